@@ -1,0 +1,31 @@
+enable_testing()
+include(GoogleTest)
+
+# Each layer has one test program, made of the folders of tests/ that mirror its own.
+# Tests of the game run on its real content and against the real servers.
+set(TEST_EXTRAS_game content server)
+set(TEST_EXTRAS_platform PkgConfig::HttpLib PkgConfig::SQLite)
+set(TEST_EXTRAS_room PkgConfig::ENet)
+set(TEST_EXTRAS_server PkgConfig::HttpLib PkgConfig::SQLite PkgConfig::ENet)
+foreach(layer ${LAYERS})
+    list(TRANSFORM FOLDERS_${layer} PREPEND tests/ OUTPUT_VARIABLE folders)
+    quorvane_program(${layer}_tests FOLDERS ${folders} USES ${layer} ${TEST_EXTRAS_${layer}} GTest::gmock GTest::gtest_main)
+    target_include_directories(${layer}_tests PRIVATE tests)
+    gtest_discover_tests(${layer}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+endforeach()
+
+# Each tests/fuzz/<Name>Fuzz.cpp is a libFuzzer program of the sanitize preset.
+if(QUORVANE_SANITIZE)
+    foreach(layer battle_rules model room server)
+        target_compile_options(${layer} PRIVATE -fsanitize=fuzzer-no-link)
+    endforeach()
+    file(GLOB fuzzers CONFIGURE_DEPENDS tests/fuzz/*Fuzz.cpp)
+    foreach(source ${fuzzers})
+        get_filename_component(name ${source} NAME_WE)
+        quorvane_program(${name} FILES ${source} USES server)
+        target_include_directories(${name} PRIVATE tests)
+        target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+        target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+        add_test(NAME fuzz.${name} COMMAND ${name} -max_total_time=10 -seed=1)
+    endforeach()
+endif()
