@@ -1,0 +1,68 @@
+#pragma once
+
+#include "battle_rules/contracts/BattleEvents.h"
+#include "battle_rules/contracts/Operations.h"
+#include "battle_rules/server/controllers/ServerActions.h"
+
+namespace Moravel::Plugin {
+
+/// Applies one kind of battle event. `sender` is the acting player, who may be a bot.
+class IEventHandler {
+public:
+    virtual ~IEventHandler() = default;
+    virtual void Handle(ServerActions& actions, std::uint8_t sender, const BattleEvent& event) const = 0;
+};
+
+/// Applies one kind of operation.
+class IOperationHandler {
+public:
+    virtual ~IOperationHandler() = default;
+    virtual void Handle(ServerActions& actions, std::uint8_t sender, const Operation& operation) const = 0;
+};
+
+/// A handler that passes over every event but its own.
+template <class TEvent>
+class EventHandlerFor : public IEventHandler {
+public:
+    void Handle(ServerActions& actions, std::uint8_t sender, const BattleEvent& event) const final {
+        if (event.EventCode() == TEvent::Code) Apply(actions, sender, static_cast<const TEvent&>(event));
+    }
+
+private:
+    virtual void Apply(ServerActions& actions, std::uint8_t sender, const TEvent& event) const = 0;
+};
+
+class ShootEventHandler final : public EventHandlerFor<ShootEvent> {
+    void Apply(ServerActions& actions, std::uint8_t sender, const ShootEvent& event) const override;
+};
+
+class HitEventHandler final : public EventHandlerFor<HitEvent> {
+    void Apply(ServerActions& actions, std::uint8_t sender, const HitEvent& event) const override;
+};
+
+class ConsumeEventHandler final : public EventHandlerFor<ConsumeEvent> {
+    void Apply(ServerActions& actions, std::uint8_t sender, const ConsumeEvent& event) const override;
+};
+
+/// Ramming damages both ships, allies too.
+class CollisionEventHandler final : public EventHandlerFor<CollisionEvent> {
+public:
+    /// The table's factor for that part. Throws for `None`.
+    static int GetDamage(const CollisionDto& collision, HullPartType part) { return collision.Broadside.At(part); }
+
+private:
+    void Apply(ServerActions& actions, std::uint8_t sender, const CollisionEvent& event) const override;
+};
+
+/// A ship chosen during play. The player need not have sunk: a choice made afloat swaps the ship and costs a spawn.
+class ReSpawnEventHandler final : public IOperationHandler {
+public:
+    explicit ReSpawnEventHandler(IRoom& room) : _room(room) {}
+
+    void Handle(ServerActions& actions, std::uint8_t sender, const Operation& operation) const override;
+
+private:
+    IRoom& _room;
+};
+
+}  // namespace Moravel::Plugin

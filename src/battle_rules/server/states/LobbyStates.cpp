@@ -1,0 +1,78 @@
+#include "battle_rules/server/states/LobbyStates.h"
+
+#include "battle_rules/server/controllers/BattleController.h"
+
+namespace Moravel::Plugin {
+
+void InitializeGameState::OnProcess(const RoomMessage& message) {
+    if (message.evCode == BattleOperations::EnteredEvent) {
+        BattleState& gathering = _controller.NextState(GameState::Gathering);
+        gathering.OnEnter();
+        gathering.OnProcess(message);
+    } else if (message.evCode == BattleOperations::GameplayEvent) {
+        _room.ReportInfo(
+            fmt::format("Incorrect message {} for state Initialize - {}", message.evCode, message.nickname));
+    } else {
+        Reject(message, GameState::Initialize);
+    }
+}
+
+void GatheringState::OnEnter() {
+    _room.CreateRoomTimer([this] { OpenShipChoice(); }, _mode.GatheringTime);
+}
+
+void GatheringState::OnProcess(const RoomMessage& message) {
+    if (message.evCode != BattleOperations::EnteredEvent) return Reject(message, GameState::Gathering);
+    if (_players.Contain(message.actorNr)) return;
+
+    _events.Gathering(message.actorNr, LeftTime(_deadline));
+    _players.Enter(message.actorNr, message.data);
+    ++_entryCount;
+    if (_players.Count() >= _mode.MaxPlayers) OpenShipChoice();
+}
+
+void GatheringState::OnLeave() {
+    Trace("GatheringState", "OnLeave");
+    _room.SetOpenStatus(0);
+    if (_entryCount <= 0) _room.CleanRoom();
+}
+
+void GatheringState::OpenShipChoice() {
+    // Switch first: an in-process client may answer before the offer returns.
+    _controller.ProcessNextState(GameState::ChoseShip);
+    _players.ForEach([this](int, Actor& actor) { _players.SendChoice(actor, PlayerManager::ChoiceTime); });
+}
+
+void ChooseShipState::OnEnter() {
+    _room.CreateRoomTimer([this] { OnTimeUp(); }, PlayerManager::ChoiceTime);
+}
+
+void ChooseShipState::OnProcess(const RoomMessage& message) {
+    const auto actor = _players.TryGetActor(message.actorNr);
+    if (message.evCode != BattleOperations::ChoosedEvent || !actor) return;
+
+    Choose(*actor, Operation::Deserialize<ChosenOperation>(message.data).value().ChosenShipId,
+           PlayerManager::ChoiceTime);
+    if (EveryoneHasChosen()) _controller.ProcessNextState(GameState::Spawning);
+}
+
+void ChooseShipState::Choose(Actor& actor, int shipId, int leftTime) {
+    _players.Board(actor, shipId);
+    actor.DecrementAvailableSpawns();
+    _players.SendChoice(actor, leftTime);
+}
+
+bool ChooseShipState::EveryoneHasChosen() const {
+    bool everyone = true;
+    _players.ForEach([&](int, Actor& actor) { everyone = everyone && actor.CurrentShip(); });
+    return everyone;
+}
+
+void ChooseShipState::OnTimeUp() {
+    _players.ForEach([this](int, Actor& actor) {
+        if (!actor.CurrentShip()) Choose(actor, actor.ShipsIds().at(0), 0);
+    });
+    _controller.ProcessNextState(GameState::Spawning);
+}
+
+}  // namespace Moravel::Plugin

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "battle_rules/server/states/BattleState.h"
+
+namespace Moravel::Plugin {
+
+/// Where a room starts, and stays for the whole first gathering: it lends each entry to GatheringState.
+class InitializeGameState final : public BattleState {
+public:
+    using BattleState::BattleState;
+
+    void OnProcess(const RoomMessage& message) override;
+};
+
+/// Takes players in until the room is full or nobody has come for a while.
+class GatheringState final : public BattleState {
+public:
+    using BattleState::BattleState;
+
+    void OnEnter() override;
+    void OnProcess(const RoomMessage& message) override;
+    void OnLeave() override;
+
+private:
+    void OpenShipChoice();
+
+    int _entryCount = 0;
+    /// Only what players are told: the timer itself starts again with every entry.
+    std::int64_t _deadline = _context.clock.Milliseconds() + std::int64_t{_mode.GatheringTime} * 1000;
+};
+
+/// Waits until every player has picked a first ship, and picks for those who do not.
+class ChooseShipState final : public BattleState {
+public:
+    using BattleState::BattleState;
+
+    void OnEnter() override;
+    void OnProcess(const RoomMessage& message) override;
+
+private:
+    void Choose(Actor& actor, int shipId, int leftTime);
+    bool EveryoneHasChosen() const;
+    void OnTimeUp();
+};
+
+}  // namespace Moravel::Plugin
