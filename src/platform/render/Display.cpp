@@ -1,0 +1,126 @@
+#include "platform/render/Display.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <span>
+#include <stdexcept>
+
+#include "platform/render/GpuObject.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/scene/Engine.h"
+
+namespace Platform {
+namespace {
+
+constexpr glm::ivec2 SmallestWindow{640, 360};
+
+[[noreturn]] void Fail(std::string_view what) {
+    throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
+}
+
+/// SDL's video subsystem, for as long as this lives.
+struct Video {
+    explicit Video(bool offscreen) {
+        if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
+
+        // Without a desktop SDL falls back to a driver that shows nothing, and the game would run unseen.
+        const std::string_view driver = SDL_GetCurrentVideoDriver();
+        if (offscreen || SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy")) return;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("There is no display to open a window on (neither X11 nor Wayland answers)");
+    }
+    Video(const Video&) = delete;
+    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+Uint32 FullscreenFlag(bool fullscreen) {
+    return fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+}
+
+}  // namespace
+
+class Display::Window {
+public:
+    explicit Window(const DisplayOptions& options) : _video(options.offscreen) {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        for (auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+
+        const Uint32 flags =
+            SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | FullscreenFlag(options.fullscreen && !options.offscreen);
+        _handle.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       options.width, options.height, flags));
+        if (!_handle) Fail("Cannot open a window with OpenGL ES 3.0");
+        if (!options.offscreen) SDL_SetWindowMinimumSize(Handle(), SmallestWindow.x, SmallestWindow.y);
+        _context.reset(SDL_GL_CreateContext(Handle()));
+        if (!_context) Fail("The graphics driver does not offer OpenGL ES 3.0");
+        GpuObject::ContextOpened();
+    }
+    ~Window() { GpuObject::ContextClosed(); }
+
+    SDL_Window* Handle() const { return _handle.get(); }
+
+private:
+    Video _video;
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> _handle{nullptr, SDL_DestroyWindow};
+    std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> _context{nullptr, SDL_GL_DeleteContext};
+};
+
+Display::Display(Engine& engine, DisplayOptions options) : System(engine), _options(std::move(options)) {}
+
+Display::~Display() = default;
+
+void Display::Open() {
+    if (_window) return;
+    _window = std::make_unique<Window>(_options);
+    const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    _software = renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
+    SetVerticalSync(_verticalSync);
+}
+
+glm::ivec2 Display::Size() const {
+    glm::ivec2 size(_options.width, _options.height);
+    if (_window) SDL_GL_GetDrawableSize(_window->Handle(), &size.x, &size.y);
+    return glm::max(size, 1);
+}
+
+void Display::SetFullscreen(bool fullscreen) {
+    _options.fullscreen = fullscreen;
+    if (_window && !_options.offscreen) SDL_SetWindowFullscreen(_window->Handle(), FullscreenFlag(fullscreen));
+}
+
+void Display::SetVerticalSync(bool on) {
+    _verticalSync = on;
+    if (_window && !_options.offscreen) SDL_GL_SetSwapInterval(on ? 1 : 0);
+}
+
+Bitmap Display::Capture() {
+    DrawFrame();
+    Bitmap picture(Width(), Height());
+    glReadPixels(0, 0, picture.Width(), picture.Height(), GL_RGBA, GL_UNSIGNED_BYTE, picture.Data());
+    for (Color32& pixel : std::span(picture.Data(), static_cast<size_t>(picture.Width()) * picture.Height()))
+        pixel.a = 255;
+    return picture;
+}
+
+void Display::OnDraw() {
+    DrawFrame();
+    // With nothing to show the frame on, a swap would not wait for it to be drawn.
+    if (_options.offscreen) return glFinish();
+    SDL_GL_SwapWindow(_window->Handle());
+}
+
+void Display::DrawFrame() {
+    Open();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, Width(), Height());
+    GetEngine().Get<SceneRenderer>().Draw();
+    DrawOverlay.Raise();
+}
+
+}  // namespace Platform
