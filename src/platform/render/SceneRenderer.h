@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/Random.h"
-#include "platform/render/Painter.h"
+#include "platform/render/ScenePainter.h"
 #include "platform/scene/System.h"
 
 namespace Platform {
@@ -43,7 +43,7 @@ private:
     void CastShadows(const Camera& camera, const Light& sun, const std::vector<Renderer*>& renderers);
     std::vector<Renderer*> InRangeOf(const Camera& camera) const;
 
-    Painter _painter;
+    ScenePainter _painter;
     std::unique_ptr<RenderTexture> _picture;
     bool _pictureAntialiased = false;
     Random _random{1};

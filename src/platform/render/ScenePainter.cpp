@@ -1,4 +1,4 @@
-#include "platform/render/Painter.h"
+#include "platform/render/ScenePainter.h"
 
 #include <GLES3/gl3.h>
 
@@ -91,7 +91,7 @@ void Unpremultiply(Bitmap& picture) {
 
 }  // namespace
 
-void Painter::SetLighting(const Lighting& lighting, float time) {
+void ScenePainter::SetLighting(const Lighting& lighting, float time) {
     _globals.SetFloat("_Time", time);
     _globals.SetVector("_SunDirection", Vec4(lighting.towardSun, 0));
     _globals.SetColor("_SunColor", lighting.sunColor);
@@ -104,7 +104,7 @@ void Painter::SetLighting(const Lighting& lighting, float time) {
     _globals.SetColor(Material::ColorProperty, {});
 }
 
-void Painter::CastShadows(std::span<const DrawItem> casters, const View& fromSun, int resolution) {
+void ScenePainter::CastShadows(std::span<const DrawItem> casters, const View& fromSun, int resolution) {
     if (!_shadowMap || _shadowMap->Width() != resolution) {
         _shadowMap = std::make_shared<RenderTexture>(resolution, resolution, RenderTexture::Format::Shadow);
     }
@@ -125,11 +125,11 @@ void Painter::CastShadows(std::span<const DrawItem> casters, const View& fromSun
     keywords.insert(ShadowsKeyword);
 }
 
-void Painter::DropShadows() {
+void ScenePainter::DropShadows() {
     keywords.erase(ShadowsKeyword);
 }
 
-void Painter::Draw(std::vector<DrawItem> items, const View& view, Color background) {
+void ScenePainter::Draw(std::vector<DrawItem> items, const View& view, Color background) {
     const SceneState state;
     glClearColor(background.r, background.g, background.b, background.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -145,7 +145,7 @@ void Painter::Draw(std::vector<DrawItem> items, const View& view, Color backgrou
     }
 }
 
-Bitmap Painter::Snapshot(std::vector<DrawItem> items, const View& view, int width, int height) {
+Bitmap ScenePainter::Snapshot(std::vector<DrawItem> items, const View& view, int width, int height) {
     const SceneState state;
     RenderTexture canvas(width, height, RenderTexture::Format::AntialiasedColor);
     {
@@ -157,11 +157,11 @@ Bitmap Painter::Snapshot(std::vector<DrawItem> items, const View& view, int widt
     return picture;
 }
 
-Shader& Painter::ShaderNamed(const std::string& name) {
+Shader& ScenePainter::ShaderNamed(const std::string& name) {
     return _shaders.try_emplace(name, name).first->second;
 }
 
-void Painter::SetView(const View& view) {
+void ScenePainter::SetView(const View& view) {
     std::array<GLint, 4> viewport{};
     glGetIntegerv(GL_VIEWPORT, viewport.data());
     _globals.SetFloat("_PixelSize", 2 / (view.projection[1][1] * static_cast<float>(viewport[3])));
@@ -169,7 +169,7 @@ void Painter::SetView(const View& view) {
     _globals.SetVector("_CameraPosition", Vec4(view.position, 1));
 }
 
-void Painter::DrawOne(const DrawItem& item, Shader& shader) {
+void ScenePainter::DrawOne(const DrawItem& item, Shader& shader) {
     SetState(*item.material);
     _globals.SetMatrix("_Model", item.model);
     _globals.SetFloat("_ShapeWeight", item.shapeWeight);
@@ -188,7 +188,7 @@ void Painter::DrawOne(const DrawItem& item, Shader& shader) {
     item.mesh->Draw();
 }
 
-const PropertyBlock::Value* Painter::Lookup(const DrawItem& item, std::string_view name) const {
+const PropertyBlock::Value* ScenePainter::Lookup(const DrawItem& item, std::string_view name) const {
     if (const auto* value = item.overrides ? item.overrides->Find(name) : nullptr) return value;
     if (const auto* value = item.material->Find(name)) return value;
     return _globals.Find(name);

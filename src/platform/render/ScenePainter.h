@@ -26,7 +26,7 @@ struct DrawItem {
 };
 
 /// Draws lists of meshes with OpenGL. It knows nothing of the scene tree.
-class Painter {
+class ScenePainter {
 public:
     /// Defined in every shader, beside each material's own keywords.
     Keywords keywords;
