@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "base/Event.h"
+#include "platform/scene/System.h"
+
+namespace Platform {
+
+/// The numbers are those under which a choice of language is stored.
+enum class DeviceLanguage {
+    Chinese = 6,
+    English = 10,
+    French = 14,
+    German = 15,
+    Japanese = 22,
+    Korean = 23,
+    Portuguese = 28,
+    Russian = 30,
+    Spanish = 34,
+    ChineseSimplified = 40,
+    ChineseTraditional = 41,
+    Unknown = 42,
+};
+
+/// What the game may know of the machine. Tests change these to act as another one.
+struct DeviceFacts {
+    DeviceLanguage language = DeviceLanguage::Unknown;
+    int systemMemoryMb = 0;
+    int videoMemoryMb = 0;  // A quarter of the system's memory when the graphics driver does not tell.
+    std::string model;
+    std::string operatingSystem;
+    bool isNetworkReachable = true;  // Loopback counts, and the game brings its own server.
+};
+
+/// The machine the game runs on, and the desktop around it.
+class Device : public System {
+public:
+    explicit Device(Engine& engine);
+
+    /// Raised with every link that OpenUrl accepts.
+    Event<const std::string&> UrlOpened;
+    DeviceFacts facts;
+
+    DeviceLanguage Language() const { return facts.language; }
+    int SystemMemoryMb() const { return facts.systemMemoryMb; }
+    int VideoMemoryMb() const { return facts.videoMemoryMb; }
+    const std::string& Model() const { return facts.model; }
+    const std::string& OperatingSystem() const { return facts.operatingSystem; }
+    bool IsNetworkReachable() const { return facts.isNetworkReachable; }
+
+    /// 32 hex digits drawn once for the data folder. It logs the player in: keep it out of logs and analytics.
+    const std::string& Id();
+
+    /// Hands an http, https or mailto link to the desktop, when the game is shown on one. False for any other link.
+    bool OpenUrl(const std::string& url);
+    void SetClipboard(const std::string& text);
+    std::string Clipboard() const;
+
+private:
+    std::string _id;
+    std::string _clipboard;  // Stands in while there is no desktop.
+};
+
+}  // namespace Platform

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/scene/System.h"
+
+namespace Platform {
+
+enum class HttpMethod { Get, Post };
+
+struct HttpRequest {
+    HttpMethod Method = HttpMethod::Get;
+    std::string Url;
+    std::vector<std::pair<std::string, std::string>> Headers;
+    std::string Body;
+    std::chrono::milliseconds Timeout = std::chrono::seconds(30);  // Real time, for the whole exchange.
+};
+
+struct HttpResponse {
+    long Code = 0;  // 0 when no answer came.
+    std::string Body;
+    std::string Error;            // Empty unless one of the two errors holds.
+    bool IsNetworkError = false;  // No connection, an unknown name, a time-out or a bad certificate.
+
+    bool IsHttpError() const { return !IsNetworkError && Code >= 400; }
+};
+
+/// A request on its way. Dropping it does not cancel the request.
+class HttpCall {
+public:
+    bool IsDone() const { return _response.has_value(); }
+    /// Throws before IsDone.
+    const HttpResponse& Response() const { return _response.value(); }
+
+private:
+    friend class HttpClient;
+    std::optional<HttpResponse> _response;
+};
+
+/// Runs any number of HTTP and HTTPS requests side by side without blocking the frame. Certificates are always
+/// validated.
+class HttpClient : public System {
+public:
+    explicit HttpClient(Engine& engine);
+    ~HttpClient() override;
+
+    /// The call is done at the start of some later frame.
+    std::shared_ptr<const HttpCall> Send(HttpRequest request);
+    HttpResponse SendBlocking(HttpRequest request);
+
+    int InFlight() const { return static_cast<int>(_transfers.size()); }
+    /// Blocks until every request is done, for runs whose frames go faster than real time.
+    void FinishAll();
+
+private:
+    class Transfer;
+
+    void OnInput() override { Pump(); }
+    void Pump();
+    void WaitAndPump();
+
+    void* _multi;
+    std::vector<std::unique_ptr<Transfer>> _transfers;
+};
+
+}  // namespace Platform
