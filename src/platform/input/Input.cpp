@@ -111,9 +111,9 @@ bool Input::ApplyKey(Key key, bool held) {
         state.typed = true;
         return true;
     }
-    if (!state.TrySet(held)) return false;
-    if (const auto binding = _keyBindings.find(key); binding != _keyBindings.end()) SetButton(binding->second, held);
-    return true;
+    const auto binding = _keyBindings.find(key);
+    if (binding != _keyBindings.end() && !_buttons[binding->second].TrySet(held)) return false;
+    return state.TrySet(held);
 }
 
 }  // namespace Platform

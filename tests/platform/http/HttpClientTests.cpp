@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
+
+#include <future>
+#include <thread>
+
+#include "platform/http/HostLookup.h"
+#include "platform/http/HttpClient.h"
+#include "platform/scene/Engine.h"
+
+using namespace Platform;
+using namespace std::chrono_literals;
+
+namespace {
+
+/// Serves on a free loopback port for as long as it lives.
+class Serving {
+public:
+    explicit Serving(httplib::Server& server) : _server(server), _port(server.bind_to_any_port("127.0.0.1")) {
+        _thread = std::jthread([&server] { server.listen_after_bind(); });
+        while (!server.is_running()) std::this_thread::yield();
+    }
+    ~Serving() { _server.stop(); }
+
+    std::string Url(const std::string& path, const std::string& scheme = "http") const {
+        return scheme + "://127.0.0.1:" + std::to_string(_port) + path;
+    }
+
+private:
+    httplib::Server& _server;
+    int _port;
+    std::jthread _thread;
+};
+
+TEST(HttpClient, RunsRequestsSideBySideAndSortsTheirOutcomes) {
+    std::promise<void> release;
+    httplib::Server server;
+    server.Get("/stall", [&](const auto&, auto&) { release.get_future().wait(); });
+    server.Post("/echo", [](const httplib::Request& request, httplib::Response& response) {
+        response.set_content(request.get_header_value("x-name") + request.body, "text/plain");
+    });
+    const Serving serving(server);
+    Engine engine;
+    auto& http = engine.Get<HttpClient>();
+
+    const std::string body("a\0b", 3);
+    const auto stalled = http.Send({.Url = serving.Url("/stall"), .Timeout = 1s});
+    const auto echo = http.Send(
+        {.Method = HttpMethod::Post, .Url = serving.Url("/echo"), .Headers = {{"x-name", "Ann"}}, .Body = body});
+    EXPECT_EQ(http.InFlight(), 2);
+    while (!echo->IsDone()) engine.RunFrame(0.01);
+    EXPECT_EQ(echo->Response().Body, "Ann" + body);
+    EXPECT_FALSE(stalled->IsDone());
+
+    http.FinishAll();
+    release.set_value();
+    EXPECT_TRUE(stalled->Response().IsNetworkError);
+    EXPECT_TRUE(http.SendBlocking({.Url = serving.Url("/missing")}).IsHttpError());
+    EXPECT_TRUE(http.SendBlocking({.Url = "file:///etc/passwd"}).IsNetworkError);
+    EXPECT_TRUE(http.SendBlocking({.Url = serving.Url("/missing"), .Headers = {{"a", "b\r\nc: d"}}}).IsNetworkError);
+}
+
+TEST(HttpClient, RefusesASelfSignedCertificate) {
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
+    const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -60);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+    X509_set_pubkey(certificate.get(), key.get());
+    X509_sign(certificate.get(), key.get(), EVP_sha256());
+    httplib::SSLServer server(certificate.get(), key.get());
+    const Serving serving(server);
+
+    const HttpResponse response = Engine().Get<HttpClient>().SendBlocking({.Url = serving.Url("/", "https")});
+    EXPECT_TRUE(response.IsNetworkError);
+    EXPECT_NE(response.Error.find("certificate"), std::string::npos) << response.Error;
+}
+
+TEST(HostLookup, ResolvesLoopbackAndLeavesABadAddressUnanswered) {
+    EXPECT_EQ(ResolveHost("localhost").at(0), "127.0.0.1");
+    EXPECT_TRUE(ResolveHost("").empty());
+    EXPECT_EQ(Ping("not an address").Time(), -1);
+}
+
+}  // namespace
