@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "core/util/AppVersion.h"
+#include "core/util/CoroutineWithData.h"
+#include "core/util/ListExtensions.h"
+#include "core/util/MeshUtils.h"
+#include "core/util/SDictionary.h"
+#include "core/util/StateMachine.h"
+#include "core/util/StringFast.h"
+#include "core/util/Utils.h"
+#include "support/Frames.h"
+
+namespace Quorvane {
+namespace {
+
+TEST(Utils, AnglesWrapAsTheirNamesSay) {
+    EXPECT_EQ(Utils::WrapAngle(540), 180);
+    EXPECT_EQ(Utils::WrapAngle(-540), -180);
+    for (const auto [angle, clamped] : {std::pair{-30.f, 330.f}, {-360, 0}, {360, 360}, {400, 40}, {720, 0}}) {
+        EXPECT_FLOAT_EQ(Utils::ClampAngle(angle), clamped);
+    }
+    EXPECT_FLOAT_EQ(Utils::AngleBetweenVectors(Math::Right, -Math::Right), 90);
+    EXPECT_FLOAT_EQ(Utils::Angle360({0, 1}, {-1, 0}, {1, 0}), 270);
+}
+
+TEST(Utils, TextsAreSpelledOut) {
+    EXPECT_EQ(Utils::ArabicNumToRomanText(1994), "MCMXCIV");
+    EXPECT_EQ(Utils::ArabicNumToRomanText(0), "");
+    EXPECT_EQ(Utils::TimeSpanStr(TimeSpan::FromSeconds(3725)), "2:05");
+    EXPECT_EQ(StringFast().S(TimeSpan::FromSeconds(86'490)).A(" ").A(-45).Replace("4", "44").ToString(),
+              "1d 1m 30s -445");
+    EXPECT_EQ(AppVersion::FromString("1.x.3.9").ToString(), "1.0.3");
+    EXPECT_EQ(AppVersion::FromString("1.2"), AppVersion{});
+}
+
+TEST(Utils, ListsRefuseWhatTheyLack) {
+    std::vector<int> list{1};
+    EXPECT_FALSE(ListExtension::AddIfNew(list, 1));
+    EXPECT_EQ(IListEx::Pop(list), 1);
+    EXPECT_ANY_THROW(IListEx::Pop(list));
+    EXPECT_ANY_THROW(ListExtension::AddPieceOfArray(list, std::vector{1, 2}, 1, 2));
+}
+
+TEST(Utils, ADictionarySurvivesItsXml) {
+    const SDictionary<std::string, int> written{{"</key>&lt;", 1}, {"b", -2}};
+    SDictionary<std::string, int> read;
+    read.ReadXml(written.WriteXml());
+    EXPECT_EQ(read, written);
+    EXPECT_ANY_THROW(read.ReadXml("<item><key>a</key></item>"));
+}
+
+TEST(Utils, DebugMeshesFaceUpAndHaveALimit) {
+    const MeshPtr grid = MeshUtils::CreateGrid(4, 2, 2, 1, false);
+    EXPECT_EQ(grid->Vertices().size(), 12u);
+    EXPECT_EQ(grid->Vertices()[0].normal, Math::Up);
+    EXPECT_ANY_THROW(MeshUtils::CreateGrid(1, 1, 300, 300));
+}
+
+struct Phase : IState<Phase> {
+    Phase(char name, std::string& trace) : name(name), trace(trace) {}
+    void OnEnter(Phase* previous, const std::any&) override {
+        trace += previous == machine->CurrentState() ? name : '?';
+    }
+    void OnExit(Phase*) override { trace += '-'; }
+    void SetStateMachine(StateMachine<Phase>& owner) override { machine = &owner; }
+
+    char name;
+    std::string& trace;
+    StateMachine<Phase>* machine = nullptr;
+};
+
+TEST(StateMachine, ChangesOnlyToAnotherKnownState) {
+    std::string trace;
+    StateMachine<Phase>::States states;
+    states[1] = std::make_unique<Phase>('a', trace);
+    states[2] = std::make_unique<Phase>('b', trace);
+    StateMachine<Phase> machine;
+    machine.Init(std::move(states));
+    for (int id : {1, 1, 2}) machine.SetState(id);
+    EXPECT_ANY_THROW(machine.SetState(3));
+    EXPECT_EQ(trace, "a-b");
+}
+
+Routine CountToTwo(CoroutineWithData<int>::Output output) {
+    *output = 1;
+    co_await Wait::Seconds(1);
+    *output = 2;
+}
+
+TEST(CoroutineWithData, KeepsTheLastValue) {
+    Engine engine;
+    const CoroutineWithData<int> count(engine.AddRoot("Owner").Add<Component>(), CountToTwo);
+    EXPECT_EQ(count.Result(), 1);
+    RunFor(engine, 1.1);
+    EXPECT_EQ(count.Result(), 2);
+}
+
+}  // namespace
+}  // namespace Quorvane
