@@ -15,8 +15,6 @@ constexpr std::int64_t NanosecondsPerTick = 100;
 constexpr std::int64_t SecondsBeforeUnixEpoch = DateTime::UnixEpochTicks / TicksPerSecond;
 constexpr std::int64_t LastUnixSecond = 253'402'300'799;  // The end of the year 9999.
 
-enum class Kind { Nil, Bool, Integer, Huge, Float, Text, Binary, Extension, Array, Map };
-
 /// Runs one of the library's packing functions with `output` as its sink.
 template <class Function, class... Args>
 void Pack(Bytes& output, Function function, Args... args) {
@@ -98,6 +96,10 @@ struct Reader::Token {
     double number = 0;
     ByteView body;  // An extension's starts with its type.
 };
+
+Kind Reader::Peek() const {
+    return Reader(*this).Next().kind;
+}
 
 bool Reader::TryNil() {
     if (_rest.empty() || _rest.front() != NilTag) {

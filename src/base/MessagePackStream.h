@@ -13,6 +13,9 @@ namespace MessagePack {
 using Bytes = std::vector<std::uint8_t>;
 using ByteView = std::span<const std::uint8_t>;
 
+/// The forms of a value. Huge is an integer beyond 63 bits, which no member can take.
+enum class Kind { Nil, Bool, Integer, Huge, Float, Text, Binary, Extension, Array, Map };
+
 /// Input that is cut short, or holds a value in a form that its member cannot take.
 class FormatError : public std::runtime_error {
 public:
@@ -50,6 +53,7 @@ public:
     /// The number of bytes not read yet.
     std::size_t Remaining() const { return _rest.size(); }
 
+    Kind Peek() const;
     /// Consumes the next value if it is nil.
     bool TryNil();
     bool Bool();

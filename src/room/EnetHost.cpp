@@ -1,0 +1,135 @@
+#include "room/EnetHost.h"
+
+#include <enet/enet.h>
+#include <fmt/format.h>
+
+#include <stdexcept>
+#include <utility>
+
+namespace Rooms {
+namespace {
+
+// Apart, so that a lost reliable packet does not hold up the states behind it.
+constexpr enet_uint8 ReliableChannel = 0;
+constexpr enet_uint8 UnreliableChannel = 1;
+constexpr std::size_t ChannelCount = 2;
+
+constexpr std::size_t MaxWaitingPackets = 8;
+constexpr int ServerSocketBuffer = 4 * 1024 * 1024;
+// The library reads at most 256 datagrams a pass. The limit lets the caller's timers run during a flood.
+constexpr int MaxPassesPerPoll = 64;
+
+ENetAddress Resolve(const std::string& host, std::uint16_t port) {
+    ENetAddress address{.host = ENET_HOST_ANY, .port = port};
+    if (enet_address_set_host(&address, host.c_str()) != 0) throw std::runtime_error("Cannot resolve " + host);
+    return address;
+}
+
+/// 0 for a peer that was closed from this side.
+PeerId IdOf(const ENetPeer& peer) {
+    return reinterpret_cast<std::uintptr_t>(peer.data);
+}
+
+void SetTimeout(ENetPeer& peer, int timeoutMs) {
+    enet_peer_timeout(&peer, 0, timeoutMs, timeoutMs);
+}
+
+}  // namespace
+
+EnetHost::EnetHost(const Options& options) : _timeoutMs(options.timeoutMs) {
+    static const bool initialized = enet_initialize() == 0;
+    const bool listens = !options.listenAddress.empty();
+    const ENetAddress address = listens ? Resolve(options.listenAddress, options.listenPort) : ENetAddress{};
+    if (initialized) _host = enet_host_create(listens ? &address : nullptr, options.maxPeers, ChannelCount, 0, 0);
+    if (!_host) {
+        throw std::runtime_error(
+            fmt::format("Cannot open a UDP socket on {}:{}", options.listenAddress, options.listenPort));
+    }
+    _host->mtu = options.mtu;
+    _host->maximumPacketSize = options.maxPacketSize;
+    _host->maximumWaitingData = MaxWaitingPackets * _host->maximumPacketSize;
+    if (listens) enet_socket_set_option(_host->socket, ENET_SOCKOPT_RCVBUF, ServerSocketBuffer);
+}
+
+EnetHost::~EnetHost() {
+    enet_host_flush(_host);
+    for (const auto& [id, peer] : _peers) enet_peer_disconnect_now(peer, 0);
+    enet_host_destroy(_host);
+}
+
+PeerId EnetHost::Connect(const std::string& host, std::uint16_t port, int timeoutMs) {
+    const ENetAddress address = Resolve(host, port);
+    ENetPeer* peer = enet_host_connect(_host, &address, ChannelCount, 0);
+    if (!peer) throw std::runtime_error("No connection is free");
+    SetTimeout(*peer, timeoutMs);
+    return Register(*peer);
+}
+
+void EnetHost::Send(PeerId peer, std::span<const std::uint8_t> packet, Delivery delivery) {
+    const auto found = _peers.find(peer);
+    if (found == _peers.end()) return;
+    const bool reliable = delivery == Delivery::Reliable;
+    ENetPacket* queued = enet_packet_create(
+        packet.data(), packet.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT);
+    if (enet_peer_send(found->second, reliable ? ReliableChannel : UnreliableChannel, queued) != 0)
+        enet_packet_destroy(queued);
+}
+
+void EnetHost::Close(PeerId peer) {
+    const auto found = _peers.find(peer);
+    if (found == _peers.end()) return;
+    enet_peer_disconnect_later(found->second, 0);
+    Forget(peer);
+}
+
+void EnetHost::Poll(IListener& listener) {
+    ENetEvent event;
+    // A service call walks over every peer, so make one for each batch of events, not for each event.
+    for (int pass = 0; pass < MaxPassesPerPoll && enet_host_service(_host, &event, 0) > 0; ++pass) {
+        do {
+            const PeerId peer = IdOf(*event.peer);
+            if (event.type == ENET_EVENT_TYPE_CONNECT) {
+                listener.OnConnected(Accept(*event.peer));
+            } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+                const std::unique_ptr<ENetPacket, void (*)(ENetPacket*)> packet(event.packet, enet_packet_destroy);
+                if (peer != 0) listener.OnPacket(peer, {packet->data, packet->dataLength});
+            } else if (peer != 0) {
+                Forget(peer);
+                listener.OnDisconnected(peer);
+            }
+        } while (enet_host_check_events(_host, &event) > 0);
+    }
+    _bytesSent += std::exchange(_host->totalSentData, 0);
+}
+
+void EnetHost::Flush() {
+    enet_host_flush(_host);
+}
+
+std::uint16_t EnetHost::Port() const {
+    return _host->address.port;
+}
+
+int EnetHost::RoundTripMs(PeerId peer) const {
+    const auto found = _peers.find(peer);
+    return found == _peers.end() ? 0 : static_cast<int>(found->second->roundTripTime);
+}
+
+PeerId EnetHost::Register(ENetPeer& peer) {
+    _peers[++_lastPeer] = &peer;
+    peer.data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(_lastPeer));
+    return _lastPeer;
+}
+
+PeerId EnetHost::Accept(ENetPeer& peer) {
+    SetTimeout(peer, _timeoutMs);
+    // No throttle: it takes an uneven frame rate for congestion, and would drop the states that ships move by.
+    enet_peer_throttle_configure(&peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_SCALE, 0);
+    return IdOf(peer) != 0 ? IdOf(peer) : Register(peer);
+}
+
+void EnetHost::Forget(PeerId peer) {
+    _peers.extract(peer).mapped()->data = nullptr;
+}
+
+}  // namespace Rooms

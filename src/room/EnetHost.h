@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+
+struct _ENetHost;
+struct _ENetPeer;
+
+namespace Rooms {
+
+/// Names one connection of a host. Never used twice.
+using PeerId = std::uint64_t;
+
+enum class Delivery { Reliable, Unreliable };
+
+/// One UDP socket with its ENet connections, for a client or a server. Use it from one thread at a time.
+class EnetHost {
+public:
+    /// Hears what Poll finds. It may call the host back.
+    class IListener {
+    public:
+        virtual ~IListener() = default;
+        virtual void OnConnected(PeerId peer) = 0;
+        virtual void OnPacket(PeerId peer, std::span<const std::uint8_t> packet) = 0;
+        /// Also for a connection that never came up; not for one that was closed from this side.
+        virtual void OnDisconnected(PeerId peer) = 0;
+    };
+
+    struct Options {
+        std::string listenAddress;  // Empty for a client.
+        std::uint16_t listenPort = 0;
+        std::size_t maxPeers = 1;
+        std::size_t maxPacketSize = 0;  // Longer ones are neither sent nor accepted.
+        int timeoutMs = 0;              // How long a peer may leave something unanswered.
+        int mtu = 1200;
+    };
+
+    /// Throws when the socket cannot be opened.
+    explicit EnetHost(const Options& options);
+    /// Tells every peer, without waiting for them.
+    ~EnetHost();
+    EnetHost(const EnetHost&) = delete;
+    EnetHost& operator=(const EnetHost&) = delete;
+
+    /// Throws for a name that does not resolve.
+    PeerId Connect(const std::string& host, std::uint16_t port, int timeoutMs);
+    /// Queues a packet. Does nothing for a peer that is gone.
+    void Send(PeerId peer, std::span<const std::uint8_t> packet, Delivery delivery);
+    /// Ends a connection once its queued packets are through.
+    void Close(PeerId peer);
+
+    /// Sends what is queued and reports what has come, without waiting.
+    void Poll(IListener& listener);
+    void Flush();
+
+    std::uint16_t Port() const;
+    int RoundTripMs(PeerId peer) const;
+    /// The UDP payload sent so far.
+    std::uint64_t BytesSent() const { return _bytesSent; }
+
+private:
+    PeerId Register(_ENetPeer& peer);
+    PeerId Accept(_ENetPeer& peer);
+    void Forget(PeerId peer);
+
+    _ENetHost* _host = nullptr;
+    int _timeoutMs;
+    std::map<PeerId, _ENetPeer*> _peers;
+    PeerId _lastPeer = 0;
+    std::uint64_t _bytesSent = 0;
+};
+
+}  // namespace Rooms
