@@ -1,0 +1,105 @@
+#include "server/rest/HttpHost.h"
+
+#include <fmt/format.h>
+#include <httplib.h>
+
+namespace Server {
+namespace {
+
+constexpr size_t MaxBodySize = 16 * 1024;
+constexpr size_t Threads = 16;
+constexpr int Backlog = 512;
+
+std::unique_ptr<httplib::Server> MakeServer(const HttpHostOptions& options) {
+    if (options.certificate.empty()) return std::make_unique<httplib::Server>();
+    auto server = std::make_unique<httplib::SSLServer>(options.certificate.c_str(), options.key.c_str());
+    if (!server->is_valid()) {
+        throw std::runtime_error(fmt::format("Cannot use the certificate {} with the key {}",
+                                             options.certificate.string(), options.key.string()));
+    }
+    return server;
+}
+
+std::string WithoutPort(const std::string& authority) {
+    return authority.ends_with(']') ? authority : authority.substr(0, authority.rfind(':'));
+}
+
+void Answer(const Transport& handler, const httplib::Request& in, std::string body, httplib::Response& out) {
+    constexpr std::string_view Scheme = "Bearer ";
+    const std::string authorization = in.get_header_value("Authorization");
+    const Response response = handler({
+        .method = in.method,
+        .path = in.path.substr(in.path.starts_with('/') ? 1 : 0),
+        .bearer = authorization.starts_with(Scheme) ? authorization.substr(Scheme.size()) : "",
+        .body = std::move(body),
+        .host = WithoutPort(in.get_header_value("Host")),
+    });
+    out.status = response.status;
+    const bool json = response.body.starts_with('{') || response.body.starts_with('[');
+    out.set_content(response.body, json ? "application/json" : "text/plain");
+}
+
+}  // namespace
+
+HttpHost::HttpHost(const HttpHostOptions& options, Transport handler) : _server(MakeServer(options)) {
+    _server->new_task_queue = [] { return new httplib::ThreadPool(Threads); };
+    _server->set_tcp_nodelay(true);
+    _server->set_payload_max_length(MaxBodySize);
+    // An idle connection would hold one of the threads, and delay the exit by its time-out.
+    _server->set_keep_alive_max_count(1);
+    Route(std::move(handler));
+    Bind(options);
+
+    _thread = std::thread([this] { _server->listen_after_bind(); });
+    while (!_server->is_running()) std::this_thread::yield();  // Until then `stop` would be ignored.
+}
+
+HttpHost::~HttpHost() {
+    _server->stop();
+    _thread.join();
+}
+
+void HttpHost::Route(Transport handler) {
+    _server->Get(".*", [handler](const httplib::Request& in, httplib::Response& out) { Answer(handler, in, {}, out); });
+
+    // The library's own limit does not hold for chunked or compressed bodies.
+    _server->Post(".*",
+                  [handler](const httplib::Request& in, httplib::Response& out, const httplib::ContentReader& read) {
+                      std::string body;
+                      const bool hasBody = in.has_header("Content-Length") || in.has_header("Transfer-Encoding");
+                      const auto append = [&](const char* data, size_t size) {
+                          return body.append(data, size).size() <= MaxBodySize;
+                      };
+                      if (in.is_multipart_form_data()) {
+                          out.status = Refusal::BadRequest;
+                      } else if (hasBody && !read(append)) {
+                          out.status = Refusal::TooLarge;
+                      } else {
+                          Answer(handler, in, std::move(body), out);
+                      }
+                  });
+}
+
+void HttpHost::Bind(const HttpHostOptions& options) {
+    // Replaces the library's SO_REUSEPORT, with which a second server would silently share the port.
+    const auto listener = std::make_shared<int>(-1);
+    _server->set_socket_options([listener](int socket) {
+        const int on = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        *listener = socket;
+    });
+
+    if (options.port == 0) {
+        _port = _server->bind_to_any_port(options.host);
+    } else if (_server->bind_to_port(options.host, options.port)) {
+        _port = options.port;
+    }
+    if (_port <= 0)
+        throw std::runtime_error(
+            fmt::format("Cannot listen on {}:{}: is the port in use?", options.host, options.port));
+
+    // The library queues 5 connections, and a starting game opens one for each collection.
+    listen(*listener, Backlog);
+}
+
+}  // namespace Server

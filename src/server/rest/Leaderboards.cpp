@@ -1,0 +1,79 @@
+#include "server/rest/Leaderboards.h"
+
+#include "server/rest/Request.h"
+
+namespace Server {
+
+Leaderboards::Leaderboards(Database& database, const CommonData& common, const IClock& clock)
+    : _database(database), _common(common), _clock(clock) {
+    _database.Run(
+        "CREATE TABLE IF NOT EXISTS scores (period_end INTEGER, top TEXT, player TEXT, score INTEGER,"
+        " PRIMARY KEY (period_end, top, player))");
+    _database.Run("CREATE TABLE IF NOT EXISTS prizes (player TEXT, top TEXT, place INTEGER)");
+}
+
+DateTime Leaderboards::PeriodEnd(const TopData& top) const {
+    return TopData::NextEnd(top.FirstEnd, top.Period, _clock.UtcNow());
+}
+
+bool Leaderboards::Enter(Account& account, const std::string& topName) {
+    const TopData* top = _common.TopsData.Find(topName);
+    if (!top || (top->Condition && !top->Condition->Check(account.player))) return false;
+    const int score = top->GetValue(account.player);
+    if (score < std::max(top->MinScore, 1)) return false;
+
+    _database.Run("INSERT INTO scores VALUES (?, ?, ?, ?) ON CONFLICT DO UPDATE SET score = excluded.score",
+                  {PeriodEnd(*top).ticks, topName, account.id, score});
+    return true;
+}
+
+// Of equal scores, the player who entered first leads.
+std::vector<Database::Row> Leaderboards::Best(const std::string& topName, int64_t periodEnd, int count) {
+    return _database.Run(
+        "SELECT player, score, json_extract(document, '$.name') FROM scores JOIN players ON id = player"
+        " WHERE period_end = ? AND top = ? ORDER BY score DESC, scores.rowid LIMIT ?",
+        {periodEnd, topName, count});
+}
+
+TopState Leaderboards::Table(const std::string& topName, const Tokens& tokens) {
+    const TopData* top = _common.TopsData.Find(topName);
+    if (!top) throw Refusal(Refusal::NotFound, "No such leaderboard");
+
+    TopState table{.Name = topName, .EndTime = PeriodEnd(*top), .MinScore = top->MinScore};
+    for (const auto& row : Best(topName, table.EndTime.ticks, top->Size)) {
+        const std::string& id = row[0];
+        table.Players[id] = {tokens.Issue(TokenKind::Profile, id), id, row[2], static_cast<int>(row.Integer(1))};
+    }
+    return table;
+}
+
+void Leaderboards::ClosePastPeriods() {
+    const int64_t now = _clock.UtcNow().ticks;
+    for (const auto& period :
+         _database.Run("SELECT DISTINCT top, period_end FROM scores WHERE period_end < ?", {now})) {
+        const TopData* top = _common.TopsData.Find(period[0]);
+        if (!top) continue;
+        int64_t place = 0;
+        for (const auto& winner : Best(period[0], period.Integer(1), top->Awarded)) {
+            _database.Run("INSERT INTO prizes VALUES (?, ?, ?)", {winner[0], period[0], place++});
+        }
+    }
+    _database.Run("DELETE FROM scores WHERE period_end < ?", {now});
+}
+
+TransactionResult Leaderboards::DeliverPrizes(Account& account) {
+    ClosePastPeriods();
+    const auto prizes = _database.Run("DELETE FROM prizes WHERE player = ? RETURNING top, place", {account.id});
+    if (prizes.empty()) return TransactionResult::Ok();
+
+    auto messages = account.player.Read<std::vector<JsonValue>>("messages");
+    for (const auto& prize : prizes) {
+        TopAwardMessage message;
+        message.Top = prize[0];
+        message.Prize = static_cast<int>(prize.Integer(1));
+        messages.push_back(Json::FromObject(message));
+    }
+    return account.player.Update("messages", messages);
+}
+
+}  // namespace Server

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+namespace Server {
+
+struct Request {
+    std::string method;
+    /// Without the leading slash.
+    std::string path;
+    /// What follows "Bearer " in the Authorization header.
+    std::string bearer;
+    std::string body;
+    /// The name under which the client reached this machine.
+    std::string host = "127.0.0.1";
+};
+
+struct Response {
+    int status = 200;
+    std::string body;
+};
+
+/// Carries a request to a backend and waits for the answer. Status 0 when none came.
+using Transport = std::function<Response(const Request&)>;
+
+/// Thrown to turn a request down. Whatever the request had changed is undone.
+class Refusal : public std::runtime_error {
+public:
+    enum Status { BadRequest = 400, Unauthorized = 401, NotFound = 404, Conflict = 409, TooLarge = 413 };
+
+    Refusal(Status status, const std::string& reason) : std::runtime_error(reason), status(status) {}
+
+    Status status;
+};
+
+}  // namespace Server

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <mutex>
+
+#include "base/Version.h"
+#include "server/rest/PlayerActions.h"
+#include "server/rest/Request.h"
+
+namespace Server {
+
+struct RoomHost {
+    /// Empty for this machine, under the name by which each player reaches the backend.
+    std::string host;
+    int port = 0;
+};
+
+struct RestApiOptions {
+    std::filesystem::path dataDir;
+    /// What a room server must show to be served.
+    std::string roomKey;
+    /// For the rolls of chests and gun upgrades.
+    std::optional<uint64_t> seed;
+    /// Games of a lower revision are told to update.
+    int revision = ClientRevision;
+};
+
+/// The game's backend, apart from its transport. Safe on any thread.
+///
+/// Each request is one database transaction on a fresh copy of the player, so it happens wholly or not at all, and
+/// is on the disk before it is answered.
+class RestApi {
+public:
+    /// Throws when the static data is broken, or the data folder cannot be written or is in use.
+    RestApi(RestApiOptions options, const IClock& clock);
+
+    void SetRoomHosts(std::vector<RoomHost> hosts);
+    /// Never throws.
+    Response Handle(const Request& request);
+
+private:
+    /// Who may use a route.
+    enum class Door { Anyone, Player, Visitor, RoomServer };
+
+    /// A request on its way through a route.
+    struct Call {
+        const Request& request;
+        /// What stands in the place of the route's `*`, in lower case.
+        std::string argument;
+        /// The player whom the token names, or whom the route loaded. Saved afterwards unless it is dropped.
+        std::unique_ptr<Account> account;
+    };
+
+    struct Route {
+        std::string_view method;
+        std::string_view pattern;
+        Door door;
+        std::function<std::string(Call&)> serve;
+    };
+
+    void AddStartUpRoutes();
+    void AddAuthRoutes();
+    void AddPlayerRoutes();
+    void AddShipyardRoutes();
+    void AddBattleRoutes();
+    void Get(std::string_view pattern, Door door, std::function<std::string(Call&)> serve);
+    void Post(std::string_view pattern, Door door, std::function<std::string(Call&)> serve);
+
+    std::string Serve(const Route& route, Call& call);
+    std::unique_ptr<Account> Authenticate(TokenKind kind, const std::string& token, TimeSpan grace = {});
+    std::string LogIn(Call& call, const std::string& playerId);
+    std::vector<RoomHost> RoomHostsFor(const Request& request) const;
+
+    const RestApiOptions _options;
+    const IClock& _clock;
+    const Catalogue _catalogue;
+    std::vector<Route> _routes;
+
+    std::mutex _mutex;  // Guards everything below.
+    Database _database;
+    Tokens _tokens;
+    Accounts _accounts;
+    Leaderboards _leaderboards;
+    PlayerActions _actions;
+    Random _fleetRandom;
+    std::vector<RoomHost> _roomHosts;
+};
+
+}  // namespace Server

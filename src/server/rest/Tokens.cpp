@@ -1,0 +1,46 @@
+#include "server/rest/Tokens.h"
+
+#include <jwt/jwt.hpp>
+
+#include "base/Enum.h"
+#include "server/rest/Secrets.h"
+
+namespace Server {
+namespace {
+
+// Not the registered "exp": the library would judge that one by the system's clock instead of ours.
+constexpr const char* ExpiryClaim = "until";
+
+std::string Sign(const std::string& key, const std::string& kind, const std::string& playerId, int64_t expiry) {
+    jwt::jwt_object token{jwt::params::algorithm("HS256"), jwt::params::secret(key)};
+    token.add_claim("sub", playerId).add_claim("kind", kind).add_claim(ExpiryClaim, expiry);
+    return token.signature();
+}
+
+}  // namespace
+
+TimeSpan Tokens::LifetimeOf(TokenKind kind) {
+    // The game does not repeat a request that met a 401, so an access token must outlast any sitting.
+    return kind == TokenKind::Battle ? TimeSpan::FromMinutes(5) : TimeSpan::FromDays(30);
+}
+
+std::string Tokens::Issue(TokenKind kind, const std::string& playerId) const {
+    return Sign(_key, EnumName(kind), playerId, (_clock.UtcNow() + LifetimeOf(kind)).UnixSeconds());
+}
+
+// A token is good when it is the very text that we would issue for its claims. Nothing in its header is believed.
+std::optional<std::string> Tokens::Verify(TokenKind kind, const std::string& token, TimeSpan grace) const {
+    const size_t start = token.find('.') + 1, end = token.rfind('.');
+    if (start == 0 || end <= start) return std::nullopt;
+    try {
+        const auto claims = nlohmann::json::parse(jwt::base64_uri_decode(token.data() + start, end - start));
+        const auto playerId = claims.at("sub").get<std::string>();
+        const auto expiry = claims.at(ExpiryClaim).get<int64_t>();
+        const bool genuine = Secrets::Match(token, Sign(_key, EnumName(kind), playerId, expiry));
+        if (genuine && (_clock.UtcNow() - grace).UnixSeconds() < expiry) return playerId;
+    } catch (const nlohmann::json::exception&) {
+    }
+    return std::nullopt;
+}
+
+}  // namespace Server

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/Clock.h"
+
+namespace Server {
+
+/// Each kind opens only its own doors.
+enum class TokenKind {
+    /// Acts as the player.
+    Access,
+    /// Enters one battle room.
+    Battle,
+    /// Shows the player's profile. Other players get to see it.
+    Profile,
+};
+
+/// Issues and checks signed JWTs. Safe on any thread.
+class Tokens {
+public:
+    Tokens(std::string key, const IClock& clock) : _key(std::move(key)), _clock(clock) {}
+
+    static TimeSpan LifetimeOf(TokenKind kind);
+
+    std::string Issue(TokenKind kind, const std::string& playerId) const;
+    /// The player's id; nothing for a token that is forged, of another kind or expired for more than `grace`.
+    std::optional<std::string> Verify(TokenKind kind, const std::string& token, TimeSpan grace = {}) const;
+
+private:
+    std::string _key;
+    const IClock& _clock;
+};
+
+}  // namespace Server

@@ -1,0 +1,231 @@
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "model/actions/ActionRules.h"
+#include "model/rules/BattleAwards.h"
+#include "server/rest/BackendFixture.h"
+
+namespace Server {
+namespace {
+
+using Backend = BackendFixture;
+using RoomCalls::ToBody;
+
+TEST_F(Backend, TheGamesReplayOfEveryActionEqualsTheStoredDocument) {
+    PlayerData copy(common, clock);
+    copy.SetUser(player.session.player);
+    copy.OnCommonDataLoaded();
+    const int ship = copy.Player().CurrentShip;
+
+    const auto act = [&](const std::string& action, const auto& data, auto replay) {
+        const auto answer = player.Act(action, data);
+        ASSERT_TRUE(answer.Success) << action << ": " << answer.Message;
+        if constexpr (std::is_invocable_v<decltype(replay), PlayerData&, decltype(data)>) {
+            replay(copy, data);
+        } else {
+            replay(data, answer, nullptr);
+        }
+        ASSERT_EQ(copy.Document().Dump(1), player.Document().Dump(1)) << action;
+    };
+    const auto buyItem = [](PlayerData& own, const BuyItemActionData& data) { ActionRules::BuyItem(own, data); };
+    const auto take = [](const char* type) {
+        return [=](PlayerData& own, ActionData) { ActionRules::TakeReward(own, type); };
+    };
+    using namespace ActionRules;
+
+    act(ActionPaths::InitTops, TopsActionData{"damage"}, InitTops);
+    act(ActionPaths::ChangeName, ChangeNameActionData{"Анна \"O'Malley\""}, ChangeName);
+    act(ActionPaths::UpgradePart, UpgradePartActionData{ship, "hull"}, UpgradePart);
+    act(ActionPaths::UpgradePart, UpgradePartActionData{ship, "hull"}, UpgradePart);
+    act(ActionPaths::UpgradeWeapon, UpgradeWeaponActionData{ship, "main", "ft36", "damage"},
+        [&](auto data, auto answer, auto) { UpgradeWeapon(copy, data, answer.Result.Find("chance_result").AsBool()); });
+    act(ActionPaths::BuyPremiumPart, PartActionData{ship, "main", "ft42"}, BuyPremiumPart);
+    act(ActionPaths::InstallPart, PartActionData{ship, "main", "ft42"}, InstallPart);
+    act(ActionPaths::BuySkin, SkinActionData{ship, "flags", 40}, BuySkin);
+    act(ActionPaths::InstallSkin, SkinActionData{ship, "flags", 40}, InstallSkin);
+    act(ActionPaths::BuyItem, BuyItemActionData{"shipyard", "ship_1_buy"}, buyItem);
+    act(ActionPaths::ChangeCurrentShip, ChangeCurrentShipActionData{1}, ChangeCurrentShip);
+    act(ActionPaths::BuyItem, BuyItemActionData{"orders", "chest_gold"}, buyItem);
+    for (const OpenChestActionData& chest : {OpenChestActionData{"gold", false}, {"silver", true}}) {
+        act(ActionPaths::OpenChest, chest, [&](auto data, auto answer, auto) {
+            OpenChest(copy, data, static_cast<int>(answer.Info.Find("range").AsInteger()));
+        });
+    }
+    act(ActionPaths::TakeDaily, TakeDailyActionData{true, copy.Player().Awards.Daily.DailyId}, TakeDaily);
+    act(ActionPaths::CommercialView("freeGold"), ActionData{},
+        [](PlayerData& own, ActionData) { CommercialView(own, "freeGold"); });
+    act(ActionPaths::TakeReward("freeGold"), ActionData{}, take("freeGold"));
+    clock.Skip(TimeSpan::FromDays(1));
+    act(ActionPaths::TakeReward("commercial"), ActionData{}, take("commercial"));
+
+    ASSERT_EQ(player.Post("api/Battle/apply", ToBody(Victory(9000))).status, 200);
+    BattleAwards::ApplyResult(copy, Victory(9000));
+    const int silver = copy.Player().Money.Silver;
+    const auto collect = [&](auto, auto answer, auto) { ApplyBattleResult(copy, answer); };
+    act(ActionPaths::ApplyBattleResult, ApplyBattleResultData{}, collect);
+    const int paid = copy.Player().Money.Silver;
+    EXPECT_GT(paid, silver);
+    act(ActionPaths::ApplyBattleResult, ApplyBattleResultData{}, collect);
+    EXPECT_EQ(copy.Player().Money.Silver, paid);
+    EXPECT_EQ(player.Post("api/player/offline").body, R"({"offline":1,"limit":1})");
+}
+
+TEST_F(Backend, BadRequestsAreRefusedAndChangeNothing) {
+    const auto action = [](const char* name, const char* parameters) {
+        return fmt::format(R"({{"action_name":"{}","parameters":{}}})", name, parameters);
+    };
+    const std::string exchange = "api/player/new/exchange/" + common.ExchangesData.at(0).Id.ToString();
+    const struct {
+        std::string path, body;
+        int status;
+    } cases[] = {
+        {"api/player/action", "{", 400},
+        {"api/player/action", std::string(15000, '['), 400},
+        {"api/player/action", std::string(20000, ' '), 413},
+        {"api/player/action", action("/no/such", "[]"), 200},
+        {"api/player/action", action("/change_name", "[7]"), 200},
+        {"api/player/action", action("/ships/upgrade/upgrade_part", R"([0,"../../money"])"), 200},
+        {"api/player/action", action("/chests/open", R"(["vip",true])"), 200},
+        {"api/player/action", action("/awards/daily/take", "[false,999]"), 200},
+        {"api/player/action", action("/offers/buy", R"(["nothing"])"), 200},
+        {exchange, R"({"source":0,"target":1,"value":-5000})", 200},
+        {exchange, R"({"source":1,"target":0,"value":5})", 200},
+        {"api/Battle/apply", "\xdd\xff\xff\xff\xff", 400},
+        {"api/Battle/apply", ToBody(Victory(-1)), 400},
+        {"api/Queue/nonsense/enqueue", "", 400},
+        {"api/auth/bind", "{}", 409},
+        {"api/auth/token", R"({"aId":""})", 400},
+    };
+    const auto before = player.Document().Dump();
+    for (const auto& [path, body, status] : cases) {
+        const auto answer = player.Post(path, body);
+        EXPECT_EQ(answer.status, status) << path << " " << body.substr(0, 80);
+        EXPECT_THAT(answer.body, testing::Not(testing::HasSubstr(":true"))) << body.substr(0, 80);
+    }
+    EXPECT_EQ(player.Document().Dump(), before);
+}
+
+TEST_F(Backend, EachTokenOpensOnlyItsOwnDoors) {
+    const RestPlayer other(http);
+    const auto access = player.session.tokens.access_token;
+    const auto service = Json::Deserialize<ServiceTokenResponse>(player.Get("api/auth/battle").body);
+    const auto get = [&](const char* path, const std::string& token) { return http({"GET", path, token}).status; };
+    const auto enter = [&](const std::string& key, const std::string& token) {
+        return http({"POST", RoomCalls::EntryPath, key, ToBody(RoomCalls::EntryRequest{token})}).status;
+    };
+    const auto othersToken = other.session.tokens.access_token;
+    const auto spliced = access.substr(0, access.rfind('.')) + othersToken.substr(othersToken.rfind('.'));
+
+    EXPECT_EQ(get("API/Player", access), 200);
+    for (const auto& token : {std::string(), spliced, service.battle_token, service.profile_token}) {
+        EXPECT_EQ(get("api/player", token), 401);
+    }
+    EXPECT_NE(other.Document().Find("_id"), player.Document().Find("_id"));
+    EXPECT_EQ(get("api/profile", service.profile_token), 200);
+    EXPECT_EQ(enter(RoomKey, service.battle_token), 200);
+    EXPECT_EQ(enter(RoomKey, service.profile_token), 401);
+    EXPECT_EQ(enter(access, service.battle_token), 401);
+    clock.Skip(TimeSpan::FromMinutes(6));
+    EXPECT_EQ(enter(RoomKey, service.battle_token), 401);
+
+    clock.Skip(TimeSpan::FromDays(31));
+    EXPECT_EQ(get("api/player", access), 401);
+    const auto refresh = Json::Serialize(RefreshTokenRequest{player.session.tokens.refresh_token});
+    EXPECT_EQ(player.Post("api/auth/refresh_token", refresh).status, 200);
+    EXPECT_EQ(player.Post("api/auth/refresh_token", refresh).status, 401);
+
+    backend.reset();
+    EXPECT_THAT(ReadFile(Accounts::DatabaseFile(folder.Path())), testing::Not(testing::HasSubstr(RichDevice)));
+}
+
+TEST_F(Backend, ConcurrentRequestsCannotSpendTheSameMoneyTwice) {
+    const int price = common.Orders.at("chest_vip").Price->As<MoneyPrice>()->Value;
+    const auto before = player.State();
+    std::atomic<int> bought;
+    {
+        std::vector<std::jthread> clients;
+        for (int i = 0; i < 8; ++i) {
+            clients.emplace_back([&] {
+                while (player.Act(ActionPaths::BuyItem, BuyItemActionData{"orders", "chest_vip"}).Success) ++bought;
+            });
+        }
+    }
+    EXPECT_EQ(bought, before.Money.Point / price);
+    EXPECT_EQ(player.State().Chests.Vip, before.Chests.Vip + bought);
+}
+
+TEST_F(Backend, ASecondServerGetsNeitherTheFolderNorThePort) {
+    const TempFolder elsewhere;
+    EXPECT_THROW(BackendServer({folder.Path()}, {}, clock), std::runtime_error);
+    EXPECT_THROW(BackendServer({elsewhere.Path()}, {.port = backend->Port()}, clock), std::runtime_error);
+}
+
+TEST_F(Backend, LeaderboardPrizesArriveOnceAfterThePeriod) {
+    RestPlayer rival(http);
+    for (const auto& [who, damage] : {std::pair{&player, 50'000}, {&rival, 70'000}}) {
+        who->Act(ActionPaths::InitTops, TopsActionData{"damage"});
+        who->Post("api/Battle/apply", ToBody(Victory(damage)));
+        for (int repeat = 0; repeat < 2; ++repeat) who->Act(ActionPaths::EnterTops, TopsActionData{"damage"});
+    }
+    const auto table = Json::Deserialize<TopState>(player.Get("api/top/damage").body);
+    ASSERT_EQ(table.Players.size(), 2u);
+    EXPECT_EQ(table.Players.at(player.Document().Find("_id").AsString()).Score, 50'000);
+
+    clock.Skip(table.EndTime.AddSeconds(1) - clock.UtcNow());
+    player.LogIn();
+    player.LogIn();
+    EXPECT_EQ(player.Document().Find("messages").Dump(), R"([{"type":"top_award","top":"damage","prize":1}])");
+    EXPECT_TRUE(player.Act(ActionPaths::ApplyMessages).Success);
+    EXPECT_TRUE(Json::Deserialize<TopState>(player.Get("api/top/damage").body).Players.empty());
+}
+
+TEST_F(Backend, VideoViewsRunOutAndComeBackWithBattlesAndDays) {
+    const auto views = [&] {
+        return JsonValue::Parse(player.Post("api/player/adv").body).Find("advDailyViews").AsInteger();
+    };
+    int opened = 0;
+    while (opened < 20 && player.Act(ActionPaths::OpenChest, OpenChestActionData{"silver", true}).Success) ++opened;
+    EXPECT_EQ(opened, 7);
+    player.Post("api/Battle/apply", ToBody(Victory(1)));
+    EXPECT_EQ(views(), 1);
+    clock.Skip(TimeSpan::FromDays(1));
+    EXPECT_EQ(views(), 7);
+}
+
+TEST_F(Backend, ADailyGiftEndsAndAnotherBeginsTheDayAfter) {
+    const int first = player.State().Awards.Daily.DailyId;
+    const auto take = [&] {
+        return player.Act(ActionPaths::TakeDaily, TakeDailyActionData{false, player.State().Awards.Daily.DailyId})
+            .Success;
+    };
+    const int days = std::ranges::find(common.DailyAwards, first, &DailyGiftData::Id)->DaysCounter.Maximum;
+    for (int day = 0; day <= days; ++day) {
+        player.LogIn();
+        EXPECT_TRUE(take()) << day;
+        player.LogIn();
+        EXPECT_FALSE(take()) << day;
+        clock.Skip(TimeSpan::FromDays(1));
+    }
+    EXPECT_NE(player.State().Awards.Daily.DailyId, first);
+}
+
+TEST_F(Backend, OffersAndTheCommunityRewardAreGivenOnce) {
+    for (int battle = 0; battle < 10; ++battle) player.Post("api/Battle/apply", ToBody(Victory(1)));
+    const auto offers = [&] {
+        return Json::Deserialize<OffersResponse>(player.Post("api/offers/get", "{}").body).Offers;
+    };
+    ASSERT_FALSE(offers().empty());
+    for (const auto& offer : offers()) {
+        EXPECT_TRUE(player.Act(ActionPaths::BuyOffer, BuyOfferActionData{offer.Id}).Success);
+        EXPECT_FALSE(player.Act(ActionPaths::BuyOffer, BuyOfferActionData{offer.Id}).Success);
+    }
+    EXPECT_TRUE(offers().empty());
+
+    const auto join = "api/player/new/join_community/" + common.SocialPopupsData.at(0).Id.ToString();
+    EXPECT_EQ(player.Post(join).body, R"({"awardApplied":true})");
+    EXPECT_EQ(player.Post(join).body, R"({"awardApplied":false})");
+}
+
+}  // namespace
+}  // namespace Server
