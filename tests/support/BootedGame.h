@@ -8,6 +8,7 @@
 #include "core/ticks/BackEvent.h"
 #include "core/ticks/GameLoop.h"
 #include "core/ticks/Tickable.h"
+#include "platform/render/Display.h"
 #include "platform/widgets/Canvas.h"
 #include "support/Frames.h"
 #include "support/TempFolder.h"
@@ -16,8 +17,10 @@
 /// ticks. Nothing starts up; add the services that the test needs with `App::Make` and `App::Provide`.
 class BootedGame {
 public:
-    BootedGame() {
+    BootedGame() : BootedGame(glm::ivec2(1280, 720)) {}
+    explicit BootedGame(glm::ivec2 windowSize) {
         using namespace Quorvane;
+        engine.Emplace<Display>(DisplayOptions{.width = windowSize.x, .height = windowSize.y});
         engine.AddRoot("Bootstrapper", [](Node& root) { root.Add<Bootstrapper>().SetComponentEnabled(false); });
         engine.AddRoot("Boot", [](Node& root) {
             root.Add<Boot>().canvas = root.AddChild("Canvas").Add<Canvas>().GetNode();

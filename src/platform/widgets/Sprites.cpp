@@ -6,6 +6,7 @@
 
 #include "base/Files.h"
 #include "base/Log.h"
+#include "base/Strings.h"
 #include "platform/render/Texture.h"
 
 namespace Platform {
@@ -46,16 +47,26 @@ Sprites::Sprites(Engine& engine) : System(engine) {
         if (entry) Log::Warning("Two icons have one name: {} and {}", entry->file.string(), file.path().string());
         entry = std::make_shared<Entry>(Entry{.file = file.path()});
     }
+    for (const auto& line : Strings::Split(ReadFile(AssetPath("icons/aliases.tsv")), '\n')) {
+        if (line.starts_with('#')) continue;
+        const auto names = Strings::Split(line, '\t');
+        for (std::size_t i = 1; i < names.size(); ++i) RegisterAlias(names[i], names.front());
+    }
 }
 
 Sprite Sprites::Find(std::string_view name) const {
     return Has(name) ? Sprite(std::string(name)) : Sprite();
 }
 
+std::string Sprites::FolderOf(const Sprite& sprite) const {
+    const auto found = _entries.find(sprite.name);
+    return found == _entries.end() ? std::string() : found->second->file.parent_path().filename().string();
+}
+
 std::vector<std::string> Sprites::NamesIn(std::string_view folder) const {
     std::vector<std::string> names;
     for (const auto& [name, entry] : _entries) {
-        if (entry->file.parent_path().filename() == folder && entry->file.stem() == name) names.push_back(name);
+        if (FolderOf(name) == folder && entry->file.stem() == name) names.push_back(name);
     }
     return names;
 }

@@ -26,8 +26,8 @@ struct SpriteSource {
     std::shared_ptr<Texture> texture;
 };
 
-/// Every picture of the interface by name: the SVG files under `assets/icons`, whatever their folder, and those
-/// registered at run time.
+/// Every picture of the interface by name: the SVG files under `assets/icons`, whatever their folder, their
+/// further names in `aliases.tsv` there, and those registered at run time.
 class Sprites : public System {
 public:
     using TextureMaker = std::function<std::shared_ptr<Texture>()>;
@@ -37,6 +37,8 @@ public:
     bool Has(std::string_view name) const { return _entries.contains(name); }
     /// The sprite of that name, or an empty one.
     Sprite Find(std::string_view name) const;
+    /// The folder that the sprite's file lies in; empty for any other sprite.
+    std::string FolderOf(const Sprite& sprite) const;
     /// The names of the files in one folder of `assets/icons`.
     std::vector<std::string> NamesIn(std::string_view folder) const;
 

@@ -1,0 +1,121 @@
+#include "ui/theme/Containers.h"
+
+#include "ui/theme/Displays.h"
+
+namespace Quorvane::Theme {
+namespace {
+
+constexpr float ThumbWidth = 6;
+constexpr float LeastScrollLength = 120;
+
+void AddGrid(Node& node, const GridOptions& options) {
+    auto& grid = node.Add<GridLayout>();
+    grid.cellSize = options.cell;
+    grid.columns = options.columns;
+    grid.rows = options.rows;
+    grid.spacing = Vec2(options.gap);
+}
+
+ScrollParts Scroll(Parent parent, bool vertical) {
+    const auto root = Box(parent, "Scroll").MinWidth(LeastScrollLength).MinHeight(LeastScrollLength).Fill();
+    const auto* line = parent.GetNode().Get<LineLayout>();
+    if (line && line->vertical == vertical) root.Flex();
+
+    auto& view = root.With<ScrollView>();
+    view.vertical = vertical;
+    const float gutter = ThumbWidth + Space::Tight;
+    view.viewport = Box(root, "Viewport")
+                        .Stretch(vertical ? Insets(0, 0, gutter, 0) : Insets(0, 0, 0, gutter))
+                        .With<Mask>()
+                        .GetRect();
+
+    const auto content = Box(view.viewport, "Content");
+    view.content = content.GetRect();
+    view.content->SetPivot(Anchor::TopLeft);
+    view.content->SetAnchors(vertical ? Anchor::TopLeft : Anchor::BottomLeft,
+                             vertical ? Anchor::TopRight : Anchor::TopLeft);
+
+    const auto track = Box(root, "Track");
+    track.GetRect().SetPivot(Anchor::BottomRight);
+    vertical ? track.Width(ThumbWidth) : track.Height(ThumbWidth);
+    view.thumb = Skin(track, "rounded").Tint(Colors::Brass.WithAlpha(0.6f)).Hidden().GetRect();
+    return {view, content};
+}
+
+}  // namespace
+
+Made<Node> Box(Parent parent, std::string_view name) {
+    Node& node = parent.GetNode().AddChild(std::string(name));
+    node.Add<RectTransform>();
+    return node;
+}
+
+Made<Node> AsRow(Node& node) {
+    RectTransform::Of(node);
+    node.Add<LineLayout>();
+    return Made<Node>(node).Gap(Space::Normal).Justify(Align::Center);
+}
+
+Made<Node> AsColumn(Node& node) {
+    RectTransform::Of(node);
+    node.Add<LineLayout>().vertical = true;
+    return Made<Node>(node).Gap(Space::Normal).StretchItems();
+}
+
+Made<Node> AsCard(Node& node) {
+    return AsColumn(node).Background("card").Pad(Space::Normal).Gap(Space::Tight);
+}
+
+Made<Node> Row(Parent parent) {
+    return AsRow(*Box(parent, "Row"));
+}
+
+Made<Node> Column(Parent parent) {
+    return AsColumn(*Box(parent, "Column"));
+}
+
+Made<Node> Spacer(Parent parent) {
+    return Box(parent, "Spacer").Flex();
+}
+
+Made<Node> Panel(Parent parent) {
+    return Column(parent).Named("Panel").Background("panel").BlocksPointer().Pad(Space::Wide);
+}
+
+Made<Node> Card(Parent parent) {
+    return AsCard(*Box(parent, "Card"));
+}
+
+Made<Node> Inset(Parent parent) {
+    return Column(parent).Named("Inset").Background("inset").Pad(Space::Normal).Gap(Space::Tight);
+}
+
+Made<Node> Plate(Parent parent) {
+    return Row(parent).Named("Plate").Background("plate").Pad({Space::Normal, Space::Tight}).Gap(Space::Tight);
+}
+
+Made<Node> Grid(Parent parent, const GridOptions& options) {
+    const auto grid = Box(parent, "Grid");
+    AddGrid(*grid, options);
+    return grid;
+}
+
+ScrollParts ScrollList(Parent parent) {
+    const auto scroll = Scroll(parent, true);
+    AsColumn(*scroll.content).Gap(Space::Tight);
+    return scroll;
+}
+
+ScrollParts ScrollRow(Parent parent) {
+    const auto scroll = Scroll(parent, false);
+    AsRow(*scroll.content).StretchItems();
+    return scroll;
+}
+
+ScrollParts ScrollGrid(Parent parent, const GridOptions& options) {
+    const auto scroll = Scroll(parent, options.rows == 0);
+    AddGrid(*scroll.content, options);
+    return scroll;
+}
+
+}  // namespace Quorvane::Theme
