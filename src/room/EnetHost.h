@@ -16,8 +16,17 @@ using PeerId = std::uint64_t;
 
 enum class Delivery { Reliable, Unreliable };
 
+/// The sending side of a set of connections. Both calls do nothing for a peer that is gone.
+class ITransport {
+public:
+    virtual ~ITransport() = default;
+    virtual void Send(PeerId peer, std::span<const std::uint8_t> packet, Delivery delivery) = 0;
+    /// Ends a connection once its queued packets are through.
+    virtual void Close(PeerId peer) = 0;
+};
+
 /// One UDP socket with its ENet connections, for a client or a server. Use it from one thread at a time.
-class EnetHost {
+class EnetHost final : public ITransport {
 public:
     /// Hears what Poll finds. It may call the host back.
     class IListener {
@@ -41,16 +50,14 @@ public:
     /// Throws when the socket cannot be opened.
     explicit EnetHost(const Options& options);
     /// Tells every peer, without waiting for them.
-    ~EnetHost();
+    ~EnetHost() override;
     EnetHost(const EnetHost&) = delete;
     EnetHost& operator=(const EnetHost&) = delete;
 
     /// Throws for a name that does not resolve.
     PeerId Connect(const std::string& host, std::uint16_t port, int timeoutMs);
-    /// Queues a packet. Does nothing for a peer that is gone.
-    void Send(PeerId peer, std::span<const std::uint8_t> packet, Delivery delivery);
-    /// Ends a connection once its queued packets are through.
-    void Close(PeerId peer);
+    void Send(PeerId peer, std::span<const std::uint8_t> packet, Delivery delivery) override;
+    void Close(PeerId peer) override;
 
     /// Sends what is queued and reports what has come, without waiting.
     void Poll(IListener& listener);

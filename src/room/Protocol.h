@@ -13,13 +13,18 @@ namespace Rooms::Protocol {
 
 constexpr int Version = 1;
 constexpr std::size_t MaxClientPacket = 4096;
-constexpr std::size_t MaxServerPacket = 128 * 1024;
+constexpr std::size_t MaxServerPacket = 32 * 1024;
 /// A client numbers its own objects, so that they exist at once: its actor number times this, plus 1, 2 and so on.
 constexpr int ViewsPerActor = 1000;
 
 /// The server time that clients see is the battle clock: milliseconds, in 31 bits.
 inline int ToServerTime(std::int64_t milliseconds) {
     return static_cast<int>(milliseconds & 0x7FFFFFFF);
+}
+
+/// When to send states next. Frames do not land on the beat, so keep to it, unless a whole one was missed.
+inline std::int64_t NextBeat(std::int64_t last, std::int64_t now, int interval) {
+    return (now - last < interval ? last : now) + interval;
 }
 
 /// Opens a connection. Only players with the same game version meet.

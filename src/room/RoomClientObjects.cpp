@@ -52,9 +52,7 @@ std::shared_ptr<NetworkView> RoomClient::FindView(int viewId) const {
 void RoomClient::SendStates() {
     const std::int64_t now = _clock.Milliseconds();
     if (!InRoom() || _room->PlayerCount() < 2 || now < _nextStateTime) return;
-    // Frames do not land on the beat: keep to it, unless a whole beat was missed.
-    const int interval = 1000 / std::max(1, Settings.SerializationRate);
-    _nextStateTime = (now - _nextStateTime < interval ? _nextStateTime : now) + interval;
+    _nextStateTime = Protocol::NextBeat(_nextStateTime, now, 1000 / std::max(1, Settings.SerializationRate));
 
     Protocol::States states;
     for (const auto& view : std::vector(_views)) {

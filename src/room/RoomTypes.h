@@ -19,7 +19,7 @@ enum class ConnectionState { Disconnected, Connecting, ConnectedToMaster, Joinin
 
 enum class DisconnectCause { ServerUnreachable, Timeout, DisconnectByServer, IncompatibleVersion };
 
-enum class RoomError { NoMatch, ServerFull, InvalidRequest };
+enum class RoomError { NoMatch, InvalidRequest };
 
 /// Applies from the next connection on. Resending is paced by the transport.
 struct ConnectionSettings {

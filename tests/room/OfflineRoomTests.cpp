@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "support/RoomObjects.h"
+#include "support/NetworkObjects.h"
 
 namespace Rooms {
 namespace {

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+#include "base/Clock.h"
+#include "base/Random.h"
+#include "room/EnetHost.h"
+#include "server/rooms/IBattleBackend.h"
+#include "server/rooms/Mailbox.h"
+
+namespace Server {
+
+using Rooms::PeerId;
+
+/// What all rooms of one server share.
+struct RoomContext {
+    Rooms::ITransport& transport;
+    IBattleBackend& backend;
+    const IClock& clock;
+    Random random;
+    /// Shared with the backend's callbacks, which may outlive the server.
+    std::shared_ptr<Mailbox> mailbox = std::make_shared<Mailbox>();
+    /// Peers and reasons. A kick waits here until the message or timer that caused it has run its course.
+    std::vector<std::pair<PeerId, std::string>> kicks;
+};
+
+}  // namespace Server

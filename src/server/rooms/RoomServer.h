@@ -1,0 +1,40 @@
+#pragma once
+
+#include <atomic>
+#include <thread>
+
+#include "server/rooms/RoomService.h"
+
+namespace Server {
+
+struct RoomServerOptions {
+    std::string address = "127.0.0.1";  // "0.0.0.0" listens on every interface.
+    std::uint16_t port = 0;             // 0 takes a free one.
+    std::size_t maxConnections = 2048;
+    std::optional<std::uint64_t> seed;  // For battles that repeat.
+};
+
+/// Serves rooms over UDP, on a thread of its own, for as long as it lives.
+class RoomServer {
+public:
+    /// Throws when the port cannot be opened. The backend and the clock must outlive the server, and are called on
+    /// its thread.
+    RoomServer(const RoomServerOptions& options, IBattleBackend& backend, const IClock& clock);
+
+    std::uint16_t Port() const { return _port; }
+    int RoomCount() const { return _roomCount; }
+    /// The UDP payload sent to all players so far.
+    std::uint64_t BytesSent() const { return _bytesSent; }
+
+private:
+    void Run(std::stop_token stop);
+
+    Rooms::EnetHost _host;
+    RoomService _service;
+    std::uint16_t _port;
+    std::atomic<int> _roomCount = 0;
+    std::atomic<std::uint64_t> _bytesSent = 0;
+    std::jthread _thread;  // Last, so that it ends before the rest.
+};
+
+}  // namespace Server
