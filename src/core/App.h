@@ -86,7 +86,7 @@ public:
     static Quorvane::PopupWindowService& PopupWindowService() { return Require<Quorvane::PopupWindowService>(); }
     static HttpAdv& Http() { return Require<HttpAdv>(); }
     static Quorvane::Backend& Backend() { return Require<Quorvane::Backend>(); }
-    /// The backend's. Both are replaced when it starts up again, so keep no reference to them.
+    /// The backend's; empty until it is initialized.
     static Models::CommonData& CommonData();
     static Models::PlayerData& PlayerData();
     static P2PNet& Net() { return Require<P2PNet>(); }

@@ -1,6 +1,8 @@
 #include "core/components/Map.h"
 
+#include "core/App.h"
 #include "core/boot/Boot.h"
+#include "core/view/ViewData.h"
 #include "platform/audio/AudioEngine.h"
 #include "presentation/cameras/SceneCamera.h"
 
@@ -19,6 +21,7 @@ void MapBase::OnLoad() {
 
 void MapBase::OnUnload() {
     PostOnCamera("Ambients2d_Loop_Stop");
+    if (auto* views = App::Find<ViewData>()) views->UnloadAllSkins();
 }
 
 void StepByStepLoadMap::OnCreate() {

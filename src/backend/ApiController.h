@@ -1,0 +1,89 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "backend/data/DataLoader.h"
+#include "backend/http/IHttpConnection.h"
+#include "core/Game.h"
+#include "core/ModelNames.h"
+#include "model/TransactionResult.h"
+
+namespace Moravel::Models {
+struct TopState;
+}
+
+namespace Moravel::Rest::Contracts {
+struct ActionRequest;
+struct CommandRequest;
+struct ProfileResponse;
+struct ServerData;
+struct ServiceTokenResponse;
+struct StatusResponse;
+}  // namespace Moravel::Rest::Contracts
+
+namespace Quorvane {
+
+/// The REST client. Answers come in later frames: guard a callback that uses its caller, as in `Guard([this] {...})`.
+/// Any callback may be empty. An answer that is not the expected JSON counts as a failure.
+class ApiController : public Lifetime {
+public:
+    template <class T>
+    using Callback = std::function<void(const T&)>;
+    /// Gives the value of the "Authorization" header as it is now.
+    using Bearer = std::function<std::string()>;
+
+    /// `domain` ends with "/".
+    ApiController(std::string domain, IHttpConnection& connection, Bearer bearer);
+
+    /// Every failure of the operations with a fixed path.
+    Event<const std::string&> OnError;
+
+    std::string PlayerUrl() const { return _domain + "api/player"; }
+    void CallError(const std::string& errorMessage);
+
+    // Any address. These do not raise `OnError`.
+
+    /// JSON or nothing, with the player's authorization.
+    void SendPost(const std::string& url, const std::string& data, TextCallback onSuccess, TextCallback onFailure);
+    /// MessagePack, with the player's authorization after the caller's headers.
+    void SendPost(const std::string& url, const std::vector<uint8_t>& data, HttpHeaders headers, TextCallback onSuccess,
+                  TextCallback onFailure);
+    /// Without authorization.
+    void SendGet(const std::string& url, TextCallback onSuccess, TextCallback onFailure);
+    void GetWithAuth(const std::string& url, TextCallback onSuccess, TextCallback onFailure);
+    /// The current bearer value, or while there is no access token the last one that was seen here.
+    std::string CacheHeaderValue();
+
+    // Fixed paths
+
+    /// Calls back exactly once; a failure to reach the backend is a failed result.
+    void PostAction(const Rest::ActionRequest* actionRequest, Callback<Models::TransactionResult> resultAction);
+    Models::TransactionResult PostActionSync(const Rest::ActionRequest* actionRequest);
+    void PostCommand(const Rest::CommandRequest& command, Callback<Models::TransactionResult> onResult,
+                     TextCallback onFail);
+    void GetTop(const std::string& topKind, Callback<Models::TopState> onLoadTop, TextCallback onError);
+    void GetServers(Callback<std::vector<Rest::ServerData>> onGetServers, TextCallback onError);
+    void GetServiceTokens(Callback<Rest::ServiceTokenResponse> onLoad, TextCallback onError);
+    void GetStatus(Callback<Rest::StatusResponse> onLoad, TextCallback onError);
+    /// Null when the answer is not an object.
+    void GetPlayer(Callback<Models::JsonValue> onLoad);
+    /// Null when the answer is neither an object nor an array.
+    void GetData(const std::string& collectionName, Callback<Models::JsonValue> onLoad);
+    void ViewProfile(const std::string& profileToken, Callback<Rest::ProfileResponse> onLoadProfile);
+    /// Brings the cached static data up to date.
+    void LoadAll(ICache& cache, DataLoader::Handlers handlers);
+
+private:
+    HttpHeaders Authorization() const;
+    /// Tells `onError`, then `CallError`.
+    TextCallback Failure(TextCallback onError);
+    template <class T>
+    TextCallback ReadOnWorker(T (*read)(const std::string&), Callback<T> onLoad, TextCallback onFailure);
+
+    std::string _domain;
+    IHttpConnection& _connection;
+    Bearer _bearer;
+};
+
+}  // namespace Quorvane

@@ -1,0 +1,117 @@
+#include "backend/StartupCommands.h"
+
+#include "backend/ApiController.h"
+#include "backend/Backend.h"
+#include "backend/auth/AuthControllers.h"
+#include "backend/data/CommonDataLoader.h"
+#include "base/Version.h"
+#include "core/boot/Boot.h"
+#include "core/localization/Localization.h"
+#include "model/rest/AuthContracts.h"
+#include "model/rest/RestContracts.h"
+#include "services/NotificationService.h"
+#include "services/analytics/Analytics.h"
+
+namespace Quorvane {
+
+void AuthUserCommand::DoCommand() {
+    Log::Info("AuthUserCommand: DoCommand()");
+    IAuthController& auth = *_backend.AuthController();
+    auth.OnLogin.Add(this, &AuthUserCommand::Auth_OnLogin);
+    auth.OnFail.Add(this, &AuthUserCommand::Auth_OnFail);
+
+    if (dynamic_cast<UniversalAuthController*>(&auth)) {
+        Log::Info("SocialAuth: current _auth is UniversalAuthController. Set empty user");
+        _backend.SetUser("");
+        SendEventNow("starting_UseUniversalAuthController");
+    } else {
+        Log::Info("SocialAuth: current _auth is NOT UniversalAuthController. Set user with token");
+        _backend.SetUserWithTokenAndAndroidID(Rest::NoToken, App::DeviceID());
+    }
+}
+
+void AuthUserCommand::Auth_OnLogin() {
+    CancelCallbacks();
+    OnDoneCommand();
+}
+
+void AuthUserCommand::Auth_OnFail(const std::string& text) {
+    CancelCallbacks();
+    Log::Warning("<color=red> LOGIN FAIL </color>{}", text);
+    Log::Error("Backend: Auth Failed {}{}", text.starts_with("401") ? "Maybe wrong password: " : "", text);
+    _backend.force = true;
+    _backend.Initialize();
+}
+
+void CheckUserGroupCommandClass::DoCommand() {
+    if (!_backend.Group().empty()) return OnDoneCommand();
+
+    const auto onGroup = [this](const std::string& group) {
+        Log::Info("got group from server: {}", group);
+        _backend.SetGroup(group);
+        _backend.StaticData().ClearVersions();
+        OnDoneCommand();
+    };
+    const auto onFailure = [this](const std::string& error) {
+        Log::Error("FAIL TO GET GROUP {}", error);
+        OnDoneCommand();
+    };
+    _backend.Api().SendPost(App::BackendServer() + "api/Player/group", Json::Serialize(Rest::GroupRequest{GameVersion}),
+                            Guard(onGroup), Guard(onFailure));
+}
+
+void LoadStaticDataCommand::DoCommand() {
+    SendDiagnostic("starting_LoadStaticData");
+    Load();
+}
+
+void LoadStaticDataCommand::Load() {
+    _backend.StaticData().UpdateAll(Done(), Guard([this](const std::string& error) {
+                                        Boot::WaitTime(1, *this, [this] { Load(); });
+                                        SendDiagnostic("starting_LoadStaticData_Failure", {{"error", error}});
+                                    }));
+    _backend.LoadingProgress.Raise(0.3f);
+}
+
+void VerifyStaticDataCommand::DoCommand() {
+    SendDiagnostic("starting_VerifyStaticData");
+    _backend.StaticData().VerifyStaticDataAndBuildMaps();
+    _backend.LoadingProgress.Raise(0.35f);
+    OnDoneCommand();
+}
+
+void UpdateNotificationsCommand::DoCommand() {
+    SetBonusNotification();
+    OnDoneCommand();
+}
+
+void UpdateNotificationsCommand::SetBonusNotification() {
+    const Models::PlayerData& player = App::PlayerData();
+    const auto& perPeriod = player.Player().Awards.WinBonus.PerPeriod;
+    if (!perPeriod || perPeriod->Time == DateTime{}) return;
+
+    App::NotificationService().CancelNotification(NotificationType::WinBonus);
+    const Models::TimePeriodCounter& counter = App::CommonData().Awards.WinBonus.Counters.PerTimePeriod;
+    if (counter.Period <= 0) return;
+
+    const DateTime next = counter.GetNextTime(player, perPeriod);
+    if (next < player.Now()) {
+        return Log::Error("Next time notification is passed {}, now={}", next.ToLocal().ToString(),
+                          player.Now().ToLocal().ToString());
+    }
+    App::NotificationService().SendNotification(NotificationType::WinBonus, Loc("win_bonus_popup_1"),
+                                                Loc("win_bonus_popup_2"), next.ToLocal(),
+                                                TimeSpan::FromSeconds(counter.Period));
+}
+
+void FindBestServerCommand::DoCommand() {
+    SendDiagnostic("starting_FindBestServer");
+    const auto onError = [this](const std::string& error) {
+        Log::Error("ERROR {}", error);
+        SendDiagnostic("starting_FindBestServer_CantGetServer", {{"error", error}});
+        OnDoneCommand();
+    };
+    _backend.Api().GetServers(Guard([this](const auto&) { Boot::WaitFrames(1, Done()); }), Guard(onError));
+}
+
+}  // namespace Quorvane

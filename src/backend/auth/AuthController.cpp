@@ -1,0 +1,91 @@
+#include "backend/auth/AuthController.h"
+
+#include "backend/ReadAnswer.h"
+#include "model/TransactionResult.h"
+#include "model/rest/AuthContracts.h"
+#include "platform/storage/CredentialStore.h"
+#include "services/analytics/Analytics.h"
+
+namespace Quorvane {
+
+AuthController::AuthController(std::string backendServer, CredentialStore& cache, IHttpConnection& connection)
+    : _backendServer(std::move(backendServer)), _cache(cache), _connection(connection) {}
+
+void AuthController::ClearTokenCache() {
+    _inAuthProcess = false;
+    Log::Warning("Clearing token cache!");
+    _cache.Delete(LoginTokenCacheKey);
+}
+
+std::string AuthController::StoredRefreshToken() const {
+    return _cache.Read(LoginTokenCacheKey).value_or("");
+}
+
+TextCallback AuthController::WhileAlive(TextCallback callback) {
+    return [controller = weak_from_this(), callback = std::move(callback)](const std::string& text) {
+        if (const auto alive = controller.lock()) callback(text);
+    };
+}
+
+void AuthController::PostLogin(LoginRequest request) {
+    _inAuthProcess = true;
+    const auto onReply = [this, request](const std::string& data) { OnLoginReply(request, data); };
+    const auto onFailure = [this, request](const std::string& error) {
+        _inAuthProcess = false;
+        if (request.onFailure) request.onFailure(error);
+        InvokeFail(error);
+    };
+    _connection.SendPost(_backendServer + request.path, request.body, {}, WhileAlive(onReply), WhileAlive(onFailure));
+}
+
+void AuthController::OnLoginReply(const LoginRequest& request, const std::string& data) {
+    const auto player = SaveAuthResponse(data);
+    if (!player) return;
+    if (!player->IsObject()) return InvokeFail(request.missingPlayerText);
+    if (request.onLogin) request.onLogin(*player);
+    InvokeLogin();
+}
+
+std::optional<Models::JsonValue> AuthController::SaveAuthResponse(const std::string& data) {
+    _inAuthProcess = false;
+    Rest::AuthResponse reply;
+    try {
+        reply = ParseAnswer<Rest::AuthResponse>(data);
+    } catch (const Models::JsonError&) {
+        // Reported below in other words: the reader's own could quote a token.
+    }
+    if (reply.tokens.access_token.empty()) {
+        InvokeFail(data.empty() ? "SaveAuthResponse(): No response data"
+                                : "SaveAuthResponse(): No tokens in the response");
+        return std::nullopt;
+    }
+    Log::Info("SaveAuthResponse(): saving the new token");
+    _accessToken = reply.tokens.access_token;
+    _refreshToken = reply.tokens.refresh_token;
+    _cache.Write(LoginTokenCacheKey, _refreshToken);
+    return std::move(reply.player);
+}
+
+void AuthController::PostCheckGuest(const std::string& body, std::function<void(bool)> onCheck, TextCallback onError) {
+    const TextCallback onFailure = WhileAlive([this, onError](const std::string& text) {
+        if (onError) onError(text);
+        OnFail.Raise(text);
+    });
+    const auto onAnswer = [onCheck](const Models::TransactionResult& result) { onCheck(result.Success); };
+    _connection.SendPost(_backendServer + "api/auth/check_guest", body, {},
+                         ReadAnswer<Models::TransactionResult>(onAnswer, onFailure), onFailure);
+}
+
+void AuthController::InvokeLogin() {
+    _inAuthProcess = false;
+    OnLogin.Raise();
+    SendDiagnostic("starting_InvokeLogin");
+}
+
+void AuthController::InvokeFail(const std::string& errorMessage) {
+    _inAuthProcess = false;
+    OnFail.Raise(errorMessage);
+    SendDiagnostic("starting_InvokeFail", {{"errorMessage", errorMessage}});
+}
+
+}  // namespace Quorvane

@@ -1,0 +1,29 @@
+#include "backend/auth/SocialAuth.h"
+
+namespace Quorvane {
+
+void GoogleSignIn::Authenticate(Callback callback) {
+    if (!provider) {
+        Log::Warning("Google sign-in is not available on this device");
+        return callback(std::nullopt);
+    }
+    provider(Guard([this, callback](std::optional<std::string> identityToken) {
+        _isSignedIn = identityToken.has_value();
+        callback(std::move(identityToken));
+    }));
+}
+
+void AuthGoogle::SignIn() {
+    Log::Info("Requesting Google Auth...");
+    Host().Get<GoogleSignIn>().Authenticate(Guard([this](const std::optional<std::string>& identityToken) {
+        if (identityToken) return Success.Raise();
+        Log::Error("Google Auth Failed");
+        Failure.Raise();
+    }));
+}
+
+void AuthGoogle::SignOut() {
+    Host().Get<GoogleSignIn>().SignOut();
+}
+
+}  // namespace Quorvane
