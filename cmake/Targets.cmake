@@ -19,15 +19,21 @@ function(quorvane_sources result)
     set(${result} ${sources} ${EMPTY_SOURCE} PARENT_SCOPE)
 endfunction()
 
-# A library made of FOLDERS of src/. What it USES shows in its headers; what it WRAPS stays in its sources.
+# A library made of FOLDERS. What it USES shows in its headers; what it WRAPS stays in its sources.
+function(quorvane_library name)
+    cmake_parse_arguments(LIBRARY "" "" "FOLDERS;USES;WRAPS" ${ARGN})
+    quorvane_sources(sources ${LIBRARY_FOLDERS})
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC ${LIBRARY_USES} PRIVATE ${LIBRARY_WRAPS})
+    target_precompile_headers(${name} REUSE_FROM precompiled)
+endfunction()
+
+# A library of FOLDERS of src/ that may include only from them and from the layers it USES.
 function(quorvane_layer name)
     cmake_parse_arguments(LAYER "" "" "FOLDERS;USES;WRAPS" ${ARGN})
     list(TRANSFORM LAYER_FOLDERS PREPEND src/ OUTPUT_VARIABLE paths)
-    quorvane_sources(sources ${paths})
-    add_library(${name} STATIC ${sources})
-    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(${name} PUBLIC ${LAYER_USES} PRIVATE ${LAYER_WRAPS})
-    target_precompile_headers(${name} REUSE_FROM precompiled)
+    quorvane_library(${name} FOLDERS ${paths} USES ${LAYER_USES} WRAPS ${LAYER_WRAPS})
 
     set(visible ${LAYER_FOLDERS})
     foreach(used ${LAYER_USES})

@@ -14,6 +14,18 @@ foreach(layer ${LAYERS})
     gtest_discover_tests(${layer}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endforeach()
 
+# Each tests/play/<name>.play is played by the drive program; each tests/play/<name>.sh is run with the programs' folder.
+file(GLOB scripts CONFIGURE_DEPENDS tests/play/*.play tests/play/*.sh)
+foreach(script ${scripts})
+    get_filename_component(name ${script} NAME_WE)
+    if(script MATCHES "[.]sh$")
+        add_test(NAME play.${name} COMMAND bash ${script} ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+    else()
+        add_test(NAME play.${name} COMMAND sh -c "exec \"$0\" < \"$1\"" $<TARGET_FILE:quorvane-drive> ${script})
+    endif()
+    set_tests_properties(play.${name} PROPERTIES TIMEOUT 900 COST 100)
+endforeach()
+
 # Each tests/fuzz/<Name>Fuzz.cpp is a libFuzzer program of the sanitize preset.
 if(QUORVANE_SANITIZE)
     foreach(layer battle_rules model room server)

@@ -33,6 +33,10 @@ void SetLevel(Level level) {
     Logger().set_level(ToSpdlog(level));
 }
 
+void SetTerminalLevel(Level level) {
+    Logger().sinks().front()->set_level(ToSpdlog(level));
+}
+
 void AddFile(const std::filesystem::path& file) {
     Logger().sinks().push_back(std::make_shared<spdlog::sinks::rotating_file_sink_mt>(file, MaxFileSize, 1));
     Logger().flush_on(spdlog::level::info);

@@ -16,6 +16,8 @@ enum class Level { Info, Warning, Error, Exception };
 void Write(Level level, std::string_view text);
 /// Drops everything below `level`.
 void SetLevel(Level level);
+/// Keeps what is below `level` off standard error only.
+void SetTerminalLevel(Level level);
 /// Also writes to a size-capped file. Call before other threads start.
 void AddFile(const std::filesystem::path& file);
 /// How many exceptions were logged so far. Whole-game tests fail when it is not zero.

@@ -5,14 +5,9 @@
 #include "base/Version.h"
 #include "server/rest/PlayerActions.h"
 #include "server/rest/Request.h"
+#include "server/rest/RoomHost.h"
 
 namespace Server {
-
-struct RoomHost {
-    /// Empty for this machine, under the name by which each player reaches the backend.
-    std::string host;
-    int port = 0;
-};
 
 struct RestApiOptions {
     std::filesystem::path dataDir;

@@ -1,0 +1,103 @@
+#include <CLI/CLI.hpp>
+#include <csignal>
+
+#include "base/Files.h"
+#include "base/Log.h"
+#include "base/Strings.h"
+#include "room/RoomTypes.h"
+#include "server/Host.h"
+
+namespace Server {
+namespace {
+
+constexpr int DefaultBackendPort = 7430;
+
+struct Arguments {
+    HostOptions host{.dataDir = "quorvane-server-data", .roomsPort = Rooms::DefaultPort};
+    std::string listen = fmt::format("127.0.0.1:{}", DefaultBackendPort);
+    std::string only;
+    std::filesystem::path roomKeyFile;
+    std::vector<std::string> otherRooms;
+    bool behindProxy = false;
+};
+
+void Describe(CLI::App& app, Arguments& args) {
+    app.set_version_flag("--version", GameVersion);
+    app.add_option("--listen", args.listen, "Where the backend listens; the rooms use the same host")->type_name("HOST:PORT")->capture_default_str();
+    app.add_option("--rooms-port", args.host.roomsPort, "The room server's UDP port")->capture_default_str();
+    app.add_option("--data-dir", args.host.dataDir, "Where the players are kept")->type_name("DIR")->capture_default_str();
+    auto* certificate = app.add_option("--cert", args.host.address.certificate, "Serve HTTPS with this certificate chain")->check(CLI::ExistingFile);
+    app.add_option("--key", args.host.address.key, "The certificate's private key")->check(CLI::ExistingFile)->needs(certificate);
+    app.add_flag("--behind-proxy", args.behindProxy, "Serve plain HTTP beyond loopback: something else provides HTTPS");
+    app.add_option("--only", args.only, "Run just one of the two services")->check(CLI::IsMember({"backend", "rooms"}));
+    app.add_option("--backend", args.host.backendUrl, "With --only rooms: the backend to work for")->type_name("URL");
+    app.add_option("--room-key-file", args.roomKeyFile, "A secret that a backend shares with room servers on other machines")->check(CLI::ExistingFile);
+    app.add_option("--list-rooms", args.otherRooms, "Room servers on other machines to send players to")->type_name("HOST:PORT");
+}
+
+RoomHost ReadAddress(const std::string& text) {
+    const size_t colon = text.rfind(':');
+    const auto port = colon == std::string::npos ? std::nullopt : Strings::Parse<uint16_t>(text.substr(colon + 1));
+    if (!port || colon == 0) throw std::runtime_error(text + " is not HOST:PORT");
+    return {text.substr(0, colon), *port};
+}
+
+bool IsLoopback(const std::string& host) {
+    const bool numeric = host.find_first_not_of("0123456789.") == std::string::npos;
+    return host == "localhost" || (numeric && host.starts_with("127."));
+}
+
+HostOptions Resolve(const Arguments& args) {
+    HostOptions options = args.host;
+    const auto [host, port] = ReadAddress(args.listen);
+    options.address.host = host;
+    options.address.port = port;
+    options.runBackend = args.only != "rooms";
+    options.runRooms = args.only != "backend";
+    for (const auto& address : args.otherRooms) options.otherRooms.push_back(ReadAddress(address));
+    if (!args.roomKeyFile.empty()) options.roomKey = Strings::Trim(ReadFile(args.roomKeyFile));
+
+    if (!args.only.empty() && options.roomKey.empty()) throw std::runtime_error("--only needs --room-key-file");
+    if (!options.runBackend && options.backendUrl.empty()) throw std::runtime_error("--only rooms needs --backend");
+    if (options.runBackend && !IsLoopback(host) && options.address.certificate.empty() && !args.behindProxy) {
+        throw std::runtime_error("Beyond loopback, log-ins need HTTPS: give --cert and --key, or --behind-proxy");
+    }
+    return options;
+}
+
+void Serve(const HostOptions& options) {
+    // Blocked before any thread starts, so that only the wait below hears them.
+    sigset_t stop;
+    sigemptyset(&stop);
+    sigaddset(&stop, SIGINT);
+    sigaddset(&stop, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stop, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+
+    const SystemClock clock;
+    const Host host(options, clock);
+    const char* scheme = options.address.certificate.empty() ? "http" : "https";
+    if (options.runBackend) fmt::print("backend {}://{}:{}/\n", scheme, options.address.host, host.BackendPort());
+    if (options.runRooms) fmt::print("rooms {}:{}\n", options.address.host, host.RoomsPort());
+    std::fflush(stdout);
+
+    int signal = 0;
+    sigwait(&stop, &signal);
+}
+
+}  // namespace
+}  // namespace Server
+
+int main(int argc, char** argv) {
+    Server::Arguments args;
+    CLI::App commandLine("Quorvane's backend and room server, for a group of players");
+    Server::Describe(commandLine, args);
+    CLI11_PARSE(commandLine, argc, argv);
+    try {
+        Server::Serve(Server::Resolve(args));
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "quorvane-server: {}\n", error.what());
+        return 1;
+    }
+}
