@@ -23,16 +23,27 @@ struct Arguments {
 
 void Describe(CLI::App& app, Arguments& args) {
     app.set_version_flag("--version", GameVersion);
-    app.add_option("--listen", args.listen, "Where the backend listens; the rooms use the same host")->type_name("HOST:PORT")->capture_default_str();
+    app.add_option("--listen", args.listen, "Where the backend listens; the rooms use the same host")
+        ->type_name("HOST:PORT")
+        ->capture_default_str();
     app.add_option("--rooms-port", args.host.roomsPort, "The room server's UDP port")->capture_default_str();
-    app.add_option("--data-dir", args.host.dataDir, "Where the players are kept")->type_name("DIR")->capture_default_str();
-    auto* certificate = app.add_option("--cert", args.host.address.certificate, "Serve HTTPS with this certificate chain")->check(CLI::ExistingFile);
-    app.add_option("--key", args.host.address.key, "The certificate's private key")->check(CLI::ExistingFile)->needs(certificate);
+    app.add_option("--data-dir", args.host.dataDir, "Where the players are kept")
+        ->type_name("DIR")
+        ->capture_default_str();
+    auto* certificate =
+        app.add_option("--cert", args.host.address.certificate, "Serve HTTPS with this certificate chain")
+            ->check(CLI::ExistingFile);
+    app.add_option("--key", args.host.address.key, "The certificate's private key")
+        ->check(CLI::ExistingFile)
+        ->needs(certificate);
     app.add_flag("--behind-proxy", args.behindProxy, "Serve plain HTTP beyond loopback: something else provides HTTPS");
     app.add_option("--only", args.only, "Run just one of the two services")->check(CLI::IsMember({"backend", "rooms"}));
     app.add_option("--backend", args.host.backendUrl, "With --only rooms: the backend to work for")->type_name("URL");
-    app.add_option("--room-key-file", args.roomKeyFile, "A secret that a backend shares with room servers on other machines")->check(CLI::ExistingFile);
-    app.add_option("--list-rooms", args.otherRooms, "Room servers on other machines to send players to")->type_name("HOST:PORT");
+    app.add_option("--room-key-file", args.roomKeyFile,
+                   "A secret that a backend shares with room servers on other machines")
+        ->check(CLI::ExistingFile);
+    app.add_option("--list-rooms", args.otherRooms, "Room servers on other machines to send players to")
+        ->type_name("HOST:PORT");
 }
 
 RoomHost ReadAddress(const std::string& text) {

@@ -10,7 +10,8 @@ namespace Server {
 
 Host::Host(HostOptions options, const IClock& clock) {
     if (options.roomKey.empty()) {
-        if (!options.runBackend || !options.runRooms) throw std::runtime_error("A backend and a room server that run apart need one room key");
+        if (!options.runBackend || !options.runRooms)
+            throw std::runtime_error("A backend and a room server that run apart need one room key");
         options.roomKey = Secrets::Generate();
     }
 
@@ -20,8 +21,11 @@ Host::Host(HostOptions options, const IClock& clock) {
     }
     if (options.runRooms) {
         const Transport direct = [this](const Request& request) { return _backend->Api().Handle(request); };
-        _battleBackend = std::make_unique<RestBattleBackend>(_backend ? direct : HttpTransport(options.backendUrl), options.roomKey);
-        _rooms = std::make_unique<RoomServer>(RoomServerOptions{.address = options.address.host, .port = options.roomsPort, .seed = options.seed}, *_battleBackend, clock);
+        _battleBackend =
+            std::make_unique<RestBattleBackend>(_backend ? direct : HttpTransport(options.backendUrl), options.roomKey);
+        _rooms = std::make_unique<RoomServer>(
+            RoomServerOptions{.address = options.address.host, .port = options.roomsPort, .seed = options.seed},
+            *_battleBackend, clock);
         options.otherRooms.push_back({.port = RoomsPort()});
     }
     if (_backend) _backend->Api().SetRoomHosts(options.otherRooms);

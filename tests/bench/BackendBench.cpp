@@ -20,7 +20,8 @@ Bench::Figures Bench::Backend() {
         const RestPlayer player(OverHttp(backend.Port()));
         int sent = 0;
         for (; stopwatch.Seconds() < Seconds; ++sent) {
-            const auto result = player.Act(ActionPaths::ChangeName, ChangeNameActionData{fmt::format("Captain {}", sent)});
+            const auto result =
+                player.Act(ActionPaths::ChangeName, ChangeNameActionData{fmt::format("Captain {}", sent)});
             if (!result.Success) throw std::runtime_error(result.Message);
         }
         return sent;

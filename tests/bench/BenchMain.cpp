@@ -24,5 +24,7 @@ int main(int argc, char** argv) {
 
     std::signal(SIGPIPE, SIG_IGN);
     Log::SetTerminalLevel(Log::Level::Exception);
-    return Guarded(argv[1], [&] { fmt::print("{}\n", benchmarks.at(argv[1])().Dump()); }) && Log::ExceptionCount() == 0 ? 0 : 1;
+    return Guarded(argv[1], [&] { fmt::print("{}\n", benchmarks.at(argv[1])().Dump()); }) && Log::ExceptionCount() == 0
+               ? 0
+               : 1;
 }

@@ -27,7 +27,9 @@ BackendReply<Answer> Read(const Response& response) {
 }  // namespace
 
 RestBattleBackend::RestBattleBackend(Transport transport, std::string roomKey)
-    : _transport(std::move(transport)), _roomKey(std::move(roomKey)), _threads(std::make_unique<httplib::ThreadPool>(Threads)) {}
+    : _transport(std::move(transport)),
+      _roomKey(std::move(roomKey)),
+      _threads(std::make_unique<httplib::ThreadPool>(Threads)) {}
 
 RestBattleBackend::~RestBattleBackend() {
     _threads->shutdown();
@@ -40,15 +42,18 @@ void RestBattleBackend::Call(const char* path, std::string body, Done<Answer> do
     });
 }
 
-void RestBattleBackend::GetBattleSettings(const ::Contracts::BattleSettingsRequest& request, Done<::Contracts::BattleSettingsResponse> done) {
+void RestBattleBackend::GetBattleSettings(const ::Contracts::BattleSettingsRequest& request,
+                                          Done<::Contracts::BattleSettingsResponse> done) {
     Call(RoomCalls::SettingsPath, RoomCalls::ToBody(request), std::move(done));
 }
 
-void RestBattleBackend::StartBattle(int roomNumber, const std::string& battleToken, Done<::Contracts::BattleInput> done) {
+void RestBattleBackend::StartBattle(int roomNumber, const std::string& battleToken,
+                                    Done<::Contracts::BattleInput> done) {
     Call(RoomCalls::EntryPath, RoomCalls::ToBody(RoomCalls::EntryRequest{battleToken, roomNumber}), std::move(done));
 }
 
-void RestBattleBackend::ApplyBattle(const std::string& battleToken, const ::Contracts::BattleResult& result, Done<std::monostate> done) {
+void RestBattleBackend::ApplyBattle(const std::string& battleToken, const ::Contracts::BattleResult& result,
+                                    Done<std::monostate> done) {
     Call(RoomCalls::OutcomePath, RoomCalls::ToBody(RoomCalls::Outcome{battleToken, result}), std::move(done));
 }
 
