@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "core/Game.h"
+
+namespace Quorvane {
+
+class IMatch;
+class IPlayersHolder;
+class MapEdgeView;
+class Ship;
+
+/// Puts up the four markers of the battle area's edge for each ship that the player sails, until the match ends.
+class EdgeViewHolder : public Lifetime {
+public:
+    EdgeViewHolder(IMatch& match, IPlayersHolder& players);
+
+private:
+    void OnShipAdded(Ship& ship);
+    void OnFinishMatch();
+
+    std::vector<Ref<MapEdgeView>> _edgeViews;
+};
+
+}  // namespace Quorvane
