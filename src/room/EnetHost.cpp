@@ -14,6 +14,7 @@ constexpr enet_uint8 ReliableChannel = 0;
 constexpr enet_uint8 UnreliableChannel = 1;
 constexpr std::size_t ChannelCount = 2;
 
+constexpr std::uint64_t DatagramHeaders = 28;  // IP and UDP.
 constexpr std::size_t MaxWaitingPackets = 8;
 constexpr int ServerSocketBuffer = 4 * 1024 * 1024;
 // The library reads at most 256 datagrams a pass. The limit lets the caller's timers run during a flood.
@@ -99,7 +100,7 @@ void EnetHost::Poll(IListener& listener) {
             }
         } while (enet_host_check_events(_host, &event) > 0);
     }
-    _bytesSent += std::exchange(_host->totalSentData, 0);
+    _bytesSent += std::exchange(_host->totalSentData, 0) + DatagramHeaders * std::exchange(_host->totalSentPackets, 0);
 }
 
 void EnetHost::Flush() {

@@ -65,7 +65,7 @@ public:
 
     std::uint16_t Port() const;
     int RoundTripMs(PeerId peer) const;
-    /// The UDP payload sent so far.
+    /// With the IP and UDP headers.
     std::uint64_t BytesSent() const { return _bytesSent; }
 
 private:

@@ -8,6 +8,7 @@ namespace Rooms {
 namespace {
 
 constexpr int ProbeIntervalMs = 1000;
+constexpr int ClockResolutionMs = 2;
 constexpr std::size_t TimeSampleCount = 10;
 
 std::pair<std::string, std::uint16_t> SplitAddress(const std::string& address) {
@@ -84,7 +85,12 @@ void EnetLink::OnTimeProbe(const Protocol::TimeProbe& probe) {
     const std::int64_t now = _clock.Milliseconds();
     if (probe.ClientTime < 0 || probe.ClientTime > now) return;
     const std::int64_t roundTrip = now - probe.ClientTime;
-    _timeSamples.push_back({roundTrip, probe.ServerTime + roundTrip / 2 - now});
+    const std::int64_t offset = probe.ServerTime + roundTrip / 2 - now;
+    // Samples that differ by more than their delays can explain mean that a clock has jumped, as after a sleep.
+    std::erase_if(_timeSamples, [&](const TimeSample& earlier) {
+        return std::abs(earlier.offset - offset) > (earlier.roundTrip + roundTrip) / 2 + ClockResolutionMs;
+    });
+    _timeSamples.push_back({roundTrip, offset});
     if (_timeSamples.size() > TimeSampleCount) _timeSamples.pop_front();
 }
 

@@ -1,17 +1,12 @@
 #include <gmock/gmock.h>
 
-#include "battle_rules/contracts/Resolvers.h"
+#include "support/BattleFixtures.h"
 
 namespace Contracts {
 namespace {
 
+using BattleFixtures::From;
 using MessagePack::FormatError;
-
-template <class T>
-T From(std::uint8_t playerId, T message) {
-    message.PlayerId = playerId;
-    return message;
-}
 
 /// Gives every member, however deeply nested, a value of its own, so that a dropped or swapped one shows.
 class Filler {

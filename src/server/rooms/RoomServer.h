@@ -23,7 +23,7 @@ public:
 
     std::uint16_t Port() const { return _port; }
     int RoomCount() const { return _roomCount; }
-    /// The UDP payload sent to all players so far.
+    /// To all players so far, with the IP and UDP headers.
     std::uint64_t BytesSent() const { return _bytesSent; }
 
 private:

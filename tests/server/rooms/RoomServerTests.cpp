@@ -1,0 +1,197 @@
+#include "RoomServerFixture.h"
+
+namespace Server {
+namespace {
+
+using namespace Contracts;
+using namespace Rooms;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+using RoomLobby = RoomServerFixture;
+using RoomAbuse = RoomServerFixture;
+
+TEST_F(RoomLobby, ALateJoinerFindsThePlayersAndTheirObjectsButNoSecrets) {
+    serverClock.Skip(5000);
+    ScriptedPlayer& ann = Join(Add("ann"));
+    ScriptedPlayer& bob = Join(Add("bob"));
+    ann.client.SetPlayerProperties({{"ship_flag", 4}, {"Profile", std::string("newer secret")}});
+    Settle(ann, bob);
+    Settle(bob, ann);
+
+    EXPECT_EQ(std::pair(ann.Id(), bob.Id()), std::pair(1, 2));
+    EXPECT_TRUE(ann.client.IsMasterClient() && !bob.client.IsMasterClient());
+    EXPECT_EQ(bob.client.CurrentRoom()->Properties, ann.room.Properties);
+    EXPECT_EQ(bob.client.CurrentRoom()->FindPlayer(1)->Properties, (PropertyTable{{"level", 3}, {"ship_flag", 4}}));
+    EXPECT_EQ(ann.pool.objects.at(2)->view->Owner()->NickName, "bob");
+    EXPECT_FALSE(ann.pool.objects.at(2)->view->Owner()->Properties.Contains("Profile"));
+    EXPECT_THAT(bob.pool.objects, SizeIs(3));
+    EXPECT_NEAR(bob.client.ServerTime(), Protocol::ToServerTime(serverClock.Milliseconds()), 1000);
+}
+
+TEST_F(RoomLobby, OnlyAnOpenVisibleRoomOfTheSameKindMatches) {
+    using Change = std::function<void(ScriptedPlayer & host, ScriptedPlayer & guest)>;
+    const Change cases[] = {
+        [](auto& host, auto&) { host.client.SetRoomOpen(false); },
+        [](auto& host, auto&) { host.client.SetRoomVisible(false); },
+        [](auto&, auto& guest) { guest.room.MaxPlayers = 3; },
+        [](auto&, auto& guest) { guest.filter.Set("mode", 1); },
+        [](auto&, auto& guest) { guest.filter.Set("StartTime", 1); },  // Equal, but not shown in the lobby.
+        [this](auto&, auto&) { Join(Add("fills the room")); },
+    };
+    for (const Change& change : cases) {
+        ScriptedPlayer& host = Join(Add("host"));
+        ScriptedPlayer& guest = Add("guest");
+        change(host, guest);
+        Settle(host, host);
+        EXPECT_EQ(Join(guest).Id(), 1);
+        players.clear();
+        Until([&] { return server->RoomCount() == 0; });
+    }
+    Join(Add("host"));
+    EXPECT_EQ(Join(Add("guest"), "2.0").Id(), 1);
+}
+
+TEST_F(RoomLobby, TheMasterChangesOnRequestAndOnLeaving) {
+    ScriptedPlayer& ann = Join(Add("ann"));
+    ScriptedPlayer& bob = Join(Add("bob"));
+    Settle(bob, ann);
+    EXPECT_FALSE(bob.client.SetMasterClient(2));
+    EXPECT_TRUE(ann.client.SetMasterClient(ann.client.CurrentRoom()->PlayerAfter(1).ActorNumber));
+    Until([&] { return bob.client.IsMasterClient() && !ann.client.IsMasterClient(); });
+
+    bob.client.LeaveRoom();
+    Until([&] { return ann.client.IsMasterClient(); });
+    EXPECT_EQ(ann.client.CurrentRoom()->PlayerCount(), 1);
+    EXPECT_THAT(ann.pool.objects, SizeIs(3)) << "objects outlast their owner";
+}
+
+TEST_F(RoomLobby, APausedClientGetsEverythingLaterInOrder) {
+    ScriptedPlayer& ann = Join(Add("ann"));
+    ScriptedPlayer& bob = Join(Add("bob"));
+    std::vector<int> heard;
+    bob.client.EventReceived.Add(*this, [&](std::uint8_t code, const Bytes&, int sender) {
+        if (sender == ann.Id()) heard.push_back(code);
+    });
+    bob.client.SetMessageQueueRunning(false);
+    for (const std::uint8_t code : {20, 21, 22}) ann.client.RaiseEvent(code, {}, true, {{2}});
+    Settle(ann, ann);
+    Settle(ann, ann);
+    EXPECT_THAT(heard, IsEmpty());
+
+    bob.client.SetMessageQueueRunning(true);
+    Until([&] { return heard.size() == 3; });
+    EXPECT_THAT(heard, ElementsAre(20, 21, 22));
+}
+
+TEST_F(RoomLobby, EntryNeedsAGoodTokenInTime) {
+    ScriptedPlayer& slow = Join(Add("slow"));
+    for (const char* token : {"forged", "slow"}) {
+        ScriptedPlayer& player = Join(Add(token));
+        Until([&] { return player.failure == DisconnectCause::DisconnectByServer; });
+    }
+    ScriptedPlayer& ann = Join(Add("ann"));
+    Until([&] { return !ann.Heard<GatheringEvent>().empty(); });  // Nobody waits for the slow answer.
+    ScriptedPlayer& lurker = Join(Add(""));
+    EXPECT_FALSE(slow.failure);
+
+    serverClock.Skip(21);
+    Until([&] { return slow.failure && lurker.failure; });
+    EXPECT_FALSE(ann.failure);
+}
+
+TEST_F(RoomLobby, APlayerIsSentHomeWhenTheBackendIsDown) {
+    backend.settings.reset();
+    ScriptedPlayer& ann = Join(Add("ann"));
+    Until([&] { return ann.failure && server->RoomCount() == 0; });
+    EXPECT_THAT(ann.pool.objects, IsEmpty());
+}
+
+TEST_F(RoomLobby, TheClientReportsAServerThatIsGone) {
+    ScriptedPlayer& ann = Join(Add("ann"));
+    const std::uint16_t port = Port();
+    server.reset();
+    Until([&] { return ann.client.State() == ConnectionState::Disconnected; });
+    EXPECT_EQ(ann.failure, DisconnectCause::Timeout);
+
+    for (const std::string& address : {fmt::format("127.0.0.1:{}", port), std::string("127.0.0.1:x")}) {
+        ann.failure.reset();
+        ann.client.Settings = {.Address = address, .ConnectTimeoutMs = 200};
+        ann.client.Connect("1.0");
+        Until([&] { return ann.failure == DisconnectCause::ServerUnreachable; });
+    }
+}
+
+/// Speaks to the server without a client's manners.
+class RawPeer final : private EnetHost::IListener {
+public:
+    bool connected = false;
+    bool closed = false;
+
+    explicit RawPeer(std::uint16_t port) : _server(_host.Connect("127.0.0.1", port, 30'000)) {}
+    void Poll() { _host.Poll(*this); }
+    void Send(const Bytes& packet) { _host.Send(_server, packet, Delivery::Reliable); }
+
+private:
+    void OnConnected(PeerId) override { connected = true; }
+    void OnPacket(PeerId, ByteView) override {}
+    void OnDisconnected(PeerId) override { closed = true; }
+
+    EnetHost _host{{.maxPacketSize = 1 << 20, .timeoutMs = 60'000}};
+    PeerId _server;
+};
+
+TEST_F(RoomAbuse, ABadPeerLosesOnlyItsOwnConnection) {
+    const auto encode = [](const Protocol::ClientMessage& message) { return Protocol::Encode(message); };
+    const std::pair<Bytes, int> cases[] = {
+        {{0x92, 0xc1}, 1},
+        {{0x92, 99, 0x90}, 1},
+        {encode(Protocol::Hello{Protocol::Version + 1}), 1},
+        {encode(Protocol::RaiseEvent{.Content = Bytes(5000)}), 1},
+        {encode(Protocol::Instantiation{.Position = {NAN, 0, 0}}), 1},
+        {encode(Protocol::LeaveRoom{}), 20'000},
+    };
+    ScriptedPlayer& ann = Join(Add("ann"));
+    for (const auto& [packet, count] : cases) {
+        RawPeer peer(Port());
+        const Subscription polling = EachFrame.Subscribe([&] { peer.Poll(); });
+        Until([&] { return peer.connected; });
+        const std::int64_t start = clock.Milliseconds();
+        for (int i = 0; i < count; ++i) peer.Send(packet);
+        Until([&] { return peer.closed; });
+        EXPECT_LT(clock.Milliseconds() - start, 9000) << "closed for this, not for its silence";
+    }
+    Settle(ann, ann);
+    EXPECT_FALSE(ann.failure);
+}
+
+TEST_F(RoomAbuse, NobodySpeaksForAnotherPlayerOrForTheRules) {
+    ScriptedPlayer& ann = Join(Add("ann"));
+    ScriptedPlayer& bob = Join(Add("bob"));
+    StartBattle(ann, bob);
+    const std::size_t objects = ann.pool.objects.size();
+
+    bob.client.RaiseEvent(BattleOperations::GameplayEvent, Serialize(FinishEvent{}), true, {{1}});
+    bob.client.Instantiate("Ship", {}, {}, {1});
+    bob.client.Instantiate("Ship", {}, {}, {3});
+    bob.client.Instantiate("Player", {}, {}, {std::string("Bot"), 1});
+    bob.client.Instantiate("MatchEvent");
+    bob.client.SetRoomOpen(true);
+    Settle(bob, ann);
+    EXPECT_THAT(ann.Heard<FinishEvent>(), IsEmpty());
+    EXPECT_THAT(ann.pool.objects, SizeIs(objects));
+    EXPECT_FALSE(ann.client.CurrentRoom()->IsOpen);
+
+    // The master believes it has the ship until the server answers.
+    NetworkView& bobsShip = *ann.ShipOf(2)->view;
+    bobsShip.RequestOwnership();
+    bobsShip.Rpc("Fire", {});
+    Until([&] { return !bobsShip.IsMine(); });
+    Settle(ann, bob);
+    EXPECT_THAT(bob.ShipOf(2)->calls, IsEmpty());
+    EXPECT_TRUE(bob.ShipOf(2)->view->IsMine());
+}
+
+}  // namespace
+}  // namespace Server
