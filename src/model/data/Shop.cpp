@@ -26,4 +26,10 @@ TransactionResult ChestData::Open(PlayerData& player, bool force, const AwardOpt
     return result;
 }
 
+TransactionResult SkinItemData::Buy(PlayerData& player) const {
+    const auto* skin = Reward ? Reward->As<SkinReward>() : nullptr;
+    if (skin && (!skin->Can(player) || skin->IsOwned(player))) return TransactionResult::Fail("You can't get reward");
+    return PayAndAward(Price, Reward, player);
+}
+
 }  // namespace Moravel::Models

@@ -82,7 +82,8 @@ struct SkinItemData {
     RewardPtr Reward;
     JSON_MEMBERS(Sort, Price, Reward)
 
-    TransactionResult Buy(PlayerData& player) const { return PayAndAward(Price, Reward, player); }
+    /// Takes nothing for a skin that the ship has already, or for a ship that the player lacks.
+    TransactionResult Buy(PlayerData& player) const;
 };
 
 /// The flags and sail skins on offer for the ship `Id`.

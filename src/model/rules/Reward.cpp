@@ -106,10 +106,13 @@ bool SkinReward::Can(const PlayerData& player) const {
     return player.Read<int>(ShipPath(Ship, "battles")) != 0;
 }
 
+bool SkinReward::IsOwned(const PlayerData& player) const {
+    return std::ranges::count(player.Read<std::vector<int>>(ShipPath(Ship, Kind)), Effect) > 0;
+}
+
 TransactionResult SkinReward::Award(PlayerData& player, const AwardOptions&) const {
-    using Ids = std::vector<int>;
-    return player.Transaction<Ids>(ShipPath(Ship, Kind), [&](Ids owned) -> std::optional<Ids> {
-        if (std::ranges::count(owned, Effect) > 0) return std::nullopt;
+    if (IsOwned(player)) return TransactionResult::Fail("Transaction failed");
+    return player.Transaction<std::vector<int>>(ShipPath(Ship, Kind), [&](std::vector<int> owned) {
         owned.push_back(Effect);
         return owned;
     });

@@ -149,6 +149,7 @@ struct SkinReward : Reward {
     JSON_DERIVED(Reward, Ship, Kind, Effect)
 
     SkinReward() { Type = RewardTypes::Skin; }
+    bool IsOwned(const PlayerData& player) const;
     bool Can(const PlayerData& player) const override;
     TransactionResult Award(PlayerData& player, const AwardOptions& options = {}) const override;
 };
