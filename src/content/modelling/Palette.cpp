@@ -135,6 +135,7 @@ Palette::Palette(Engine& engine)
       spray(Daylit(PaintTexture(64, 64, Droplets))),
       splinter(Daylit(PaintTexture(32, 32, Splinter))),
       streak(Daylit(PaintTexture(16, 2, Streak, Tiled))),
+      shade(Afloat(nullptr)),
       foamRing(Afloat(PaintTexture(128, 128, FoamRing))),
       foamPatch(Afloat(PaintTexture(64, 64, FoamPatch))),
       wake(Afloat(PaintTexture(128, 128, Wake, Tiled))),
@@ -142,6 +143,7 @@ Palette::Palette(Engine& engine)
       _tears(PaintTexture(128, 128, Tears, Tiled)) {
     plain->twoSided = true;
     rope->name = rope->shader = "Rope";
+    shade->queue = RenderQueue::Shade;
     wash->SetVector("_Scroll", {0.22f, 0, 0, 0});
 }
 

@@ -31,6 +31,8 @@ public:
     MaterialPtr streak;
 
     // These lie on the swell.
+    /// Vertex colours alone, under all foam.
+    MaterialPtr shade;
     MaterialPtr foamRing;
     MaterialPtr foamPatch;
     MaterialPtr wake;

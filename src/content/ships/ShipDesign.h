@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "battle_rules/contracts/Enums.h"
-#include "core/Game.h"
+#include "presentation/views/Skins.h"
 
 namespace Quorvane {
 
@@ -35,8 +35,8 @@ struct ShipDesign {
     int rank;
     Livery livery;
     ShipStyle style = ShipStyle::Western;
-    /// The sails it is launched with: a picture of assets/sails.
-    std::string_view canvas = "Default";
+    /// The sails it is launched with.
+    SailsSkinType canvas = SailsSkinType::Default;
 
     bool IsLight() const { return category == ShipCategory::Light; }
     bool IsHeavy() const { return category == ShipCategory::Heavy; }

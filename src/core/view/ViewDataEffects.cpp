@@ -1,9 +1,16 @@
 #include "core/view/ViewData.h"
+#include "presentation/views/EffectsViewData.h"
+#include "presentation/views/ShipViewData.h"
 
 namespace Quorvane {
 
-// TODO: StartRoutine(effects->Init()) and the same for soundEffects; ShipViewDataMap::UnloadAllSkins().
-void ViewData::WarmUpEffects() {}
-void ViewData::UnloadAllSkins() {}
+void ViewData::WarmUpEffects() {
+    // TODO: the same for soundEffects.
+    if (effects) StartRoutine(effects->Init());
+}
+
+void ViewData::UnloadAllSkins() {
+    ShipViewDataMap::UnloadAllSkins();
+}
 
 }  // namespace Quorvane

@@ -9,13 +9,15 @@
 
 namespace Platform {
 
-/// When a material is drawn. From `Decal` on, shaders write premultiplied alpha, are blended from far to near
+/// When a material is drawn. From `Shade` on, shaders write premultiplied alpha, are blended from far to near
 /// and leave the depth buffer alone.
 enum class RenderQueue {
     Opaque,
     /// After the ships and the land, which hide much of it, because its pixels are the dearest.
     Sea,
     Sky,
+    /// Darkens the water, under the decals.
+    Shade,
     /// Marks lying on the water: wakes, foam, firing sectors.
     Decal,
     Transparent,

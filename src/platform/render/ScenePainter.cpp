@@ -15,7 +15,7 @@ void Switch(GLenum capability, bool on) {
 }
 
 bool IsBlended(RenderQueue queue) {
-    return queue >= RenderQueue::Decal;
+    return queue >= RenderQueue::Shade;
 }
 
 /// Solid things go from near to far so that hidden pixels are never shaded, blended ones from far to near.

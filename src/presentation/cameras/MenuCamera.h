@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/components/BaseObj.h"
+
+namespace Quorvane {
+
+/// The camera that circles the ship in the port, and the player's wreck in battle.
+// TODO: only what a sinking asks of it is here.
+class MenuCamera : public BaseObj {
+public:
+    void Deinit() { Disable(); }
+};
+
+}  // namespace Quorvane

@@ -1,0 +1,103 @@
+#include "presentation/views/AnimShipDeath.h"
+
+#include "core/App.h"
+#include "core/boot/Boot.h"
+#include "core/view/ViewData.h"
+#include "platform/audio/AudioEngine.h"
+#include "platform/tween/Animator.h"
+#include "presentation/cameras/MenuCamera.h"
+#include "presentation/cameras/ObservingCamera.h"
+#include "presentation/cameras/SceneCamera.h"
+#include "presentation/sound/AudioEffectsViewData.h"
+#include "presentation/views/EffectsViewData.h"
+#include "presentation/views/ShipView.h"
+#include "ships/Ship.h"
+
+namespace Quorvane {
+namespace {
+
+constexpr double SpectatorDelay = 0.5;
+
+/// The events that all sinkings share.
+struct SinkingEvents : System {
+    using System::System;
+
+    Event<> started, ended;
+};
+
+}  // namespace
+
+Event<>& AnimShipDeath::AnimationStart() {
+    return Host().Get<SinkingEvents>().started;
+}
+
+Event<>& AnimShipDeath::AnimationEnd() {
+    return Host().Get<SinkingEvents>().ended;
+}
+
+AnimShipDeath& AnimShipDeath::Init(Vec3 pos, Quat rot, Ship& ship) {
+    GetNode().SetPosition(pos);
+    GetNode().SetRotation(rot);
+    _ship = ship;
+
+    ShipView& view = *ship.View();
+    view.GetNode().SetParent(anchor.Get(), Keep::WorldPose);
+    view.SetSinking();
+    _effect = App::ViewData().Effects().SpawnShipDeath(pos, GetNode().Forward(), view.deathCategory);
+    App::ViewData().SoundEffects().SpawnShipExplode(pos, GetNode().Forward(), view.SoundNode());
+    GetEngine().Get<AudioEngine>().PostEvent("Ship_Sink_Start", view.SoundNode());
+    AnimationStart().Raise();
+
+    _inited = true;
+    StartRoutine(PlayToEnd());
+    if (ship.IsMine()) {
+        After(sinkTime, [this] { OnSinkTimeout(); });
+        After(SpectatorDelay, [this] { StartSpectating(); });
+    }
+    return *this;
+}
+
+std::nullptr_t AnimShipDeath::Deinit() {
+    if (_inited) Despawn();
+    return nullptr;
+}
+
+Routine AnimShipDeath::PlayToEnd() {
+    anim->Play();
+    co_await Wait::Until([this] { return !anim->IsPlaying(); });
+    OnAnimEnd();
+}
+
+void AnimShipDeath::StartSpectating() {
+    const Node& camera = Boot::SceneCamera().GetNode();
+    App::ObserveCamera().Init(camera.Position(), camera.Rotation());
+    App::MenuCamera().Deinit();
+}
+
+void AnimShipDeath::OnSinkTimeout() {
+    if (_ship && _ship->View()) GetEngine().Get<AudioEngine>().PostEvent("Ship_Sink_Stop", _ship->View()->SoundNode());
+    AnimationEnd().Raise();
+    AnimationEnd().Clear();
+}
+
+void AnimShipDeath::OnSpawn() {
+    anim->Stop();
+    _inited = false;
+}
+
+void AnimShipDeath::OnDespawn() {
+    _inited = false;
+    StopRoutines();
+    anim->Stop();
+    anchor->SetLocalPosition({});
+    anchor->SetLocalRotation({});
+    anchor->SetLocalScale(Vec3(1));
+    std::exchange(_effect, {}).Deinit();
+
+    const Ref<Ship> ship = std::exchange(_ship, nullptr);
+    if (!ship || !ship->View()) return;
+    ship->View()->GetNode().SetParent(&ship->GetNode(), Keep::WorldPose);
+    ship->View()->Disable();
+}
+
+}  // namespace Quorvane
