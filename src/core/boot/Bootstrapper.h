@@ -26,7 +26,6 @@ public:
     ServerType serverType = ServerType::Stage;
     /// Whether the room server is the fastest of those that the backend names.
     bool roomServerFromBack = false;
-    bool runOnBackground = true;
     /// The room server to connect to: "host", or "host:port".
     std::string roomServer;
 

@@ -1,5 +1,6 @@
 #include "platform/http/HostLookup.h"
 
+#include <ifaddrs.h>
 #include <linux/sockios.h>
 #include <netdb.h>
 #include <netinet/icmp6.h>
@@ -41,6 +42,21 @@ std::vector<std::string> ResolveHost(const std::string& host) {
             addresses.emplace_back(text.data());
         }
     }
+    return addresses;
+}
+
+std::vector<std::string> OwnAddresses() {
+    ifaddrs* list = nullptr;
+    if (getifaddrs(&list) != 0) return {};
+    std::vector<std::string> addresses;
+    for (const ifaddrs* entry = list; entry; entry = entry->ifa_next) {
+        if (!entry->ifa_addr) continue;
+        const socklen_t size = entry->ifa_addr->sa_family == AF_INET ? sizeof(sockaddr_in) : sizeof(sockaddr_in6);
+        std::array<char, NI_MAXHOST> text{};
+        if (getnameinfo(entry->ifa_addr, size, text.data(), text.size(), nullptr, 0, NI_NUMERICHOST) == 0)
+            addresses.emplace_back(text.data());
+    }
+    freeifaddrs(list);
     return addresses;
 }
 

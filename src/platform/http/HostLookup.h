@@ -10,6 +10,9 @@ namespace Platform {
 /// The numeric addresses of a host, IPv4 first; none when the name is unknown. Blocks while the resolver works.
 std::vector<std::string> ResolveHost(const std::string& host);
 
+/// The numeric addresses of this machine's network interfaces. It asks no resolver, and so does not block.
+std::vector<std::string> OwnAddresses();
+
 /// One echo request, sent on construction and never waited for. Where the system forbids pings it simply gets no
 /// answer.
 class Ping {
