@@ -67,9 +67,13 @@ void EnetLink::OnConnected(PeerId) {
 
 void EnetLink::OnPacket(PeerId, std::span<const std::uint8_t> packet) {
     try {
-        Protocol::ServerMessage message = Protocol::DecodeServerMessage(packet);
-        if (const auto* probe = std::get_if<Protocol::TimeProbe>(&message.value)) return OnTimeProbe(*probe);
-        inbox.push_back(std::move(message));
+        for (Protocol::ServerMessage& message : Protocol::DecodeServerPacket(packet)) {
+            if (const auto* probe = std::get_if<Protocol::TimeProbe>(&message.value)) {
+                OnTimeProbe(*probe);
+            } else {
+                inbox.push_back(std::move(message));
+            }
+        }
     } catch (const MessagePack::FormatError& error) {
         Log::Warning("Dropped a packet from the room server: {}", error.what());
     }

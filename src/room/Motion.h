@@ -6,8 +6,8 @@
 
 namespace Rooms {
 
-/// How an object moves over the sea. Vectors are (x, z). On the wire a position is good to an eighth of a metre,
-/// up to 4 km from the origin.
+/// How an object moves over the sea. Vectors are (x, z). On the wire a position is good to an eighth of a metre, up
+/// to 4 km from the origin, and a velocity to a third of a metre a second, up to 42.
 struct Motion {
     Vec2 position;
     float yaw = 0;  // Degrees.

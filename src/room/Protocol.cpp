@@ -82,27 +82,44 @@ struct Formatter<PropertyTable> {
     }
 };
 
-/// The words, high byte first.
+/// A byte array with each object's id and motion as 16-bit words, high byte first; then each object's values.
 template <>
-struct Formatter<Rooms::Protocol::PackedMotion> {
-    using PackedMotion = Rooms::Protocol::PackedMotion;
+struct Formatter<Rooms::Protocol::States> {
+    using States = Rooms::Protocol::States;
+    static constexpr std::size_t BytesPerView = 2 + sizeof Rooms::Protocol::PackedMotion::words;
 
-    static void Write(Writer& writer, const PackedMotion& motion) {
-        std::array<std::uint8_t, sizeof motion.words> bytes;
-        for (std::size_t i = 0; i < motion.words.size(); ++i) {
-            bytes[2 * i] = static_cast<std::uint8_t>(motion.words[i] >> 8);
-            bytes[2 * i + 1] = static_cast<std::uint8_t>(motion.words[i]);
+    static void Write(Writer& writer, const States& states) {
+        Bytes bytes;
+        const auto put = [&](int word) {
+            bytes.push_back(static_cast<std::uint8_t>(word >> 8));
+            bytes.push_back(static_cast<std::uint8_t>(word));
+        };
+        for (const auto& view : states.Views) {
+            put(view.ViewId);
+            std::ranges::for_each(view.Motion.words, put);
         }
+        writer.ArrayHeader(1 + states.Views.size());
         writer.Binary(bytes);
+        for (const auto& view : states.Views) MessagePack::Write(writer, view.Values);
     }
-    static PackedMotion Read(Reader& reader) {
-        PackedMotion motion;
+
+    static States Read(Reader& reader) {
+        const std::size_t count = reader.ArrayHeader();
         const ByteView bytes = reader.Binary();
-        if (bytes.size() != sizeof motion.words) throw FormatError("A motion has the wrong length");
-        for (std::size_t i = 0; i < motion.words.size(); ++i) {
-            motion.words[i] = static_cast<std::uint16_t>(bytes[2 * i] << 8 | bytes[2 * i + 1]);
+        if (count == 0 || bytes.size() != (count - 1) * BytesPerView) throw FormatError("States of the wrong length");
+
+        std::size_t taken = 0;
+        const auto take = [&] {
+            taken += 2;
+            return static_cast<std::uint16_t>(bytes[taken - 2] << 8 | bytes[taken - 1]);
+        };
+        States states{std::vector<Rooms::Protocol::ViewState>(count - 1)};
+        for (auto& view : states.Views) {
+            view.ViewId = take();
+            std::ranges::generate(view.Motion.words, take);
+            view.Values = MessagePack::Read<PropertyList>(reader);
         }
-        return motion;
+        return states;
     }
 };
 
@@ -111,32 +128,41 @@ struct Formatter<Rooms::Protocol::PackedMotion> {
 namespace Rooms::Protocol {
 namespace {
 
-enum Word { X, Z, Yaw, VelocityX, VelocityZ, Stamp };
+enum Word { X, Z, Yaw, Velocity, Stamp };  // Velocity has x in its high byte and z in its low one.
 
-constexpr float PositionSteps = 8;   // To the metre.
-constexpr float VelocitySteps = 64;  // To the metre a second.
+constexpr float PositionSteps = 8;  // To the metre.
+constexpr float VelocitySteps = 3;  // To the metre a second.
 constexpr float YawSteps = 32767 / 180.f;
 
-std::uint16_t Quantize(float value, float steps) {
-    return static_cast<std::uint16_t>(Math::Clamp(Math::RoundToInt(value * steps), -32767, 32767));
+template <class Signed>
+std::make_unsigned_t<Signed> Quantize(float value, float steps) {
+    constexpr int Limit = std::numeric_limits<Signed>::max();
+    return static_cast<std::make_unsigned_t<Signed>>(Math::Clamp(Math::RoundToInt(value * steps), -Limit, Limit));
 }
 
-float Restore(std::uint16_t word, float steps) {
-    return static_cast<std::int16_t>(word) / steps;
+template <class Signed>
+float Restore(int bits, float steps) {
+    return static_cast<Signed>(bits) / steps;
 }
 
 }  // namespace
 
 PackedMotion PackedMotion::Pack(const Motion& motion, int serverTime) {
-    return {{Quantize(motion.position.x, PositionSteps), Quantize(motion.position.y, PositionSteps),
-             Quantize(Math::DeltaAngle(0, motion.yaw), YawSteps), Quantize(motion.velocity.x, VelocitySteps),
-             Quantize(motion.velocity.y, VelocitySteps), static_cast<std::uint16_t>(serverTime)}};
+    PackedMotion packed;
+    packed.words[X] = Quantize<std::int16_t>(motion.position.x, PositionSteps);
+    packed.words[Z] = Quantize<std::int16_t>(motion.position.y, PositionSteps);
+    packed.words[Yaw] = Quantize<std::int16_t>(Math::DeltaAngle(0, motion.yaw), YawSteps);
+    packed.words[Velocity] = Quantize<std::int8_t>(motion.velocity.x, VelocitySteps) << 8 |
+                             Quantize<std::int8_t>(motion.velocity.y, VelocitySteps);
+    packed.words[Stamp] = static_cast<std::uint16_t>(serverTime);
+    return packed;
 }
 
 Motion PackedMotion::Unpack() const {
-    return {{Restore(words[X], PositionSteps), Restore(words[Z], PositionSteps)},
-            Restore(words[Yaw], YawSteps),
-            {Restore(words[VelocityX], VelocitySteps), Restore(words[VelocityZ], VelocitySteps)}};
+    return {{Restore<std::int16_t>(words[X], PositionSteps), Restore<std::int16_t>(words[Z], PositionSteps)},
+            Restore<std::int16_t>(words[Yaw], YawSteps),
+            {Restore<std::int8_t>(words[Velocity] >> 8, VelocitySteps),
+             Restore<std::int8_t>(words[Velocity], VelocitySteps)}};
 }
 
 int PackedMotion::Time(int now) const {
@@ -155,8 +181,11 @@ ClientMessage DecodeClientMessage(MessagePack::ByteView packet) {
     return MessagePack::Decode<ClientMessage>(packet);
 }
 
-ServerMessage DecodeServerMessage(MessagePack::ByteView packet) {
-    return MessagePack::Decode<ServerMessage>(packet);
+std::vector<ServerMessage> DecodeServerPacket(MessagePack::ByteView packet) {
+    std::vector<ServerMessage> messages;
+    for (MessagePack::Reader reader(packet); reader.Remaining() > 0;)
+        messages.push_back(MessagePack::Read<ServerMessage>(reader));
+    return messages;
 }
 
 }  // namespace Rooms::Protocol

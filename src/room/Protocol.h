@@ -6,7 +6,9 @@
 #include "room/Motion.h"
 #include "room/RoomTypes.h"
 
-/// What room clients and the room server say to each other: one message a packet, as a MessagePack union.
+/// What room clients and the room server say to each other: MessagePack unions, one to a packet from a
+/// client and several in a row from the server.
+///
 /// A message's key is its place in the union, so add new ones at the end. In a record that goes both ways, the server
 /// fills in who it is from and never believes the client.
 namespace Rooms::Protocol {
@@ -15,7 +17,7 @@ constexpr int Version = 1;
 constexpr std::size_t MaxClientPacket = 4096;
 constexpr std::size_t MaxServerPacket = 32 * 1024;
 /// A client numbers its own objects, so that they exist at once: its actor number times this, plus 1, 2 and so on.
-constexpr int ViewsPerActor = 1000;
+constexpr int ViewsPerActor = 256;
 
 /// The server time that clients see is the battle clock: milliseconds, in 31 bits.
 inline int ToServerTime(std::int64_t milliseconds) {
@@ -156,9 +158,9 @@ struct RemoteCall {
         std::tuple{&RemoteCall::ViewId, &RemoteCall::Method, &RemoteCall::Arguments, &RemoteCall::Sender};
 };
 
-/// A Motion and its time in twelve bytes.
+/// A Motion and its time in ten bytes.
 struct PackedMotion {
-    std::array<std::uint16_t, 6> words{};
+    std::array<std::uint16_t, 5> words{};
 
     static PackedMotion Pack(const Motion& motion, int serverTime);
     Motion Unpack() const;
@@ -170,10 +172,9 @@ struct ViewState {
     int ViewId = 0;
     PropertyList Values;
     PackedMotion Motion;
-    static constexpr auto Members = std::tuple{&ViewState::ViewId, &ViewState::Values, &ViewState::Motion};
 };
 
-/// Sent unreliably.
+/// Sent unreliably. It is half of all traffic, so it has a tighter wire form of its own.
 struct States {
     std::vector<ViewState> Views;
     static constexpr auto Members = std::tuple{&States::Views};
@@ -197,6 +198,6 @@ Bytes Encode(const ClientMessage& message);
 Bytes Encode(const ServerMessage& message);
 /// Both throw MessagePack::FormatError, also for a point or a number in a property that is not finite.
 ClientMessage DecodeClientMessage(MessagePack::ByteView packet);
-ServerMessage DecodeServerMessage(MessagePack::ByteView packet);
+std::vector<ServerMessage> DecodeServerPacket(MessagePack::ByteView packet);
 
 }  // namespace Rooms::Protocol

@@ -14,6 +14,7 @@ double Bench::PeakMemoryMb() {
 int main(int argc, char** argv) {
     const std::map<std::string_view, Bench::Figures (*)()> benchmarks{
         {"backend", Bench::Backend},
+        {"rooms", Bench::Rooms},
     };
     if (argc != 2 || !benchmarks.contains(argv[1])) {
         fmt::print(stderr, "Usage: quorvane-bench NAME, one of:");

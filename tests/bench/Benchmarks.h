@@ -10,6 +10,7 @@ namespace Bench {
 using Figures = Moravel::Models::JsonValue;
 
 Figures Backend();
+Figures Rooms();
 
 /// Seconds of real time since it was made.
 class Stopwatch {

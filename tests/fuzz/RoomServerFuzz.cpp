@@ -16,7 +16,7 @@ constexpr PeerId PeerCount = 3;
 class CheckingTransport final : public ITransport {
     void Send(PeerId, ByteView packet, Delivery) override {
         try {
-            if (!Protocol::DecodeServerMessage(packet).Empty()) return;
+            if (std::ranges::none_of(Protocol::DecodeServerPacket(packet), &Protocol::ServerMessage::Empty)) return;
         } catch (const MessagePack::FormatError&) {
         }
         std::abort();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <mutex>
-#include <set>
 
 #include "server/rooms/IBattleBackend.h"
 #include "support/BattleFixtures.h"
@@ -10,8 +9,9 @@
 /// A backend that answers at once. It refuses the token "forged", and sits on the token "slow" for ever.
 class FakeBattleBackend final : public Server::IBattleBackend {
 public:
-    /// Change it before a server is given this backend.
+    /// Change these before a server is given this backend.
     std::optional<Contracts::BattleSettingsResponse> settings = BattleFixtures::MakeSettings(10);
+    std::vector<Contracts::ShipEntity> ships = BattleFixtures::MakeInput().Ships;
 
     void GetBattleSettings(const Contracts::BattleSettingsRequest&,
                            Done<Contracts::BattleSettingsResponse> done) override {
@@ -20,7 +20,7 @@ public:
 
     void StartBattle(int, const std::string& token, Done<Contracts::BattleInput> done) override {
         if (token == "forged") return done({std::nullopt, "401"});
-        if (token != "slow") done({BattleFixtures::MakeInput()});
+        if (token != "slow") done({Contracts::BattleInput{.Ships = ships, .AvailableSpawns = 1}});
     }
 
     void ApplyBattle(const std::string& token, const Contracts::BattleResult& result,

@@ -141,7 +141,7 @@ void HostedBattle::RepeatRespawnsToNewMaster() {
 }
 
 int HostedBattle::GetRoomNumber() const {
-    return Properties().Get<int>("roomNumber").value_or(1);
+    return Properties().Get<int>("roomNumber").value_or(0);  // 0: bots and ships go by the matchmaking group.
 }
 
 void HostedBattle::InfoState(GameState state) {

@@ -8,7 +8,7 @@ namespace {
 using namespace Rooms;
 using Contracts::BattleOperations;
 
-constexpr int StatesIntervalMs = 1000 / 15;
+constexpr int SendIntervalMs = 1000 / 15;
 constexpr int LingerAfterFinishMs = 10'000;
 
 }  // namespace
@@ -46,8 +46,9 @@ void Room::Tick() {
     _battle.Tick();
     const std::int64_t now = _clock.Milliseconds();
     if (!_finishTime && _battle.State() == HostedBattle::GameState::Finishing) _finishTime = now;
-    if (now >= _nextStatesTime) {
-        _nextStatesTime = Protocol::NextBeat(_nextStatesTime, now, StatesIntervalMs);
+    if (now >= _nextSendTime) {
+        _nextSendTime = Protocol::NextBeat(_nextSendTime, now, SendIntervalMs);
+        _members.Flush();
         _objects.SendStates();
     }
 }

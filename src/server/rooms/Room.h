@@ -41,7 +41,7 @@ private:
     RoomMembers _members;
     HostedBattle _battle;
     RoomObjects _objects;
-    std::int64_t _nextStatesTime = 0;
+    std::int64_t _nextSendTime = 0;
     std::optional<std::int64_t> _finishTime;
 };
 

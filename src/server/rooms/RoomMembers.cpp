@@ -8,6 +8,7 @@ using namespace Rooms;
 constexpr int MaxActorNumber = 255;  // Battle events carry it in a byte.
 constexpr std::size_t MaxPublicPlayerSize = 768;
 constexpr std::size_t MaxPlayerSize = Protocol::MaxClientPacket;
+constexpr std::size_t MaxBatchSize = 1100;  // What one datagram holds.
 /// Clients send something every second. The bots stand still while their master is away, so the role moves on long
 /// before its connection times out.
 constexpr int MaxMasterSilenceMs = 3000;
@@ -57,6 +58,7 @@ int RoomMembers::Add(PeerId peer, RoomPlayer player) {
 }
 
 void RoomMembers::Remove(int actor, bool dropped) {
+    Flush(_seats.at(actor));
     _seats.erase(actor);
     std::erase_if(_info.Players, [actor](const RoomPlayer& player) { return player.ActorNumber == actor; });
     if (IsMaster(actor) && !Empty()) _info.MasterActor = _seats.begin()->first;
@@ -95,17 +97,34 @@ void RoomMembers::ReplaceSilentMaster() {
     if (const auto next = std::ranges::find_if(_seats, present); next != _seats.end()) SetMaster(next->first);
 }
 
-void RoomMembers::SendTo(int actor, const Protocol::ServerMessage& message, Delivery delivery) const {
-    if (const auto seat = _seats.find(actor); seat != _seats.end()) {
-        _context.transport.Send(seat->second.peer, Protocol::Encode(message), delivery);
+void RoomMembers::SendTo(int actor, const Protocol::ServerMessage& message) {
+    if (const auto seat = _seats.find(actor); seat != _seats.end()) Queue(seat->second, Protocol::Encode(message));
+}
+
+void RoomMembers::Broadcast(const Protocol::ServerMessage& message, int except) {
+    const Bytes encoded = Protocol::Encode(message);
+    for (auto& [actor, seat] : _seats) {
+        if (actor != except) Queue(seat, encoded);
     }
 }
 
-void RoomMembers::Broadcast(const Protocol::ServerMessage& message, int except) const {
-    const Bytes packet = Protocol::Encode(message);
-    for (const auto& [actor, seat] : _seats) {
-        if (actor != except) _context.transport.Send(seat.peer, packet, Delivery::Reliable);
-    }
+void RoomMembers::SendStates(int actor, Protocol::States states) const {
+    const Bytes packet = Protocol::Encode(Protocol::ServerMessage(std::move(states)));
+    _context.transport.Send(_seats.at(actor).peer, packet, Delivery::Unreliable);
+}
+
+void RoomMembers::Flush() {
+    for (auto& [actor, seat] : _seats) Flush(seat);
+}
+
+void RoomMembers::Queue(Seat& seat, const Bytes& message) const {
+    if (seat.outbox.size() + message.size() > MaxBatchSize) Flush(seat);
+    seat.outbox.insert(seat.outbox.end(), message.begin(), message.end());
+}
+
+void RoomMembers::Flush(Seat& seat) const {
+    if (!seat.outbox.empty()) _context.transport.Send(seat.peer, seat.outbox, Delivery::Reliable);
+    seat.outbox.clear();
 }
 
 void RoomMembers::Kick(int actor, std::string reason) const {

@@ -41,11 +41,13 @@ public:
     /// Hands the role on when the master has gone quiet and someone else has not.
     void ReplaceSilentMaster();
 
-    /// These pass over actors who are not in the room.
-    void SendTo(int actor, const Rooms::Protocol::ServerMessage& message,
-                Rooms::Delivery delivery = Rooms::Delivery::Reliable) const;
-    void Broadcast(const Rooms::Protocol::ServerMessage& message, int except = Rooms::ServerActor) const;
+    /// These two are reliable and wait for `Flush`. They pass over actors who are not in the room, as `Kick` does.
+    void SendTo(int actor, const Rooms::Protocol::ServerMessage& message);
+    void Broadcast(const Rooms::Protocol::ServerMessage& message, int except = Rooms::ServerActor);
+    void SendStates(int actor, Rooms::Protocol::States states) const;
     void Kick(int actor, std::string reason) const;
+    /// Sends each member its waiting messages as one packet: apart, their headers would outweigh them.
+    void Flush();
 
 private:
     struct Seat {
@@ -53,7 +55,11 @@ private:
         PropertyTable properties;
         std::int64_t joinTime = 0;
         std::int64_t lastHeard = 0;
+        Rooms::Bytes outbox;
     };
+
+    void Queue(Seat& seat, const Rooms::Bytes& message) const;
+    void Flush(Seat& seat) const;
 
     RoomContext& _context;
     Rooms::RoomInfo _info;

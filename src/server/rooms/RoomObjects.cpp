@@ -12,7 +12,6 @@ constexpr std::string_view MatchTemplate = "MatchEvent";
 constexpr std::string_view PlayerTemplate = "Player";
 constexpr std::string_view ShipTemplate = "Ship";
 
-constexpr int MaxObjectsPerActor = 200;
 constexpr std::size_t MaxInstantiationSize = 256;
 constexpr std::size_t MaxStateValues = 4;
 
@@ -24,8 +23,7 @@ bool IsCompact(const PropertyList& values) {
 }  // namespace
 
 void RoomObjects::Instantiate(int sender, Protocol::Instantiation object) {
-    const bool ownNumber = object.ViewId / Protocol::ViewsPerActor == sender &&
-                           object.ViewId % Protocol::ViewsPerActor <= MaxObjectsPerActor;
+    const bool ownNumber = object.ViewId / Protocol::ViewsPerActor == sender;
     if (!ownNumber || Find(object.ViewId) || !MayInstantiate(sender, object)) return;
     if (Protocol::Encode(Protocol::ServerMessage(object)).size() > MaxInstantiationSize) return;
 
@@ -89,7 +87,7 @@ void RoomObjects::SendStates() {
         for (const Object& object : _objects) {
             if (object.news && object.instantiation.Owner != player.ActorNumber) batch.Views.push_back(*object.news);
         }
-        if (!batch.Views.empty()) _members.SendTo(player.ActorNumber, std::move(batch), Delivery::Unreliable);
+        if (!batch.Views.empty()) _members.SendStates(player.ActorNumber, std::move(batch));
     }
     for (Object& object : _objects) object.news.reset();
 }

@@ -10,7 +10,7 @@ class HostedBattle;
 /// A claim on somebody else's object is dropped.
 class RoomObjects {
 public:
-    RoomObjects(const RoomMembers& members, HostedBattle& battle) : _members(members), _battle(battle) {}
+    RoomObjects(RoomMembers& members, HostedBattle& battle) : _members(members), _battle(battle) {}
 
     void Instantiate(int sender, Rooms::Protocol::Instantiation object);
     void RequestOwnership(int sender, int viewId);
@@ -35,7 +35,7 @@ private:
     const Object* Find(int viewId) const;
     Object* Find(int viewId);
 
-    const RoomMembers& _members;
+    RoomMembers& _members;
     HostedBattle& _battle;
     std::vector<Object> _objects;
 };
