@@ -5,12 +5,17 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 
 #include <atomic>
+#include <mutex>
+
+#include "base/LogFeed.h"
 
 namespace Log {
 namespace {
 
 constexpr size_t MaxFileSize = 2 << 20;
 std::atomic<int> exceptionCount;
+std::mutex feedsMutex;
+std::vector<Feed*> feeds;
 
 spdlog::logger& Logger() {
     static spdlog::logger logger("quorvane", std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
@@ -27,6 +32,24 @@ spdlog::level::level_enum ToSpdlog(Level level) {
 void Write(Level level, std::string_view text) {
     if (level == Level::Exception) ++exceptionCount;
     Logger().log(ToSpdlog(level), text);
+
+    const std::lock_guard lock(feedsMutex);
+    for (Feed* feed : feeds) feed->_lines.push_back({level, std::string(text)});
+}
+
+Feed::Feed() {
+    const std::lock_guard lock(feedsMutex);
+    feeds.push_back(this);
+}
+
+Feed::~Feed() {
+    const std::lock_guard lock(feedsMutex);
+    std::erase(feeds, this);
+}
+
+std::vector<Feed::Line> Feed::Take() {
+    const std::lock_guard lock(feedsMutex);
+    return std::exchange(_lines, {});
 }
 
 void SetLevel(Level level) {

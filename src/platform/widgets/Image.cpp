@@ -37,9 +37,10 @@ void Image::Draw(Painter& painter, const Rect& rect) {
     const bool sliced = source && source->border > 0;
     AtlasRegion region = painter.White();
     if (source) {
-        const Vec2 scale = sliced ? Vec2(1) : whole.Size() / source->size / (uvRect ? uvRect->Size() : Vec2(1));
+        const Rect shown = cover ? FitInside({0, 0, 1, 1}, whole.Size() / source->size) : uvRect.value_or(Rect{0, 0, 1, 1});
+        const Vec2 scale = sliced ? Vec2(1) : whole.Size() / source->size / shown.Size();
         region = painter.RegionOf(source, std::max(scale.x, scale.y), uvRect.has_value());
-        if (uvRect) region = Within(region, uvRect->Min(), uvRect->Max());
+        region = Within(region, shown.Min(), shown.Max());
     }
 
     if (fillMethod == FillMethod::Radial && _fillAmount < 1) return DrawRadial(painter, whole, region);

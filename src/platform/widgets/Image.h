@@ -19,6 +19,8 @@ public:
     bool solid = false;
     /// Fits the sprite into the rectangle without distorting it.
     bool preserveAspect = false;
+    /// Fills the rectangle without distorting the sprite, whose edges are cut off.
+    bool cover = false;
     /// Linear fills grow from the left or the bottom, a radial one clockwise; `fillReversed` turns that round.
     FillMethod fillMethod = FillMethod::Horizontal;
     bool fillReversed = false;

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ui/framework/BaseUICloseable.h"
+
+namespace Quorvane {
+
+// TODO: a shell.
+class UITableReward : public BaseUICloseable {
+public:
+    void SetFirstTime(bool) {}
+};
+
+}  // namespace Quorvane

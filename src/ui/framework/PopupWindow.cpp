@@ -1,0 +1,20 @@
+#include "ui/framework/PopupWindow.h"
+
+#include "core/App.h"
+
+namespace Quorvane {
+
+void PopupWindowBase::Close() {
+    Hide();
+    if (const auto onClose = std::exchange(_onClose, nullptr)) onClose();
+}
+
+void PopupWindowBase::HandleHardwareBackButton(FlagEventArgs& press) {
+    if (!std::exchange(press.flag, true)) Close();
+}
+
+void PopupWindowBase::OnEnable() {
+    _backKey = App::BackEvent().Back.Subscribe([this](FlagEventArgs& press) { HandleHardwareBackButton(press); });
+}
+
+}  // namespace Quorvane

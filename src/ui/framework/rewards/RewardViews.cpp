@@ -1,0 +1,45 @@
+#include "ui/framework/rewards/RewardViews.h"
+
+#include <mutex>
+
+#include "core/App.h"
+#include "core/view/ViewData.h"
+#include "model/CommonData.h"
+#include "model/json/Serializers.h"
+#include "ui/framework/widgets/UIAssistent.h"
+
+namespace Quorvane {
+
+void RegisterRewardViews() {
+    static std::once_flag registered;
+    std::call_once(registered, [] {
+        namespace Types = Models::RewardTypes;
+        auto& reader = Models::RewardSerializer();
+        reader.Register<MoneyRewardView>(Types::Money);
+        reader.Register<AmmoRewardView>(Types::Ammo);
+        reader.Register<ConsumableRewardView>(Types::Consumable);
+        reader.Register<ChestRewardView>(Types::Chest);
+        reader.Register<PremiumRewardView>(Types::Premium);
+        reader.Register<ShipBuyRewardView>(Types::Ship);
+        reader.Register<AndRewardView>(Types::And);
+    });
+}
+
+Sprite NamedRewardIcon(const std::string& name) {
+    return App::ViewData().GetNamedIcon(name);
+}
+
+std::string PremiumRewardView::GetDescription() const {
+    return UIAssistent::ConvertSecondsToTimeReduction(Value);
+}
+
+Sprite ShipBuyRewardView::GetIcon() const {
+    return App::ViewData().ShipSpecialIcon(Model);
+}
+
+std::string ShipBuyRewardView::GetDescription() const {
+    const auto* ship = App::CommonData().GetShipDataSafe(Model);
+    return ship ? ship->Name : std::string();
+}
+
+}  // namespace Quorvane

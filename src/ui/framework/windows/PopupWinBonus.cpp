@@ -1,0 +1,25 @@
+#include "ui/framework/windows/PopupWinBonus.h"
+
+#include "core/App.h"
+#include "model/CommonData.h"
+#include "ui/framework/UISound.h"
+
+namespace Quorvane {
+
+void PopupWinBonus::OnCreate() {
+    buttonBack->Clicked.Add(this, &PopupWinBonus::Close);
+    buttonClose->Clicked.Add(this, &PopupWinBonus::Close);
+}
+
+void PopupWinBonus::Init(const PopupWindowData&) {
+    const auto& reward = App::CommonData().Awards.WinBonus.Reward;
+    if (!reward) return Close();
+    bonusRewards->Init({reward});
+}
+
+void PopupWinBonus::Hide() {
+    UISound::Post("UI_ClickBack");
+    GetNode().Destroy();
+}
+
+}  // namespace Quorvane

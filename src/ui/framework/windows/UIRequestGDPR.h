@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/Game.h"
+#include "platform/widgets/AllWidgets.h"
+
+namespace Quorvane {
+
+/// The first scene's request to accept the terms of use.
+class UIRequestGDPR : public Component {
+public:
+    // Set by the layout.
+    Ref<Button> termsOfUseButton;
+    Ref<Button> acceptButton;
+    std::string termsUrlLocKey = "gdpr_link_href";
+
+    Event<> TermsAccepted;
+
+protected:
+    void OnCreate() override;
+
+private:
+    void OpenTerms() const;
+};
+
+/// Marks the picture behind the first scene's windows.
+class UIBootstrapper : public Component {};
+
+void Lay(UIRequestGDPR& window, Node& root);
+void Lay(UIBootstrapper& splash, Node& root);
+
+}  // namespace Quorvane

@@ -1,0 +1,40 @@
+#include "ui/port/PortTemplates.h"
+
+#include "ui/port/CorsairTakeGold.h"
+#include "ui/port/UIMainHeader.h"
+#include "ui/port/UIMainMenu.h"
+#include "ui/port/UIMainMenuShipyardLinkSlot.h"
+#include "ui/port/UIMoney.h"
+#include "ui/port/UIMoneyMain.h"
+#include "ui/port/UINewLevel.h"
+#include "ui/port/UIPlayerHeader.h"
+#include "ui/port/UIPlayerStats.h"
+#include "ui/port/UIPopUpBuyShipSuccess.h"
+#include "ui/port/UIPopUpPremium.h"
+#include "ui/port/UIRatings.h"
+#include "ui/port/UISettingsBattle.h"
+#include "ui/port/UISettingsMenu.h"
+#include "ui/port/UISocialPopup.h"
+
+namespace Quorvane {
+
+void RegisterPortTemplates(Templates& templates) {
+    // TODO: give each its `Lay` function.
+    templates.Add<CorsairTakeGold>([](CorsairTakeGold&, Node&) {});
+    templates.Add<UIMainHeader>([](UIMainHeader&, Node&) {});
+    templates.Add<UIMainMenu>([](UIMainMenu&, Node&) {});
+    templates.Add<UIMainMenuShipyardLinkSlot>([](UIMainMenuShipyardLinkSlot&, Node&) {});
+    templates.Add<UIMoney>([](UIMoney&, Node&) {});
+    templates.Add<UIMoneyMain>([](UIMoneyMain&, Node&) {});
+    templates.Add<UINewLevel>([](UINewLevel&, Node&) {});
+    templates.Add<UIPlayerHeader>([](UIPlayerHeader&, Node&) {});
+    templates.Add<UIPlayerStats>([](UIPlayerStats&, Node&) {});
+    templates.Add<UIPopUpBuyShipSuccess>([](UIPopUpBuyShipSuccess&, Node&) {});
+    templates.Add<UIPopUpPremium>([](UIPopUpPremium&, Node&) {});
+    templates.Add<UIRatings>([](UIRatings&, Node&) {});
+    templates.Add<UISettingsBattle>([](UISettingsBattle&, Node&) {});
+    templates.Add<UISettingsMenu>([](UISettingsMenu&, Node&) {});
+    templates.Add<UISocialPopup>([](UISocialPopup&, Node&) {});
+}
+
+}  // namespace Quorvane

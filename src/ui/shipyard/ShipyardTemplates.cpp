@@ -1,0 +1,25 @@
+#include "ui/shipyard/ShipyardTemplates.h"
+
+#include "ui/shipyard/NewUIShipYard.h"
+#include "ui/shipyard/UIShipStats.h"
+#include "ui/shipyard/UIShipStatsShipView.h"
+#include "ui/shipyard/UIShipViewFromShipYard.h"
+#include "ui/shipyard/UIShipYardStats.h"
+#include "ui/shipyard/UITreeShipyard.h"
+#include "ui/shipyard/UITreeShipyardStats.h"
+
+namespace Quorvane {
+
+void RegisterShipyardTemplates(Templates& templates) {
+    // TODO: give each its `Lay` function.
+    templates.Add<NewUIShipYard>([](NewUIShipYard&, Node&) {});
+    templates.Add<UIShipStats>([](UIShipStats&, Node&) {});
+    templates.Add<UIShipStatsShipView>([](UIShipStatsShipView&, Node&) {});
+    templates.Add<UIShipViewFromShipYard>([](UIShipViewFromShipYard&, Node&) {});
+    templates.Add<UIShipYardStats>([](UIShipYardStats&, Node&) {});
+    templates.Add<UITreeShipyard>([](UITreeShipyard&, Node&) {});
+    templates.Add<UITreeShipyardStats>([](UITreeShipyardStats&, Node&) {});
+    templates.Add<UITreeShipyardStats>([](UITreeShipyardStats&, Node&) {}, "UITreeShipyardStatsViewVariant");
+}
+
+}  // namespace Quorvane

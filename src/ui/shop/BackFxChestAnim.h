@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/Game.h"
+
+namespace Quorvane {
+
+// TODO: a shell.
+class BackFxChestAnim : public Component {
+public:
+    static void FlashStartAnimEventCall() {}
+};
+
+}  // namespace Quorvane

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "core/Game.h"
+
+namespace Quorvane {
+
+void RegisterShopTemplates(Templates& templates);
+
+}  // namespace Quorvane
