@@ -37,7 +37,8 @@ void Image::Draw(Painter& painter, const Rect& rect) {
     const bool sliced = source && source->border > 0;
     AtlasRegion region = painter.White();
     if (source) {
-        const Rect shown = cover ? FitInside({0, 0, 1, 1}, whole.Size() / source->size) : uvRect.value_or(Rect{0, 0, 1, 1});
+        const Rect shown =
+            cover ? FitInside({0, 0, 1, 1}, whole.Size() / source->size) : uvRect.value_or(Rect{0, 0, 1, 1});
         const Vec2 scale = sliced ? Vec2(1) : whole.Size() / source->size / shown.Size();
         region = painter.RegionOf(source, std::max(scale.x, scale.y), uvRect.has_value());
         region = Within(region, shown.Min(), shown.Max());

@@ -6,7 +6,8 @@
 
 namespace Quorvane {
 
-Routine PopupWindowService::LoadAndQueue(std::string path, std::shared_ptr<PopupWindowData> data, bool showNext, bool (*isWanted)(const Node&)) {
+Routine PopupWindowService::LoadAndQueue(std::string path, std::shared_ptr<PopupWindowData> data, bool showNext,
+                                         bool (*isWanted)(const Node&)) {
     const auto request = Bootstrapper::ResourcesManager().LoadAsync<ObjectTemplate>(path);
     co_await request.Done();
 

@@ -35,7 +35,8 @@ private:
         std::shared_ptr<PopupWindowData> data;
     };
 
-    Routine LoadAndQueue(std::string path, std::shared_ptr<PopupWindowData> data, bool showNext, bool (*isWanted)(const Node&));
+    Routine LoadAndQueue(std::string path, std::shared_ptr<PopupWindowData> data, bool showNext,
+                         bool (*isWanted)(const Node&));
     void Queue(PopupWindowViewData entry, bool showNext);
     void ShowNextPopup();
     void OnPopupClosed();

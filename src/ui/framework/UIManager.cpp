@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-
 namespace Quorvane {
 
 namespace {
@@ -19,13 +18,15 @@ void UIManager::Bind(Ref<Button> button, UIEnums atom, Action action, int id, Pr
     Bind(button, atom, std::move(keyed), id, std::move(predicate), waitHandle);
 }
 
-void UIManager::Bind(Ref<Button> button, UIEnums atom, KeyedAction action, int id, Predicate predicate, bool waitHandle) {
+void UIManager::Bind(Ref<Button> button, UIEnums atom, KeyedAction action, int id, Predicate predicate,
+                     bool waitHandle) {
     if (!button) return;
     if (FindControl(atom, id)) throw std::logic_error(Format("Error _buttons contains atom = {0}, id = {1}", atom, id));
     button->Clicked.Add(*this, Register(*button, {atom, id}, std::move(action), std::move(predicate), waitHandle));
 }
 
-void UIManager::Bind(Ref<Toggle> toggle, UIEnums atom, KeyedAction action, int id, Predicate predicate, bool waitHandle) {
+void UIManager::Bind(Ref<Toggle> toggle, UIEnums atom, KeyedAction action, int id, Predicate predicate,
+                     bool waitHandle) {
     if (!toggle) return;
     if (FindControl(atom, id)) throw std::logic_error(Format(KeyTaken, atom, id));
     const Action click = Register(*toggle, {atom, id}, std::move(action), std::move(predicate), waitHandle);
@@ -59,7 +60,8 @@ void UIManager::TestClick(UIEnums atom, int id) const {
     if (auto* toggle = dynamic_cast<Toggle*>(control)) toggle->ValueChanged.Raise(true);
 }
 
-UIManager::Action UIManager::Register(Selectable& control, UIKey key, KeyedAction action, Predicate predicate, bool waitHandle) {
+UIManager::Action UIManager::Register(Selectable& control, UIKey key, KeyedAction action, Predicate predicate,
+                                      bool waitHandle) {
     _buttons[key] = {key.key, control, waitHandle};
     return [this, key, waitHandle, action = std::move(action), predicate = std::move(predicate)] {
         if (!CanClick(waitHandle) || (predicate && !predicate()) || !HooksAllow(key)) return;

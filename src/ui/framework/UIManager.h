@@ -26,10 +26,13 @@ public:
     Event<Key, bool&> BeforeClick;
 
     /// An absent control is ignored. A key that is taken is logged and ignored by this form; the other two throw.
-    virtual void Bind(Ref<Button> button, LogicAtom atom, Action action, int id, Predicate predicate, bool waitHandle) = 0;
-    virtual void Bind(Ref<Button> button, LogicAtom atom, KeyedAction action, int id, Predicate predicate, bool waitHandle) = 0;
+    virtual void Bind(Ref<Button> button, LogicAtom atom, Action action, int id, Predicate predicate,
+                      bool waitHandle) = 0;
+    virtual void Bind(Ref<Button> button, LogicAtom atom, KeyedAction action, int id, Predicate predicate,
+                      bool waitHandle) = 0;
     /// The action runs when the toggle turns on, by a click or by code.
-    virtual void Bind(Ref<Toggle> toggle, LogicAtom atom, KeyedAction action, int id, Predicate predicate, bool waitHandle) = 0;
+    virtual void Bind(Ref<Toggle> toggle, LogicAtom atom, KeyedAction action, int id, Predicate predicate,
+                      bool waitHandle) = 0;
     /// Removes every handler of the control, those that others have added to it too.
     virtual void UnBind(LogicAtom atom, int id) = 0;
     /// Throws for a key that is not bound.
@@ -45,9 +48,12 @@ public:
     /// Seconds between two gated clicks.
     static constexpr double MIN_TIME = 0;
 
-    void Bind(Ref<Button> button, UIEnums atom, Action action, int id = 0, Predicate predicate = {}, bool waitHandle = true) override;
-    void Bind(Ref<Button> button, UIEnums atom, KeyedAction action, int id = 0, Predicate predicate = {}, bool waitHandle = true) override;
-    void Bind(Ref<Toggle> toggle, UIEnums atom, KeyedAction action, int id = 0, Predicate predicate = {}, bool waitHandle = true) override;
+    void Bind(Ref<Button> button, UIEnums atom, Action action, int id = 0, Predicate predicate = {},
+              bool waitHandle = true) override;
+    void Bind(Ref<Button> button, UIEnums atom, KeyedAction action, int id = 0, Predicate predicate = {},
+              bool waitHandle = true) override;
+    void Bind(Ref<Toggle> toggle, UIEnums atom, KeyedAction action, int id = 0, Predicate predicate = {},
+              bool waitHandle = true) override;
     void UnBind(UIEnums atom, int id = 0) override;
     RectTransform& GetButtonTransform(UIEnums atom, int id = 0) const override;
 

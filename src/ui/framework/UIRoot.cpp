@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/audio/AudioEngine.h"
-#include "ui/framework/AllScreens.h"
 #include "ui/battle_hud/PointHandlerButton.h"
+#include "ui/framework/AllScreens.h"
 
 namespace Quorvane {
 
@@ -34,8 +34,9 @@ void UIRoot::UpdateState() {
     FeedbackWindow->Hide();
     UpdateBattleScreens();
     UpdatePortScreens();
-    for (const auto& window : std::initializer_list<Ref<BaseUI>>{NewLevel, settingsMenu, SocialPopup, PlayerStats, MoneyExchangePopup, Ratings,
-                                                                 RateGame, RateStars, Wait, CorsairOffer, HoldingTutorial}) {
+    for (const auto& window :
+         std::initializer_list<Ref<BaseUI>>{NewLevel, settingsMenu, SocialPopup, PlayerStats, MoneyExchangePopup,
+                                            Ratings, RateGame, RateStars, Wait, CorsairOffer, HoldingTutorial}) {
         window->Hide();
     }
 }
@@ -48,12 +49,15 @@ void UIRoot::UpdateMusic() {
 }
 
 void UIRoot::UpdateBattleScreens() {
-    const auto atSea = [this] { return IsIn({UIState::Battle, UIState::ShipSinking, UIState::Death, UIState::Spectator}); };
+    const auto atSea = [this] {
+        return IsIn({UIState::Battle, UIState::ShipSinking, UIState::Death, UIState::Spectator});
+    };
     UIChooseShip->SetShow(_state == UIState::ChooseShipInBattle);
     Indicators->SetShow(atSea());
     Match->SetShow(atSea());
     Spectator->SetShow(_state == UIState::Spectator);
-    for (const auto& panel : std::initializer_list<Ref<BaseUI>>{Battle, DamageDirection, FragReward, KillIndicator, Scope, HullSails}) {
+    for (const auto& panel :
+         std::initializer_list<Ref<BaseUI>>{Battle, DamageDirection, FragReward, KillIndicator, Scope, HullSails}) {
         panel->SetShow(_state == UIState::Battle);
     }
     MiniMap->SetShow(atSea());
@@ -63,7 +67,8 @@ void UIRoot::UpdateBattleScreens() {
     SkipDeath->SetShow(_state == UIState::ShipSinking);
     TableReward->SetShow(_state == UIState::TableReward);
     Table->SetShow(_state == UIState::TableReward);
-    for (const auto& window : std::initializer_list<Ref<BaseUI>>{Status, SettingsBattle, Zoom, TableBattle, CriticalDamage}) {
+    for (const auto& window :
+         std::initializer_list<Ref<BaseUI>>{Status, SettingsBattle, Zoom, TableBattle, CriticalDamage}) {
         window->Hide();
     }
 }
@@ -71,7 +76,9 @@ void UIRoot::UpdateBattleScreens() {
 void UIRoot::UpdatePortScreens() {
     const auto inHarbor = [this] { return IsIn({UIState::Harbor, UIState::HarborShipViewFromShipYard}); };
     const auto inShipYard = [this] { return IsIn({UIState::ShipYard, UIState::ShipViewFromShipYard}); };
-    const auto underHeader = [&] { return inHarbor() || IsIn({UIState::Main, UIState::Workshop, UIState::Bank, UIState::TreeShipyard}); };
+    const auto underHeader = [&] {
+        return inHarbor() || IsIn({UIState::Main, UIState::Workshop, UIState::Bank, UIState::TreeShipyard});
+    };
     PlayerHeader->SetEnabled(inHarbor() || inShipYard() || IsIn({UIState::Main, UIState::Workshop}));
     ShipViewFromShipYard->SetShow(_state == UIState::ShipViewFromShipYard);
     MainMenu->SetShow(_state == UIState::Main);

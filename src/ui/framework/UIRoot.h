@@ -34,9 +34,30 @@ class UIRotate : public BaseUIBehaviour {};
 class UIRoot final : public BaseUIBehaviour, public UIScreens {
 public:
     enum class UIState {
-        Unknown, SplashLoading, SplashWaitUser, Main, Workshop, ShipYard, Harbor, Bank, WaitTutor, Battle, ShipSinking, Death,
-        Spectator, Reward, TableReward, ShipViewFromShipYard, ShipStatsShipView, GameModes, HarborShipViewFromShipYard,
-        ChooseShipInBattle, AdditionalReward, NewShipYard, WorkshopShop, TreeShipyard,
+        Unknown,
+        SplashLoading,
+        SplashWaitUser,
+        Main,
+        Workshop,
+        ShipYard,
+        Harbor,
+        Bank,
+        WaitTutor,
+        Battle,
+        ShipSinking,
+        Death,
+        Spectator,
+        Reward,
+        TableReward,
+        ShipViewFromShipYard,
+        ShipStatsShipView,
+        GameModes,
+        HarborShipViewFromShipYard,
+        ChooseShipInBattle,
+        AdditionalReward,
+        NewShipYard,
+        WorkshopShop,
+        TreeShipyard,
     };
 
     struct NewLevelData {
@@ -140,7 +161,8 @@ public:
     void ShowRateStars();
     /// `from` tags the mail with the place that the player wrote from.
     void OpenFeedbackWindow(std::string from);
-    void ShowMoneyExchangePopup(int fullTargetValue, Rest::ExchangePriceType priceSource, Rest::ExchangePriceType priceTarget, std::function<void(bool)> callback);
+    void ShowMoneyExchangePopup(int fullTargetValue, Rest::ExchangePriceType priceSource,
+                                Rest::ExchangePriceType priceTarget, std::function<void(bool)> callback);
     void ShowShipBuyedPopup(int shipId, std::string_view spareParts = {}, std::string_view wood = {});
     void ShowOffer(UIOfferProductData data);
     void ShowNewVersion();

@@ -21,7 +21,9 @@ Window& AddHidden(Node& root) {
 Node& LayMoveHint(Node& root) {
     const auto hint = Theme::Box(root, "PirateHook").Size(0, 0).Hidden();
     const auto pointer = Theme::Icon(hint, "pointer_hook", 150).At(Anchor::Bottom);
-    const auto bob = [pointer](float t) { pointer.GetRect().SetAnchoredPosition({0, 20 + 36 * std::sin(t * Math::Pi)}); };
+    const auto bob = [pointer](float t) {
+        pointer.GetRect().SetAnchoredPosition({0, 20 + 36 * std::sin(t * Math::Pi)});
+    };
     hint.With<Animator>().AddState("Bob", {.seconds = 0.9f, .loop = true, .pose = bob});
     return *hint;
 }

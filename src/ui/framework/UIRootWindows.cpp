@@ -142,7 +142,8 @@ void UIRoot::OpenFeedbackWindow(std::string from) {
     ShowInFront(*FeedbackWindow);
 }
 
-void UIRoot::ShowMoneyExchangePopup(int fullTargetValue, Rest::ExchangePriceType priceSource, Rest::ExchangePriceType priceTarget, std::function<void(bool)> callback) {
+void UIRoot::ShowMoneyExchangePopup(int fullTargetValue, Rest::ExchangePriceType priceSource,
+                                    Rest::ExchangePriceType priceTarget, std::function<void(bool)> callback) {
     ShowInFront(*MoneyExchangePopup);
     MoneyExchangePopup->Init(fullTargetValue, priceSource, priceTarget, std::move(callback));
 }

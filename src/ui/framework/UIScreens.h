@@ -64,8 +64,8 @@ class UIWorkshop;
 class UIWorkshopShop;
 class UIZoom;
 
-/// The screens and windows that `UIRoot` makes while the game starts. Each tests false until its load step has run, and then
-/// lives for the whole run. Include the header of the one you use.
+/// The screens and windows that `UIRoot` makes while the game starts. Each tests false until its load step has run, and
+/// then lives for the whole run. Include the header of the one you use.
 struct UIScreens {
     // The port
     Ref<UIMainMenu> MainMenu;

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace Quorvane {
 
 /// The pages of the bank.

@@ -9,7 +9,8 @@ namespace Quorvane {
 // TODO: a shell.
 class UIMoneyExchangePopup : public BaseUICloseable {
 public:
-    void Init(int /*fullTargetValue*/, Rest::ExchangePriceType /*priceSource*/, Rest::ExchangePriceType /*priceTarget*/, std::function<void(bool)>) {}
+    void Init(int /*fullTargetValue*/, Rest::ExchangePriceType /*priceSource*/, Rest::ExchangePriceType /*priceTarget*/,
+              std::function<void(bool)>) {}
 };
 
 }  // namespace Quorvane

@@ -30,7 +30,8 @@ void UIOffer::Init(const UIOfferProductData&) {
 }
 
 void UIOffer::Hide() {
-    for (const auto key : {UIEnums::UIOffer_BackButton, UIEnums::UIOffer_CloseButton, UIEnums::UIOffer_OnBuy}) App::UIManager().UnBind(key);
+    for (const auto key : {UIEnums::UIOffer_BackButton, UIEnums::UIOffer_CloseButton, UIEnums::UIOffer_OnBuy})
+        App::UIManager().UnBind(key);
     UISound::Post("UI_ClickBack");
     GetNode().Destroy();
 }

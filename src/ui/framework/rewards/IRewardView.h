@@ -6,8 +6,8 @@
 
 namespace Quorvane {
 
-/// What a screen can ask of a reward without knowing its class: `reward->As<IRewardView>()`, which is null for the kinds
-/// that are never shown.
+/// What a screen can ask of a reward without knowing its class: `reward->As<IRewardView>()`, which is null for the
+/// kinds that are never shown.
 class IRewardView {
 public:
     virtual ~IRewardView() = default;

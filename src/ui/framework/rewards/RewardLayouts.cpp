@@ -11,7 +11,8 @@ UIRewardsList& AddRewardsList(Node& parent) {
 }
 
 WinBonusRewardController& AddWinBonusRewards(Node& parent) {
-    auto& panel = Theme::Row(parent).Named("WinBonus").Gap(Theme::Space::Wide).StretchItems().With<WinBonusRewardController>();
+    auto& panel =
+        Theme::Row(parent).Named("WinBonus").Gap(Theme::Space::Wide).StretchItems().With<WinBonusRewardController>();
     const auto basic = Theme::Inset(panel);
     Theme::Caption(basic, "win_bonus_basic");
     panel.basicRewardsList = AddRewardsList(*basic);
@@ -20,7 +21,8 @@ WinBonusRewardController& AddWinBonusRewards(Node& parent) {
     Theme::Caption(bonus, "win_bonus_title").Tint(Theme::Colors::Gold);
     panel.bonusRewardsList = AddRewardsList(*bonus);
 
-    const auto waiting = Theme::Column(bonus).Flex().Justify(Align::Center).Gap(Theme::Space::Tight).MinWidth(200).Hidden();
+    const auto waiting =
+        Theme::Column(bonus).Flex().Justify(Align::Center).Gap(Theme::Space::Tight).MinWidth(200).Hidden();
     Theme::Icon(waiting, "timer", 64).Tint(Theme::Colors::Brass);
     Theme::Caption(waiting, "win_bonus_next").Tint(Theme::Colors::Parchment);
     panel.timer = waiting.With<UITimer>();

@@ -27,7 +27,8 @@ void UIRewardsList::Init(const Rewards& rewards) {
 UIRewardsList::Rewards UIRewardsList::FixRewards(const Rewards& rewards) {
     Rewards fixed;
     for (const auto& reward : rewards) {
-        const Rewards members = reward && reward->Type == Models::RewardTypes::And ? reward->Children() : Rewards{reward};
+        const Rewards members =
+            reward && reward->Type == Models::RewardTypes::And ? reward->Children() : Rewards{reward};
         fixed.insert(fixed.end(), members.begin(), members.end());
     }
     std::erase(fixed, nullptr);

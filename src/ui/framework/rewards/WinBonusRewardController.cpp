@@ -1,6 +1,5 @@
 #include "ui/framework/rewards/WinBonusRewardController.h"
 
-
 namespace Quorvane {
 
 void WinBonusRewardController::InitBonusRewards(const UIRewardsList::Rewards& rewards) {

@@ -15,7 +15,8 @@ void Flash(CanvasGroup& glow, float seconds) {
 
 void UIMidlineAnimation::Reset() {
     if (!_rest) {
-        _rest = {midlineRectTransform->AnchoredPosition(), midlineRectTransform->SizeDelta(), compasRectTransform->SizeDelta()};
+        _rest = {midlineRectTransform->AnchoredPosition(), midlineRectTransform->SizeDelta(),
+                 compasRectTransform->SizeDelta()};
     }
     compasCanvasGroup->alpha = 0;
     midlineRectTransform->SetAnchoredPosition(midlineStartPosition);
@@ -34,7 +35,8 @@ void UIMidlineAnimation::OpenCompass() {
     TweenAlpha(*compasCanvasGroup, 1, CompasFadeDuration);
     TweenSizeDelta(*midlineRectTransform, _rest->midlineSizeDelta, MidlineSizeIncreaseDuration).SetEase(Ease::OutCubic);
     TweenSizeDelta(*compasRectTransform, _rest->compasSizeDelta, CompasSizeIncreaseDuration).SetEase(Ease::OutCubic);
-    TweenRotation(compasRectTransform->GetNode(), Math::Euler(0, 0, compasTargetRotationZ), CompasRotationDuration).SetEase(Ease::InOutQuart);
+    TweenRotation(compasRectTransform->GetNode(), Math::Euler(0, 0, compasTargetRotationZ), CompasRotationDuration)
+        .SetEase(Ease::InOutQuart);
 }
 
 void UILeafAnimation::Reset() {
@@ -54,13 +56,16 @@ void UILeafAnimation::PlayAnimation(int index) {
 void UILeafAnimation::SwingIn(float lag) {
     constexpr float fadeDuration = 0.25f;
     TweenAlpha(GetNode().Require<CanvasGroup>(), 1, fadeDuration);
-    TweenLocalRotation(GetNode(), TurnedBy(0), AnimationForwadDuration - lag).SetEase(Ease::OutQuart).OnComplete([this, lag] { Overshoot(lag / 2); });
+    TweenLocalRotation(GetNode(), TurnedBy(0), AnimationForwadDuration - lag)
+        .SetEase(Ease::OutQuart)
+        .OnComplete([this, lag] { Overshoot(lag / 2); });
 }
 
 void UILeafAnimation::Overshoot(float lag) {
     Sequence(*this)
         .AppendInterval(lag)
-        .Append(TweenLocalRotation(GetNode(), TurnedBy(deltaRotationZForSecondAnimation), AnimationBackwardDuration - lag))
+        .Append(
+            TweenLocalRotation(GetNode(), TurnedBy(deltaRotationZForSecondAnimation), AnimationBackwardDuration - lag))
         .Append(TweenLocalRotation(GetNode(), TurnedBy(0), AnimationReturnBackDuration - lag).SetEase(Ease::OutCubic));
 }
 

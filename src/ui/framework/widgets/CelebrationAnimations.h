@@ -9,8 +9,9 @@
 
 namespace Quorvane {
 
-// The pieces of the celebration of a new ship. The layout builds each at rest; the first `Reset` remembers that, and every
-// one puts the piece into its hidden state, from which it is played back to rest. The public fields are set by the layout.
+// The pieces of the celebration of a new ship. The layout builds each at rest; the first `Reset` remembers that, and
+// every one puts the piece into its hidden state, from which it is played back to rest. The public fields are set by
+// the layout.
 
 /// A line that rises and widens, and a compass that opens behind it.
 class UIMidlineAnimation : public Component {

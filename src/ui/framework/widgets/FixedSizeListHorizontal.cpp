@@ -1,6 +1,5 @@
 #include "ui/framework/widgets/FixedSizeListHorizontal.h"
 
-
 namespace Quorvane {
 
 namespace {
@@ -42,7 +41,8 @@ void FixedSizeListHorizontal::OnDrag(Vec2) {
     const bool forwards = position < std::exchange(_prevScrollPosition, position);
     if (_elements.empty() || _loadedContent.size() <= _elements.size()) return;
     // A turn of the wheel can pass several views at once.
-    while (forwards ? RecycleFirst() : RecycleLast()) {}
+    while (forwards ? RecycleFirst() : RecycleLast()) {
+    }
 }
 
 void FixedSizeListHorizontal::Assign(IScrollableListElement& element, int contentIndex, int siblingIndex) {

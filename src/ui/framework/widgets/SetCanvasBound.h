@@ -30,7 +30,8 @@ private:
 class SafeAreaTest {
 public:
     static constexpr std::array<Rect, 2> Portrait{{{0, 0.04187192f, 1, 0.9039409f}, {0, 0.03794643f, 1, 0.9129464f}}};
-    static constexpr std::array<Rect, 2> Landscape{{{0.054187194f, 0.056f, 0.89162564f, 0.944f}, {0.04910714f, 0.050724637f, 0.90178573f, 0.9492754f}}};
+    static constexpr std::array<Rect, 2> Landscape{
+        {{0.054187194f, 0.056f, 0.89162564f, 0.944f}, {0.04910714f, 0.050724637f, 0.90178573f, 0.9492754f}}};
 
     Event<> onAreaChanged;
 

@@ -1,6 +1,5 @@
 #include "ui/framework/widgets/Tapper.h"
 
-
 namespace Quorvane {
 
 void Tapper::SetRect(float x, float y, float width, float height) {

@@ -2,7 +2,6 @@
 
 #include <array>
 
-
 namespace Quorvane {
 
 void TextMoveAnimator::SetDimensions() {

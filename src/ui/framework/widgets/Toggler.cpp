@@ -1,6 +1,5 @@
 #include "ui/framework/widgets/Toggler.h"
 
-
 namespace Quorvane {
 
 void Toggler::OnCreate() {

@@ -75,7 +75,8 @@ void TweenMotion::Apply(const MotionObject& object, float factor) const {
         case TweenMotionType::Zoom: return rect.GetNode().SetLocalScale(Blend(object.StartScale, DestinationV, factor));
         case TweenMotionType::MoveTo: return rect.SetAnchoredPosition(Blend(object.StartPosition, destination, factor));
         case TweenMotionType::MoveBy: return rect.SetAnchoredPosition(object.StartPosition + destination * factor);
-        case TweenMotionType::RotateBy: return rect.GetNode().SetEulerAngles(object.StartRotation + DestinationV * factor);
+        case TweenMotionType::RotateBy:
+            return rect.GetNode().SetEulerAngles(object.StartRotation + DestinationV * factor);
         case TweenMotionType::SizeTo: return rect.SetSizeDelta(Blend(object.StartSize, destination, factor));
         case TweenMotionType::Fade:
         case TweenMotionType::ColorTo:

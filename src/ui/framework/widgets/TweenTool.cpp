@@ -76,7 +76,8 @@ void TweenTool::OnFrame() {
 
 TweenAction* TweenTool::Find(std::string_view actionName) {
     auto& actions = GetCurrentTweenActions();
-    const auto found = std::find_if(actions.rbegin(), actions.rend(), [&](const TweenAction& action) { return action.ActionName == actionName; });
+    const auto found = std::find_if(actions.rbegin(), actions.rend(),
+                                    [&](const TweenAction& action) { return action.ActionName == actionName; });
     if (found != actions.rend()) return &*found;
     Log::Error("There is no tween action with name '{}'.", actionName);
     return nullptr;

@@ -2,7 +2,6 @@
 
 #include <string>
 
-
 namespace Quorvane {
 
 /// How the interface writes counts and durations.

@@ -21,7 +21,7 @@ void ViewInPort(int shipId) {
     if (auto* port = App::MapMenu()) port->ViewShip(shipId);
 }
 
-int LevelOf(int shipId, Models::PartLevelState Models::StateShip::*part) {
+int LevelOf(int shipId, Models::PartLevelState Models::StateShip::* part) {
     const auto& player = App::PlayerData();
     const auto& ships = player.Player().Ships;
     return App::Backend().HasShip(shipId) ? (ships.at(shipId).*part).GetLevel(player) : 0;
@@ -82,7 +82,8 @@ void UIExtensions::HorizontalSnapToElement(ScrollView& scrollRect, RectTransform
 void UIExtensions::SetPivot(RectTransform* rectTransform, Vec2 pivot) {
     if (!rectTransform) return;
     const Vec2 scale = rectTransform->GetNode().LocalScale();
-    const Vec2 position = rectTransform->LocalPosition() - scale * rectTransform->Size() * (rectTransform->Pivot() - pivot);
+    const Vec2 position =
+        rectTransform->LocalPosition() - scale * rectTransform->Size() * (rectTransform->Pivot() - pivot);
     rectTransform->SetPivot(pivot);
     rectTransform->SetLocalPosition(position);
 }

@@ -18,10 +18,18 @@ Event<>& ShowSilverChestForBuyEvent();
 Event<>& ShowGoldChestForBuyEvent();
 Event<>& ShowVipChestForBuyEvent();
 
-inline void SendUpDateDailyEvent() { UpDateDailyUIEvent().Raise(); }
-inline void ShowSilverChestForBuyEventCall() { ShowSilverChestForBuyEvent().Raise(); }
-inline void ShowGoldChestForBuyEventCall() { ShowGoldChestForBuyEvent().Raise(); }
-inline void ShowVipChestForBuyEventCall() { ShowVipChestForBuyEvent().Raise(); }
+inline void SendUpDateDailyEvent() {
+    UpDateDailyUIEvent().Raise();
+}
+inline void ShowSilverChestForBuyEventCall() {
+    ShowSilverChestForBuyEvent().Raise();
+}
+inline void ShowGoldChestForBuyEventCall() {
+    ShowGoldChestForBuyEvent().Raise();
+}
+inline void ShowVipChestForBuyEventCall() {
+    ShowVipChestForBuyEvent().Raise();
+}
 
 /// `price` and `bonus` per cent of it; halves go to the even neighbour.
 int CalculateBonus(int price, int bonus);
@@ -52,15 +60,21 @@ std::string ReturnKindReward(const Models::RewardPtr& reward);
 
 namespace SetAlphaExtension {
 
-inline Color SetAlpha(Color color, float alpha) { return color.WithAlpha(alpha); }
-inline void SetAlpha(Graphic& graphics, float alpha) { graphics.SetAlpha(alpha); }
+inline Color SetAlpha(Color color, float alpha) {
+    return color.WithAlpha(alpha);
+}
+inline void SetAlpha(Graphic& graphics, float alpha) {
+    graphics.SetAlpha(alpha);
+}
 
 }  // namespace SetAlphaExtension
 
 namespace TransformChildExtension {
 
 /// They leave the layout at once, and the tree at the end of the frame.
-inline void KillAllChildren(Node& parent) { parent.DestroyChildren(); }
+inline void KillAllChildren(Node& parent) {
+    parent.DestroyChildren();
+}
 
 }  // namespace TransformChildExtension
 

@@ -1,6 +1,5 @@
 #include "ui/framework/widgets/UILangFlag.h"
 
-
 namespace Quorvane {
 
 void UILangFlag::SetOn(bool on) {

@@ -29,10 +29,12 @@ void Lay(UIFeedback& form, Node& root) {
 
     const auto subjects = Theme::Grid(card, {.columns = 3, .gap = Theme::Space::Tight});
     form.toggleGroup = subjects.With<ToggleGroup>();
-    constexpr std::array keys{"feedback_payments", "feedback_progress", "feedback_connect", "feedback_error", "feedback_report", "feedback_suggestion"};
+    constexpr std::array keys{"feedback_payments", "feedback_progress", "feedback_connect",
+                              "feedback_error",    "feedback_report",   "feedback_suggestion"};
     for (std::size_t i = 0; i < keys.size(); ++i) form.subjectToggles[i] = Theme::Choice(subjects, keys[i]);
 
-    form.inputField = Theme::TextInput(card, {.placeholderKey = "feedback_placeholder", .lines = 6, .characterLimit = 1000});
+    form.inputField =
+        Theme::TextInput(card, {.placeholderKey = "feedback_placeholder", .lines = 6, .characterLimit = 1000});
 
     const auto foot = Theme::Row(card).Height(84);
     Theme::Caption(foot, "feedback_hint").Left().Flex();
@@ -99,9 +101,10 @@ void Lay(UILog& log, Node& root) {
 void Lay(UICheats& panel, Node& root) {
     const auto grid = Theme::Grid(Theme::Modal(root, {.title = "cheats_title"}), {.columns = 2});
     const std::pair<Ref<Button>&, std::string_view> buttons[] = {
-        {panel.addSilver, "cheats_silver"}, {panel.addGold, "cheats_gold"}, {panel.addPoint, "cheats_point"}, {panel.addWoods, "cheats_woods"},
-        {panel.premium, "cheats_premium"}, {panel.allShips, "cheats_ships"}, {panel.reset, "cheats_reset"}, {panel.test, "cheats_test"},
-        {panel.result, "cheats_result"}, {panel.restartTutor, "cheats_tutorial"}};
+        {panel.addSilver, "cheats_silver"},     {panel.addGold, "cheats_gold"},    {panel.addPoint, "cheats_point"},
+        {panel.addWoods, "cheats_woods"},       {panel.premium, "cheats_premium"}, {panel.allShips, "cheats_ships"},
+        {panel.reset, "cheats_reset"},          {panel.test, "cheats_test"},       {panel.result, "cheats_result"},
+        {panel.restartTutor, "cheats_tutorial"}};
     for (const auto& [button, key] : buttons) button = Theme::Button(grid, key, {.small = true});
 }
 

@@ -43,7 +43,10 @@ void Lay(UINewVersion& screen, Node& root) {
 }
 
 void Lay(UIMaintenanceWindow& window, Node& root) {
-    const auto plate = Theme::Plate(root).Background("panel").Pad({Theme::Space::Wide, Theme::Space::Normal}).Gap(Theme::Space::Normal);
+    const auto plate = Theme::Plate(root)
+                           .Background("panel")
+                           .Pad({Theme::Space::Wide, Theme::Space::Normal})
+                           .Gap(Theme::Space::Normal);
     plate.At(Anchor::Top, {0, -Theme::HeaderHeight - Theme::Space::Normal});
     Theme::Icon(plate, "hammer").Tint(Theme::Colors::Warning);
     window.descriptionTextMessage = Theme::Label(plate, "maintenance_text");

@@ -1,6 +1,5 @@
 #include "ui/framework/windows/UIBlink.h"
 
-
 namespace Quorvane {
 
 void UIBlink::OnFrame() {

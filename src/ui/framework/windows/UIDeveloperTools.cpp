@@ -45,7 +45,9 @@ void UILog::OnFrame() {
 void UILog::AddLine(const Log::Feed::Line& line) {
     const bool isError = line.level >= Log::Level::Error;
     const char* color = isError ? "red" : line.level == Log::Level::Warning ? "yellow" : "white";
-    item.Instantiate(container.Get()).FindInChildren<Text>()->SetText(Format("<color={0}>{1}</color>", color, line.text));
+    item.Instantiate(container.Get())
+        .FindInChildren<Text>()
+        ->SetText(Format("<color={0}>{1}</color>", color, line.text));
     if (isError) Show();
 }
 

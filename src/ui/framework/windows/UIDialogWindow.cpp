@@ -39,11 +39,13 @@ void UIDialogWindow::ShowMessageLink(const std::string& description, std::string
     _acceptAction = std::move(linkCallback);
 }
 
-void UIDialogWindow::ShowRewardMessage(const std::string& description, const std::vector<const IRewardView*>& rewardView) {
+void UIDialogWindow::ShowRewardMessage(const std::string& description,
+                                       const std::vector<const IRewardView*>& rewardView) {
     OpenRewards("ShowRewardMessage", description, rewardView);
 }
 
-void UIDialogWindow::ShowRewardMessage(const std::string& description, const std::vector<const IRewardView*>& rewardView, Callback closeCallback) {
+void UIDialogWindow::ShowRewardMessage(const std::string& description,
+                                       const std::vector<const IRewardView*>& rewardView, Callback closeCallback) {
     OpenRewards("ShowRewardMessage w callback", description, rewardView);
     _closeAction = std::move(closeCallback);
 }
@@ -87,7 +89,8 @@ void UIDialogWindow::OpenText(std::string_view kind, const std::string& descript
     textMessage->SetActive(true);
 }
 
-void UIDialogWindow::OpenRewards(std::string_view kind, const std::string& description, const std::vector<const IRewardView*>& rewards) {
+void UIDialogWindow::OpenRewards(std::string_view kind, const std::string& description,
+                                 const std::vector<const IRewardView*>& rewards) {
     descriptionRewardMessage->SetText(description);
     Open(kind, description, Ok);
     rewardMessage->SetActive(true);

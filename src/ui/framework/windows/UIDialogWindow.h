@@ -10,8 +10,8 @@ namespace Quorvane {
 class IRewardView;
 class UIResorceView;
 
-/// The game's one message box. A request made while it is open replaces the one shown, callbacks and all. A button hides
-/// the window and then runs its callback; a press on the background runs none.
+/// The game's one message box. A request made while it is open replaces the one shown, callbacks and all. A button
+/// hides the window and then runs its callback; a press on the background runs none.
 class UIDialogWindow : public BaseUICloseable {
 public:
     using Callback = std::function<void()>;
@@ -35,7 +35,8 @@ public:
     void ShowQuestion(const std::string& description, Callback yesCallback, Callback cancel = {});
     void ShowMessageLink(const std::string& description, std::string labelLinkBtn, Callback linkCallback);
     void ShowRewardMessage(const std::string& description, const std::vector<const IRewardView*>& rewardView);
-    void ShowRewardMessage(const std::string& description, const std::vector<const IRewardView*>& rewardView, Callback closeCallback);
+    void ShowRewardMessage(const std::string& description, const std::vector<const IRewardView*>& rewardView,
+                           Callback closeCallback);
 
 protected:
     void OnCreate() override;
@@ -47,7 +48,8 @@ private:
     /// Shows the window with nothing left of an earlier request, and only the close button.
     void Open(std::string_view kind, const std::string& description, std::string closeLabel);
     void OpenText(std::string_view kind, const std::string& description, std::string closeLabel);
-    void OpenRewards(std::string_view kind, const std::string& description, const std::vector<const IRewardView*>& rewards);
+    void OpenRewards(std::string_view kind, const std::string& description,
+                     const std::vector<const IRewardView*>& rewards);
     void Clear();
     void Answer(Callback callback);
 

@@ -19,8 +19,9 @@ constexpr std::size_t ShortestMessage = 10;
 void UIFeedback::OnSpawn() {
     UIManager& manager = App::UIManager();
     for (int i = 0; i < std::ssize(subjectToggles); ++i) {
-        manager.Bind(subjectToggles[i], UIEnums::UIFeedback_SubjectChange, [this](UIKey key) { OnSubjectChosen(key.val); }, i,
-                     [this] { return IsVisible(); });
+        manager.Bind(
+            subjectToggles[i], UIEnums::UIFeedback_SubjectChange, [this](UIKey key) { OnSubjectChosen(key.val); }, i,
+            [this] { return IsVisible(); });
     }
     manager.Bind(submitButton, UIEnums::UIFeedback_Submit, [this] { Submit(); });
     manager.Bind(cancelButton, UIEnums::UIFeedback_Cancel, [this] { Hide(); }, 0);

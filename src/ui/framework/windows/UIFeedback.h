@@ -13,8 +13,8 @@ class UIFeedback : public BaseUICloseable {
 public:
     static constexpr int WAIT_TIME_MINUTES = 5;
     /// Sent as they stand, whatever the player's language.
-    static constexpr std::array<std::string_view, 6> Subjects{"Payment problem", "Game progress lost", "Connection problem",
-                                                              "Gameplay error", "Report player", "Suggestion"};
+    static constexpr std::array<std::string_view, 6> Subjects{
+        "Payment problem", "Game progress lost", "Connection problem", "Gameplay error", "Report player", "Suggestion"};
 
     // Set by the layout.
     std::array<Ref<Toggle>, Subjects.size()> subjectToggles;

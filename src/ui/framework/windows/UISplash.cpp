@@ -15,7 +15,8 @@ constexpr double SecondsUntilHelp = 30;
 void UISplash::OnCreate() {
     version->SetText(App::Version().ToString());
     App::UIManager().Bind(button, UIEnums::UISplash_button, [this] { OnButton(); });
-    App::UIManager().Bind(feedbackButton, UIEnums::UISplash_Feedback, [] { App::UI().OpenFeedbackWindow("[ServerConnect]"); });
+    App::UIManager().Bind(feedbackButton, UIEnums::UISplash_Feedback,
+                          [] { App::UI().OpenFeedbackWindow("[ServerConnect]"); });
     feedbackButton->GetNode().SetActive(false);
     SetInitLoading();
 }

@@ -37,7 +37,8 @@ void Lay(UISplash& splash, Node& root) {
     };
 
     splash.version = Theme::Caption(root).Outlined().At(Anchor::BottomLeft, {Theme::Space::Edge, Theme::Space::Wide});
-    splash.feedbackButton = Theme::Button(root, "feedback_open", {.icon = "mail", .small = true}).At(Anchor::BottomRight, {-Theme::Space::Edge, Theme::Space::Edge});
+    splash.feedbackButton = Theme::Button(root, "feedback_open", {.icon = "mail", .small = true})
+                                .At(Anchor::BottomRight, {-Theme::Space::Edge, Theme::Space::Edge});
 }
 
 void Lay(UIBootstrapper&, Node& root) {
