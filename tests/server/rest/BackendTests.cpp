@@ -140,19 +140,19 @@ TEST_F(Backend, EachTokenOpensOnlyItsOwnDoors) {
 }
 
 TEST_F(Backend, ConcurrentRequestsCannotSpendTheSameMoneyTwice) {
-    const int price = common.Orders.at("chest_vip").Price->As<MoneyPrice>()->Value;
+    const int price = common.Orders.at("chest_gold").Price->As<MoneyPrice>()->Value;
     const auto before = player.State();
     std::atomic<int> bought;
     {
         std::vector<std::jthread> clients;
         for (int i = 0; i < 8; ++i) {
             clients.emplace_back([&] {
-                while (player.Act(ActionPaths::BuyItem, BuyItemActionData{"orders", "chest_vip"}).Success) ++bought;
+                while (player.Act(ActionPaths::BuyItem, BuyItemActionData{"orders", "chest_gold"}).Success) ++bought;
             });
         }
     }
-    EXPECT_EQ(bought, before.Money.Point / price);
-    EXPECT_EQ(player.State().Chests.Vip, before.Chests.Vip + bought);
+    EXPECT_EQ(bought, before.Money.Gold / price);
+    EXPECT_EQ(player.State().Chests.Gold, before.Chests.Gold + bought);
 }
 
 TEST_F(Backend, ASecondServerGetsNeitherTheFolderNorThePort) {

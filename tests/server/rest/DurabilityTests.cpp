@@ -40,12 +40,12 @@ private:
 TEST(BackendDurability, KillingItUnderLoadLosesNoAcknowledgedActionAndHalvesNone) {
     constexpr int Clients = 4, Fortune = 2'000'000'000;
     constexpr char Device[] = "the-device-of-a-busy-player";
-    const BuyItemActionData item{"orders", "chest_bronze"};
+    const BuyItemActionData item{"orders", "chest_silver"};
     const auto& price = *SharedCatalogue().Common().Orders.at(item.itemName).Price->As<MoneyPrice>();
     const TempFolder folder;
     EditStoredPlayer(folder.Path(), Device, SystemClock(), [&](Account& account) {
         account.player.Update(MoneyPath(price.Kind), Fortune);
-        account.player.Update("chests/bronze", 0);
+        account.player.Update("chests/silver", 0);
     });
     signal(SIGPIPE, SIG_IGN);
 
@@ -55,7 +55,7 @@ TEST(BackendDurability, KillingItUnderLoadLosesNoAcknowledgedActionAndHalvesNone
         const DoomedBackend backend(folder.Path());
         const RestPlayer player(OverHttp(backend.port), Device);
 
-        const int chests = player.State().Chests.Bronze;
+        const int chests = player.State().Chests.Silver;
         ASSERT_GE(chests, acknowledged);
         ASSERT_LE(chests, acknowledged + Clients);
         ASSERT_EQ(player.Document().Find("money").Find(price.Kind).AsInteger(), Fortune - chests * price.Value);
