@@ -199,6 +199,8 @@ private:
 
     void CommonInit(Quorvane::Player& player, ShipOwner owner);
     void SpawnView();
+    void StartRocking();
+    void StartSounds();
     void ApplyCosmetics();
     void SizeColliders();
     void PublishCosmetics(const Quorvane::Player& player);

@@ -1,13 +1,37 @@
 #pragma once
 
+#include "battle_rules/contracts/Enums.h"
 #include "core/components/BaseUI.h"
 
 namespace Quorvane {
 
+class UIRollometer;
+class UISpeedometerFancy;
+class UIWindDirectionIndicator;
+
+// TODO: a shell.
+class ISpeedController {
+public:
+    void SetSpeed(float speed) {}
+};
+
 // TODO: a shell.
 class UIBattle : public BaseUI {
 public:
+    /// The gauges of the current control scheme; any may be absent.
+    Ref<UIRollometer> Rollometer;
+    Ref<UIWindDirectionIndicator> WindDirectionIndicator;
+    Ref<UISpeedometerFancy> SpeedometerFancy;
+
     void Initialize() {}
+    ISpeedController& SpeedController() { return _speedController; }
+    /// In seconds of game time.
+    void AddCooldown(Contracts::Enums::Broadside side, double startTime, double endTime) {}
+    void SetBombs(int count) {}
+    void ShowDamage() {}
+
+private:
+    ISpeedController _speedController;
 };
 
 }  // namespace Quorvane

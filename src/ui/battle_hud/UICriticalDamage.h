@@ -5,6 +5,9 @@
 namespace Quorvane {
 
 // TODO: a shell.
-class UICriticalDamage : public BaseUI {};
+class UICriticalDamage : public BaseUI {
+public:
+    void PlayHide() { Hide(); }
+};
 
 }  // namespace Quorvane

@@ -5,6 +5,9 @@
 namespace Quorvane {
 
 // TODO: a shell.
-class UIDamageDirection : public BaseUI {};
+class UIDamageDirection : public BaseUI {
+public:
+    void Damage(float angle) {}
+};
 
 }  // namespace Quorvane

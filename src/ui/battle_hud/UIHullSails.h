@@ -5,6 +5,11 @@
 namespace Quorvane {
 
 // TODO: a shell.
-class UIHullSails : public BaseUI {};
+class UIHullSails : public BaseUI {
+public:
+    void SetHull(float fillAmountHull, const std::string& hull) {}
+    void SetSail(float fillAmountSails, const std::string& sails) {}
+    void PlayHullWarning(bool play) {}
+};
 
 }  // namespace Quorvane

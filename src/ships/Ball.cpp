@@ -1,0 +1,63 @@
+#include "ships/Ball.h"
+
+#include "backend/BackendEx.h"
+#include "battle/P2PNet.h"
+#include "battle/PlayersHolder.h"
+#include "core/App.h"
+#include "core/view/ViewData.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "ships/BallView.h"
+#include "ships/Ship.h"
+
+namespace Quorvane {
+
+void Ball::OnSpawn() {
+    body->isKinematic = false;
+    body->useGravity = false;
+    sphere->isTrigger = true;
+    Reset();
+}
+
+void Ball::OnDespawn() {
+    _ship = nullptr;
+    if (_view) _view = _view->DeinitDelayed();
+    Reset();
+}
+
+void Ball::Reset() {
+    sphere->radius = 0;
+    _fired = false;
+    _shipSailsHits.clear();
+}
+
+void Ball::Fire(Ship& ship, bool premium, CannonballType type, Vec3 start, Vec3 startFx, Vec3 end, int maxDistance) {
+    _ship = ship;
+    _type = type;
+    _premium = premium;
+    _flight = BallFlight(type, start, end, maxDistance, static_cast<float>(BackendEx::GetBallSpeed(type)));
+    sphere->radius = BallFlight::Radius(type);
+    GetNode().SetPosition(start);
+    _view = App::ViewData().SpawnBall(type, GetNode());
+    _time = 0;
+    _fired = true;
+}
+
+bool Ball::IsSelf() const {
+    return _ship && App::PlayersHolder().IsSelf(*_ship);
+}
+
+void Ball::OnFrame() {
+    if (!_fired) return;
+    if (!App::Net().InRoom() || _time > _flight.MaxTime()) {
+        Despawn();
+        return;
+    }
+    const Vec3 previous = GetNode().Position();
+    const Vec3 position = CalcPosAtTime(_time);
+    GetNode().SetPosition(position);
+    if (_time > 0) GetNode().SetRotation(Math::LookRotation(position - previous));
+    _time += DeltaTime();
+}
+
+}  // namespace Quorvane
