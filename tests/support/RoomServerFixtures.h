@@ -43,8 +43,9 @@ private:
 /// Plays the game's part on a room client: it finds a room, enters, chooses a ship and reports ready.
 class ScriptedPlayer : public Lifetime {
 public:
-    /// Also the battle token; an empty one never enters.
     const std::string name;
+    /// With an empty one it never enters.
+    std::string token = name;
     /// The room that it looks for, or else creates.
     Rooms::RoomOptions room{.MaxPlayers = 2,
                             .Properties = {{"mode", 0}, {"MaxPlayers", 4}, {"GatheringTime", 10}, {"StartTime", 1}},
@@ -107,7 +108,7 @@ private:
 
     void Enter() {
         client.Instantiate("Player", {}, {}, {name});
-        if (!name.empty()) Send(Contracts::EnteredOperation{.BattleToken = name});
+        if (!token.empty()) Send(Contracts::EnteredOperation{.BattleToken = token});
     }
 
     void OnEvent(std::uint8_t code, const Rooms::Bytes& event, int) {
@@ -115,7 +116,7 @@ private:
         if (code != BattleOperations::GameplayEvent) return;
         battleEvents.push_back(event);
         if (Is<ChosenEvent>(event) && Heard<ChosenEvent>().size() == 1) {
-            Send(ChosenOperation{.ChosenShipId = 11});
+            Send(ChosenOperation{.ChosenShipId = Heard<ChosenEvent>().front().AvailableShips.value().at(0)});
         } else if (Is<LoadingEvent>(event)) {
             client.Instantiate("Ship", {}, {}, {Id()});
             Send(ReadyOperation{});
