@@ -1,8 +1,7 @@
 #pragma once
 
-#include <functional>
-
 #include "ships/ShipTypes.h"
+#include "ui/battle_hud/IBattleInputListener.h"
 
 namespace Platform {
 class Rigidbody;
@@ -28,7 +27,7 @@ struct ShipAcceleration {
 /// Turns the commanded gear and rudder into force and torque on the ship's body. Every client runs it for every ship.
 /// The forces are chosen against the body's drag: gear g settles at g/3 of the sails' top speed, and at top speed a
 /// full rudder comes round once in the wheel's turn time.
-class ShipPhysController : public Component {
+class ShipPhysController : public Component, public IBattleInputListener {
 public:
     /// `controlledHere` says whether this client gives the ship its orders.
     void Init(ShipOwner shipOwner, const ShipDummy& stats, WindInfo windInfo, bool controlledHere);
@@ -52,8 +51,8 @@ public:
     float CurrentSteering() const { return _currentSteering; }
 
     // The participant is the one who acts on the HUD's controls, and a ship does not bounce.
-    void OnSpeedChange(float speed) {}
-    void OnTurn(float steer) {}
+    void OnSpeedChange(float speed) override {}
+    void OnTurn(float steer) override {}
     void CheckBounce(Vec3 point) {}
     /// For debugging: the K key flips a flag and logs it.
     void UpdateCheatStatus();
