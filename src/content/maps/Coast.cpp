@@ -105,7 +105,7 @@ std::vector<Vec3> ShoreWall(const std::vector<Vec2>& outline) {
     return corners;
 }
 
-Node& AddIsland(Node& root, const Island& island, bool solid) {
+void AddIsland(Node& root, const Island& island) {
     const auto& palette = root.GetEngine().Get<Palette>();
     Node& node = root.AddChild("Island");
     node.SetLayer(Layers::Ground);
@@ -119,7 +119,6 @@ Node& AddIsland(Node& root, const Island& island, bool solid) {
         .GetNode()
         .Add<ActiveDependsOnQuality>()
         .minGraphicsLevel = 1;
-    if (!solid) return node;
 
     auto triangles = std::make_shared<TriangleList>(ShoreWall(island.Shoreline()));
     for (Vec3& corner : *triangles) corner -= island.Center();
@@ -127,7 +126,12 @@ Node& AddIsland(Node& root, const Island& island, bool solid) {
     for (uint32_t index : coarse->Indices())
         triangles->push_back(coarse->Vertices()[index].position * Vec3(0.9f, 1, 0.9f));
     node.Add<MeshCollider>().triangles = triangles;
-    return node;
+}
+
+void AddDistantIsland(Node& root, const Island& island) {
+    AddPart(root, "DistantIsland", island.BuildGround(true), root.GetEngine().Get<Palette>().ground, {})
+        .GetNode()
+        .SetLocalPosition(island.Center());
 }
 
 }  // namespace Quorvane

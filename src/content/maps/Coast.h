@@ -41,7 +41,9 @@ private:
 /// An upright wall along an outline, for ships to slide on, as three corners for each triangle.
 std::vector<Vec3> ShoreWall(const std::vector<Vec2>& outline);
 
-/// Puts an island into a scene. Those outside the battle area need no collider.
-Node& AddIsland(Node& root, const Island& island, bool solid);
+/// Puts an island into a scene, with its trees and its collider.
+void AddIsland(Node& root, const Island& island);
+/// One that is only ever seen from afar.
+void AddDistantIsland(Node& root, const Island& island);
 
 }  // namespace Quorvane
