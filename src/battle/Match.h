@@ -12,6 +12,7 @@ class BattleController;
 
 namespace Quorvane {
 
+class ShipCamera;
 class ShipCameras;
 class WindController;
 
@@ -27,10 +28,23 @@ private:
     int _hits = 0;
 };
 
+enum class MatchResult { None, Victory, Defeat };
+
 /// One battle, from joining a room to the results.
-// TODO: only what ships ask of it is here.
+// TODO: only what ships and the scene flows ask of it is here.
 class Match : public Lifetime {
 public:
+    bool mapLoaded = false;
+
+    void SetMode(int /*selected*/, int /*overriding*/) {}
+    int OverridedMode() const { return 0; }
+    void JoinRandom(int /*roomNumber*/) {}
+    /// A `MapsBattle` name; empty outside a room.
+    std::string MapName() const { return {}; }
+    MatchResult Result() const { return MatchResult::None; }
+    /// Null outside a battle.
+    ShipCamera* CurrentShipCamera() const { return nullptr; }
+
     /// The start countdown has run out.
     bool Started() const { return _started; }
     bool Finished() const { return _finished; }

@@ -17,6 +17,7 @@ class PlayersHolder : public Lifetime {
 public:
     Event<Ship&> ShipAdded;
 
+    void DespawnAllShips() {}
     Player* SelfPlayer() const { return _player.Get(); }
     Ship* SelfShip() const { return _ship.Get(); }
     bool IsSelf(const Ship& ship) const { return _ship == &ship; }

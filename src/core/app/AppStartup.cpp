@@ -1,15 +1,196 @@
-#include "core/App.h"
+#include "backend/Backend.h"
+#include "backend/http/HttpAdv.h"
+#include "base/Format.h"
+#include "battle/BattleFinalizer.h"
+#include "battle/Match.h"
+#include "battle/NetworkRateController.h"
+#include "battle/P2PNet.h"
+#include "battle/PlayersHolder.h"
+#include "core/app/Preloading.h"
+#include "core/boot/Boot.h"
+#include "core/boot/Bootstrapper.h"
+#include "core/events/EventsManager.h"
+#include "core/localization/Localization.h"
+#include "core/startup/BackendDiscovery.h"
+#include "core/ticks/BackEvent.h"
+#include "core/ticks/GameLoop.h"
+#include "core/ticks/Tickable.h"
+#include "core/view/ViewData.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "presentation/cameras/MenuCamera.h"
+#include "presentation/cameras/ObservingCamera.h"
+#include "presentation/sound/AudioManager.h"
+#include "presentation/views/EdgeViewHolder.h"
+#include "services/NotificationService.h"
+#include "services/RateGameHandler.h"
+#include "services/ads/RewardedAdsService.h"
+#include "services/analytics/Analytics.h"
+#include "services/analytics/AnalyticsServices.h"
+#include "tutorial/TutorialHandler.h"
+#include "tutorial/TutorialProgress.h"
+#include "ui/battle_hud/BattleInputCommon.h"
+#include "ui/framework/PopupWindowService.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UIRoot.h"
+#include "ui/framework/windows/UIDialogWindow.h"
+#include "ui/framework/windows/UISplash.h"
+#include "ui/port/DailyAwardService.h"
+#include "ui/port/RoomsHelper.h"
+#include "ui/port/SocialPopupHandler.h"
+#include "ui/shop/OffersService.h"
+#include "ui/shop/UIBuyController.h"
 
 namespace Quorvane {
+namespace {
 
-// TODO: start-up and the flows.
-void App::Init() {}
-void App::GoToBattle(int, int) {}
-void App::BattleRandom(int) {}
-void App::GotoMenu(bool, bool) {}
-void App::LoadMapBattle(std::function<void()>, bool) {}
-ShipCamera* App::ShipCamera() {
-    return nullptr;
+/// Makes a service that is a component, and hands it out as the `T`.
+template <class T, class Made = T>
+Made& Create() {
+    return App::Provide<T>(Boot::Create<Made>());
+}
+
+void ShowProgress(float progress) {
+    App::UI().Splash->SetLoadingProgress(progress, false);
+}
+
+bool IsTutorialActive() {
+    const auto* tutorial = App::Find<TutorialHandler>();
+    return tutorial && tutorial->IsActive();
+}
+
+void OnBackNotHandled() {
+    const std::string& question = Loc("quit_from_game");
+    if (!question.empty()) App::UI().DialogWindow->ShowQuestion(question, [] { Host().RequestQuit(); });
+}
+
+void CreateAnalytics() {
+    auto& analytics = Create<Analytics>();
+    analytics.Init();
+    analytics.Add(Boot::Create<EngineAnalyticsService>().Init());
+    analytics.Add(Boot::Create<AttributionAnalyticsService>().Init());
+    analytics.Add(Create<MetricsAnalyticsService>().Init());
+}
+
+void CreateGameServices() {
+    App::Make<Backend>(Create<HttpAdv>());
+    Create<P2PNet>();
+    auto& match = App::Make<Match>();
+    App::Make<EdgeViewHolder>(match, App::PlayersHolder());
+    App::Make<RateGameHandler>();
+    App::Make<SocialPopupHandler>();
+    Create<MenuCamera>();
+    Create<ObservingCamera>();
+    Create<IAds, RewardedAdsService>().Init();
+    App::Make<TutorialProgress>();
+    App::Make<BattleFinalizer>(App::EventsManager(), match);
+    App::Make<TutorialHandler>();
+    Create<UIBuyController>();
+}
+
+void PreloadMenu() {
+    Create<ViewData>();
+    PreSpawnScreens();
+    ShowProgress(0.2f);
+    App::UI().LoadBattle();
+    App::UI().LoadMenu();
+    ShowProgress(0.25f);
+}
+
+bool HasTutorialBehind() {
+    const TutorialEnums step = App::TutorialProgress().CurrentStep();
+    return step == TutorialEnums::Finished || (step == TutorialEnums::Undefined && !App::Backend().IsNewUser());
+}
+
+void StartTutorial() {
+    TutorialHandler& tutorial = App::TutorialHandler();
+    const TutorialEnums step = TutorialProgress::SavedStep();
+    tutorial.Initialize();
+    App::TutorialProgress().SetCurrentStep(step);
+    Log::Info("App FinishInit: Starting tutorial on step = {}", EnumName(step));
+    tutorial.Start(step);
+
+    Log::Info("App FinishInit: First run StartBattle = {} , <b>{}</b>", ToText(tutorial.StartBattle()),
+              tutorial.StartBattle() ? "<color=red>Run Battle!</color>" : "<color=green>Run MainMenu</color>");
+    if (!tutorial.StartBattle()) return App::GotoMenu(false, true);
+    App::UI().Splash->SetLoadingComplete();
+    App::GoToBattle(static_cast<int>(BattleModes::Tutorial),
+                    RoomsHelper::GetDefaultRoomNumber(App::CommonData().RoomsSettings));
+}
+
+void FinishInit() {
+    SendDiagnostic("starting_FinishInit");
+    App::Net().Init([] {});
+    App::Backend().backendIsInitialized = true;
+    HasTutorialBehind() ? App::GotoMenu(false, true) : StartTutorial();
+}
+
+void OnBackendInitialized(BackendDiscovery& discovery) {
+    App::Net().SetPlayerName(App::Backend().PlayerName());
+    SendDiagnostic("starting_OnBackendInitialized");
+    // The backend starts up again when it has lost its log-in. The game then goes on where it is, which may be a
+    // battle.
+    if (App::Backend().backendIsInitialized) return;
+
+    App::UI().LateLoadMenu();
+    App::UI().LateLoadBattle();
+    App::EventsManager().Subscribe(EventLogic::InMenu, &discovery, &BackendDiscovery::RefreshRoomServers);
+    FinishInit();
+}
+
+void ConnectBackend(BackendDiscovery& discovery) {
+    Backend& backend = App::Backend();
+    UIRoot& ui = App::UI();
+    backend.LoadingProgress.Add(ui, ShowProgress);
+    backend.WaitRequested.Add(&ui, &UIRoot::SetWait);
+    backend.NewLevel.Add(&ui, &UIRoot::OnNewLevel);
+    backend.AccountSwitching.Add(ui, [] {
+        if (IsTutorialActive()) App::TutorialHandler().CloseAllTutorial();
+    });
+    backend.Initialized.Add(discovery, [&discovery] { OnBackendInitialized(discovery); });
+    discovery.Found.Add(&backend, &Backend::Initialize);
+    discovery.ClientIsTooOld.Add(&ui, &UIRoot::ShowNewVersion);
+}
+
+/// The rest of start-up, once the splash has been drawn.
+void InitImpl() {
+    App& app = App::Instance();
+    Layers::SetUpCollisions(Host().Get<PhysicsWorld>());
+    CreateGameServices();
+    PreSpawnBattlePools();
+    CreateAnalytics();
+    Log::Info("Backend address {}", App::BackendServer());
+
+    auto& discovery = app.GetNode().Add<BackendDiscovery>();
+    ConnectBackend(discovery);
+    discovery.SetupBackendService();
+    ShowProgress(0.1f);
+    PreloadMenu();
+}
+
+}  // namespace
+
+void App::Init() {
+    // Ahead of everything else, because the splash has texts.
+    Boot::Localization().LoadFolder(localization);
+
+    auto& backEvent = Make<IBackEvent, Quorvane::BackEvent>(Bootstrapper::Coroutine(), IsTutorialActive);
+    backEvent.Initialize();
+    backEvent.NotHandled.Add(*this, OnBackNotHandled);
+    Make<INotificationService, AndroidNotificationService>().Init();
+    auto& tickable = Make<ITickable, Quorvane::Tickable>(Bootstrapper::Coroutine());
+    tickable.Start();
+    tickable.Initialize();
+    Make<NetworkRateController>(tickable);
+    Make<Quorvane::AudioManager>();
+    Make<Quorvane::PlayersHolder>();
+    Provide<IGameLoop>(GetNode().Add<Quorvane::GameLoop>()).Run();
+    Make<BattleInputCommon>(Make<Quorvane::EventsManager>());
+    Make<Quorvane::UIManager>();
+    Make<Quorvane::OffersService>().Init();
+    Make<Quorvane::DailyAwardService>().Init();
+    Make<Quorvane::PopupWindowService>(*Provide<UIRoot>(*uiRoot).TopContent);
+    SetCurrentGraphicsLevel();
+    uiRoot->Init(InitImpl);
 }
 
 }  // namespace Quorvane

@@ -1,8 +1,37 @@
+#include "core/app/Preloading.h"
+
 #include "core/App.h"
 #include "core/boot/Boot.h"
 #include "presentation/views/AnimShipDeath.h"
+#include "ships/Ball.h"
+#include "ships/Ship.h"
+#include "ships/weapons/GunSquad.h"
+#include "ships/weapons/SupportGun.h"
+#include "ships/weapons/WeaponSector.h"
+#include "ui/framework/AllScreens.h"
 
 namespace Quorvane {
+namespace {
+
+template <class... Kinds>
+void PreSpawnEach() {
+    (Boot::PreSpawn<Kinds>(), ...);
+}
+
+}  // namespace
+
+void PreSpawnBattlePools() {
+    // TODO: as their templates come: MatchEvent, Player, SectorView,
+    // SectorViewTurnable, AnimShipDeath (as App::ShipDeathAnimName), MapEdgeView; and App::SpawnMapEdgeView.
+    PreSpawnEach<Ship, WeaponSector, SupportGun, GunSquad, Ball, UIKillIndicator, UICriticalDamage>();
+}
+
+void PreSpawnScreens() {
+    PreSpawnEach<UIFeedback, UIPlayerHeader, UIMainMenu, NewUIShipYard, UIWorkshopShop, UIShipStats, UIChooseShip,
+                 UIWorkshop, UIMoney, UIMoneyMain, UIMoneyExchangePopup, UIRatings, UISettingsMenu, UIShipYardStats,
+                 UITreeShipyardStats, UICorsairOffer, UIReward, UIPopUpBuyShipSuccess>();
+    Boot::PreSpawn<UITreeShipyardStats>("UITreeShipyardStatsViewVariant");
+}
 
 AnimShipDeath& App::SpawnAnimShipDeath() {
     return Boot::Spawn<AnimShipDeath>(ShipDeathAnimName);

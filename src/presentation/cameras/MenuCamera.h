@@ -8,6 +8,12 @@ namespace Quorvane {
 // TODO: only what a sinking asks of it is here.
 class MenuCamera : public BaseObj {
 public:
+    Node& CamSlot() const { return GetNode(); }
+    void Init(Vec3 slot, bool /*force*/) {
+        Enable();
+        GetNode().SetPosition(slot);
+        GetNode().LookAt({0, 12, 0});
+    }
     void Deinit() { Disable(); }
 };
 

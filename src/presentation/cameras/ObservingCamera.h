@@ -8,6 +8,7 @@ namespace Quorvane {
 // TODO: only what a sinking asks of it is here.
 class ObservingCamera : public BaseObj {
 public:
+    void Deinit() {}
     void Init(Vec3 position, Quat rotation) {}
 };
 

@@ -9,6 +9,8 @@ namespace Quorvane {
 // TODO: the volumes and the emitter component.
 class AudioManager {
 public:
+    void SetCurrentSoundVolume() {}
+    void SetCurrentMusicVolume() {}
     AudioResult Register(Node& emitter, std::string_view nameInProfiler = {}) {
         return Host().Get<AudioEngine>().Register(emitter, nameInProfiler);
     }

@@ -6,15 +6,16 @@
 
 namespace Quorvane {
 
-class IMatch;
-class IPlayersHolder;
 class MapEdgeView;
+class Match;
+class PlayersHolder;
 class Ship;
 
 /// Puts up the four markers of the battle area's edge for each ship that the player sails, until the match ends.
 class EdgeViewHolder : public Lifetime {
 public:
-    EdgeViewHolder(IMatch& match, IPlayersHolder& players);
+    // TODO: a shell.
+    EdgeViewHolder(Match&, PlayersHolder&) {}
 
 private:
     void OnShipAdded(Ship& ship);

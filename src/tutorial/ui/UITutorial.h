@@ -5,6 +5,10 @@
 namespace Quorvane {
 
 // TODO: a shell.
-class UITutorial : public BaseUI {};
+class UITutorial : public BaseUI {
+public:
+    void HideArrow() {}
+    void HideSkipButton() {}
+};
 
 }  // namespace Quorvane

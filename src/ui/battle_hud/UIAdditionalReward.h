@@ -5,6 +5,10 @@
 namespace Quorvane {
 
 // TODO: a shell.
-class UIAdditionalReward : public BaseUICloseable {};
+class UIAdditionalReward : public BaseUICloseable {
+public:
+    /// The player has watched the video that doubles the reward.
+    bool isTakedX2 = false;
+};
 
 }  // namespace Quorvane

@@ -24,6 +24,8 @@ public:
     Ref<UISpeedometerFancy> SpeedometerFancy;
 
     void Initialize() {}
+    /// Brings back the buffs and the zoom, fire, move and steer controls, which the tutorial hides.
+    void ShowAllControls() {}
     ISpeedController& SpeedController() { return _speedController; }
     /// In seconds of game time.
     void AddCooldown(Contracts::Enums::Broadside side, double startTime, double endTime) {}

@@ -1,6 +1,6 @@
 #pragma once
 
-// For the sources of `UIRoot` alone: it is slow to compile, and changes with every screen.
+// For the sources of `UIRoot` and for preloading alone: it is slow to compile, and changes with every screen.
 
 #include "tutorial/ui/UIHoldingTutorial.h"
 #include "tutorial/ui/UITutorQualityReminder.h"

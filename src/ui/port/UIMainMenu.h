@@ -4,9 +4,12 @@
 
 namespace Quorvane {
 
+class UIMainMenuShipsPanel;
+
 // TODO: a shell.
 class UIMainMenu : public BaseUICloseable {
 public:
+    Ref<UIMainMenuShipsPanel> shipsPanel;
     std::optional<int> ForcedShipId;
 
     void ShowMenuPanels() {}

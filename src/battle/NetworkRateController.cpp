@@ -1,0 +1,40 @@
+#include "battle/NetworkRateController.h"
+
+#include "backend/http/HttpAdv.h"
+#include "battle/P2PNet.h"
+#include "core/App.h"
+#include "core/ticks/Tickable.h"
+#include "platform/device/Device.h"
+#include "ui/framework/UIRoot.h"
+
+namespace Quorvane {
+namespace {
+
+bool IsDisconnected() {
+    const auto* http = App::Find<HttpAdv>();
+    auto* rooms = App::Find<P2PNet>();
+    return !Host().Get<Device>().IsNetworkReachable() || (http && http->ConnectionError()) ||
+           (rooms && rooms->HasRoomConnectionError());
+}
+
+}  // namespace
+
+NetworkRateController::NetworkRateController(ITickable& tickable) {
+    tickable.SecondTick.Add(this, &NetworkRateController::OnTick);
+}
+
+void NetworkRateController::OnTick() {
+    if (_currentCounter-- > 0) return;
+    _currentCounter = COUNTER;
+    UpdateConnection();
+}
+
+void NetworkRateController::UpdateConnection() {
+    const bool disconnect = IsDisconnected();
+    if (disconnect == _disconnect || App::UI().IsStateBattle()) return;
+    _disconnect = disconnect;
+    App::UI().ShowDisconnect(disconnect);
+    StateConnectionChanged.Raise();
+}
+
+}  // namespace Quorvane

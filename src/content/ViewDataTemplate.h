@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/view/ViewData.h"
+
+namespace Quorvane {
+
+/// Fills the registry with the game's colours, icons, windows and models.
+void Lay(ViewData& views, Node& root);
+
+}  // namespace Quorvane

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <optional>
+
+#include "content/Content.h"
+#include "core/App.h"
+#include "core/app/StartGame.h"
+#include "core/events/Messages.h"
+#include "platform/http/HttpClient.h"
+#include "platform/scene/Workers.h"
+#include "platform/storage/Preferences.h"
+#include "server/Host.h"
+#include "support/TempFolder.h"
+#include "tutorial/TutorialProgress.h"
+
+/// The real game on a real backend, for tests that need to reach inside it. What a player can see and do is tested
+/// in tests/play.
+class WholeGame {
+public:
+    WholeGame() { StartServers(); }
+
+    /// The servers come back on the port they had.
+    void StartServers() {
+        servers.emplace(Server::HostOptions{.dataDir = folder.Path() / "server", .address = {.port = _port}, .seed = 1},
+                        clock);
+        _port = servers->BackendPort();
+    }
+    std::string BackendUrl() const { return fmt::format("http://127.0.0.1:{}/", _port); }
+
+    /// A new run of the game on the same data folder, for a player who has the terms and the tutorial behind them.
+    /// Nothing happens before the first frame.
+    void Launch() {
+        using namespace Quorvane;
+        engine.emplace(EngineOptions{.dataDir = folder.Path(), .clock = &clock, .seed = 1});
+        engine->Get<Preferences>().SetString("terms_of_use_accepted", "true");
+        TutorialProgress().SetCurrentStep(TutorialEnums::Finished);
+        RegisterContent(*engine);
+        StartGame({.backendUrl = BackendUrl()});
+    }
+
+    /// Whether the port came up.
+    [[nodiscard]] bool ReachPort() {
+        bool arrived = false;
+        const Subscription arrival =
+            Quorvane::Messenger::Common().Subscribe<Quorvane::GameStarted>([&] { arrived = true; });
+        return PlayUntil([&] { return arrived; });
+    }
+
+    /// Requests in flight finish before the clock moves on.
+    void Frame() {
+        engine->Get<Platform::HttpClient>().FinishAll();
+        engine->Get<Platform::Workers>().WaitForAll();
+        clock.Advance(TimeSpan::FromSeconds(1.0 / 60));
+        engine->RunFrame(1.0 / 60);
+    }
+    void Play(double seconds) {
+        for (long frames = std::lround(seconds * 60); frames > 0; --frames) Frame();
+    }
+    [[nodiscard]] bool PlayUntil(const std::function<bool()>& condition, double seconds = 30) {
+        for (long frames = std::lround(seconds * 60); frames > 0 && !condition(); --frames) Frame();
+        return condition();
+    }
+
+    TempFolder folder;
+    ManualClock clock;
+    std::optional<Server::Host> servers;
+    std::optional<Quorvane::GameEngine> engine;
+
+private:
+    int _port = 0;
+};
