@@ -1,0 +1,112 @@
+#include "apps/drive/Probes.h"
+
+#include "backend/Backend.h"
+#include "backend/auth/AuthController.h"
+#include "battle/P2PNet.h"
+#include "battle/Player.h"
+#include "core/App.h"
+#include "platform/http/HttpClient.h"
+#include "platform/widgets/Selectable.h"
+#include "ships/Ship.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UIRoot.h"
+
+namespace Quorvane::Probes {
+namespace {
+
+using Models::JsonValue;
+using Models::JsonView;
+
+JsonValue Describe(const Ship& ship) {
+    const Node& node = ship.GetNode();
+    JsonValue json;
+    json.Set("id", ship.PlayerId()).Set("team", ship.Player()->Team()).Set("name", ship.PlayerName());
+    json.Set("x", node.Position().x).Set("z", node.Position().z).Set("yaw", node.EulerAngles().y).Set("speed", ship.Speed());
+    json.Set("health", ship.HullHealth()).Set("maxHealth", ship.HullsHealthMax()).Set("sails", ship.SailsHealth());
+    json.Set("damage", ship.Damage()).Set("kills", ship.Kills()).Set("sunk", ship.Dead());
+    return json;
+}
+
+bool AreCloseTimes(JsonView a, JsonView b) {
+    constexpr double Moment = 2;
+    const auto first = a.IsString() ? DateTime::TryParse(a.AsString()) : std::nullopt;
+    const auto second = b.IsString() ? DateTime::TryParse(b.AsString()) : std::nullopt;
+    return first && second && std::abs((*first - *second).TotalSeconds()) <= Moment;
+}
+
+std::set<std::string> Keys(JsonView a, JsonView b) {
+    std::set<std::string> keys;
+    for (const JsonView side : {a, b}) {
+        for (const auto& [key, value] : side.Members()) keys.emplace(key);
+    }
+    return keys;
+}
+
+}  // namespace
+
+std::string State() {
+    const auto* root = App::Find<UIRoot>();
+    return EnumName(root ? root->State() : UIRoot::UIState::Unknown);
+}
+
+JsonView Player() {
+    const auto* backend = App::Find<Backend>();
+    return backend ? JsonView(backend->PlayerData().Document()) : JsonView();
+}
+
+JsonValue StoredPlayer() {
+    const auto* logIn = App::Backend().AuthController();
+    if (!logIn) throw std::runtime_error("The game has not logged in");
+    const auto response = Host().Get<HttpClient>().SendBlocking({
+        .Url = App::BackendServer() + "api/player",
+        .Headers = {{IAuthController::HeaderKey, logIn->HeaderValue()}},
+    });
+    if (response.Code != 200) throw std::runtime_error("The backend did not answer: " + response.Error);
+    return JsonValue::Parse(response.Body);
+}
+
+JsonValue Battle() {
+    JsonValue battle, ships = JsonValue::Array();
+    auto all = Host().FindAll<Ship>(Search::IncludeInactive);
+    std::ranges::sort(all, {}, &Ship::PlayerId);
+    for (const Ship* ship : all) {
+        if (!ship->Player() || !ship->HasDummy()) continue;
+        ships.Add(Describe(*ship));
+        if (ship->IsSelf() && (ship->NotDead() || !battle.Find("me"))) battle.Set("me", Describe(*ship));
+    }
+    battle.Set("online", IsInOnlineRoom()).Set("ships", ships);
+    return battle;
+}
+
+bool IsInOnlineRoom() {
+    const auto* net = App::Find<P2PNet>();
+    return net && !net->Client().IsOffline() && net->Client().State() != Rooms::ConnectionState::Disconnected;
+}
+
+std::map<std::string, Ref<Node>> Controls() {
+    std::map<std::string, Ref<Node>> controls;
+    const auto* manager = App::Find<UIManager>();
+    if (!manager) return controls;
+    for (const auto& [key, binding] : manager->Bindings()) {
+        if (binding.selectableObject) controls[Format("{0} {1}", key.key, key.val)] = binding.selectableObject->GetNode();
+    }
+    return controls;
+}
+
+std::optional<std::string> FirstDifference(JsonView a, JsonView b) {
+    const auto below = [](const std::string& key, const std::string& path) { return path.empty() ? key : key + "/" + path; };
+    if (a.IsObject() && b.IsObject()) {
+        for (const auto& key : Keys(a, b)) {
+            if (const auto path = FirstDifference(a.Find(key), b.Find(key))) return below(key, *path);
+        }
+    } else if (a.IsArray() && b.IsArray() && a.Size() == b.Size()) {
+        for (size_t i = 0; i < a.Size(); ++i) {
+            if (const auto path = FirstDifference(a.At(i), b.At(i))) return below(std::to_string(i), *path);
+        }
+    } else if (!(a.IsNull() && b.IsNull()) && a != b && !AreCloseTimes(a, b)) {
+        return "";
+    }
+    return std::nullopt;
+}
+
+}  // namespace Quorvane::Probes

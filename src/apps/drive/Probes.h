@@ -1,0 +1,29 @@
+#pragma once
+
+#include <map>
+
+#include "core/Game.h"
+#include "core/ModelNames.h"
+#include "model/json/JsonValue.h"
+
+/// What a script can see of the running game. Looking changes nothing, and works at any stage of start-up.
+namespace Quorvane::Probes {
+
+/// The name of the UI root's state.
+std::string State();
+/// The game's copy of the player document; null before the log-in.
+Models::JsonView Player();
+/// The backend's copy.
+Models::JsonValue StoredPlayer();
+/// `ships`, and the player's own as `me`.
+Models::JsonValue Battle();
+bool IsInOnlineRoom();
+
+/// The widgets bound to control keys, by "KEY ID".
+std::map<std::string, Ref<Node>> Controls();
+
+/// The path of the first difference between two documents, or nothing. The order of members does not count, nor a
+/// moment between two times: the game replays a rule a little after the backend ran it.
+std::optional<std::string> FirstDifference(Models::JsonView a, Models::JsonView b);
+
+}  // namespace Quorvane::Probes
