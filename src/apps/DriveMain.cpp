@@ -40,7 +40,8 @@ int Drive(GameOptions options, const std::string& failureShot, char** argv) {
     JsonValue handOver = JsonValue::Parse(inherited ? inherited : "{}");
     if (!inherited) {
         handOver.Set("utc", "2027-03-03T12:00:00Z").Set("variables", JsonValue::Object());
-        handOver.Set("scratch", (std::filesystem::temp_directory_path() / ("quorvane-" + Guid::New().ToString())).string());
+        handOver.Set("scratch",
+                     (std::filesystem::temp_directory_path() / ("quorvane-" + Guid::New().ToString())).string());
     }
     const std::filesystem::path scratch = handOver.Find("scratch").AsString();
     if (options.dataDir.empty()) options.dataDir = scratch;
@@ -72,13 +73,16 @@ int main(int argc, char** argv) {
     Quorvane::GameOptions options{.seed = 1};
     bool window = false, verbose = false;
     std::string failureShot;
-    CLI::App commandLine("Plays Quorvane from a script on standard input. Without --data-dir it starts as a new player.");
+    CLI::App commandLine(
+        "Plays Quorvane from a script on standard input. Without --data-dir it starts as a new player.");
     options.AddTo(commandLine);
     commandLine.add_option("--seed", options.seed, "For every random draw");
     commandLine.add_flag("--window", window, "Draw every frame in a window, in real time");
     commandLine.add_flag("--verbose", verbose, "Print the whole log");
-    commandLine.add_option("--failure-shot", failureShot, "Where to put a picture of the screen when a command fails")->type_name("FILE.png");
-    commandLine.add_option("--backend-revision", options.backendRevision, "The revision that the embedded backend calls current");
+    commandLine.add_option("--failure-shot", failureShot, "Where to put a picture of the screen when a command fails")
+        ->type_name("FILE.png");
+    commandLine.add_option("--backend-revision", options.backendRevision,
+                           "The revision that the embedded backend calls current");
     CLI11_PARSE(commandLine, argc, argv);
 
     options.display.offscreen = !window;

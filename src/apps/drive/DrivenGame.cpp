@@ -32,7 +32,8 @@ void DrivenGame::Frame(bool draw) {
     if (KeepsRealTime()) {
         // A late frame is made up for by quick ones, but a pause between two commands is not.
         using namespace std::chrono;
-        _nextFrame = std::max(_nextFrame, steady_clock::now() - seconds(1)) + duration_cast<nanoseconds>(duration<double>(FrameTime));
+        _nextFrame = std::max(_nextFrame, steady_clock::now() - seconds(1)) +
+                     duration_cast<nanoseconds>(duration<double>(FrameTime));
         std::this_thread::sleep_until(_nextFrame);
     } else {
         engine.Get<HttpClient>().FinishAll();

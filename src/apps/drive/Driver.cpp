@@ -78,7 +78,8 @@ void Driver::EditAccount(const std::string& path, const JsonValue& value) {
         const auto written = newShip ? player.Update(path, player.Common().StateShipData) : player.Update(path, value);
         if (!written.Success) throw std::runtime_error(written.Message);
     };
-    Server::EditStoredPlayer(_game.Process().ServerDataDir(), _game.GetEngine().Get<Device>().Id(), _game.Clock(), edit);
+    Server::EditStoredPlayer(_game.Process().ServerDataDir(), _game.GetEngine().Get<Device>().Id(), _game.Clock(),
+                             edit);
 }
 
 // The commands that steer the script and its surroundings.
@@ -139,7 +140,8 @@ Models::JsonValue Driver::DescribeWidgets() {
     for (const auto& widget : Visible()) {
         if (widget.text.empty() && !widget.isControl) continue;
         JsonValue entry, rect;
-        for (const float side : {widget.rect.x, widget.rect.y, widget.rect.width, widget.rect.height}) rect.Add(Math::RoundToInt(side));
+        for (const float side : {widget.rect.x, widget.rect.y, widget.rect.width, widget.rect.height})
+            rect.Add(Math::RoundToInt(side));
         entry.Set("path", widget.path).Set("rect", rect);
         if (!widget.text.empty()) entry.Set("text", widget.text);
         if (widget.truncated) entry.Set("truncated", true);
@@ -152,7 +154,8 @@ Models::JsonValue Driver::DescribeWidgets() {
 // A screen that the game has made is already bound to its control keys, so that one is shown rather than a second.
 void Driver::Show(const std::string& templateName) {
     Engine& engine = _game.GetEngine();
-    if (!_game.StepUntil([&] { return !engine.FindAll<Boot>().empty(); }, 5)) throw std::runtime_error("The terms are not accepted");
+    if (!_game.StepUntil([&] { return !engine.FindAll<Boot>().empty(); }, 5))
+        throw std::runtime_error("The terms are not accepted");
     const auto setShown = [](Node& root, bool shown) {
         if (auto* panel = root.Get<BaseUI>()) panel->SetShow(shown);
         root.SetActive(shown);

@@ -22,7 +22,9 @@ std::optional<double> AsNumber(JsonView value) {
     if (value.IsNumber()) return value.AsNumber();
     if (!value.IsString()) return std::nullopt;
     auto digits = Strings::Decode(value.AsString());
-    std::erase_if(digits, [](char32_t c) { return std::u32string_view(U", \u00a0\u2009\u202f").find(c) != std::u32string_view::npos; });
+    std::erase_if(digits, [](char32_t c) {
+        return std::u32string_view(U", \u00a0\u2009\u202f").find(c) != std::u32string_view::npos;
+    });
     return Strings::Parse<double>(Strings::Encode(digits));
 }
 
@@ -63,7 +65,9 @@ Driver::Condition Driver::ReadCondition(ScriptLine& line) {
         return [](std::string& seen) {
             const auto stored = Probes::StoredPlayer();
             const auto path = Probes::FirstDifference(Probes::Player(), stored);
-            if (path) seen = fmt::format("{} is {} here and {} on the backend", *path, Follow(Probes::Player(), *path).Dump(), Follow(stored, *path).Dump());
+            if (path)
+                seen = fmt::format("{} is {} here and {} on the backend", *path, Follow(Probes::Player(), *path).Dump(),
+                                   Follow(stored, *path).Dump());
             return !path;
         };
     }
@@ -102,7 +106,8 @@ Driver::Value Driver::ReadValue(ScriptLine& line) {
     if (line.Accept("widget")) {
         return [this, path = "/" + line.Word()] {
             for (const auto& widget : Visible()) {
-                if (!widget.text.empty() && Strings::Contains(widget.path + "/", path + "/")) return JsonValue(widget.text);
+                if (!widget.text.empty() && Strings::Contains(widget.path + "/", path + "/"))
+                    return JsonValue(widget.text);
             }
             return JsonValue();
         };

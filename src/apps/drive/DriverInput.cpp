@@ -39,7 +39,8 @@ void Driver::PressKey(ScriptLine& line) {
     const auto key = KeyFromName(name);
     if (!key) throw std::invalid_argument("No key is named " + name);
     const auto motion = line.Word();
-    if (motion != "down" && motion != "up" && motion != "press") throw std::invalid_argument("Expected down, up or press");
+    if (motion != "down" && motion != "up" && motion != "press")
+        throw std::invalid_argument("Expected down, up or press");
 
     auto& input = _game.GetEngine().Get<Input>();
     if (motion != "up") input.InjectKey(*key, true);
@@ -66,7 +67,9 @@ Vec2 Driver::FindTarget(ScriptLine& line) {
     } else {
         throw std::invalid_argument("Expected at, control, text or widget");
     }
-    if (!target) throw std::runtime_error("The widget is missing, hidden, off screen or covered; the state is " + Probes::State());
+    if (!target)
+        throw std::runtime_error("The widget is missing, hidden, off screen or covered; the state is " +
+                                 Probes::State());
     return *target;
 }
 

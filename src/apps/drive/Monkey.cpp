@@ -10,8 +10,8 @@ namespace {
 /// Longer than any battle, so a state that lasts this long has no way out.
 constexpr double LongestStay = 15 * 60;
 
-constexpr std::array Keys{Key::W, Key::W, Key::S, Key::A, Key::D, Key::Space, Key::Digit1, Key::Digit2, Key::Digit3,
-                          Key::Q, Key::E, Key::R, Key::Tab, Key::Return, Key::Backspace};
+constexpr std::array Keys{Key::W,      Key::W, Key::S, Key::A, Key::D,   Key::Space,  Key::Digit1,   Key::Digit2,
+                          Key::Digit3, Key::Q, Key::E, Key::R, Key::Tab, Key::Return, Key::Backspace};
 
 }  // namespace
 
@@ -65,7 +65,8 @@ void Monkey::TapAControl() {
     auto visible = widgets.Visible();
     _random.Shuffle(visible);
     for (const auto& widget : visible) {
-        if (widget.isControl && widgets.Reaches(*widget.node, widget.rect.Center())) return _game.Tap(widget.rect.Center());
+        if (widget.isControl && widgets.Reaches(*widget.node, widget.rect.Center()))
+            return _game.Tap(widget.rect.Center());
     }
 }
 

@@ -21,7 +21,10 @@ JsonValue Describe(const Ship& ship) {
     const Node& node = ship.GetNode();
     JsonValue json;
     json.Set("id", ship.PlayerId()).Set("team", ship.Player()->Team()).Set("name", ship.PlayerName());
-    json.Set("x", node.Position().x).Set("z", node.Position().z).Set("yaw", node.EulerAngles().y).Set("speed", ship.Speed());
+    json.Set("x", node.Position().x)
+        .Set("z", node.Position().z)
+        .Set("yaw", node.EulerAngles().y)
+        .Set("speed", ship.Speed());
     json.Set("health", ship.HullHealth()).Set("maxHealth", ship.HullsHealthMax()).Set("sails", ship.SailsHealth());
     json.Set("damage", ship.Damage()).Set("kills", ship.Kills()).Set("sunk", ship.Dead());
     return json;
@@ -88,13 +91,16 @@ std::map<std::string, Ref<Node>> Controls() {
     const auto* manager = App::Find<UIManager>();
     if (!manager) return controls;
     for (const auto& [key, binding] : manager->Bindings()) {
-        if (binding.selectableObject) controls[Format("{0} {1}", key.key, key.val)] = binding.selectableObject->GetNode();
+        if (binding.selectableObject)
+            controls[Format("{0} {1}", key.key, key.val)] = binding.selectableObject->GetNode();
     }
     return controls;
 }
 
 std::optional<std::string> FirstDifference(JsonView a, JsonView b) {
-    const auto below = [](const std::string& key, const std::string& path) { return path.empty() ? key : key + "/" + path; };
+    const auto below = [](const std::string& key, const std::string& path) {
+        return path.empty() ? key : key + "/" + path;
+    };
     if (a.IsObject() && b.IsObject()) {
         for (const auto& key : Keys(a, b)) {
             if (const auto path = FirstDifference(a.Find(key), b.Find(key))) return below(key, *path);

@@ -19,7 +19,8 @@ void RequireWritableFolder(const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error || access(folder.c_str(), W_OK) != 0) {
-        throw std::runtime_error(fmt::format("Cannot write to {}: choose another folder with --data-dir", folder.string()));
+        throw std::runtime_error(
+            fmt::format("Cannot write to {}: choose another folder with --data-dir", folder.string()));
     }
     if (std::filesystem::space(folder).available < RoomNeeded) {
         throw std::runtime_error(fmt::format("The disk that holds {} is full", folder.string()));
