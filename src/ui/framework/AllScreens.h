@@ -60,7 +60,6 @@
 #include "ui/shipyard/UIShipYardStats.h"
 #include "ui/shipyard/UITreeShipyard.h"
 #include "ui/shipyard/UITreeShipyardStats.h"
-#include "ui/shop/CorsairBuyPopUp.h"
 #include "ui/shop/UIAdditionalSalesItem.h"
 #include "ui/shop/UIBank.h"
 #include "ui/shop/UIChestContentPreviewPrfb.h"

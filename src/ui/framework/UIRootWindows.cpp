@@ -198,7 +198,9 @@ void UIRoot::CheckToShowWinBonusPopup() {
 
     const auto& player = App::PlayerData();
     const auto& counter = App::CommonData().Awards.WinBonus.Counters.PerTimePeriod;
-    const DateTime periodStart = counter.UpdateValue(player, player.Player().Awards.WinBonus.PerPeriod).Time;
+    const auto& stored = player.Player().Awards.WinBonus.PerPeriod;
+    // The periods start with the first bonus taken. Until then the counter's time is always now.
+    const DateTime periodStart = counter.UpdateValue(player, stored).Time.AddSeconds(stored ? 0 : -counter.Period);
     if (periodStart.ToLocal() <= lastShown) return;
 
     App::PopupWindowService().ShowPopup(winBonusPopup, PopupWindowData{}, false);

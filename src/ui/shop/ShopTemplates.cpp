@@ -1,6 +1,5 @@
 #include "ui/shop/ShopTemplates.h"
 
-#include "ui/shop/CorsairBuyPopUp.h"
 #include "ui/shop/UIAdditionalSalesItem.h"
 #include "ui/shop/UIBank.h"
 #include "ui/shop/UIChestContentPreviewPrfb.h"
@@ -14,15 +13,15 @@ namespace Quorvane {
 
 void RegisterShopTemplates(Templates& templates) {
     templates.Add<UIOffer>(Lay);
+    templates.Add<UICorsairOffer>(Lay);
+    templates.Add<CorsairBuyPopUp>(Lay);
 
     // TODO: give each its `Lay` function.
-    templates.Add<CorsairBuyPopUp>([](CorsairBuyPopUp&, Node&) {});
     templates.Add<UIAdditionalSalesItem>([](UIAdditionalSalesItem&, Node&) {});
     templates.Add<UIBank>([](UIBank&, Node&) {});
     templates.Add<UIChestContentPreviewPrfb>([](UIChestContentPreviewPrfb&, Node&) {});
     templates.Add<UIChestContentPrfb>([](UIChestContentPrfb&, Node&) {});
     templates.Add<UIChestView>([](UIChestView&, Node&) {});
-    templates.Add<UICorsairOffer>([](UICorsairOffer&, Node&) {});
     templates.Add<UIMoneyExchangePopup>([](UIMoneyExchangePopup&, Node&) {});
 }
 
