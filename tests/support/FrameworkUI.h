@@ -23,7 +23,8 @@ public:
         App::Provide<ViewData>(Boot::Transform().Add<ViewData>());
         App::Provide<UIRoot>(engine.Instantiate("UIRoot", &Boot::Canvas()).Require<UIRoot>());
         App::Make<PopupWindowService>(*App::UI().TopContent);
-        _listening = engine.Get<AudioEngine>().Posted.Subscribe([this](std::string_view name, Node&) { sounds.emplace_back(name); });
+        _listening = engine.Get<AudioEngine>().Posted.Subscribe(
+            [this](std::string_view name, Node&) { sounds.emplace_back(name); });
         Play(0.1);
     }
 

@@ -89,15 +89,16 @@ class NotePopup : public PopupWindow<NoteData> {
 };
 
 struct Popups : testing::Test, FrameworkUI {
-    Popups() { engine.GetTemplates().Add<NotePopup>([](NotePopup&, Node&) {}); }
+    Popups() {
+        engine.GetTemplates().Add<NotePopup>([](NotePopup&, Node&) {});
+    }
     PopupWindowService& popups = App::PopupWindowService();
 };
 
 TEST_F(Popups, OpenOneAtATimeWithTheUrgentOneFirst) {
     int closed = 0;
-    Messenger::Common().Subscribe<PopupClosedMessage>(Boot::Instance(), [&](const PopupClosedMessage& message) {
-        closed += message.popupType == typeid(NotePopup);
-    });
+    Messenger::Common().Subscribe<PopupClosedMessage>(
+        Boot::Instance(), [&](const PopupClosedMessage& message) { closed += message.popupType == typeid(NotePopup); });
     for (const char* text : {"A", "", "B"}) popups.ShowPopup({"NotePopup"}, NoteData(text), false);
     popups.ShowPopup({"NotePopup"}, NoteData("C"), true);
     EXPECT_THAT(Texts(), ElementsAre("A"));

@@ -29,10 +29,16 @@ struct FrameworkWidgets : testing::Test, FrameworkUI {
 
 TEST_F(FrameworkWidgets, CountsAndDurationsAreWrittenShort) {
     using namespace UIAssistent;
-    const std::pair<std::string, std::string> cases[] = {
-        {ValueToStringView(999), "999"}, {ValueToStringView(999999), "999 K"}, {ValueToStringView(1500000), "1 M"},
-        {ConvertSecondsToTimeReduction(3599), "59 min"}, {ConvertSecondsToTimeReduction(86399), "23 h"}, {ConvertSecondsToTimeReduction(90000), "1 d"},
-        {GetMultiPrefix(11), "_single"}, {GetMultiPrefix(14), "_multi"}, {GetMultiPrefix(-7), "_multi"}, {GetMultiPrefix(15), "_multi_2"}};
+    const std::pair<std::string, std::string> cases[] = {{ValueToStringView(999), "999"},
+                                                         {ValueToStringView(999999), "999 K"},
+                                                         {ValueToStringView(1500000), "1 M"},
+                                                         {ConvertSecondsToTimeReduction(3599), "59 min"},
+                                                         {ConvertSecondsToTimeReduction(86399), "23 h"},
+                                                         {ConvertSecondsToTimeReduction(90000), "1 d"},
+                                                         {GetMultiPrefix(11), "_single"},
+                                                         {GetMultiPrefix(14), "_multi"},
+                                                         {GetMultiPrefix(-7), "_multi"},
+                                                         {GetMultiPrefix(15), "_multi_2"}};
     for (const auto& [written, expected] : cases) EXPECT_EQ(written, expected);
     EXPECT_EQ(UIExtensions::CalculateBonus(5, 50), 8);
     EXPECT_EQ(UIExtensions::CalculateBonus(3, 50), 4);
@@ -118,7 +124,9 @@ TEST(SafeArea, ANotchedScreensPanelIsWidenedOnBothSides) {
 TEST_F(FrameworkWidgets, AFixedSizeListReusesItsViewsInBothDirections) {
     struct Tile : Widget, IScrollableListElement {
         RectTransform& CachedRectTransform() override { return GetRect(); }
-        void Apply(const FixedSizeListHorizontal::Content&) override { GetNode().Require<Text>().SetText(ToText(ContentIndex)); }
+        void Apply(const FixedSizeListHorizontal::Content&) override {
+            GetNode().Require<Text>().SetText(ToText(ContentIndex));
+        }
     };
     const auto scroll = Theme::ScrollRow(screen).Size(300, 100);
     auto& list = scroll.With<FixedSizeListHorizontal>();
@@ -150,8 +158,12 @@ TEST_F(FrameworkWidgets, ATweenActionRunsOnceToItsEndAndALoopUntilItIsStopped) {
     std::string heard;
     const auto panel = Theme::Box(screen);
     auto& tool = panel.With<TweenTool>();
-    const TweenMotion slide{.MotionType = TweenMotionType::MoveBy, .TweenableObjects = {panel}, .DestinationV = {100, 0, 0}, .MotionTime = 0.25f};
-    tool.TweenActions = {{.ActionName = "Slide", .ActionDelay = 0.2f, .ActionMotions = {slide, slide}}, {.ActionName = "Sway", .ActionMotions = {slide}}};
+    const TweenMotion slide{.MotionType = TweenMotionType::MoveBy,
+                            .TweenableObjects = {panel},
+                            .DestinationV = {100, 0, 0},
+                            .MotionTime = 0.25f};
+    tool.TweenActions = {{.ActionName = "Slide", .ActionDelay = 0.2f, .ActionMotions = {slide, slide}},
+                         {.ActionName = "Sway", .ActionMotions = {slide}}};
     tool.TweenActions[0].ActionMotions[1].MotionDelay = 0.5f;
     tool.TweenActions[1].ActionMotions[0].LoopType = TweenLoopType::PingPong;
 

@@ -34,7 +34,8 @@ struct SystemWindows : testing::Test, FrameworkUI {
 };
 
 TEST_F(SystemWindows, EachWayOutOfAQuestionRunsItsOwnCallback) {
-    const std::function<void()> waysOut[] = {[&] { Tap(*dialog.yesBtn); }, [&] { Tap(*dialog.closeBtn); }, [&] { TapOutside(); }, [&] { PressBack(); }};
+    const std::function<void()> waysOut[] = {[&] { Tap(*dialog.yesBtn); }, [&] { Tap(*dialog.closeBtn); },
+                                             [&] { TapOutside(); }, [&] { PressBack(); }};
     for (const auto& leave : waysOut) {
         dialog.ShowQuestion("Strike the colours?", Note("yes"), Note("no"));
         EXPECT_THAT(Texts(), ElementsAre("Strike the colours?", "No", "Yes"));
@@ -69,7 +70,8 @@ TEST_F(SystemWindows, ARewardMessageListsItsOwnRewardsOnly) {
 
 TEST_F(SystemWindows, FeedbackNeedsASubjectTenCharactersAndFiveMinutesBetweenMails) {
     std::vector<std::string> links;
-    const auto watching = engine.Get<Device>().UrlOpened.Subscribe([&](const std::string& url) { links.push_back(url); });
+    const auto watching =
+        engine.Get<Device>().UrlOpened.Subscribe([&](const std::string& url) { links.push_back(url); });
     UIFeedback& form = *(ui.FeedbackWindow = Boot::Create<UIFeedback>(ui.TopContent));
     ui.OpenFeedbackWindow("[LobbyScreen]");
     Tap(*form.subjectToggles.back());
@@ -131,8 +133,10 @@ TEST_F(SystemWindows, OnlyAnErrorOpensTheLog) {
 TEST(SystemWindowLayouts, FitEveryScreenShape) {
     for (const auto& shape : ScreenShapes) {
         FrameworkUI game(shape);
-        for (const char* name : {"UIBootstrapper", "UIRequestGDPR", "UISplash", "UIDisconnect", "UINewVersion", "UIMaintenanceWindow", "UIFeedback",
-                                 "UIRateGame", "UIRateStars", "UILogin", "UIAccount", "UISelectAccountProgress", "PopupWinBonus", "UIOffer", "UICorsairOffer"}) {
+        for (const char* name :
+             {"UIBootstrapper", "UIRequestGDPR", "UISplash", "UIDisconnect", "UINewVersion", "UIMaintenanceWindow",
+              "UIFeedback", "UIRateGame", "UIRateStars", "UILogin", "UIAccount", "UISelectAccountProgress",
+              "PopupWinBonus", "UIOffer", "UICorsairOffer"}) {
             Node& window = game.engine.Instantiate(name, &Boot::Canvas());
             game.Play(0.2);
             EXPECT_THAT(LayoutFaults(window), IsEmpty()) << name << " at " << shape.x;

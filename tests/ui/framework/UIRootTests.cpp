@@ -36,7 +36,9 @@ TEST_F(UIRootInPort, EachStateShowsItsScreensAndClosesTheWindowsButNotTheDialog)
     UIRoot& ui = App::UI();
     const auto shown = [&] {
         std::string names;
-        for (const auto& screen : std::initializer_list<Ref<BaseUI>>{ui.MainMenu, ui.Bank, ui.TreeShipyard, ui.MainHeader, ui.PlayerHeader, ui.UIMoney, ui.Battle, ui.FeedbackWindow, ui.Wait}) {
+        for (const auto& screen :
+             std::initializer_list<Ref<BaseUI>>{ui.MainMenu, ui.Bank, ui.TreeShipyard, ui.MainHeader, ui.PlayerHeader,
+                                                ui.UIMoney, ui.Battle, ui.FeedbackWindow, ui.Wait}) {
             if (screen->IsEnabled()) names += screen->GetNode().Name() + " ";
         }
         return names;
