@@ -1,8 +1,8 @@
 #include "content/Content.h"
 
+#include "content/ViewAssets.h"
 #include "content/ViewDataTemplate.h"
 #include "platform/render/Camera.h"
-#include "presentation/cameras/MapMenu.h"
 #include "presentation/cameras/SceneCamera.h"
 #include "services/ads/AdPlacard.h"
 #include "ships/ShipTemplates.h"
@@ -13,14 +13,13 @@ namespace Quorvane {
 void RegisterContent(Engine& engine) {
     Templates& templates = engine.GetTemplates();
     RegisterUITemplates(templates);
+    RegisterWorld(engine);
     RegisterShipTemplates(templates);
     templates.Add<AdPlacard>(Lay);
     templates.Add<ViewData>(Lay);
 
-    // TODO: the real camera and RegisterWorld(engine) take the place of these two.
+    // TODO: the real camera takes the place of this one.
     templates.Add<SceneCamera>([](SceneCamera&, Node& root) { root.Add<Camera>(); });
-    templates.Add("Map_Bay_001",
-                  [](Node& scene) { scene.AddChild("Map").Add<MapMenu>().camSlot = scene.AddChild("CamSlot"); });
 }
 
 }  // namespace Quorvane

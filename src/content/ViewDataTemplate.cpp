@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "base/Strings.h"
+#include "content/ViewAssets.h"
 #include "model/Names.h"
 #include "platform/widgets/Sprites.h"
 #include "ui/theme/Palette.h"
@@ -64,7 +65,8 @@ void Lay(ViewData& views, Node& root) {
     views.ratingPlaceIcons = {"place_1", "place_2", "place_3"};
     views.ShipCharIconsCustomize = {"range", "reload", "damage", "hull", "sail", "speed", "wheel"};
     views.PlayerCharIconsCustomize = {"experience", "silver"};
-    // TODO: FillViewAssets(views); `offers` and `daily`, as their windows come.
+    FillViewAssets(views);
+    // TODO: `offers` and `daily`, as their windows come.
 }
 
 }  // namespace Quorvane

@@ -22,8 +22,9 @@ void PreSpawnEach() {
 
 void PreSpawnBattlePools() {
     // TODO: as their templates come: MatchEvent, Player, SectorView,
-    // SectorViewTurnable, AnimShipDeath (as App::ShipDeathAnimName), MapEdgeView; and App::SpawnMapEdgeView.
+    // SectorViewTurnable, MapEdgeView; and App::SpawnMapEdgeView.
     PreSpawnEach<Ship, WeaponSector, SupportGun, GunSquad, Ball, UIKillIndicator, UICriticalDamage>();
+    Boot::PreSpawn<AnimShipDeath>(App::ShipDeathAnimName);
 }
 
 void PreSpawnScreens() {

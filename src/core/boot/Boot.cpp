@@ -48,6 +48,7 @@ void Boot::OnCreate() {
 
 void Boot::InitImpl() {
     GetNode().KeepAcrossScenes();
+    GetEngine().Get<Display>().SetTargetFrameRate(-1);
     GetEngine().Get<Display>().SetVerticalSync(true);
     _secondTick = WholeSecondsSinceStart();
     GetEngine().SceneLoaded.Add(this, &Boot::OnSceneLoaded);

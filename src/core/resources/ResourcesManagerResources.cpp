@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "base/Files.h"
+#include "platform/device/Device.h"
+#include "platform/render/Display.h"
 #include "platform/widgets/Sprites.h"
 
 namespace Quorvane {
@@ -55,6 +57,8 @@ std::vector<std::string> FilesIn(std::string_view folder) {
 }  // namespace
 
 void ResourcesManagerResources::Initialize(const std::function<void()>& callback) {
+    constexpr int LittleMemoryMb = 1500;
+    if (Host().Get<Device>().SystemMemoryMb() < LittleMemoryMb) Host().Get<Display>().SetTargetFrameRate(30);
     callback();
 }
 

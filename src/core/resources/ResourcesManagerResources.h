@@ -10,6 +10,7 @@ namespace Quorvane {
 /// A text's path may leave out ".json".
 class ResourcesManagerResources final : public IResourcesManager {
 public:
+    /// Caps the frame rate on a machine with little memory, until `Boot` lifts the cap.
     void Initialize(const std::function<void()>& callback) override;
     void Release() override { _atlasesCache.clear(); }
 

@@ -7,6 +7,8 @@
 #include <span>
 #include <stdexcept>
 
+#include <thread>
+
 #include "platform/render/GpuObject.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/scene/Engine.h"
@@ -112,6 +114,9 @@ void Display::OnDraw() {
     DrawFrame();
     // With nothing to show the frame on, a swap would not wait for it to be drawn.
     if (_options.offscreen) return glFinish();
+    if (_targetFrameRate > 0)
+        std::this_thread::sleep_until(_lastSwap + std::chrono::milliseconds(1000) / _targetFrameRate);
+    _lastSwap = std::chrono::steady_clock::now();
     SDL_GL_SwapWindow(_window->Handle());
 }
 

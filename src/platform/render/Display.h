@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -42,6 +43,9 @@ public:
     bool IsFullscreen() const { return _options.fullscreen; }
     void SetFullscreen(bool fullscreen);
     void SetVerticalSync(bool on);
+    /// The most frames that a window shows in a second; 0 or less for no limit.
+    void SetTargetFrameRate(int framesPerSecond) { _targetFrameRate = framesPerSecond; }
+    int TargetFrameRate() const { return _targetFrameRate; }
     /// True when the processor does the drawing. False until the display is open.
     bool IsSoftwareRenderer() const { return _software; }
 
@@ -59,6 +63,8 @@ private:
     DisplayOptions _options;
     std::unique_ptr<Window> _window;
     bool _verticalSync = true;
+    int _targetFrameRate = -1;
+    std::chrono::steady_clock::time_point _lastSwap;
     bool _software = false;
 };
 
