@@ -5,6 +5,8 @@
 #include "content/ViewAssets.h"
 #include "model/Names.h"
 #include "platform/widgets/Sprites.h"
+#include "presentation/cameras/CameraShakeEffects.h"
+#include "presentation/sound/AudioEffectsViewData.h"
 #include "ui/theme/Palette.h"
 
 namespace Quorvane {
@@ -56,6 +58,15 @@ void FillChests(ViewData& views, const Sprites& sprites) {
     }
 }
 
+void FillCameraShakes(ViewData& views) {
+    views.cameraShakeEffects = std::make_shared<CameraShakeEffects>(CameraShakeEffects{
+        .ShipBallShoot = {.Magnitude = 0.25f, .Roughness = 9, .FadeOutTime = 0.3f},
+        .ShipCollide = {.Magnitude = 1.2f, .Roughness = 5, .FadeInTime = 0.05f, .FadeOutTime = 0.9f},
+        .ShipLightDamageReceived = {.Magnitude = 0.4f, .Roughness = 8, .FadeOutTime = 0.35f},
+        .ShipHeavyDamageReceived = {.Magnitude = 0.9f, .Roughness = 7, .FadeOutTime = 0.6f},
+    });
+}
+
 }  // namespace
 
 void Lay(ViewData& views, Node& root) {
@@ -66,6 +77,8 @@ void Lay(ViewData& views, Node& root) {
     views.ShipCharIconsCustomize = {"range", "reload", "damage", "hull", "sail", "speed", "wheel"};
     views.PlayerCharIconsCustomize = {"experience", "silver"};
     FillViewAssets(views);
+    FillCameraShakes(views);
+    views.soundEffects = std::make_shared<AudioEffectsViewData>();
     // TODO: `offers` and `daily`, as their windows come.
 }
 

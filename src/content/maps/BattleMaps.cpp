@@ -154,7 +154,6 @@ void LayBattleMap(const BattleMap& plan, Node& scene) {
     map.teamSpawns = root.AddChild("TeamSpawns");
     map.botWaypointsParent = root.AddChild("BotWaypoints");
     map.flagAreas = root.AddChild("FlagAreas");
-    map.CreateBoundBoxes();
     AddSpawns(*map.teamSpawns, plan);
     AddWaypoints(*map.botWaypointsParent, landscape.coast);
     AddPreview(map);
