@@ -20,13 +20,13 @@ void main() {
     if (dot(facing, _CameraPosition - world) < 0.0) facing = -facing;
 
     float incidence = dot(facing, _SunDirection);
-    float lit = incidence > 0.0 ? 0.3 + 0.6 * incidence : 0.3 - 0.22 * incidence;
+    float lit = incidence > 0.0 ? 0.08 + 0.42 * incidence : 0.08 - 0.24 * incidence;
     float fold = 1.0 + cos(phase) * freedom * _Flutter.x * _Flutter.y * 0.3;
     vec4 air = Haze(world);
     vec3 albedo = color.rgb * _Color.rgb * fold * (1.0 - air.a);
 
     texcoords = vec4(uv, vec2(position.x + position.z * 0.83, position.y) / 13.0);
-    shade = albedo * (Ambient(facing) * 0.7 + _AmbientSky * 0.3 + _SunColor * 0.1);
+    shade = albedo * (Ambient(facing) * 0.6 + _AmbientSky * 0.42 + _SunColor * 0.27 + vec3(0.09, 0.06, 0.03));
     sun = albedo * _SunColor * lit;
     haze = air.rgb;
     PassShadowPoint(world + _SunDirection * 1.2);

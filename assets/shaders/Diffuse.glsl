@@ -18,7 +18,9 @@ void main() {
     float glow = 1.0 - color.a;
 
     texcoord = uv;
-    shade = albedo * mix(Ambient(facing), vec3(1.25), glow);
+    // A little warm light from the viewer keeps the shaded side of a hull from going muddy.
+    vec3 fill = vec3(0.17, 0.13, 0.08) * max(dot(facing, normalize(_CameraPosition - world)), 0.0);
+    shade = albedo * mix(Ambient(facing) + fill, vec3(1.25), glow);
     sun = albedo * _SunColor * smoothstep(-0.1, 0.75, dot(facing, _SunDirection)) * color.a;
     haze = air.rgb;
     PassShadowPoint(world + facing * 0.3);

@@ -35,13 +35,15 @@ void main() {
     vec2 slope = (swell.rg - 0.5) * 0.5 + vec2(0.5 - chop.g, chop.r - 0.5) * 0.62;
     float height = swell.b * 0.55 + chop.b * 0.45;
     float lace = chop.a;
+    float wavelet = chop.b;
 #ifdef SEA_RIPPLES
     vec4 ripple = texture(_WaveTex, at / 19.0 + chop.rg * 0.07 + _Time * vec2(-0.03, 0.024));
     slope += (ripple.rg - 0.5) * 0.36;
     lace = lace * 0.45 + ripple.a * 0.55;
+    wavelet = wavelet * 0.6 + ripple.b * 0.4;
 #endif
     vec3 shore = texture(_ShoreTex, at * _ShoreMapping.x + _ShoreMapping.y).rgb;
-    float sunlight = shore.b * Sunlight(slope * 0.03);
+    float sunlight = shore.b * Sunlight(slope * 0.011);
 
     vec3 view = normalize(world - _CameraPosition);
     vec3 facing = normalize(vec3(-slope.x, 1.0, -slope.y));
@@ -52,12 +54,13 @@ void main() {
 
     // Crests and the faces turned to the sun are lit from within.
     vec3 water = mix(_DeepColor, _CrestColor, clamp(height * 1.7 - 0.5 - dot(slope, _SunDirection.xz) * 0.9, 0.0, 1.0));
+    water += _CrestColor * (smoothstep(0.54, 0.56, wavelet) * 0.1 + smoothstep(0.63, 0.65, wavelet) * 0.13);
     water = mix(water, _ShallowColor * (0.8 + 0.4 * height), shore.r);
 #ifdef SEA_WHITECAPS
     water += _SunColor * shore.r * lace * lace * 0.35;
 #endif
-    water *= 0.68 + 0.32 * sunlight;
-    vec3 sky = mix(horizon.rgb, _ZenithColor, min(abs(mirrored.y) * 2.4 + 0.22, 1.0));
+    water *= 0.74 + 0.26 * sunlight;
+    vec3 sky = mix(horizon.rgb, _ZenithColor, 0.95 - 0.75 / (1.0 + 5.0 * abs(mirrored.y)));
     water = mix(water, sky, 0.03 + 0.62 * grazing * grazing);
 
     float glint = max(dot(mirrored, _SunDirection) * 8.0 - 7.0, 0.0);

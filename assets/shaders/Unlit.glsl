@@ -3,6 +3,7 @@
 
 VARYING vec2 texcoord;
 VARYING vec4 tint;
+VARYING float altitude;
 
 #ifdef VERTEX
 uniform vec4 _Color;
@@ -14,6 +15,7 @@ void main() {
 #ifdef ON_SEA
     world.y = SeaHeight(world.xz) + 0.14 + distance(world, _CameraPosition) * 0.001;
 #endif
+    altitude = world.y;
     texcoord = uv + fract(_Scroll * _Time);
     tint = color * _Color;
     tint.rgb *= mix(vec3(1.0), min(_AmbientSky + _SunColor * 0.7, 1.05), _Daylight);
@@ -29,6 +31,10 @@ out vec4 pixel;
 
 void main() {
     vec4 texel = texture(_MainTex, texcoord) * tint;
+    #ifdef ABOVE_SEA
+    // The water would cut a hard line through smoke.
+    texel.a *= clamp(altitude * 0.45 - 0.15, 0.0, 1.0);
+#endif
     pixel = vec4(texel.rgb, 1.0 - _Additive) * texel.a;
 }
 #endif

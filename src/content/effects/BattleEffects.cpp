@@ -19,16 +19,17 @@ ObjectTemplate Effect(std::string name, int seconds, std::function<void(Emitters
 }
 
 void MuzzleBlast(Emitters& add, float power) {
-    auto& smoke = add.Smoke(5, 9.5f * power, Emitters::PowderSmoke, Math::Forward, 30 * power);
+    auto& smoke = add.Smoke(4, 13 * power, Emitters::PowderSmoke, Math::Forward, 30 * power);
+    smoke.direction = {0, 0.12f, 1};
     smoke.cone = 11;
     smoke.drag = 2.4f;
     smoke.lifetime = {2, 3.6f};
-    auto& flame = add.Fireball(5, 2.4f * power);
+    auto& flame = add.Fireball(5, 3.2f * power);
     flame.direction = Math::Forward;
     flame.cone = 6;
     flame.speed = {10, 55};
     flame.lifetime = {0.14f, 0.26f};
-    add.Flash(10 * power);
+    add.Flash(13 * power);
     add.Sparks(5, 42, Math::Forward, 16);
 }
 
@@ -46,9 +47,10 @@ void Explosion(Emitters& add, float size) {
 }
 
 void HullHit(Emitters& add) {
-    add.Smoke(3, 6.5f, Color::Hex(0xc9b79c, 0.75f), Rebound, 8);
-    add.Debris(14, 2.1f, Emitters::Wood, Rebound, 21);
-    add.Flash(7);
+    add.Smoke(3, 9, Color::Hex(0xc9b79c, 0.75f), Rebound, 8);
+    add.Debris(14, 2.8f, Emitters::Wood, Rebound, 24);
+    add.Flash(11);
+    add.Fireball(3, 2.4f).lifetime = {0.15f, 0.3f};
 }
 
 void SailHit(Emitters& add) {
@@ -62,10 +64,11 @@ void SailHit(Emitters& add) {
 /// The magazine goes up, the wreck burns, and the sea boils over it.
 void ShipDeath(Emitters& add, float length) {
     const Vec3 deck(2, 1.5f, length * 0.28f);
+    add.origin = Math::Up * length * 0.14f;
     for (float delay : {0.f, 0.55f}) {
-        auto& fire = add.Fireball(12, length * 0.2f);
-        auto& smoke = add.Smoke(6, length * 0.55f, Emitters::Soot, Math::Up, 26);
-        auto& wreckage = add.Debris(24, 3.8f, Emitters::Wood.Scaled(0.7f), Math::Up, 36);
+        auto& fire = add.Fireball(12, length * 0.27f);
+        auto& smoke = add.Smoke(6, length * 0.7f, Emitters::Soot, Math::Up, 48);
+        auto& wreckage = add.Debris(24, 5, Emitters::Wood.Scaled(0.7f), Math::Up, 36);
         for (auto* part : {&fire, &smoke, &wreckage}) {
             part->delay = delay;
             part->area = deck;
@@ -76,8 +79,10 @@ void ShipDeath(Emitters& add, float length) {
     }
     add.Flash(length * 1.3f).lifetime = {0.3f};
     add.Sparks(30, 55);
-    add.Ripple(length * 2, 4);
+    add.origin /= 2;
     add.Blaze(deck, 6);
+    add.origin = {};
+    add.Ripple(length * 2, 4);
     add.Add({.delay = 1,
              .rate = 3.5f,
              .duration = 10,
@@ -134,12 +139,12 @@ std::shared_ptr<EffectsViewData> MakeBattleEffects() {
     effects->hitHullsNormal = Effect("FX_Hit_Hull", 3, HullHit);
     effects->hitHullsBomb = Effect("FX_Hit_Hull_Bomb", 3, [](Emitters& add) {
         HullHit(add);
-        Explosion(add, 4.2f);
+        Explosion(add, 5.5f);
     });
     effects->hitSailsNormal = Effect("FX_Hit_Sails", 3, SailHit);
     effects->hitSailsBomb = Effect("FX_Hit_Sails_Bomb", 3, [](Emitters& add) {
         SailHit(add);
-        Explosion(add, 3.4f);
+        Explosion(add, 4.5f);
     });
 
     effects->deathCorvette = Effect("FX_Death_Corvette", 15, [](Emitters& add) { ShipDeath(add, 34); });

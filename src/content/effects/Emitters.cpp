@@ -11,7 +11,7 @@ constexpr Vec3 Breeze{1.5f, 0.9f, 0.7f};
 
 ParticleSettings& Emitters::Add(const ParticleSettings& settings, MaterialPtr material, Vec3 offset) {
     Node& node = _root.AddChild("Particles");
-    node.SetLocalPosition(offset);
+    node.SetLocalPosition(origin + offset);
     return node.Add<ParticleSystem>(settings, std::move(material)).settings;
 }
 
@@ -22,7 +22,7 @@ ParticleSettings& Emitters::Flash(float size, Color color) {
 
 ParticleSettings& Emitters::Fireball(int count, float size) {
     return Add({.burst = count,
-                .cone = 100,
+                .cone = 80,
                 .speed = {size, size * 3.5f},
                 .lifetime = {0.35f, 0.75f},
                 .size = {size * 0.55f, size},
@@ -118,9 +118,10 @@ void Emitters::Blaze(Vec3 area, float duration) {
          .duration = duration,
          .area = area,
          .cone = 14,
-         .speed = {4, 6.5f},
-         .lifetime = {2.2f, 3.2f},
-         .size = {2, 3},
+         .speed = {6, 9},
+         .inheritance = 0.55f,
+         .lifetime = {2.4f, 3.4f},
+         .size = {3, 4.2f},
          .growth = 3.2f,
          .acceleration = Breeze,
          .drag = 0.25f,
@@ -129,21 +130,22 @@ void Emitters::Blaze(Vec3 area, float duration) {
          .endColor = Color::Hex(0x86817c, 0.55f),
          .fadeIn = 0.15f,
          .fadeOut = 0.7f},
-        palette.smoke, Math::Up * 3.2f);
+        palette.smoke, Math::Up * 4.5f);
     Add({.rate = 20 * breadth,
          .duration = duration,
          .area = area,
          .cone = 10,
-         .speed = {3, 6.5f},
-         .lifetime = {0.5f, 0.9f},
-         .size = {3, 4.4f},
-         .growth = 0.45f,
+         .speed = {4, 8},
+         .inheritance = 0.9f,
+         .lifetime = {0.55f, 1},
+         .size = {4.5f, 6.2f},
+         .growth = 0.5f,
          .acceleration = Math::Up * 5.f,
          .spin = 110,
          .endColor = Color::Hex(0xf0551c),
          .fadeIn = 0.12f,
          .fadeOut = 0.4f},
-        palette.flame, Math::Up * 0.8f);
+        palette.flame, Math::Up * 1.2f);
     auto& embers = Sparks(0, 11, Math::Up, 35);
     embers.rate = 6;
     embers.duration = duration;

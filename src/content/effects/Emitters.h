@@ -15,6 +15,8 @@ public:
     explicit Emitters(Node& root) : palette(root.GetEngine().Get<Palette>()), _root(root) {}
 
     const Palette& palette;
+    /// Where the next ingredients go.
+    Vec3 origin;
 
     /// Each of these returns the settings, to be adjusted further.
     ParticleSettings& Add(const ParticleSettings& settings, MaterialPtr material, Vec3 offset = {});

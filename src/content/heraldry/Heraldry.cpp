@@ -88,7 +88,7 @@ constexpr Arms Canvases[] = {
     {Hems, 0xbfe9ec, Teal, "trident", Teal},      // Neptune
     {Hems, 0x6d46a3, Black, "kraken", Linen},     // Octopus
     {Hems, 0xf7b54a, Red, "phoenix", Red},        // Phoenix
-    {Plain, 0x3a373e, 0, "skull", White},         // Pirate
+    {Plain, 0x4a4650, 0, "skull", White},         // Pirate
     {Border, 0x9c2438, Gold, "crown", Gold},      // Royal
     {Border, White, Black, "spade", Black},       // Spades
     {Plain, White, 0, "cross", Red},              // Templar

@@ -15,7 +15,7 @@ float RoomPerPlant(Flora flora) {
 }
 
 MeshBuilder Plant(const Landform& form, float height, Random& random) {
-    const Color leaves = Math::Lerp(form.cover.Scaled(0.72f), form.lightCover.Scaled(0.92f), random.Value());
+    const Color leaves = Math::Lerp(form.cover.Scaled(0.82f), form.lightCover.Scaled(0.9f), random.Value());
     switch (form.flora) {
         case Flora::Palms:
             return height < 14 || random.Next(4) == 0 ? Props::Palm(random) : Props::Crown(leaves, random);
@@ -73,9 +73,9 @@ std::vector<Vec2> Island::Shoreline() const {
 }
 
 Color Island::ColorOf(Vec3 center, Vec3 normal) const {
-    const float patch = NoiseAt({center.x, center.z}, 26);
+    const float patch = NoiseAt({center.x, center.z}, 12 + (_plan.radius.x + _plan.radius.y) / 6);
     if (center.y < _form->shoreHeight) return _form->shore.Scaled(center.y < 0 ? 0.85f : 1);
-    if (center.y > _form->snowLine * (0.6f + 0.8f * patch) && normal.y > 0.5f) return Snow;
+    if (center.y > _form->snowLine * (0.6f + 0.8f * patch) && normal.y > 0.52f - center.y / 900) return Snow;
     if (normal.y > _form->coverSlope + (patch - 0.5f) * 0.3f)
         return Math::Lerp(_form->cover, _form->lightCover, Ramp(0.25f, 0.75f, patch));
     const float stratum = Math::Noise(center.y / 9 + static_cast<float>(_seed % 50), (center.x + center.z) / 40);
@@ -86,13 +86,16 @@ MeshBuilder Island::BuildGround(bool coarse) const {
     MeshBuilder mesh;
     mesh.textureSize = {46, 30};
     const int segments = Segments() / (coarse && Segments() > 16 ? 2 : 1);
-    const int rings = static_cast<int>(_form->profile.size() - 1) * (coarse || Segments() < 28 ? 1 : 2);
+    const int rings = static_cast<int>(_form->profile.size() - 1) * (coarse ? 1 : 1 + Segments() / 24);
     const auto corner = [&](int segment, int ring) {
+        // Towards the summit corners merge in pairs, or the facets would narrow into spokes.
+        const int merged = ring * 10 > rings * 7 && segments > 16 ? segment / 2 * 2 : segment;
         const Vec3 point =
-            At(static_cast<float>(segment % segments) / segments, static_cast<float>(std::max(ring, 0)) / rings);
+            At(static_cast<float>(merged % segments) / segments, static_cast<float>(std::max(ring, 0)) / rings);
         return ring < 0 ? point + Math::Normalized(point) * 2.f - Math::Up * SkirtDepth : point;
     };
     const auto facet = [&](Vec3 a, Vec3 b, Vec3 c) {
+        if (a == b || b == c || c == a) return;
         const Vec3 normal = Math::Normalized(glm::cross(b - a, c - a));
         mesh.Face({a, b, c}, normal, ColorOf((a + b + c) / 3.f, normal));
     };
@@ -112,9 +115,10 @@ MeshBuilder Island::BuildGrowth(int thinning) const {
     MeshBuilder mesh;
     Random random(_seed);
     const int attempts =
-        std::min(Math::RoundToInt(Math::Pi * _plan.radius.x * _plan.radius.y / RoomPerPlant(_form->flora)), 110);
+        std::min(Math::RoundToInt(Math::Pi * _plan.radius.x * _plan.radius.y / RoomPerPlant(_form->flora)), 150);
     for (int attempt = 0; attempt < attempts; ++attempt) {
-        const float around = random.Value(), inland = random.Range(0.12f, 0.97f);
+        // More of them low down, where there is more ground.
+        const float around = random.Value(), inland = 0.12f + 0.85f * std::pow(random.Value(), 1.4f);
         const Vec3 spot = At(around, inland);
         const Vec3 normal =
             Math::Normalized(glm::cross(At(around + 0.01f, inland) - spot, At(around, inland + 0.02f) - spot));

@@ -55,7 +55,13 @@ MeshBuilder Pine(bool snowy, Random& random) {
 }
 
 MeshBuilder Crown(Color leaves, Random& random) {
-    return Lump({6, 7, 6}, leaves, random);
+    MeshBuilder crown = Lump({5, 7, 5}, leaves, random);
+    crown.Append(Lump({4, 4.4f, 4}, leaves.Scaled(1.12f), random), Pose({4, 0, 1}, 30));
+    // Lit as a ball is, which reads as foliage where facets would read as stone.
+    crown.Edit([](Vertex& vertex) {
+        vertex.normal = Math::Normalized(vertex.position + vertex.normal * 2.f + Math::Up * 2.f);
+    });
+    return crown;
 }
 
 MeshBuilder Boulder(Color rock, Random& random) {

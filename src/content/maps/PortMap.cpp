@@ -22,7 +22,7 @@ constexpr float QuayHeight = 3.2f;
 constexpr float TerraceDepth = 22;
 constexpr float TerraceRise = 6.5f;
 constexpr int Terraces = 3;
-constexpr Vec3 LighthouseRock{-128, 0, 38};
+constexpr Vec3 LighthouseRock{-96, 0, 72};
 constexpr Color Stone = Color::Hex(0xcdbfa6);
 
 Vec2 InWorld(Vec2 inTown) {
@@ -126,7 +126,7 @@ void AddTown(Node& root, float lighthouseFloor) {
 
 void LayPort(Node& scene) {
     Node& root = scene.AddChild("Map");
-    const IslandPlan rock = Hill({LighthouseRock.x, LighthouseRock.z}, {27, 22}, 8);
+    const IslandPlan rock = Hill({LighthouseRock.x, LighthouseRock.z}, {22, 18}, 7);
     Landscape landscape(Regions::HomeWaters(), {Hill({-40, 345}, {330, 170}, 78), Hill({290, 170}, {150, 120}, 52),
                                                 Hill({-300, 160}, {150, 110}, 60), Hill({300, -230}, {70, 48}, 18),
                                                 Hill({-190, -400}, {95, 60}, 34), rock});

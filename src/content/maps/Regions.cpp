@@ -21,9 +21,9 @@ const Region& Tropics() {
                  .shoreHeight = 2.6f,
                  .rock = Hex(0xc2a480),
                  .darkRock = Hex(0x8f7a66),
-                 .cover = Hex(0x3f9c3c),
-                 .lightCover = Hex(0x93c94a),
-                 .coverSlope = 0.66f,
+                 .cover = Hex(0x3d8f42),
+                 .lightCover = Hex(0x86b84c),
+                 .coverSlope = 0.6f,
                  .shallows = 62,
                  .flora = Flora::Palms},
         .landmark = [] { return Props::Fort(Hex(0xe8d6b0)); },
@@ -36,7 +36,8 @@ const Region& HomeWaters() {
         Region home = Tropics();
         home.climate.sunYaw = 98;
         home.climate.sunHeight = 31;
-        home.climate.sun = {0.7f, 0.56f, 0.38f};
+        home.climate.sun = {0.6f, 0.49f, 0.33f};
+        home.climate.air.hazeDensity = 1 / 1500.f;
         home.climate.air.glow = Hex(0xffe6b8);
         home.climate.cloudLight = Hex(0xfff7ea);
         home.climate.deep = Hex(0x0a5c86);
@@ -56,7 +57,7 @@ const Region& Fjords() {
                             .horizon = Hex(0xd3e2ee),
                             .glow = Hex(0xfff0dc),
                             .ambientSky = Hex(0x8aa0c8),
-                            .ambientGround = Hex(0x5d6d85),
+                            .ambientGround = Hex(0x737e92),
                             .hazeDensity = 1 / 2000.f},
                     .cloudShade = Hex(0xaebdd6),
                     .cloudCover = 0.8f,
@@ -72,7 +73,7 @@ const Region& Fjords() {
                  .darkRock = Hex(0x5d6472),
                  .cover = Hex(0x5d7d55),
                  .lightCover = Hex(0xe6eef5),
-                 .coverSlope = 0.74f,
+                 .coverSlope = 0.7f,
                  .snowLine = 30,
                  .shallows = 24,
                  .flora = Flora::Pines},
@@ -90,7 +91,7 @@ const Region& Highlands() {
                             .horizon = Hex(0xc6d5d4),
                             .glow = Hex(0xf3f0da),
                             .ambientSky = Hex(0x9aabb5),
-                            .ambientGround = Hex(0x66767a),
+                            .ambientGround = Hex(0x7a8586),
                             .hazeDensity = 1 / 1750.f,
                             .mist = 0.8f},
                     .cloudLight = Hex(0xeef2f0),
@@ -126,7 +127,7 @@ const Region& Karst() {
                                                    .horizon = Hex(0xf0b49c),
                                                    .glow = Hex(0xffc566),
                                                    .ambientSky = Hex(0x9a90b5),
-                                                   .ambientGround = Hex(0x6f6878),
+                                                   .ambientGround = Hex(0x847780),
                                                    .hazeDensity = 1 / 1650.f},
                                            .cloudLight = Hex(0xffd2a8),
                                            .cloudShade = Hex(0xb07fa0),

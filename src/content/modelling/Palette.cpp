@@ -15,7 +15,8 @@ float FromCenter(Vec2 at) {
 /// The net of bubbles that foam breaks into: 1 on its threads.
 float Lace(Vec2 at, int cells) {
     const Vec2 warp(TilingNoise(at, {6, 6}, 1, 3), TilingNoise(at, {6, 6}, 1, 4));
-    return Ramp(0.1f, 0.85f, TilingCells(at + warp * 0.07f, cells).x);
+    const Vec2 warped = at + warp * 0.07f;
+    return Ramp(0.1f, 0.85f, TilingCells(warped, cells).x * 0.6f + TilingCells(warped, 2 * cells + 1, 2).x * 0.45f);
 }
 
 Color Planks(Vec2 at) {
@@ -42,8 +43,8 @@ Color Tears(Vec2 at) {
 Color Billow(Vec2 at) {
     const float lump = 1 - TilingCells(at, 4, 5).x;
     const float lumpAbove = 1 - TilingCells(at + Vec2(-0.02f, 0.05f), 4, 5).x;
-    const float body = Ramp(0.98f, 0.5f, FromCenter(at) + 0.34f * (1 - lump));
-    return Grey(0.76f + 0.2f * at.y + 0.42f * (lump - lumpAbove), body);
+    const float body = Ramp(1.02f, 0.62f, FromCenter(at) + 0.3f * (1 - lump)) * Ramp(1, 0.9f, FromCenter(at));
+    return Grey(0.86f + 0.14f * at.y + 0.2f * (lump - lumpAbove), body);
 }
 
 Color Glow(Vec2 at) {
@@ -51,15 +52,15 @@ Color Glow(Vec2 at) {
 }
 
 Color Flame(Vec2 at) {
-    const float heat = 1.05f - FromCenter(at) - 0.45f * TilingNoise(at, {5, 5}, 2);
+    const float heat = 1 - FromCenter(at) - 0.36f * TilingNoise(at, {5, 5}, 2);
     return Math::Lerp(Color::Hex(0xff7a2e), Color::Hex(0xfffbe0), Ramp(0.15f, 0.75f, heat))
         .WithAlpha(Ramp(0, 0.25f, heat));
 }
 
 Color Droplets(Vec2 at) {
     const float density = 1 - FromCenter(at);
-    return Grey(0.88f + 0.12f * at.y,
-                Ramp(0, 0.25f, density * 1.25f - TilingCells(at, 9).x * 0.75f) * Ramp(0, 0.2f, density));
+    return Color{0.8f + 0.2f * at.y, 0.92f + 0.08f * at.y, 1}.WithAlpha(
+        Ramp(0, 0.55f, density * 1.2f - TilingCells(at, 9).x * 0.8f) * Ramp(0, 0.2f, density));
 }
 
 Color Splinter(Vec2 at) {
@@ -73,7 +74,7 @@ Color Streak(Vec2 at) {
 
 Color FoamRing(Vec2 at) {
     const float radius = FromCenter(at);
-    return Grey(1, Ramp(0.75f, 1.15f, Ramp(0.1f, 0.8f, radius) * 0.8f + Lace(at, 8) * 0.7f) * Ramp(1, 0.8f, radius));
+    return Grey(1, Ramp(0.75f, 1.15f, Ramp(0.1f, 0.8f, radius) * 0.8f + Lace(at, 12) * 0.7f) * Ramp(1, 0.8f, radius));
 }
 
 Color FoamPatch(Vec2 at) {
@@ -85,8 +86,8 @@ Color FoamPatch(Vec2 at) {
 Color Wake(Vec2 at) {
     const float off = std::abs(at.x - 0.5f) * 2;
     const float churn =
-        0.55f * Ramp(0.45f, 0, off) + 0.62f * Ramp(0.3f, 0, std::abs(off - 0.68f)) + 0.25f * TilingNoise(at, {3, 4});
-    const float foam = Ramp(0.7f, 1.15f, churn + Lace(at, 9) * 0.6f);
+        0.5f * Ramp(0.55f, 0, off) + 0.66f * Ramp(0.3f, 0, std::abs(off - 0.68f)) + 0.25f * TilingNoise(at, {3, 4});
+    const float foam = Ramp(0.7f, 1.15f, churn + Lace(at, 14) * 0.62f);
     return Math::Lerp(Color::Hex(0x9be8ee), Grey(1), foam).WithAlpha((0.3f + 0.7f * foam) * Ramp(1, 0.75f, off));
 }
 
@@ -108,7 +109,7 @@ MaterialPtr Afloat(TexturePtr picture) {
 }
 
 MaterialPtr Shining(TexturePtr picture, float additive) {
-    auto material = Material::Unlit({}, std::move(picture));
+    auto material = Material::Unlit({}, std::move(picture), RenderQueue::Glow);
     material->SetFloat("_Additive", additive);
     return material;
 }
@@ -138,10 +139,11 @@ Palette::Palette(Engine& engine)
       shade(Afloat(nullptr)),
       foamRing(Afloat(PaintTexture(128, 128, FoamRing))),
       foamPatch(Afloat(PaintTexture(64, 64, FoamPatch))),
-      wake(Afloat(PaintTexture(128, 128, Wake, Tiled))),
-      wash(Afloat(PaintTexture(64, 64, Wash, Tiled))),
+      wake(Afloat(PaintTexture(192, 192, Wake, Tiled))),
+      wash(Afloat(PaintTexture(96, 96, Wash, Tiled))),
       _tears(PaintTexture(128, 128, Tears, Tiled)) {
     plain->twoSided = true;
+    for (const auto& billowing : {smoke, glow, flame}) billowing->keywords.insert("ABOVE_SEA");
     rope->name = rope->shader = "Rope";
     shade->queue = RenderQueue::Shade;
     wash->SetVector("_Scroll", {0.22f, 0, 0, 0});

@@ -7,8 +7,10 @@
 namespace Quorvane {
 namespace {
 
-constexpr Livery Paint(uint32_t planking, uint32_t stripe, uint32_t upper, uint32_t inboard, uint32_t bottom) {
-    return {Color::Hex(planking), Color::Hex(stripe), Color::Hex(upper), Color::Hex(inboard), Color::Hex(bottom)};
+constexpr Livery Paint(uint32_t planking, uint32_t stripe, uint32_t upper, uint32_t inboard, uint32_t bottom,
+                       FlagType ensign) {
+    return {Color::Hex(planking), Color::Hex(stripe), Color::Hex(upper),
+            Color::Hex(inboard),  Color::Hex(bottom), ensign};
 }
 
 constexpr Livery Weathered(Livery livery) {
@@ -19,20 +21,20 @@ constexpr Livery Weathered(Livery livery) {
     return livery;
 }
 
-constexpr Livery Oak = Paint(0x5e3b24, 0xe0ac5c, 0x2c7a6b, 0xb23a2c, 0xe8dfc8);
-constexpr Livery Wasp = Paint(0x2b2a30, 0xf0b93e, 0x2b2a30, 0xc23b2b, 0xc0703f);
-constexpr Livery Admiralty = Paint(0x2b2a30, 0xf0c766, 0x24478f, 0xc23b2b, 0xc0703f);
-constexpr Livery Azure = Paint(0x23407f, 0xf2dfae, 0x2f63c4, 0xbd3a34, 0xf0ebdd);
-constexpr Livery Claret = Paint(0x33262c, 0xc9473a, 0x2a55ad, 0xe5b85a, 0xf0ebdd);
-constexpr Livery Walnut = Paint(0x4f3220, 0xc9853f, 0x2f7d46, 0xe0722a, 0xe8dfc8);
-constexpr Livery Baltic = Paint(0x3d2e26, 0xe8c04a, 0x3a8cc9, 0x2c6aa8, 0xd9d4c5);
-constexpr Livery Frost = Paint(0x282c33, 0xf3efe2, 0x1f6b52, 0x2a8062, 0xb8643c);
-constexpr Livery Crimson = Paint(0x3a2422, 0xeeb53f, 0xb5232a, 0xb5232a, 0xf0ebdd);
-constexpr Livery Garnet = Paint(0x2c2226, 0xb92d2d, 0x2c2226, 0xeeb53f, 0xe8dfc8);
-constexpr Livery Clipper = Paint(0x24262e, 0xf6f3ea, 0x24262e, 0xb8322f, 0x3f9a82);
-constexpr Livery Corsair = Paint(0x221f24, 0x6e1f24, 0x35303a, 0xa8261f, 0x4c4038);
-constexpr Livery Lacquer = Paint(0x42231c, 0xc8352a, 0x1d6e68, 0xe6b23e, 0x2c2624);
-constexpr Livery Drowned = Weathered(Paint(0x27302f, 0x4f6a5f, 0x36464a, 0x2b5a4c, 0x3d5c3c));
+constexpr Livery Oak = Paint(0x5e3b24, 0xe0ac5c, 0x2c7a6b, 0xb23a2c, 0xe8dfc8, FlagType::StAndrews);
+constexpr Livery Wasp = Paint(0x2b2a30, 0xf0b93e, 0x2b2a30, 0xc23b2b, 0xc0703f, FlagType::UK);
+constexpr Livery Admiralty = Paint(0x2b2a30, 0xf0c766, 0x24478f, 0xc23b2b, 0xc0703f, FlagType::UK);
+constexpr Livery Azure = Paint(0x23407f, 0xf2dfae, 0x2f63c4, 0xbd3a34, 0xf0ebdd, FlagType::France);
+constexpr Livery Claret = Paint(0x33262c, 0xc9473a, 0x2a55ad, 0xe5b85a, 0xf0ebdd, FlagType::France);
+constexpr Livery Walnut = Paint(0x4f3220, 0xc9853f, 0x2f7d46, 0xe0722a, 0xe8dfc8, FlagType::Netherlands);
+constexpr Livery Baltic = Paint(0x3d2e26, 0xe8c04a, 0x3a8cc9, 0x2c6aa8, 0xd9d4c5, FlagType::Sweden);
+constexpr Livery Frost = Paint(0x282c33, 0xf3efe2, 0x1f6b52, 0x2a8062, 0xb8643c, FlagType::StAndrews);
+constexpr Livery Crimson = Paint(0x3a2422, 0xeeb53f, 0xb5232a, 0xb5232a, 0xf0ebdd, FlagType::Spain);
+constexpr Livery Garnet = Paint(0x2c2226, 0xb92d2d, 0x2c2226, 0xeeb53f, 0xe8dfc8, FlagType::Spain);
+constexpr Livery Clipper = Paint(0x24262e, 0xf6f3ea, 0x24262e, 0xb8322f, 0x3f9a82, FlagType::USA);
+constexpr Livery Corsair = Paint(0x221f24, 0x6e1f24, 0x35303a, 0xa8261f, 0x4c4038, FlagType::Pirate);
+constexpr Livery Lacquer = Paint(0x42231c, 0xc8352a, 0x1d6e68, 0xe6b23e, 0x2c2624, FlagType::Asia);
+constexpr Livery Drowned = Weathered(Paint(0x27302f, 0x4f6a5f, 0x36464a, 0x2b5a4c, 0x3d5c3c, FlagType::Undead));
 
 using enum ShipCategory;
 using enum ShipStyle;

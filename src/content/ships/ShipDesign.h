@@ -20,6 +20,8 @@ struct Livery {
     Color upper;     ///< The castles.
     Color inboard;   ///< Bulwarks and port lids.
     Color bottom;
+    /// What it flies in its portrait.
+    FlagType ensign;
     Color trim = Color::Hex(0xf0bf4c);
     Color deck = Color::Hex(0xd9b67f);
     Color spars = Color::Hex(0xb07d45);

@@ -44,7 +44,7 @@ Bitmap Photograph(Engine& engine, const ShipDesign& design) {
     Mesh hull = AboveWater(*model.hull);
     const auto flags = BuildFlags(SailPlan(HullForm(design))).Build();
     const auto cloth = palette.Sailcloth(heraldry.Canvas(design.canvas));
-    const auto bunting = palette.Bunting(heraldry.Flag(FlagType::Default));
+    const auto bunting = palette.Bunting(heraldry.Flag(design.livery.ensign));
 
     std::vector<DrawItem> items{{&hull, palette.timber.get()},
                                 {model.yards.get(), palette.timber.get()},
@@ -54,7 +54,7 @@ Bitmap Photograph(Engine& engine, const ShipDesign& design) {
 
     Lighting studio{.towardSun = Math::Euler(-30, 85, 0) * Math::Forward};
     studio.air.hazeDensity = 0;
-    studio.air.ambientGround = studio.air.ambientSky.Scaled(0.85f);
+
     const View view = Framing(items, design.Length());
     return engine.Get<SceneRenderer>().Snapshot(std::move(items), view, studio, IconSize.x, IconSize.y);
 }

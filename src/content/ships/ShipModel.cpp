@@ -83,7 +83,7 @@ void AddShipModel(Node& root, const ShipDesign& design, ModelDetail detail) {
 
 void AddShipFlags(Node& root, const ShipDesign& design) {
     Engine& engine = root.GetEngine();
-    const auto bunting = engine.Get<Palette>().Bunting(engine.Get<Heraldry>().Flag(FlagType::Default));
+    const auto bunting = engine.Get<Palette>().Bunting(engine.Get<Heraldry>().Flag(design.livery.ensign));
     root.AddChild("flag").Add<SkinnedMeshRenderer>(BuildFlags(SailPlan(HullForm(design))).Build(), bunting);
 }
 
@@ -93,7 +93,7 @@ void AddShipWash(Node& root, const ShipDesign& design) {
     const Color deep = Color::Hex(0x03222e);
     root.AddChild("shade").Add<MeshRenderer>(BuildSkirt(form, 5.5f, deep.WithAlpha(0.5f), deep.WithAlpha(0)),
                                              palette.shade);
-    root.AddChild("wash").Add<MeshRenderer>(BuildSkirt(form, 2.1f, {}, {}), palette.wash).detailRange.to = 450;
+    root.AddChild("wash").Add<MeshRenderer>(BuildSkirt(form, 2.8f, {}, {}), palette.wash).detailRange.to = 450;
 }
 
 }  // namespace Quorvane

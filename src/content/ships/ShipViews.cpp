@@ -113,10 +113,19 @@ void AddWake(Node& foam, const HullForm& form) {
                                .spacing = 5,
                                .startWidth = beam * 1.25f,
                                .endWidth = beam * 2.6f,
-                               .startColor = Color().WithAlpha(0.85f),
+                               .startColor = Color().WithAlpha(0.75f),
                                .level = true,
                                .textureLength = 24};
     AddAt(foam, "Wake", Math::Flat(form.Amidships(0.2f, 0))).Add<TrailRenderer>(astern, palette.wake);
+
+    // The bow wave spreads from the stem, and shows on both sides of the hull.
+    const TrailSettings bowWave{.time = 3.6f,
+                                .spacing = 4,
+                                .startWidth = beam * 0.9f,
+                                .endWidth = beam * 3.6f,
+                                .level = true,
+                                .textureLength = 20};
+    AddAt(foam, "BowWave", Math::Flat(form.Amidships(0.93f, 0))).Add<TrailRenderer>(bowWave, palette.wake);
 
     for (float side : {-1.f, 1.f}) {
         Node& bow = AddAt(foam, "Spray", form.At(0.93f, 0.2f) * Vec3(side, 1, 1));
@@ -125,6 +134,7 @@ void AddWake(Node& foam, const HullForm& form) {
                                      .area = {0.4f, 0, 1.2f},
                                      .direction = {side, 1.2f, 0.4f},
                                      .cone = 20,
+                                     .inheritance = 0.55f,
                                      .lifetime = {0.5f, 0.9f},
                                      .growth = 2.2f,
                                      .acceleration = {0, -3, 0},

@@ -10,8 +10,8 @@ struct Atmosphere {
     Color horizon = Color::Hex(0xc4e4f2);
     /// The horizon under the sun.
     Color glow = Color::Hex(0xfff3d6);
-    Color ambientSky = Color::Hex(0x8c9fbd);
-    Color ambientGround = Color::Hex(0x5f7280);
+    Color ambientSky = Color::Hex(0x98a8c4);
+    Color ambientGround = Color::Hex(0x7c8286);
     /// Per metre: at its inverse, things are two thirds hidden.
     float hazeDensity = 1 / 2200.f;
     /// How many times thicker again the haze lies on the water.
@@ -22,7 +22,7 @@ struct Atmosphere {
 struct Lighting {
     Atmosphere air;
     Vec3 towardSun{0, 1, 0};
-    Color sunColor{0.62f, 0.54f, 0.40f};
+    Color sunColor{0.56f, 0.49f, 0.36f};
 };
 
 }  // namespace Platform

@@ -21,6 +21,8 @@ enum class RenderQueue {
     /// Marks lying on the water: wakes, foam, firing sectors.
     Decal,
     Transparent,
+    /// Fire and sparks, which shine through their own smoke.
+    Glow,
 };
 
 /// A shader's name with the values and the state it is drawn with. docs/drawing.md lists the shaders.

@@ -8,6 +8,8 @@ namespace Platform {
 namespace {
 
 constexpr size_t MaxParticles = 256;
+/// In metres a second. An emitter that seems faster has been placed, not moved.
+constexpr float FastestEmitter = 40;
 /// How far a particle that faces along its flight is drawn out, in seconds of that flight.
 constexpr float StreakTime = 0.05f;
 
@@ -48,11 +50,14 @@ void ParticleSystem::OnLateFrame() {
 void ParticleSystem::Restart() {
     _emitting = true;
     _burstDone = false;
+    _lastPosition = GetNode().Position();
     _clock = -settings.delay;
     _owed = 0;
 }
 
 void ParticleSystem::Emit(float step) {
+    const Vec3 moved = GetNode().Position() - std::exchange(_lastPosition, GetNode().Position());
+    const Vec3 velocity = step > 0 ? Math::ClampLength(moved / step, FastestEmitter) : Vec3(0);
     _clock += step;
     if (_clock < 0) return;
 
@@ -60,19 +65,20 @@ void ParticleSystem::Emit(float step) {
     if (!std::exchange(_burstDone, true)) _owed += std::ceil(static_cast<float>(settings.burst) * share);
     _owed += settings.rate * share * step;
     for (Random& random = GetEngine().Get<SceneRenderer>().Decoration(); _owed >= 1; --_owed) {
-        if (_particles.size() < MaxParticles) _particles.push_back(NewParticle(random));
+        if (_particles.size() < MaxParticles) _particles.push_back(NewParticle(random, velocity));
     }
     _emitting = settings.rate > 0 && _clock < settings.duration;
 }
 
-ParticleSystem::Particle ParticleSystem::NewParticle(Random& random) const {
+ParticleSystem::Particle ParticleSystem::NewParticle(Random& random, Vec3 emitterVelocity) const {
     const auto pick = [&](Spread spread) { return random.Range(spread.min, spread.max); };
     const Vec3 offset = settings.area * Vec3{pick({-1, 1}), pick({-1, 1}), pick({-1, 1})};
     const Vec2 stray = random.InsideUnitCircle() * settings.cone;
     const Vec3 heading =
         Math::FromToRotation(Math::Forward, settings.direction) * Math::Euler(stray.x, stray.y, 0) * Math::Forward;
     return {.position = GetNode().TransformPoint(offset),
-            .velocity = GetNode().TransformDirection(heading) * pick(settings.speed),
+            .velocity =
+                GetNode().TransformDirection(heading) * pick(settings.speed) + emitterVelocity * settings.inheritance,
             .age = 0,
             .lifetime = pick(settings.lifetime),
             .size = pick(settings.size),
@@ -116,8 +122,8 @@ Renderer::Geometry ParticleSystem::GeometryFor(const View& view) {
         const auto [right, up] = AxesOf(particle, view);
         const float life = particle.age / particle.lifetime;
         // Smoke that reaches the camera thins out: it would hide the battle, and cost a screenful of pixels.
-        const float clearance =
-            Math::InverseLerp(2, 5, glm::distance(particle.position, view.position) / (glm::length(right) + 0.01f));
+        const float clearance = Math::InverseLerp(
+            1.5f, 3.5f, glm::distance(particle.position, view.position) / (glm::length(right) + 0.01f));
         Color color = Math::Lerp(settings.startColor, settings.endColor, life);
         color.a *= Math::Clamp01(life / settings.fadeIn) * Math::Clamp01((1 - life) / settings.fadeOut) * clearance;
         if (color.a < 0.01f) continue;

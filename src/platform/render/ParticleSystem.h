@@ -39,6 +39,8 @@ struct ParticleSettings {
     /// Degrees either side of `direction`.
     float cone = 0;
     Spread speed{};
+    /// The share of the emitter's own speed that they start with.
+    float inheritance = 0;
     Spread lifetime{1};
     Spread size{1};
     /// The size at death against that at birth. Most of the growing happens early.
@@ -88,7 +90,7 @@ private:
 
     void Restart();
     void Emit(float step);
-    Particle NewParticle(Random& random) const;
+    Particle NewParticle(Random& random, Vec3 emitterVelocity) const;
     void Move(float step);
     std::pair<Vec3, Vec3> AxesOf(const Particle& particle, const View& view) const;
 
@@ -97,6 +99,7 @@ private:
     Mesh _mesh;
     bool _emitting = false;
     bool _burstDone = false;
+    Vec3 _lastPosition;
     float _clock = 0;
     float _owed = 0;
 };

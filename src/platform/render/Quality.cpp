@@ -8,16 +8,18 @@
 namespace Platform {
 namespace {
 
+using enum Quality::Antialiasing;
+
 constexpr Quality::Profile Hardware[Quality::LevelCount] = {
-    {.resolution = 1, .antialiasing = false, .shadowResolution = 0, .detailRange = 1, .particles = 0.6f},
-    {.resolution = 1, .antialiasing = true, .shadowResolution = 2048, .detailRange = 2.5f, .particles = 1},
-    {.resolution = 1, .antialiasing = true, .shadowResolution = 4096, .detailRange = 6, .particles = 1.4f},
+    {.resolution = 1, .antialiasing = None, .shadowResolution = 0, .detailRange = 1, .particles = 0.6f},
+    {.resolution = 1, .antialiasing = Multisampling, .shadowResolution = 2048, .detailRange = 2.5f, .particles = 1},
+    {.resolution = 1, .antialiasing = Multisampling, .shadowResolution = 4096, .detailRange = 6, .particles = 1.4f},
 };
 
 constexpr Quality::Profile Software[Quality::LevelCount] = {
-    {.resolution = 0.75f, .antialiasing = false, .shadowResolution = 0, .detailRange = 0.7f, .particles = 0.6f},
-    {.resolution = 1, .antialiasing = false, .shadowResolution = 1024, .detailRange = 1, .particles = 1},
-    {.resolution = 1, .antialiasing = true, .shadowResolution = 2048, .detailRange = 2, .particles = 1.4f},
+    {.resolution = 0.75f, .antialiasing = None, .shadowResolution = 0, .detailRange = 0.7f, .particles = 0.6f},
+    {.resolution = 1, .antialiasing = EdgeFilter, .shadowResolution = 1024, .detailRange = 1, .particles = 1},
+    {.resolution = 1, .antialiasing = Multisampling, .shadowResolution = 2048, .detailRange = 2, .particles = 1.4f},
 };
 
 }  // namespace

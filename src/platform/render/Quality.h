@@ -9,10 +9,12 @@ class Quality : public System {
 public:
     static constexpr int LevelCount = 3;
 
+    enum class Antialiasing { None, EdgeFilter, Multisampling };
+
     struct Profile {
         /// Of the 3D picture against the window; the interface is always sharp.
         float resolution;
-        bool antialiasing;
+        Antialiasing antialiasing;
         /// The side of the sun's shadow map; 0 for no shadows.
         int shadowResolution;
         /// Stretches the distances at which models lose detail.

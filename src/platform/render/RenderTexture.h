@@ -32,6 +32,8 @@ public:
 
     RenderTexture(int width, int height, Format format = Format::Color);
 
+    Format GetFormat() const { return _format; }
+
     void Bind(int unit = 0) override;
     /// Makes what was drawn with antialiasing readable as a texture. Does nothing for the other formats.
     void Resolve();

@@ -145,6 +145,14 @@ void ScenePainter::Draw(std::vector<DrawItem> items, const View& view, Color bac
     }
 }
 
+void ScenePainter::FillTarget(const std::string& shaderName, TexturePtr picture) {
+    const SceneState state;
+    glDisable(GL_DEPTH_TEST);
+    Shader& shader = ShaderNamed(shaderName);
+    shader.Use();
+    DrawOne({_screen.get(), Material::Unlit({}, std::move(picture), RenderQueue::Opaque).get()}, shader);
+}
+
 Bitmap ScenePainter::Snapshot(std::vector<DrawItem> items, const View& view, int width, int height) {
     const SceneState state;
     RenderTexture canvas(width, height, RenderTexture::Format::AntialiasedColor);

@@ -38,6 +38,8 @@ public:
 
     /// Clears the current target and draws the items, queue by queue.
     void Draw(std::vector<DrawItem> items, const View& view, Color background);
+    /// Covers the current target with a picture, through a shader.
+    void FillTarget(const std::string& shaderName, TexturePtr picture);
     /// A picture of the items on a clear background. May be called while something else is being drawn.
     Bitmap Snapshot(std::vector<DrawItem> items, const View& view, int width, int height);
 
@@ -50,6 +52,7 @@ private:
     std::map<std::string, Shader> _shaders;
     PropertyBlock _globals;
     std::shared_ptr<RenderTexture> _shadowMap;
+    MeshPtr _screen = MakePlane({2, 2});
     Texture _white{Bitmap(1, 1, {255, 255, 255, 255})};
 };
 

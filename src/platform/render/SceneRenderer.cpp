@@ -85,23 +85,24 @@ Bitmap SceneRenderer::Snapshot(std::vector<DrawItem> items, const View& view, co
 }
 
 void SceneRenderer::DrawToWindow(Camera& camera) {
+    using enum Quality::Antialiasing;
     const auto& quality = GetEngine().Get<Quality>().Current();
-    if (!quality.antialiasing && quality.resolution == 1) {
+    if (quality.antialiasing == None && quality.resolution == 1) {
         _picture.reset();
         return DrawThrough(camera);
     }
 
     const glm::ivec2 size = glm::max(camera.PixelSize() * quality.resolution, 1.f);
-    if (!_picture || glm::ivec2(_picture->Width(), _picture->Height()) != size ||
-        _pictureAntialiased != quality.antialiasing) {
-        using enum RenderTexture::Format;
-        _picture = std::make_unique<RenderTexture>(size.x, size.y, quality.antialiasing ? AntialiasedColor : Color);
-        _pictureAntialiased = quality.antialiasing;
+    const auto format =
+        quality.antialiasing == Multisampling ? RenderTexture::Format::AntialiasedColor : RenderTexture::Format::Color;
+    if (!_picture || glm::ivec2(_picture->Width(), _picture->Height()) != size || _picture->GetFormat() != format) {
+        _picture = std::make_shared<RenderTexture>(size.x, size.y, format);
     }
     {
         const RenderTexture::Target target(*_picture);
         DrawThrough(camera);
     }
+    if (quality.antialiasing == EdgeFilter) return _painter.FillTarget("SmoothEdges", _picture);
     _picture->CopyToTarget();
 }
 

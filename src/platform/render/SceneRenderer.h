@@ -44,8 +44,7 @@ private:
     std::vector<Renderer*> InRangeOf(const Camera& camera) const;
 
     ScenePainter _painter;
-    std::unique_ptr<RenderTexture> _picture;
-    bool _pictureAntialiased = false;
+    std::shared_ptr<RenderTexture> _picture;
     Random _random{1};
     int _trianglesDrawn = 0;
 };
