@@ -3,7 +3,7 @@ include(GoogleTest)
 
 # Each layer has one test program, made of the folders of tests/ that mirror its own.
 # Tests of the game run on its real content and against the real servers.
-set(TEST_EXTRAS_game content server)
+set(TEST_EXTRAS_game content server PkgConfig::HttpLib)
 set(TEST_EXTRAS_platform PkgConfig::HttpLib PkgConfig::SQLite)
 set(TEST_EXTRAS_room PkgConfig::ENet)
 set(TEST_EXTRAS_server PkgConfig::HttpLib PkgConfig::SQLite PkgConfig::ENet)

@@ -11,6 +11,8 @@
 #include "model/rest/RestContracts.h"
 #include "services/NotificationService.h"
 #include "services/analytics/Analytics.h"
+#include "ui/framework/UIRoot.h"
+#include "ui/framework/windows/UILogin.h"
 
 namespace Quorvane {
 
@@ -28,6 +30,14 @@ void AuthUserCommand::DoCommand() {
         Log::Info("SocialAuth: current _auth is NOT UniversalAuthController. Set user with token");
         _backend.SetUserWithTokenAndAndroidID(Rest::NoToken, App::DeviceID());
     }
+}
+
+void AuthUserCommand::Login_OnLogin() {
+    UILogin& form = *App::UI().Login;
+    form.OnLogin.RemoveAll(*this);
+    form.Disable();
+    Log::Info("Backend: Dev Auth");
+    _backend.SetUser(Format("{0}:{1}", form.Login(), form.Password()));
 }
 
 void AuthUserCommand::Auth_OnLogin() {

@@ -21,6 +21,8 @@ class AuthUserCommand final : public BackendCommand {
 public:
     using BackendCommand::BackendCommand;
     void DoCommand() override;
+    /// The handler for the developers' log-in form, which needs a `SimpleAuthController`.
+    void Login_OnLogin();
 
 private:
     void Auth_OnLogin();

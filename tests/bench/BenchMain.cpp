@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
     const std::map<std::string_view, Bench::Figures (*)()> benchmarks{
         {"backend", Bench::Backend},
         {"rooms", Bench::Rooms},
+        {"start", Bench::Start},
     };
     if (argc != 2 || !benchmarks.contains(argv[1])) {
         fmt::print(stderr, "Usage: quorvane-bench NAME, one of:");

@@ -11,6 +11,7 @@ using Figures = Moravel::Models::JsonValue;
 
 Figures Backend();
 Figures Rooms();
+Figures Start();
 
 /// Seconds of real time since it was made.
 class Stopwatch {

@@ -1,17 +1,183 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include "backend/Backend.h"
+#include "backend/auth/AuthControllers.h"
+#include "base/Files.h"
+#include "core/boot/Bootstrapper.h"
+#include "core/boot/Permissions.h"
+#include "core/settings/Settings.h"
+#include "core/startup/BackendDiscovery.h"
+#include "core/startup/CheckWaterSettingsCommand.h"
+#include "core/startup/RoomServerChoice.h"
+#include "model/rest/RestContracts.h"
+#include "platform/device/Device.h"
+#include "platform/widgets/Button.h"
+#include "support/Pointer.h"
+#include "support/StubWebServer.h"
 #include "support/WholeGame.h"
 
 namespace Quorvane {
 namespace {
 
-class Startup : public testing::Test, protected WholeGame {};
+using testing::HasSubstr;
 
-TEST_F(Startup, ReachesThePort) {
+class Startup : public testing::Test, protected WholeGame {
+protected:
+    void TearDown() override { EXPECT_EQ(Log::ExceptionCount(), _exceptionsBefore); }
+
+private:
+    int _exceptionsBefore = Log::ExceptionCount();
+};
+
+TEST_F(Startup, ASecondStartLogsInByRefreshTokenAndTakesEveryCollectionFromTheCache) {
     Launch();
-    Play(0.1);
     ASSERT_TRUE(ReachPort());
-    EXPECT_EQ(Log::ExceptionCount(), 0);
+    const std::string playerId = App::Backend().Player().Id;
+    EXPECT_EQ(App::CommonData().ShipsMap.size(), 35u);
+
+    Launch();
+    testing::internal::CaptureStderr();
+    const bool arrived = ReachPort();
+    const std::string log = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(arrived);
+    EXPECT_THAT(log, HasSubstr("Collections to load:[]"));
+    EXPECT_TRUE(dynamic_cast<UniversalAuthController*>(App::Backend().AuthController()));
+    EXPECT_EQ(App::Backend().Player().Id, playerId);
+}
+
+TEST_F(Startup, NoSecretReachesTheLogThePreferencesOrTheAnalytics) {
+    std::vector<std::string> secrets;
+    testing::internal::CaptureStderr();
+    for (int start = 0; start < 2; ++start) {
+        Launch();
+        Frame();
+        Bootstrapper::Instance().logHTTP = true;
+        EXPECT_TRUE(ReachPort());
+        const IAuthController& auth = *App::Backend().AuthController();
+        secrets.insert(secrets.end(), {App::DeviceID(), auth.AccessToken(), auth.RefreshToken()});
+    }
+    engine.reset();
+    const std::string log = testing::internal::GetCapturedStderr();
+    const std::string analytics = ReadFile(folder.Path() / "analytics.jsonl");
+    ASSERT_THAT(log, HasSubstr("api/auth/refresh_token"));
+    ASSERT_THAT(analytics, HasSubstr("INIT AUTH"));
+
+    for (const std::string& written : {log, analytics, ReadFile(folder.Path() / "preferences.db")}) {
+        for (const std::string& secret : secrets) EXPECT_EQ(written.find(secret), std::string::npos);
+    }
+}
+
+TEST_F(Startup, DiscoveryGoesPastBackendsThatDoNotAnswerWithSettings) {
+    const StubWebServer portal([](const httplib::Request& request, httplib::Response& response) {
+        if (request.path.starts_with("/page")) response.body = "<html>Welcome to the hotel</html>";
+    });
+    Launch();
+    engine->SceneLoaded.Add(engine->Get<Permissions>(), [&](const std::string& scene) {
+        if (scene != "Start") return;
+        auto& backends = App::AppSettings().servers.front().serversParams;
+        backends.insert(backends.begin(),
+                        {{"http://127.0.0.1:1/"}, {portal.Url() + "page/"}, {portal.Url() + "empty/"}});
+    });
+    ASSERT_TRUE(ReachPort());
+    EXPECT_EQ(App::BackendServer(), BackendUrl());
+    Play(1.1);
+    EXPECT_EQ(App::RealtimeServer(), fmt::format("127.0.0.1:{}", servers->RoomsPort()));
+}
+
+TEST_F(Startup, TheRoomServerIsTheFastestOfThisRevisionsOwn) {
+    Launch();
+    Frame();
+    EXPECT_EQ(RoomServerChoice::Choose({{"a", 20}, {"b", 0}, {"c", 20}, {"d", 30}}, "a"), "c");
+    EXPECT_EQ(RoomServerChoice::Choose({{"b", -1}}, "a"), "b");
+    EXPECT_EQ(RoomServerChoice::Choose({}, "a"), "a");
+
+    Rest::SettingsResponse settings{.Servers = {{1, {"any"}}}};
+    EXPECT_THAT(BackendDiscovery::GetRoomServers(settings), testing::ElementsAre("any"));
+    settings.Servers[ClientRevision] = {"mine"};
+    EXPECT_THAT(BackendDiscovery::GetRoomServers(settings), testing::ElementsAre("mine"));
+    Bootstrapper::Instance().serverType = ServerType::Stage;
+    EXPECT_THAT(BackendDiscovery::GetRoomServers(settings), testing::IsEmpty());
+}
+
+TEST_F(Startup, ARefusedPermissionHoldsTheGameUntilItIsGranted) {
+    const auto tapLastButtonOf = [](const Ref<Node>& panel) { Tap(*panel->FindAllInChildren<Button>().back()); };
+    Launch();
+    auto& permissions = engine->Get<Permissions>();
+    permissions.storage = Permission::ShouldAsk;
+    permissions.answer = Permission::Denied;
+    Play(0.5);
+    const Bootstrapper& first = Bootstrapper::Instance();
+    tapLastButtonOf(first.PanelPermissions);
+    Play(0.5);
+    ASSERT_TRUE(first.PanelNotGranted->IsActive());
+
+    tapLastButtonOf(first.PanelNotGranted);
+    EXPECT_FALSE(first.PanelNotGranted->IsActive());
+    Play(1.5);
+    ASSERT_TRUE(first.PanelNotGranted->IsActive());
+    permissions.storage = Permission::Granted;
+    tapLastButtonOf(first.PanelNotGranted);
+    EXPECT_TRUE(ReachPort());
+}
+
+TEST_F(Startup, TheGameCanEndInAnyFrameOfIt) {
+    for (int frames = 1;; frames += 2) {
+        Launch();
+        bool arrived = false;
+        const Subscription arrival = Messenger::Common().Subscribe<GameStarted>([&] { arrived = true; });
+        for (int frame = 0; frame < frames; ++frame) Frame();
+        if (arrived) break;
+        ASSERT_LT(frames, 100);
+    }
+}
+
+TEST_F(Startup, BattlesAreOfflineUntilThePlayerIsPastTheLimit) {
+    Launch();
+    ASSERT_TRUE(ReachPort());
+    const int limit = App::CommonData().OfflineResponse.Limit;
+    for (const int battles : {limit + 1, limit}) {
+        bool arrived = false;
+        const Subscription arrival = Messenger::Common().Subscribe<BayLoaded>([&] { arrived = true; });
+        App::PlayerData().Update("statistics/battles", battles);
+        Bootstrapper::Instance().OfflineBattleMode = battles > limit;
+        App::GotoMenu(true, false);
+        ASSERT_TRUE(PlayUntil([&] { return arrived; }));
+        Play(0.1);
+        EXPECT_EQ(Bootstrapper::Instance().OfflineBattleMode, battles <= limit);
+    }
+}
+
+TEST_F(Startup, WaterIsChosenOnceByMemoryAndThenByFrameRate) {
+    const auto check = [&](WaterType stored, int memoryMb) {
+        engine->Get<Device>().facts.videoMemoryMb = memoryMb;
+        App::SetWaterType(stored);
+        CheckWaterSettingsCommand().DoCommand();
+    };
+    const auto water = [] { return static_cast<WaterType>(Settings::Inst().WaterType.Int()); };
+    Launch();
+    ASSERT_TRUE(ReachPort());
+    // The groups share their settings with the static data, so this moves the player into the measured group.
+    for (const auto& feature : App::CommonData().FeatureGroups) {
+        for (const auto& group : feature.Groups) {
+            if (auto* lux = dynamic_cast<const Models::LuxWaterFeatureSetting*>(group.Setting.get())) {
+                const_cast<Models::LuxWaterFeatureSetting*>(lux)->LuxSettingsType =
+                    Models::LuxWaterFeatureType::FpsMeter;
+            }
+        }
+    }
+    App::CommonData().LuxWaterSettings = {
+        .MinVRamForGoodWater = 1000, .FpsCheckTime = 1, .MinFpsForBestQuality = 100, .MinFpsForGoodQuality = 80};
+
+    check(WaterType::None, 999);
+    EXPECT_EQ(std::pair(App::GraphicsLevel(), water()), std::pair(0, WaterType::Simple));
+    check(WaterType::Simple, 8000);
+    EXPECT_EQ(water(), WaterType::Simple);
+    check(WaterType::None, 8000);
+    EXPECT_EQ(std::pair(App::GraphicsLevel(), water()), std::pair(2, WaterType::Lux));
+    Play(1.5);
+    EXPECT_EQ(std::pair(App::GraphicsLevel(), water()), std::pair(1, WaterType::Lux));
+    Play(1);
+    EXPECT_EQ(std::pair(App::GraphicsLevel(), water()), std::pair(1, WaterType::Good));
 }
 
 }  // namespace

@@ -113,11 +113,4 @@ enum class OriginCountry {
     Asia
 };
 
-namespace ShipNationsData {
-/// By `OriginCountry`.
-constexpr FlagType FlagsAccordance[] = {FlagType::UK,     FlagType::France, FlagType::StAndrews, FlagType::Netherlands,
-                                        FlagType::Sweden, FlagType::Spain,  FlagType::USA,       FlagType::Pirate,
-                                        FlagType::Undead, FlagType::Asia};
-}  // namespace ShipNationsData
-
 }  // namespace Quorvane

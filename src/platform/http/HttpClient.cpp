@@ -76,7 +76,8 @@ private:
         for (const auto& [name, value] : _request.Headers)
             _headers = curl_slist_append(_headers, (name + ": " + value).c_str());
         curl_easy_setopt(_handle, CURLOPT_HTTPHEADER, _headers);
-        curl_easy_setopt(_handle, CURLOPT_ACCEPT_ENCODING, "");
+        // Offered Brotli, a server spends a whole second on packing a large answer.
+        curl_easy_setopt(_handle, CURLOPT_ACCEPT_ENCODING, "gzip");
         curl_easy_setopt(_handle, CURLOPT_WRITEFUNCTION, &Receive);
         curl_easy_setopt(_handle, CURLOPT_WRITEDATA, &_received);
     }

@@ -1,0 +1,140 @@
+#include <gmock/gmock.h>
+
+#include "backend/ApiController.h"
+#include "backend/auth/AuthControllers.h"
+#include "backend/http/HttpAdv.h"
+#include "model/rest/RestContracts.h"
+#include "platform/http/HttpClient.h"
+#include "platform/storage/CredentialStore.h"
+#include "support/BootedGame.h"
+#include "support/StubWebServer.h"
+
+namespace Quorvane {
+namespace {
+
+using testing::StartsWith;
+
+/// The server answers with the status and the body that the test has set, and remembers what it was asked.
+class Transport : public testing::Test, protected BootedGame {
+protected:
+    void Answer(int status, std::string body, const std::function<void()>& send) {
+        {
+            const std::scoped_lock lock(_mutex);
+            _status = status;
+            _body = std::move(body);
+        }
+        heard.clear();
+        send();
+        engine.Get<HttpClient>().FinishAll();
+        Play(0.05);
+    }
+    TextCallback Hear(std::string prefix) {
+        return [this, prefix](const std::string& text) { heard += prefix + text; };
+    }
+    httplib::Request LastRequest() {
+        const std::scoped_lock lock(_mutex);
+        return _request;
+    }
+
+private:
+    std::mutex _mutex;
+    int _status = 200;
+    std::string _body;
+    httplib::Request _request;
+
+protected:
+    StubWebServer server{[this](const httplib::Request& request, httplib::Response& response) {
+        const std::scoped_lock lock(_mutex);
+        _request = request;
+        response.status = _status;
+        response.body = _body;
+    }};
+    HttpAdv& http = Boot::Create<HttpAdv>();
+    std::string bearer = "Bearer eyFirst";
+    ApiController api{server.Url(), http, [this] { return bearer; }};
+    std::string heard;
+};
+
+TEST_F(Transport, AnswersAreSortedByStatusAndBody) {
+    const struct {
+        int status;
+        const char* body;
+        const char* heard;
+    } cases[] = {{200, "", "ok:"},
+                 {300, "moved", "ok:moved"},
+                 {300, "", "failed:300 ERROR! Response text is null"},
+                 {500, "{}", "failed:500 "}};
+    for (const auto& test : cases) {
+        Answer(test.status, test.body, [&] { http.SendGet(server.Url(), {}, Hear("ok:"), Hear("failed:")); });
+        EXPECT_THAT(heard, StartsWith(test.heard));
+    }
+}
+
+TEST_F(Transport, TenFailuresInARowAreAConnectionError) {
+    const auto get = [&] { http.SendGet(server.Url(), {}, {}, {}); };
+    for (int failures = 1; failures <= 10; ++failures) {
+        Answer(404, "", get);
+        EXPECT_EQ(http.ConnectionError(), failures == 10);
+    }
+    Answer(200, "", get);
+    EXPECT_FALSE(http.ConnectionError());
+}
+
+TEST_F(Transport, AGenericPostCarriesTheLastBearerThatHeldAToken) {
+    const auto post = [&] { api.SendPost(server.Url(), std::vector<uint8_t>{0, 1}, {}, {}, {}); };
+    Answer(200, "", post);
+    const std::string firstId = LastRequest().get_header_value(HttpAdv::HEADER_X_CORRELATION_ID);
+    bearer = "Bearer ";
+    Answer(200, "", post);
+    const httplib::Request request = LastRequest();
+    EXPECT_EQ(request.get_header_value("Authorization"), "Bearer eyFirst");
+    EXPECT_EQ(request.get_header_value("Content-Type"), "application/x-msgpack");
+    EXPECT_EQ(request.body, std::string("\0\1", 2));
+    EXPECT_NE(request.get_header_value(HttpAdv::HEADER_X_CORRELATION_ID), firstId);
+}
+
+TEST_F(Transport, AnActionIsAnsweredExactlyOnceWhateverComesBack) {
+    const struct {
+        int status;
+        const char* body;
+        const char* heard;
+        bool isError;
+    } cases[] = {{200, R"({"message":"No"})", "|No", false},
+                 {200, "", "|Server returned null or empty string!", false},
+                 {200, "<html>", "|error ", false},
+                 {503, "", "|error 503 ", true}};
+    const Rest::ActionRequest request{.action_name = "/x"};
+    for (const auto& test : cases) {
+        bool isError = false;
+        const Subscription errors = api.OnError.Subscribe([&] { isError = true; });
+        Answer(test.status, test.body,
+               [&] { api.PostAction(&request, [&](const auto& result) { heard += "|" + result.Message; }); });
+        EXPECT_THAT(heard, StartsWith(test.heard));
+        EXPECT_EQ(std::ranges::count(heard, '|'), 1);
+        EXPECT_EQ(isError, test.isError) << test.heard;
+    }
+    EXPECT_EQ(LastRequest().body, R"({"action_name":"/x"})");
+}
+
+TEST_F(Transport, ALogInNeedsTokensAndAPlayerAndHasNoEffectOnceItsControllerIsGone) {
+    auto& credentials = engine.Get<CredentialStore>();
+    const auto logIn = [&](std::string reply, bool keepController = true) {
+        auto auth = std::make_shared<IosAuthController>(server.Url(), credentials, http);
+        auth->OnLogin.Add(api, [this] { heard += "in"; });
+        auth->OnFail.Add(api, Hear(""));
+        Answer(200, std::move(reply), [&] {
+            auth->Login("", {});
+            if (!keepController) auth = nullptr;
+        });
+        return heard;
+    };
+    EXPECT_EQ(logIn(""), "SaveAuthResponse(): No response data");
+    EXPECT_EQ(logIn(R"({"tokens":{"access_token":"secret)"), "SaveAuthResponse(): No tokens in the response");
+    EXPECT_EQ(logIn(R"({"tokens":{"access_token":"a","refresh_token":"1"}})"), "Can`t recieve player data");
+    EXPECT_EQ(logIn(R"({"tokens":{"access_token":"a","refresh_token":"2"},"player":{}})"), "in");
+    EXPECT_EQ(logIn(R"({"tokens":{"access_token":"a","refresh_token":"3"},"player":{}})", false), "");
+    EXPECT_EQ(credentials.Read(AuthController::LoginTokenCacheKey), "2");
+}
+
+}  // namespace
+}  // namespace Quorvane
