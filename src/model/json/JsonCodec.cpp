@@ -120,7 +120,8 @@ std::vector<std::string> SplitKeys(std::string_view names) {
     std::vector<std::string> keys;
     for (std::size_t start = names.find_first_not_of(separators); start != std::string_view::npos;) {
         const std::size_t end = names.find_first_of(separators, start);
-        keys.push_back(CamelCase(names.substr(start, end - start)));
+        const std::string_view name = names.substr(start, end - start);
+        keys.push_back(name.starts_with('=') ? std::string(name.substr(1)) : CamelCase(name));
         start = names.find_first_not_of(separators, end);
     }
     return keys;

@@ -19,11 +19,12 @@ using String = std::optional<std::string>;
 template <class Item>
 using List = std::optional<std::vector<Item>>;
 
+/// The "=" keeps a key out of camel case.
 template <class K>
 struct KeyValue {
     K Key{};
     double Value = 0;
-    JSON_MEMBERS_AS("Key, Value", Key, Value)
+    JSON_MEMBERS_AS("=Key, =Value", Key, Value)
 };
 
 // Shapes that several collections use under names of their own. `Type` picks the rule's kind, `Kind` what is counted.
