@@ -23,6 +23,7 @@ constexpr std::pair<ModelDetail, DetailRange> Levels[] = {
 
 /// Chain shot flies between 10 and 15.6 metres, and a ship's own support guns below 7.
 constexpr float SailsTriggerFloor = 8;
+constexpr float HighestSwivel = 5.5f;
 constexpr int HeavyCaliber = 24;
 constexpr int SmallCaliber = 8;
 
@@ -38,6 +39,7 @@ public:
     explicit GunAnchors(Node& root) : _root(root) {}
 
     void Add(std::string_view side, GunType type, Vec3 position) {
+        if (type == GunType::Small) position.y = std::min(position.y, HighestSwivel);
         const int caliber = type == GunType::Heavy ? HeavyCaliber : SmallCaliber;
         AddAt(_root,
               fmt::format("gun_{}_caliber_{}_{}_{}", _root.ChildCount() + 1, caliber, side, GunTypeTools::GetStr(type)),
@@ -52,13 +54,14 @@ void AddGunAnchors(Node& root, const HullForm& form) {
     GunAnchors anchors(root);
     const auto ports = form.GunPorts();
     const int broadside = form.design.Broadside();
-    const float swivelLevel = std::min(form.WaistRail(), 5.f);
+
     for (auto [side, mirror] : {std::pair{"left", Vec3(-1, 1, 1)}, {"right", Vec3(1)}}) {
         for (int gun = 0; gun < broadside; ++gun) {
             const Vec2 port = ports[gun * ports.size() / broadside];
             anchors.Add(side, GunType::Heavy, (form.At(port.x, port.y) + Math::Right * 1.2f) * mirror);
         }
-        for (float station : {0.4f, 0.66f}) anchors.Add(side, GunType::Small, form.At(station, swivelLevel) * mirror);
+        for (float station : {0.4f, 0.66f})
+            anchors.Add(side, GunType::Small, form.At(station, form.WaistRail()) * mirror);
     }
     static_assert(ShipDesign::ChaseGuns == 2, "One on each side of the keel");
     for (auto [end, station] : {std::pair{"front", 0.97f}, {"back", 0.f}}) {

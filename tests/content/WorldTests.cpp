@@ -1,0 +1,215 @@
+#include <gmock/gmock.h>
+
+#include <map>
+#include <set>
+
+#include "battle/MapBattle.h"
+#include "battle/SpawnPoint.h"
+#include "content/Content.h"
+#include "content/maps/Maps.h"
+#include "core/view/ViewData.h"
+#include "platform/navigation/Navigation.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Camera.h"
+#include "platform/widgets/Sprites.h"
+#include "presentation/cameras/SceneCamera.h"
+#include "presentation/views/ShipMenuView.h"
+#include "presentation/views/ShipView.h"
+#include "presentation/views/ShipViewData.h"
+#include "ships/weapons/GunInfo.h"
+#include "support/BootedGame.h"
+#include "support/GameData.h"
+#include "tutorial/AreaTrigger.h"
+
+using namespace Quorvane;
+using testing::AllOf;
+using testing::Ge;
+using testing::Le;
+
+namespace {
+
+constexpr int ShipCount = 35;
+
+struct World : testing::Test, BootedGame {
+    World() : BootedGame({160, 90}) {
+        RegisterContent(engine);
+        App::Provide<ViewData>(Boot::Create<ViewData>());
+        Boot::Instance().sceneCamera = Boot::Transform().AddChild("Camera").Add<SceneCamera>();
+    }
+
+    bool IsOpenWater(Vec3 place, float clearance) {
+        std::vector<Ref<Collider>> land;
+        engine.Get<PhysicsWorld>().OverlapSphere(place, clearance, Layers::Shores, land);
+        // Colliders are hollow, so the middle of an island would touch none.
+        return land.empty() &&
+               !engine.Get<PhysicsWorld>().Raycast(place + Math::Up * 500.f, -Math::Up, 501, Layers::Shores);
+    }
+};
+
+Bounds BoundsOfTriggers(const Node& root) {
+    Bounds bounds;
+    for (const auto* box : root.FindAllInChildren<BoxCollider>()) {
+        EXPECT_TRUE(box->isTrigger);
+        EXPECT_EQ(box->GetNode().Layer(), Layers::ShipParts);
+        for (float corner : {-0.5f, 0.5f}) bounds.Add(box->GetNode().TransformPoint(box->center + box->size * corner));
+    }
+    return bounds;
+}
+
+void ExpectModel(const ShipView& view) {
+    EXPECT_THAT(view.lods->ChildCount(), AllOf(Ge(2), Le(5)));
+    int finer = 6000;
+    for (const Node* level : view.lods->Children()) {
+        const int triangles = level->FindChild("hull")->Require<MeshRenderer>().mesh->TriangleCount();
+        EXPECT_LT(triangles, std::exchange(finer, triangles));
+        EXPECT_THAT(level->FindAllInChildren<SkinnedMeshRenderer>().size(), AllOf(Ge(1u), Le(3u)));
+    }
+    EXPECT_THAT(view.HullMeshRenderer->WorldBounds().max.y, AllOf(Ge(25), Le(37.5f)));
+    EXPECT_EQ(view.Capsule->direction, CapsuleAxis::Z);
+    EXPECT_THAT(view.Capsule->height, AllOf(Ge(30), Le(62)));
+    EXPECT_GE(view.firePlaces->ChildCount(), 3);
+    EXPECT_TRUE(view.foam && view.indicatorHulls && view.indicatorSails && view.SoundObject);
+
+    const Bounds hull = BoundsOfTriggers(*view.hulls), sails = BoundsOfTriggers(*view.sails);
+    EXPECT_LE(hull.min.y, 0);
+    EXPECT_GT(hull.Size().z, view.Capsule->height * 0.8f);
+    EXPECT_THAT(sails.min.y, AllOf(Ge(7), Le(10)));
+    EXPECT_GE(sails.max.y, 15.6f);
+}
+
+void ExpectGuns(const ShipView& view, const Contracts::Common::FiringSectors& sectors) {
+    std::map<Broadside, int> heavy, small;
+    std::set<int> numbers;
+    for (const Node* anchor : view.guns->Children()) {
+        const GunInfo gun = GunInfoTools::ParseGunInfo(anchor->Name());
+        ++(gun.type == GunType::Heavy ? heavy : small)[gun.sector];
+        EXPECT_TRUE(numbers.insert(gun.index).second) << anchor->Name();
+        EXPECT_THAT(App::ViewData().guns,
+                    testing::Contains(testing::Field(&GunViewData::name, GunInfoTools::TemplateName(gun))));
+        if (gun.sector == Broadside::Left) EXPECT_LT(anchor->LocalPosition().x, 0);
+        if (gun.sector == Broadside::Front) EXPECT_GT(anchor->LocalPosition().z, 0);
+        if (gun.type == GunType::Small) EXPECT_LT(anchor->LocalPosition().y, 7);
+    }
+    EXPECT_EQ(heavy[Broadside::Front], sectors.Front.CannonCount);
+    EXPECT_EQ(heavy[Broadside::Back], sectors.Back.CannonCount);
+    EXPECT_EQ(heavy[Broadside::Left], sectors.Left.CannonCount);
+    EXPECT_EQ(heavy[Broadside::Right], sectors.Right.CannonCount);
+    EXPECT_EQ(small.size(), 4u);
+}
+
+TEST_F(World, EveryShipOfTheStaticDataHasModelsThatFitIt) {
+    Node& slot = engine.AddRoot("Slot");
+    for (int id = 0; id < ShipCount; ++id) {
+        const auto& ship = *GameData().GetShipDataSafe(id);
+        SCOPED_TRACE(ship.Template);
+        ShipViewData& models = ShipViewDataMap::Of(ship.Template);
+        ASSERT_TRUE(models.Verify());
+        EXPECT_TRUE(App::ViewData().CheckShipIconAvailable(ship.Template));
+        EXPECT_TRUE(models.SpawnMenu(slot));
+
+        const ShipView& view = *models.SpawnBattle(slot);
+        EXPECT_EQ(view.deathCategory, ship.Category);
+        ExpectModel(view);
+        ExpectGuns(view, ship.FiringSectors);
+    }
+}
+
+TEST_F(World, EveryFlagAndSailHasAPictureOfItsOwn) {
+    std::set<std::string> pictures;
+    const auto isNew = [&](const Bitmap& picture) {
+        return pictures
+            .emplace(reinterpret_cast<const char*>(picture.Data()),
+                     picture.Width() * picture.Height() * sizeof(Color32))
+            .second;
+    };
+    for (int flag = 0; flag < static_cast<int>(FlagType::MaxFlag); ++flag) {
+        Material bunting;
+        App::ViewData().FillMaterialFlag(bunting, static_cast<FlagType>(flag));
+        EXPECT_TRUE(bunting.MainTexture() && isNew(bunting.MainTexture()->Pixels())) << "flag " << flag;
+    }
+    ShipViewData models;
+    for (int number = 1; number < static_cast<int>(SailsSkinType::MaxSkin); ++number) {
+        const auto skin = static_cast<SailsSkinType>(number);
+        EXPECT_TRUE(isNew(models.LoadSkin(skin, ShipCategory::Light)->Pixels())) << EnumName(skin);
+        EXPECT_TRUE(models.LoadSkin(skin, ShipCategory::Medium) && models.LoadSkin(skin, ShipCategory::Heavy));
+        EXPECT_TRUE(isNew(engine.Get<Sprites>().Rasterize(App::ViewData().GetSkin(skin).Icon)));
+    }
+}
+
+TEST_F(World, AShipsIconIsAPictureOfItOnAClearGround) {
+    const Bitmap icon = engine.Get<Sprites>().Rasterize(App::ViewData().ShipIcon("Frigate_01"));
+    EXPECT_EQ(icon.At(0, icon.Height() - 1).a, 0);
+    EXPECT_EQ(icon.At(icon.Width() / 2, icon.Height() / 6).a, 255);
+}
+
+TEST_F(World, ThePortLeavesTheCameraRoomAndIsDrawnWithEveryWater) {
+    engine.Instantiate(PortScene);
+    EXPECT_TRUE(IsOpenWater({}, 90));
+
+    Node& eye = engine.FindAll<MapBase>().at(0)->CamSlot();
+    eye.Add<Camera>();
+    for (WaterType water : {WaterType::Simple, WaterType::Good, WaterType::Lux}) {
+        App::SetWaterType(water);
+        const Color32 sea = engine.Get<Display>().Capture().At(80, 5);
+        EXPECT_GT(sea.b, sea.r + 40) << EnumName(water);
+    }
+}
+
+struct BattleMaps : World, testing::WithParamInterface<MapsBattle> {};
+
+TEST_P(BattleMaps, HaveOpenWaterFromEverySpawnToEveryWaypoint) {
+    const MapBattle& map = *engine.Instantiate(EnumName(GetParam())).FindInChildren<MapBattle>();
+    const NavMesh& water = *engine.Get<Navigation>().Mesh();
+    EXPECT_TRUE(engine.Get<Sprites>().SourceOf(map.minimapSprite));
+    EXPECT_TRUE(IsOpenWater(map.ChooseShipSpawnPoint().Position(), 35));
+    EXPECT_TRUE(IsOpenWater(map.CamSlot().Position(), 10));
+
+    const auto surface = engine.Get<PhysicsWorld>().Raycast({480, 50, 480}, -Math::Up, 100, LayerBit(Layers::Water));
+    ASSERT_TRUE(surface);
+    EXPECT_NEAR(surface->point.y, 0, 0.05);
+
+    const auto waypoints = map.botWaypointsParent->Children();
+    EXPECT_GE(waypoints.size(), 8u);
+    for (const Node* waypoint : waypoints) {
+        EXPECT_TRUE(IsOpenWater(waypoint->Position(), 35));
+        for (const Node* other : waypoints) {
+            if (other != waypoint)
+                EXPECT_THAT(glm::distance(other->Position(), waypoint->Position()), AllOf(Ge(150), Le(600)));
+        }
+    }
+
+    ASSERT_EQ(map.teamSpawns->ChildCount(), 2);
+    for (const Node* team : map.teamSpawns->Children()) {
+        const auto spawns = team->FindAllInChildren<SpawnPoint>();
+        EXPECT_EQ(spawns.size(), 5u);
+        for (const SpawnPoint* spawn : spawns) {
+            const Vec3 start = spawn->GetNode().Position();
+            EXPECT_TRUE(IsOpenWater(start, 60) && IsOpenWater(start + spawn->GetNode().Forward() * 80.f, 30))
+                << start.x << ", " << start.z;
+            for (const Node* waypoint : waypoints) {
+                EXPECT_LT(glm::distance(water.FindPath(start, waypoint->Position()).back(), waypoint->Position()), 1);
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(All, BattleMaps,
+                         testing::Values(MapsBattle::Map_Battle_Barbados, MapsBattle::Map_Battle_Norway,
+                                         MapsBattle::Map_Battle_Scotland, MapsBattle::Map_Battle_Thailand,
+                                         MapsBattle::Map_Battle_Tutorial, MapsBattle::Map_Battle_Tutorial1x1),
+                         [](const auto& info) { return EnumName(info.param); });
+
+TEST_F(World, TheTutorialsMarkersStartHiddenWithRoomForTheEnemy) {
+    const MapBattle& map = *engine.Instantiate("Map_Battle_Tutorial").FindInChildren<MapBattle>();
+    for (const auto& marker : {map.marker_1_for_look, map.marker_2_for_look, map.marker_3_for_look,
+                               map.marker_1_for_ship, map.marker_2_for_ship}) {
+        EXPECT_FALSE(marker->IsActive());
+        EXPECT_EQ(marker->Layer(), Layers::TutorialTarget);
+        EXPECT_EQ(marker->Require<AreaTrigger>().isRaycastTarget, marker->Name().ends_with("look"));
+        EXPECT_TRUE(IsOpenWater(marker->Position(), 60));
+    }
+    EXPECT_TRUE(IsOpenWater(map.marker_2_for_ship->Position(), 240));
+}
+
+}  // namespace
