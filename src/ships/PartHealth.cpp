@@ -23,8 +23,9 @@ void PartHealth::StartRepair(int startTime, int duration, int amount) {
 bool PartHealth::AdvanceRepair(int now) {
     if (!IsRepairing()) return false;
 
-    // Counted from the start, so that no fraction is lost from frame to frame. The server's clock may wrap.
-    const auto elapsed = static_cast<int32_t>(static_cast<uint32_t>(now) - static_cast<uint32_t>(_restoreStart));
+    // Counted from the start, so that no fraction is lost from frame to frame. The server's clock wraps at 31 bits.
+    const auto elapsed =
+        static_cast<int32_t>((static_cast<uint32_t>(now) - static_cast<uint32_t>(_restoreStart)) << 1) / 2;
     const double progress =
         elapsed >= _restoreDuration ? 1 : std::max(0.0, static_cast<double>(elapsed) / _restoreDuration);
     const int due = std::max(_restored, Math::RoundToInt(_restoreAmount * progress));
