@@ -29,7 +29,7 @@ void main() {
     shade = albedo * (Ambient(facing) * 0.6 + _AmbientSky * 0.42 + _SunColor * 0.27 + vec3(0.09, 0.06, 0.03));
     sun = albedo * _SunColor * lit;
     haze = air.rgb;
-    PassShadowPoint(world + _SunDirection * 1.2);
+    PassShadowPoint(world + _SunDirection * 3.2);
     gl_Position = _ViewProjection * vec4(world, 1.0);
 }
 #endif

@@ -73,7 +73,7 @@ void main() {
     surf += shore.g * (1.0 - shore.g) * (abs(fract(shore.g * 2.0 - _Time * 0.16 + swell.b) - 0.5) * 4.4 - 0.7);
 #endif
 #ifdef SEA_WHITECAPS
-    surf = max(surf, (height - 0.57) * 3.2);
+    surf = max(surf, min((height - 0.54) * 3.6, 0.53));
 #endif
     float foam = smoothstep(0.85, 1.1, surf + lace * 0.8);
     water = mix(water, min(_AmbientSky + _SunColor * (0.3 + 0.45 * sunlight), 1.0), foam * 0.9);

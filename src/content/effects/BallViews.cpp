@@ -48,9 +48,9 @@ TrailSettings TrailOf(CannonballType type) {
         default:
             return {.time = 0.6f,
                     .spacing = 4,
-                    .startWidth = 1.1f,
-                    .endWidth = 2,
-                    .startColor = Color::Hex(0xffe2b0, 0.85f),
+                    .startWidth = 1.6f,
+                    .endWidth = 2.6f,
+                    .startColor = Color::Hex(0xffefd0),
                     .endColor = smoke};
     }
 }

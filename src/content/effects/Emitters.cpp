@@ -131,21 +131,21 @@ void Emitters::Blaze(Vec3 area, float duration) {
          .fadeIn = 0.15f,
          .fadeOut = 0.7f},
         palette.smoke, Math::Up * 4.5f);
-    Add({.rate = 20 * breadth,
+    Add({.rate = 15 * breadth,
          .duration = duration,
          .area = area,
          .cone = 10,
-         .speed = {4, 8},
+         .speed = {1.5f, 4},
          .inheritance = 0.9f,
          .lifetime = {0.55f, 1},
-         .size = {4.5f, 6.2f},
-         .growth = 0.5f,
+         .size = {5.5f, 8.5f},
+         .growth = 0.7f,
          .acceleration = Math::Up * 5.f,
-         .spin = 110,
+
          .endColor = Color::Hex(0xf0551c),
          .fadeIn = 0.12f,
          .fadeOut = 0.4f},
-        palette.flame, Math::Up * 1.2f);
+        palette.tongue, Math::Up * 2.2f);
     auto& embers = Sparks(0, 11, Math::Up, 35);
     embers.rate = 6;
     embers.duration = duration;

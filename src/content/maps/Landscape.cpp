@@ -53,7 +53,7 @@ Node& AddMist(Node& root, Color color) {
                                     .lifetime = {14, 24},
                                     .size = {110, 190},
                                     .spin = 1,
-                                    .startColor = color.WithAlpha(0.42f),
+                                    .startColor = color.WithAlpha(0.55f),
                                     .fadeIn = 0.2f,
                                     .fadeOut = 0.3f,
                                     .facing = ParticleFacing::Up};

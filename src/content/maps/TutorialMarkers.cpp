@@ -54,7 +54,8 @@ Node& AddLookMarker(Node& root, std::string name, Vec3 position) {
     area.isTrigger = true;
     area.size = LookArea;
     AddProp(marker, "Buoy", Props::Buoy(Gold)).SetLocalScale(Vec3(2.6f));
-    AddGlow(marker, 6, 90, Gold);
+    AddGlow(marker, 1.6f, 90, Gold);
+    AddGlow(marker, 12, 7, Gold);
     return marker;
 }
 

@@ -57,6 +57,14 @@ Color Flame(Vec2 at) {
         .WithAlpha(Ramp(0, 0.25f, heat));
 }
 
+Color Tongue(Vec2 at) {
+    const float sway = 0.13f * at.y * std::sin(at.y * 9);
+    const float halfWidth = 0.42f * std::sqrt(Math::Clamp01(at.y * 4)) * (1 - at.y);
+    const float heat = (halfWidth - std::abs(at.x - 0.5f - sway)) * 3.2f;
+    const Color color = Math::Lerp(Color::Hex(0xff5a1c), Color::Hex(0xffe98a), Ramp(0.15f, 0.8f, heat));
+    return color.WithAlpha(Ramp(0, 0.2f, heat) * Ramp(0, 0.2f, at.y));
+}
+
 Color Droplets(Vec2 at) {
     const float density = 1 - FromCenter(at);
     return Color{0.8f + 0.2f * at.y, 0.92f + 0.08f * at.y, 1}.WithAlpha(
@@ -133,6 +141,7 @@ Palette::Palette(Engine& engine)
       smoke(Daylit(PaintTexture(64, 64, Billow))),
       glow(Shining(PaintTexture(32, 32, Glow), 1)),
       flame(Shining(PaintTexture(64, 64, Flame), 0.45f)),
+      tongue(Shining(PaintTexture(64, 64, Tongue), 0.25f)),
       spray(Daylit(PaintTexture(64, 64, Droplets))),
       splinter(Daylit(PaintTexture(32, 32, Splinter))),
       streak(Daylit(PaintTexture(16, 2, Streak, Tiled))),
@@ -143,7 +152,7 @@ Palette::Palette(Engine& engine)
       wash(Afloat(PaintTexture(96, 96, Wash, Tiled))),
       _tears(PaintTexture(128, 128, Tears, Tiled)) {
     plain->twoSided = true;
-    for (const auto& billowing : {smoke, glow, flame}) billowing->keywords.insert("ABOVE_SEA");
+    for (const auto& billowing : {smoke, glow, flame, tongue}) billowing->keywords.insert("ABOVE_SEA");
     rope->name = rope->shader = "Rope";
     shade->queue = RenderQueue::Shade;
     wash->SetVector("_Scroll", {0.22f, 0, 0, 0});

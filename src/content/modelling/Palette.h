@@ -22,7 +22,8 @@ public:
     MaterialPtr smoke;
     /// A soft point of light, added to what is behind it.
     MaterialPtr glow;
-    MaterialPtr flame;
+    /// A ball of fire, and a tongue of it that stands upright.
+    MaterialPtr flame, tongue;
     /// A burst of droplets.
     MaterialPtr spray;
     /// A jagged chip of wood or cloth.

@@ -156,10 +156,22 @@ private:
             _mesh.Spar(root, sag, 0.14f, 0.14f, _livery.trim, 4);
             _mesh.Spar(sag, figure, 0.14f, 0.12f, _livery.trim, 4);
         }
-        const float size = 0.42f + 0.05f * static_cast<float>(_design.rank);
-        _mesh.Spar(figure - Vec3(0, 1.3f, 1.1f), figure + Vec3(0, 0.5f, 0.3f), size * 0.5f, size, _livery.trim, 5);
-        _mesh.Turned(figure + Vec3(0, 0.5f, 0.5f), {{0, 0}, {size * 0.8f, size * 0.8f}, {0, size * 1.7f}}, _livery.trim,
-                     5);
+        AddFigurehead(figure, 0.8f + 0.1f * static_cast<float>(_design.rank));
+    }
+
+    /// A seabird with its wings swept back. Only one wing is built: the mirror adds the other.
+    void AddFigurehead(Vec3 perch, float size) {
+        MeshBuilder bird;
+        const Vec3 breast(0, 0.1f, 0.25f), nape(0, 1.15f, 0.15f), head(0, 1.5f, 0.6f);
+        bird.Spar({0, -0.9f, -1.1f}, breast, 0.15f, 0.45f, _livery.trim, 4);
+        bird.Spar(breast - Math::Up * 0.2f, nape, 0.45f, 0.2f, _livery.trim, 4);
+        bird.Spar(nape, head, 0.2f, 0.27f, _livery.trim, 4);
+        bird.Spar(head, head + Vec3(0, -0.3f, 0.75f), 0.25f, 0.02f, _livery.trim, 4);
+        for (float facing : {-1.f, 1.f}) {
+            bird.Face({{0.3f, 0.3f, 0.1f}, {0.95f, 1.3f, -1.9f}, {0.3f, -0.5f, -0.9f}}, Math::Right * facing,
+                      _livery.trim);
+        }
+        _mesh.Append(bird, Pose(perch, 0, Vec3(size)));
     }
 
     void AddAnchor() {

@@ -3,8 +3,10 @@
 namespace Quorvane {
 namespace {
 
-/// The yards are braced well round, so that the sails show from abeam as well as from astern.
-constexpr float BraceAngle = 30;
+/// Degrees that the yards are braced round at the deck and at the truck. The sails then show from abeam as well as from
+/// astern, and are never all edge on at once.
+constexpr float LowBrace = 50;
+constexpr float HighBrace = 8;
 constexpr float Rake = 0.035f;
 
 SailPlan::Spar Shortened(SailPlan::Spar spar, float share) {
@@ -43,19 +45,17 @@ void SailPlan::StepMasts(const HullForm& form) {
 }
 
 void SailPlan::AddSquareSails(const Mast& mast, float beam, bool withCourse) {
-    const Quat brace = Math::Euler(0, BraceAngle, 0);
-    const Vec3 ahead = brace * Math::Forward;
+    const auto brace = [](float height) { return Math::Euler(0, Math::Lerp(LowBrace, HighBrace, height), 0); };
     const float reach = mast.Length() * 0.29f + beam * 0.11f;
     const auto across = [&](float height, float share) {
-        const Vec3 middle = mast.At(height) + ahead * 0.65f;
-        const Vec3 arm = brace * Math::Right * reach * share;
+        const Vec3 middle = mast.At(height) + brace(height) * Math::Forward * 0.65f;
+        const Vec3 arm = brace(height) * Math::Right * reach * share;
         return Spar{middle - arm, middle + arm};
     };
     const auto hang = [&](float top, float topShare, float bottom, float bottomShare, int group) -> Sail& {
         yards.push_back(across(top, topShare * 1.1f));
-        const float depth = (top - bottom) * mast.Length() * 0.3f;
-        return sails.emplace_back(
-            Sail{across(top, topShare), across(bottom + 0.012f, bottomShare), ahead * depth, group});
+        const Vec3 belly = brace((top + bottom) / 2) * Math::Forward * (top - bottom) * mast.Length() * 0.34f;
+        return sails.emplace_back(Sail{across(top, topShare), across(bottom + 0.012f, bottomShare), belly, group});
     };
 
     hang(TopsailYard, 0.74f, LowerYard, 1, 0).bearsEmblem = true;

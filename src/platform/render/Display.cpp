@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <span>
 #include <stdexcept>
@@ -37,6 +38,15 @@ struct Video {
     Video(const Video&) = delete;
     ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
+
+/// A software renderer takes and frees megabytes in every frame. If the allocator hands them back to the system each
+/// time, faulting them in again can take as long as the drawing.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    mallopt(M_MMAP_THRESHOLD, 16 << 20);
+#endif
+}
 
 Uint32 FullscreenFlag(bool fullscreen) {
     return fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
@@ -82,6 +92,7 @@ void Display::Open() {
     _window = std::make_unique<Window>(_options);
     const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     _software = renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
+    if (_software) KeepFreedMemory();
     SetVerticalSync(_verticalSync);
 }
 
