@@ -12,6 +12,7 @@
 #include "ui/port/UIPopUpBuyShipSuccess.h"
 #include "ui/port/UIPopUpPremium.h"
 #include "ui/port/UIRatings.h"
+#include "ui/port/UIRewardItem.h"
 #include "ui/port/UISettingsBattle.h"
 #include "ui/port/UISettingsMenu.h"
 #include "ui/port/UISocialPopup.h"
@@ -19,6 +20,7 @@
 namespace Quorvane {
 
 void RegisterPortTemplates(Templates& templates) {
+    templates.Add<UIRewardItem>(Lay);
     // TODO: give each its `Lay` function.
     templates.Add<CorsairTakeGold>([](CorsairTakeGold&, Node&) {});
     templates.Add<UIMainHeader>([](UIMainHeader&, Node&) {});

@@ -6,11 +6,14 @@
 #include "ui/shipyard/UIShipViewFromShipYard.h"
 #include "ui/shipyard/UIShipYardStats.h"
 #include "ui/shipyard/UITreeShipyard.h"
+#include "ui/shipyard/UITreeShipyardShipSlot.h"
 #include "ui/shipyard/UITreeShipyardStats.h"
 
 namespace Quorvane {
 
 void RegisterShipyardTemplates(Templates& templates) {
+    templates.Add<UITreeShipyardShipSlot>(Lay);
+    templates.Add<UITreeChooseShipSlot>(Lay);
     // TODO: give each its `Lay` function.
     templates.Add<NewUIShipYard>([](NewUIShipYard&, Node&) {});
     templates.Add<UIShipStats>([](UIShipStats&, Node&) {});

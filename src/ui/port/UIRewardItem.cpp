@@ -1,0 +1,28 @@
+#include "ui/port/UIRewardItem.h"
+
+#include "core/App.h"
+#include "core/view/ViewData.h"
+#include "ui/framework/widgets/SetVisible.h"
+#include "ui/workshop/UIShipInfo.h"
+
+namespace Quorvane {
+
+void UIRewardItem::SetShip(int shipId) {
+    SetShipSprite(App::ViewData().ShipIcon(shipId));
+    ShowKind(ship, UIShipInfo::Of(shipId).nameOfShip);
+}
+
+void UIRewardItem::DisableAll() {
+    for (const auto& kind : {exp, moneySilver, moneyGold, moneyPoints, chestSilver, slot, ship, wood, sparePart}) {
+        SetVisible(kind, false);
+    }
+}
+
+void UIRewardItem::ShowKind(const Ref<Image>& kind, const FormatArg& shown) {
+    Enable();
+    DisableAll();
+    SetValue(shown);
+    SetVisible(kind, true);
+}
+
+}  // namespace Quorvane
