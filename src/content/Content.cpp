@@ -2,8 +2,7 @@
 
 #include "content/ViewAssets.h"
 #include "content/ViewDataTemplate.h"
-#include "platform/render/Camera.h"
-#include "presentation/cameras/SceneCamera.h"
+#include "presentation/cameras/CameraTemplates.h"
 #include "services/ads/AdPlacard.h"
 #include "ships/ShipTemplates.h"
 #include "ui/UITemplates.h"
@@ -18,8 +17,7 @@ void RegisterContent(Engine& engine) {
     templates.Add<AdPlacard>(Lay);
     templates.Add<ViewData>(Lay);
 
-    // TODO: the real camera takes the place of this one.
-    templates.Add<SceneCamera>([](SceneCamera&, Node& root) { root.Add<Camera>(); });
+    RegisterCameraTemplates(templates);
 }
 
 }  // namespace Quorvane

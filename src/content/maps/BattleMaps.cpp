@@ -9,6 +9,7 @@
 #include "core/Layers.h"
 #include "platform/navigation/Navigation.h"
 #include "platform/widgets/Sprites.h"
+#include "presentation/cameras/CameraFlights.h"
 
 namespace Quorvane {
 namespace {
@@ -139,7 +140,11 @@ void AddPreview(MapBattle& map) {
     map.chooseShipSpawnPoint->SetLocalEulerAngles({0, 155, 0});
     map.camSlot = root.AddChild("CamSlot");
     map.camSlot->SetLocalEulerAngles({7, 35, 0});
-    map.camSlot->SetLocalPosition(PreviewBerth + Math::Up * 9.f - map.camSlot->Forward() * 62.f);
+    const auto framing = [&](float distance) { return PreviewBerth + Math::Up * 9.f - map.camSlot->Forward() * distance; };
+    map.camSlot->SetLocalPosition(framing(62));
+    using enum Contracts::ShipCategory;
+    map.camSlot->Add<MapBatllePreviewCameraPositionController>().cameraPositionDependOnShipTypes = {
+        {Light, framing(56)}, {Medium, framing(63)}, {Heavy, framing(72)}};
 }
 
 void LayBattleMap(const BattleMap& plan, Node& scene) {

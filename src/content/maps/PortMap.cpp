@@ -146,9 +146,7 @@ void LayPort(Node& scene) {
     map.shipSlot = map.chooseShipSpawnPoint = root.AddChild("ShipSlot");
     RideAtAnchor(*map.shipSlot, 0);
     map.foamSlot = root.AddChild("FoamSlot");
-    map.camSlot = root.AddChild("CamSlot");
-    map.camSlot->SetLocalPosition(Math::Euler(10, TownBearing, 0) * Math::Forward * -85.f + Math::Up * 11.f);
-    map.camSlot->SetLocalEulerAngles({10, TownBearing, 0});
+    map.camSlot = root.AddChild("CamSlot");  // What the camera circles.
 }
 
 }  // namespace

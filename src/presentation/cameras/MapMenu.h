@@ -1,20 +1,38 @@
 #pragma once
 
+#include "battle_rules/contracts/Enums.h"
 #include "core/components/Map.h"
+#include "presentation/views/Skins.h"
 
 namespace Quorvane {
 
+class ShipMenuView;
+
 /// The map of the port, where one of the player's ships lies on show.
-// TODO: showing the ship.
-class MapMenu : public MapBase {
+class MapMenu final : public MapBase {
 public:
     // Set by the scene.
     Ref<Node> shipSlot;
     Ref<Node> foamSlot;
 
     Node& ShipSlot() const { return *shipSlot; }
-    /// Throws for a ship that the static data does not have.
-    void ViewShip(int /*id*/) {}
+    /// With the flag and sails that the player has fitted. Throws for a ship that the static data does not have.
+    void ViewShip(int id);
+    void DeinitView();
+    /// -1 for none.
+    int ViewedShip() const { return _viewedShip; }
+
+    /// Dress the ship on show, without fitting anything.
+    void SetShipFlag(FlagType flag);
+    void SetShipSails(SailsSkinType skin, ::Contracts::ShipCategory category);
+
+private:
+    void OnLoad() override;
+    void OnUnload() override;
+
+    Ref<ShipMenuView> _shipMenuView;
+    int _viewedShip = -1;
+    bool _isFirstTime = true;
 };
 
 }  // namespace Quorvane

@@ -4,12 +4,30 @@
 
 namespace Quorvane {
 
-/// The free camera of a player whose ship has sunk.
-// TODO: only what a sinking asks of it is here.
-class ObservingCamera : public BaseObj {
+/// The free camera of a player whose ship has sunk. It stays over the map, in a band above the sea or the land.
+class ObservingCamera final : public BaseObj {
 public:
-    void Deinit() {}
-    void Init(Vec3 position, Quat rotation) {}
+    // Set by the template. Pitch grows downward.
+    float upperVerAngle = 0, bottomVerAngle = 0;
+    float movSpeed = 0;
+    float minHeight = 0, maxHeight = 0;
+
+    /// Takes the scene camera over from that pose.
+    void Init(Vec3 pos, Quat rot);
+    void Deinit() { Disable(); }
+
+private:
+    void OnSpawn() override;
+    void OnFrame() override;
+    void Rotate(Vec2 rot);
+    void Move(Vec3 mov);
+
+    Ref<Node> _camSlot;
+    Vec3 _desiredPos;
+    float _manipulatedY = 0;
+    float _orbitX = 0, _orbitY = 0;
+    /// Of the water or land last found below.
+    float _surfaceHeight = 0;
 };
 
 }  // namespace Quorvane

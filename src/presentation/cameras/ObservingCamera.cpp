@@ -1,0 +1,60 @@
+#include "presentation/cameras/ObservingCamera.h"
+
+#include "battle/MapBattle.h"
+#include "core/App.h"
+#include "core/boot/Boot.h"
+#include "core/util/Utils.h"
+#include "platform/input/Input.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "presentation/cameras/CameraAxes.h"
+
+namespace Quorvane {
+
+void ObservingCamera::OnSpawn() {
+    if (!_camSlot) _camSlot = GetNode().AddChild("CamSlot");
+    Disable();
+}
+
+void ObservingCamera::Init(Vec3 pos, Quat rot) {
+    Enable();
+    _camSlot->SetPosition(pos);
+    _camSlot->SetRotation(rot);
+    Boot::PlaceCam(*_camSlot);
+    _desiredPos = pos;
+    _manipulatedY = pos.y;
+    _orbitX = Math::EulerAngles(rot).y;
+    _orbitY = Math::EulerAngles(rot).x;
+}
+
+void ObservingCamera::OnFrame() {
+    const auto& input = GetEngine().Get<Input>();
+    const auto held = [&](const char* button, Key key) { return static_cast<float>(input.IsButtonHeld(button) || input.IsKeyHeld(key)); };
+
+    Rotate(App::CamRot());
+    const float climb = held("CamUp", Key::E) > 0 ? 1 : -held("CamDown", Key::Q);
+    Move({held("SteerRight", Key::D) - held("SteerLeft", Key::A), climb, held("SpeedUp", Key::W) - held("SpeedDown", Key::S)});
+    _camSlot->SetPosition(Math::Lerp(_camSlot->Position(), _desiredPos, DeltaTime() * 15));
+    TurnSmoothly(*_camSlot, Math::Euler(_orbitY, _orbitX, 0), 5);
+}
+
+void ObservingCamera::Rotate(Vec2 rot) {
+    _orbitX = Utils::WrapAngle(_orbitX + rot.x);
+    _orbitY = Math::Clamp(Utils::WrapAngle(_orbitY - rot.y), upperVerAngle, bottomVerAngle);
+}
+
+void ObservingCamera::Move(Vec3 mov) {
+    const MapBattle* map = App::MapBattle();
+    if (!map) return;
+    const Vec3 step = Math::Euler(0, _camSlot->EulerAngles().y, 0) * mov * movSpeed * DeltaTime();
+    _manipulatedY = Math::Clamp(_manipulatedY + step.y, minHeight, maxHeight);
+
+    constexpr LayerMask Surfaces = LayerBit(Layers::Water) | LayerBit(Layers::Ground);
+    const auto below = GetEngine().Get<PhysicsWorld>().Raycast(_camSlot->Position() + Math::Up * 50.f, -Math::Up, 1000, Surfaces);
+    if (below) _surfaceHeight = below->point.y;
+
+    const Vec3 half(map->MapHalfSize().x, 0, map->MapHalfSize().y);
+    _desiredPos = glm::clamp(_desiredPos + step, map->MapCenter() - half, map->MapCenter() + half);
+    _desiredPos.y = _surfaceHeight + _manipulatedY;
+}
+
+}  // namespace Quorvane
