@@ -20,6 +20,7 @@ public:
     void DespawnAllShips() {}
     Player* SelfPlayer() const { return _player.Get(); }
     Ship* SelfShip() const { return _ship.Get(); }
+    std::vector<Ref<Player>> Enemies() const { return {}; }
     bool IsSelf(const Ship& ship) const { return _ship == &ship; }
     bool AreEnemies(int playerId, int targetPlayerId) const { return false; }
     /// Appends the bot's enemies that are afloat.

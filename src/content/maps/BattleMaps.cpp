@@ -140,7 +140,9 @@ void AddPreview(MapBattle& map) {
     map.chooseShipSpawnPoint->SetLocalEulerAngles({0, 155, 0});
     map.camSlot = root.AddChild("CamSlot");
     map.camSlot->SetLocalEulerAngles({7, 35, 0});
-    const auto framing = [&](float distance) { return PreviewBerth + Math::Up * 9.f - map.camSlot->Forward() * distance; };
+    const auto framing = [&](float distance) {
+        return PreviewBerth + Math::Up * 9.f - map.camSlot->Forward() * distance;
+    };
     map.camSlot->SetLocalPosition(framing(62));
     using enum Contracts::ShipCategory;
     map.camSlot->Add<MapBatllePreviewCameraPositionController>().cameraPositionDependOnShipTypes = {

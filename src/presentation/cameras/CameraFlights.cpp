@@ -38,13 +38,19 @@ void CameraFlyAnimationData::PlayFlyCameraAnimation(Vec2 rotation, Vec3 position
     MenuCamera& camera = App::MenuCamera();
     const float duration = instant ? 0 : cameraFlyDuration;
     KillTweens(camera);
-    TweenValue(camera, camera.GetLookTargetPosition(), position, duration, [&camera](Vec3 point) { camera.SetLookTargetPosition(point); }).SetEase(flyCurve);
-    TweenValue(camera, GetCurrentRotationValue(), rotation, duration, [&camera](Vec2 angles) { camera.SetCameraRotationValue(angles); }).SetEase(flyCurve);
+    TweenValue(camera, camera.GetLookTargetPosition(), position, duration, [&camera](Vec3 point) {
+        camera.SetLookTargetPosition(point);
+    }).SetEase(flyCurve);
+    TweenValue(camera, GetCurrentRotationValue(), rotation, duration, [&camera](Vec2 angles) {
+        camera.SetCameraRotationValue(angles);
+    }).SetEase(flyCurve);
 }
 
 void MapBatllePreviewCameraPositionController::OnEnable() {
     auto* events = App::Find<EventsManager>();
-    if (events) _selection = events->Subscribe(EventLogic::ShipSelectedInBattle, [this](const LogicArgs& args) { ChangeCameraPosition(args); });
+    if (events)
+        _selection = events->Subscribe(EventLogic::ShipSelectedInBattle,
+                                       [this](const LogicArgs& args) { ChangeCameraPosition(args); });
 }
 
 void MapBatllePreviewCameraPositionController::ChangeCameraPosition(const LogicArgs& args) {

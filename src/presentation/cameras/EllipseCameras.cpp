@@ -45,7 +45,8 @@ EllipseCamera::Obstacle EllipseCamera::UpdateCollisionRaycast(Vec3 direction) {
     const auto hit = GetEngine().Get<PhysicsWorld>().Raycast(origin, -direction, back + _defaultDistance / 2, hitMask);
     if (hit && hit->distance > back) return Obstacle::Beyond;
 
-    _currentDistance = Math::MoveTowards(_currentDistance, hit ? MinDistance() : _desiredDistance, smoothCollision * DeltaTime());
+    _currentDistance =
+        Math::MoveTowards(_currentDistance, hit ? MinDistance() : _desiredDistance, smoothCollision * DeltaTime());
     return hit ? Obstacle::InTheWay : Obstacle::None;
 }
 

@@ -75,7 +75,8 @@ void HighOrbit::ZoomIn(Vec2& orbit) {
 void HighOrbit::Steer(Vec2 input, bool zoomed, Vec2& orbit) {
     orbit.x = Utils::WrapAngle(orbit.x + input.x * (zoomed ? zoomHorizontalSpeed : 1));
     orbit.y = zoomed ? zoomAngle : Math::Clamp(orbit.y + input.y, minDistAngle, maxDistAngle);
-    if (zoomed) _zoomHeightCurrent = Math::Clamp(_zoomHeightCurrent + input.y * zoomScrollSpeed, zoomHeightMin, _zoomHeightMax);
+    if (zoomed)
+        _zoomHeightCurrent = Math::Clamp(_zoomHeightCurrent + input.y * zoomScrollSpeed, zoomHeightMin, _zoomHeightMax);
 }
 
 void HighOrbit::PlaceZoomed(float verticalAngle) {
@@ -97,7 +98,8 @@ void HighOrbit::PlaceFar(float pivotSetback, float boomHeight) {
 }
 
 void HighOrbit::UpdateCollisionRaycast() {
-    const auto hit = Host().Get<PhysicsWorld>().SphereCast(pivot->Position(), 1, -pivot->Forward(), _farModeDist, hitMask);
+    const auto hit =
+        Host().Get<PhysicsWorld>().SphereCast(pivot->Position(), 1, -pivot->Forward(), _farModeDist, hitMask);
     const float step = 150 * Host().Time().delta;
     const float reach = glm::length(boom->LocalPosition());
     if (!hit) {

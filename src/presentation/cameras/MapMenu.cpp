@@ -32,7 +32,8 @@ void MapMenu::ViewShip(int id) {
     _shipMenuView = ShipViewDataMap::Of(id).SpawnMenu(*shipSlot);
     _viewedShip = id;
     const ShipMenuView& view = _shipMenuView->SetFoamParent(*foamSlot);
-    App::MenuCamera().SetTarget(view.GetNode(), data->Category, view.camFrontDist, view.shipHeightMax, std::exchange(_isFirstTime, false));
+    App::MenuCamera().SetTarget(view.GetNode(), data->Category, view.camFrontDist, view.shipHeightMax,
+                                std::exchange(_isFirstTime, false));
     SetShipFlag(BackendEx::GetShipFlag(id));
     SetShipSails(BackendEx::GetShipSkin(id), data->Category);
 }

@@ -62,7 +62,8 @@ void MenuCameraAnimationsHelper::SetLookTargetSmooth(float camDistancePercentage
 }
 
 void MenuCameraAnimationsHelper::SetFOVForCurrentShipCategory(ShipCategory category, float duration) {
-    if (const auto fov = ByCategory(category, 28.f, 40.f, 50.f)) Boot::SceneCamera().SetFovForRigSmoothly(*fov, duration);
+    if (const auto fov = ByCategory(category, 28.f, 40.f, 50.f))
+        Boot::SceneCamera().SetFovForRigSmoothly(*fov, duration);
 }
 
 void MenuCamera::Init(Vec3 slot, bool force) {
@@ -96,7 +97,8 @@ void MenuCamera::SetTarget(const ShipView& ship, float minDist, float height, bo
     SetTarget(ship.GetNode(), ship.deathCategory, minDist, height, setImmediately);
 }
 
-void MenuCamera::SetTarget(const Node& targetPoint, ShipCategory shipCategory, float minDist, float height, bool setImmediately) {
+void MenuCamera::SetTarget(const Node& targetPoint, ShipCategory shipCategory, float minDist, float height,
+                           bool setImmediately) {
     _helper.SetCameraLookTargetPosition(targetPoint);
     _currentShipCutegory = shipCategory;
     _shipHeightCoeff = height;
@@ -127,7 +129,8 @@ void MenuCamera::SetPortScreenMode() {
 }
 
 void MenuCamera::SetShipActualPivotHeight(bool instant) {
-    _desiredPivotHeight = portScreenHeightCoeff.Empty() ? 1 : portScreenHeightCoeff.Evaluate(_camDistPercentage) * _shipHeightCoeff;
+    _desiredPivotHeight =
+        portScreenHeightCoeff.Empty() ? 1 : portScreenHeightCoeff.Evaluate(_camDistPercentage) * _shipHeightCoeff;
     _helper.SetLookTargetSmooth(_camDistPercentage, instant);
 }
 
@@ -168,9 +171,11 @@ void MenuCamera::OnFrame() {
     if (GetEngine().Get<Input>().WasKeyPressed(Key::B)) _isInteractable = true;
     if (!_isInteractable) return;
 
-    const auto obstacle = GetEngine().Get<PhysicsWorld>().SphereCast(pivot->Position(), 10, -pivot->Forward(), MaxDist, layersToCollide);
+    const auto obstacle =
+        GetEngine().Get<PhysicsWorld>().SphereCast(pivot->Position(), 10, -pivot->Forward(), MaxDist, layersToCollide);
     UpdateZoom();
-    _desiredCurrDist = std::min(DistanceAt(_camDistPercentage), obstacle ? glm::distance(pivot->Position(), obstacle->point) : MaxDist);
+    _desiredCurrDist = std::min(DistanceAt(_camDistPercentage),
+                                obstacle ? glm::distance(pivot->Position(), obstacle->point) : MaxDist);
     _currentDist = Math::Lerp(_currentDist, _desiredCurrDist, DeltaTime() * SmoothDistance * speed);
     _pivotHeight = Math::Lerp(_pivotHeight, _desiredPivotHeight, DeltaTime() * SmoothHeight * speed * 2);
 

@@ -55,7 +55,8 @@ public:
     void Deinit();
 
     void SetTarget(const ShipView& ship, float minDist, float height, bool setImmediately);
-    void SetTarget(const Node& targetPoint, ShipCategory shipCategory, float minDist, float height, bool setImmediately);
+    void SetTarget(const Node& targetPoint, ShipCategory shipCategory, float minDist, float height,
+                   bool setImmediately);
     void SetPortScreenMode();
     void ResetLookTargetPosition() { SetShipActualPivotHeight(false); }
 
@@ -68,11 +69,15 @@ public:
     void SetCameraInteractableState(bool interactable) { _isInteractable = interactable; }
     /// Pitch and yaw.
     void SetCameraRotationValue(Vec2 value);
-    Vec2 GetCurrentCamerasRotationValue() const { return {pivot->LocalEulerAngles().x, GetNode().LocalEulerAngles().y}; }
+    Vec2 GetCurrentCamerasRotationValue() const {
+        return {pivot->LocalEulerAngles().x, GetNode().LocalEulerAngles().y};
+    }
     /// Glides to the height and distance that suit the ship's class.
     void SetCameraPositionValue(float duration, const Curve& animationCurve);
     void SetCameraPositionValue(Vec3 target, float duration, const Curve& animationCurve);
-    void SetFOVForCurrentShipCategory(float duration) { _helper.SetFOVForCurrentShipCategory(_currentShipCutegory, duration); }
+    void SetFOVForCurrentShipCategory(float duration) {
+        _helper.SetFOVForCurrentShipCategory(_currentShipCutegory, duration);
+    }
     void SetLookTargetPosition(Vec3 position) { _helper.SetLookTargetPosition(position); }
     Vec3 GetLookTargetPosition() { return _helper.GetLookTargetPosition(); }
     /// Goes back to where it stood before the first flight.

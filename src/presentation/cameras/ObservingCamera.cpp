@@ -28,11 +28,14 @@ void ObservingCamera::Init(Vec3 pos, Quat rot) {
 
 void ObservingCamera::OnFrame() {
     const auto& input = GetEngine().Get<Input>();
-    const auto held = [&](const char* button, Key key) { return static_cast<float>(input.IsButtonHeld(button) || input.IsKeyHeld(key)); };
+    const auto held = [&](const char* button, Key key) {
+        return static_cast<float>(input.IsButtonHeld(button) || input.IsKeyHeld(key));
+    };
 
     Rotate(App::CamRot());
     const float climb = held("CamUp", Key::E) > 0 ? 1 : -held("CamDown", Key::Q);
-    Move({held("SteerRight", Key::D) - held("SteerLeft", Key::A), climb, held("SpeedUp", Key::W) - held("SpeedDown", Key::S)});
+    Move({held("SteerRight", Key::D) - held("SteerLeft", Key::A), climb,
+          held("SpeedUp", Key::W) - held("SpeedDown", Key::S)});
     _camSlot->SetPosition(Math::Lerp(_camSlot->Position(), _desiredPos, DeltaTime() * 15));
     TurnSmoothly(*_camSlot, Math::Euler(_orbitY, _orbitX, 0), 5);
 }
@@ -49,7 +52,8 @@ void ObservingCamera::Move(Vec3 mov) {
     _manipulatedY = Math::Clamp(_manipulatedY + step.y, minHeight, maxHeight);
 
     constexpr LayerMask Surfaces = LayerBit(Layers::Water) | LayerBit(Layers::Ground);
-    const auto below = GetEngine().Get<PhysicsWorld>().Raycast(_camSlot->Position() + Math::Up * 50.f, -Math::Up, 1000, Surfaces);
+    const auto below =
+        GetEngine().Get<PhysicsWorld>().Raycast(_camSlot->Position() + Math::Up * 50.f, -Math::Up, 1000, Surfaces);
     if (below) _surfaceHeight = below->point.y;
 
     const Vec3 half(map->MapHalfSize().x, 0, map->MapHalfSize().y);

@@ -130,7 +130,8 @@ void CameraControll::OnLateFrame() {
         } else {
             _xDeg += mouse.x * xSpeed * 0.02f;
             _yDeg = Utils::ClampAngle(_yDeg - mouse.y * ySpeed * 0.02f, yMinLimit, yMaxLimit);
-            camera.SetRotation(Math::Lerp(camera.Rotation(), Math::Euler(_yDeg, _xDeg, 0), DeltaTime() * zoomDampening));
+            camera.SetRotation(
+                Math::Lerp(camera.Rotation(), Math::Euler(_yDeg, _xDeg, 0), DeltaTime() * zoomDampening));
         }
     }
 

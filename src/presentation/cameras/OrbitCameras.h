@@ -6,7 +6,8 @@
 // General orbit cameras for trying scenes out. No screen of the game uses them.
 namespace Quorvane {
 
-/// A root that yaws, a pivot above it that pitches, and a slot behind the pivot that comes in when something is in the way.
+/// A root that yaws, a pivot above it that pitches, and a slot behind the pivot that comes in when something is in the
+/// way.
 class OrbitRig {
 public:
     Ref<Node> pivot;

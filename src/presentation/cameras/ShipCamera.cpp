@@ -17,7 +17,8 @@ namespace Quorvane {
 namespace {
 
 void Emphasise(Ship* target, float saturation, float scale) {
-    Messenger::Common().RaiseEvent(ShipIndicatorSaturationMessage{.target = target, .saturationMultiplier = saturation});
+    Messenger::Common().RaiseEvent(
+        ShipIndicatorSaturationMessage{.target = target, .saturationMultiplier = saturation});
     Messenger::Common().RaiseEvent(ShipIndicatorScaleMessage{.target = target, .scale = Vec3(scale)});
 }
 

@@ -30,7 +30,8 @@ Ship* ShipCameraLockOnController::GetNearestShipObject(Vec3 camDir) const {
     for (const auto& [ship, signedAngle, distance] : GetEnemyShipAnglesCameraRel(camDir)) {
         const float remoteness = distanceCorrection ? Math::InverseLerp(minDistance, maxDistance, distance) : 0;
         const float angle = std::abs(signedAngle);
-        if (angle > Math::Lerp(maxAngleDifference, minAngleDifference, remoteness) || distance > maxLockDistance) continue;
+        if (angle > Math::Lerp(maxAngleDifference, minAngleDifference, remoteness) || distance > maxLockDistance)
+            continue;
         if (ShipTarget == ship) return ship;
         if (angle < nearestAngle) {
             nearest = ship;

@@ -10,7 +10,8 @@ class Ship;
 /// The last choice stands for as long as it stays in the cone.
 class ShipCameraLockOnController {
 public:
-    /// Half the cone, in degrees. With `distanceCorrection` it narrows from the one to the other between the two ranges.
+    /// Half the cone, in degrees. With `distanceCorrection` it narrows from the one to the other between the two
+    /// ranges.
     static constexpr float maxAngleDifference = 10, minAngleDifference = 5;
     static constexpr float minDistance = 100, maxDistance = 1000;
     static constexpr float maxLockDistance = Math::Infinity;

@@ -62,12 +62,14 @@ void ShipCameras::SwitchCamera(const SwitchCameraMessage& message) {
     const auto* next = GetNextCamera(CurrentCameraType());
     if (!next) return Log::Error("Cant find next cam after {}", EnumName(CurrentCameraType()));
     using namespace AnalyticsData;
-    SettingsChanged({{SettingType::Camera, {GetCameraGroup(CurrentCameraType()), GetCameraGroup(next->type)}}}, "BattleUI");
+    SettingsChanged({{SettingType::Camera, {GetCameraGroup(CurrentCameraType()), GetCameraGroup(next->type)}}},
+                    "BattleUI");
     UpdateCurrentCamera(*next);
 }
 
 void ShipCameras::UpdateCurrentCamera(const ShipCameraData& entry) {
-    Log::Info("Current camera type={}, new={}", CurrentShipCamera() ? EnumName(CurrentCameraType()) : "", EnumName(entry.type));
+    Log::Info("Current camera type={}, new={}", CurrentShipCamera() ? EnumName(CurrentCameraType()) : "",
+              EnumName(entry.type));
     Settings::Inst().ShipCameraType.SetInt(static_cast<int>(entry.type));
     // Only the active camera is told that the ship was lost, so the others must not take the view from a spectator.
     const bool following = !CurrentShipCamera() || CurrentShipCamera()->IsInited();

@@ -7,7 +7,8 @@
 namespace Quorvane {
 
 void SwitchCameraButton::OnCreate() {
-    button->Clicked.Add(*this, [this] { Messenger::Common().RaiseEvent(SwitchCameraMessage{.newCameraType = switchType}); });
+    button->Clicked.Add(*this,
+                        [this] { Messenger::Common().RaiseEvent(SwitchCameraMessage{.newCameraType = switchType}); });
 }
 
 void SwitchCameraToggle::Init() {
@@ -17,7 +18,8 @@ void SwitchCameraToggle::Init() {
 
 void SwitchCameraToggle::OnStart() {
     auto& bus = Messenger::Common();
-    bus.Subscribe<ShipCameraSwitchedMessage>(*this, [this](const ShipCameraSwitchedMessage& done) { ShowChoice(done.currentType); });
+    bus.Subscribe<ShipCameraSwitchedMessage>(
+        *this, [this](const ShipCameraSwitchedMessage& done) { ShowChoice(done.currentType); });
     bus.Subscribe<SwitchCameraMessage>(*this, [this](const SwitchCameraMessage& request) {
         if (request.newCameraType == ShipCameraType::None) return;  // A request to cycle is no choice to keep.
         ShowChoice(request.newCameraType);

@@ -69,7 +69,8 @@ void SimpleShipCamera::OnDisable() {
     BaseObj::OnDisable();
 }
 
-void SimpleShipCamera::Init(Node& target, float frontDist, float minShootDistance, float maxShootDistance, float heightCoeff) {
+void SimpleShipCamera::Init(Node& target, float frontDist, float minShootDistance, float maxShootDistance,
+                            float heightCoeff) {
     _cameraMode = CameraMode::Far;
     Follow({target, frontDist, heightCoeff, minShootDistance, maxShootDistance}, 1, _orbit);
     _orbit.x = startOrbitX + target.EulerAngles().y;
@@ -118,7 +119,8 @@ void SimpleShipCamera::OnFrame() {
 }
 
 void SimpleShipCamera::CastTutorRay() {
-    const auto hit = GetEngine().Get<PhysicsWorld>().Raycast(_camSlot->Position(), Direction(), 100'000, LayerBit(Layers::TutorialTarget));
+    const auto hit = GetEngine().Get<PhysicsWorld>().Raycast(_camSlot->Position(), Direction(), 100'000,
+                                                             LayerBit(Layers::TutorialTarget));
     auto* area = hit ? hit->collider->GetNode().Get<AreaTrigger>() : nullptr;
     if (area && area->isRaycastTarget) area->RayCastTrigger();
 }

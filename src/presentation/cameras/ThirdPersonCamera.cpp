@@ -65,9 +65,11 @@ void ThirdPersonCamera::UpdateCameraTransform() {
     const Vec3 view = rig.Forward(), flatView = Math::Normalized(Math::Flat(view));
     rig.SetPosition(moveByEllipse ? _ellipseMovement.GetPosition(view) : _targetTransform->Position());
 
-    const Vec3 lookPoint = rig.Position() + Math::Up * tuning.height + rig.Right() * tuning.displ - flatView * tuning.shift;
+    const Vec3 lookPoint =
+        rig.Position() + Math::Up * tuning.height + rig.Right() * tuning.displ - flatView * tuning.shift;
     const float pitch = Math::Angle(flatView, view) * -Math::Sign(view.y);
-    const float tilt = Math::Clamp(pitch * tuning.posShiftMultiplier, tuning.vertPosClampAngleMin, tuning.vertPosClampAngleMax);
+    const float tilt =
+        Math::Clamp(pitch * tuning.posShiftMultiplier, tuning.vertPosClampAngleMin, tuning.vertPosClampAngleMax);
     const Vec3 offset = -view * UpdateSpeed() * tuning.velShift + Math::LookRotation(flatView) * _target->Displace -
                         flatView * tuning.xShiftByAngle.Evaluate(tilt) + Math::Up * tuning.yShiftByAngle.Evaluate(tilt);
 

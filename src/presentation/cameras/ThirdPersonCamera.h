@@ -31,7 +31,8 @@ public:
     float posShiftMultiplier = 1;
 };
 
-/// The chase camera that a new player gets: it turns freely, climbs as it tilts, and falls back as the ship gathers way.
+/// The chase camera that a new player gets: it turns freely, climbs as it tilts, and falls back as the ship gathers
+/// way.
 class ThirdPersonCamera final : public ShipCamera {
 public:
     // Set by the template.
