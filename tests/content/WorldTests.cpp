@@ -148,7 +148,7 @@ TEST_F(World, ThePortLeavesTheCameraRoomAndIsDrawnWithEveryWater) {
     EXPECT_TRUE(IsOpenWater({}, 90));
 
     Node& eye = engine.FindAll<MapBase>().at(0)->CamSlot();
-    eye.Add<Camera>();
+    eye.Add<Camera>().depth = 1;
     for (WaterType water : {WaterType::Simple, WaterType::Good, WaterType::Lux}) {
         App::SetWaterType(water);
         const Color32 sea = engine.Get<Display>().Capture().At(80, 5);

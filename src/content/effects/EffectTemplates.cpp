@@ -45,6 +45,16 @@ void LayWindSpark(WindSpark& spark, Node& root) {
 
 }  // namespace
 
+void AddMapEdgeFence(Node& root, float edgeSize) {
+    // Slanting bars that rise from a line on the water. Stood up, the top of the picture is at the bottom.
+    const auto fence = PaintTexture(2048, 32, [](Vec2 at) {
+        constexpr float bars = 80;
+        const float bar = Ramp(0.2f, 0.3f, Math::PingPong(at.x * bars + at.y * 0.8f, 0.5f));
+        return Color::Hex(0xff4a36, std::max(0.75f * bar * at.y, Ramp(0.86f, 0.92f, at.y)));
+    });
+    root.Add<MeshRenderer>(MakePlane(Vec2(edgeSize)), Material::Unlit(Grey(1, 0), fence));
+}
+
 void RegisterEffectTemplates(Templates& templates) {
     templates.Add<AnimShipDeath>(LaySinking, App::ShipDeathAnimName);
     templates.Add<WindSpark>(LayWindSpark);
