@@ -147,7 +147,8 @@ TEST_F(World, ThePortLeavesTheCameraRoomAndIsDrawnWithEveryWater) {
     engine.Instantiate(PortScene);
     EXPECT_TRUE(IsOpenWater({}, 90));
 
-    Node& eye = engine.FindAll<MapBase>().at(0)->CamSlot();
+    Node& eye = engine.AddRoot("Eye");
+    eye.SetPosition({0, 25, 0});
     eye.Add<Camera>().depth = 1;
     for (WaterType water : {WaterType::Simple, WaterType::Good, WaterType::Lux}) {
         App::SetWaterType(water);
