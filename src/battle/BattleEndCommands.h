@@ -1,51 +1,64 @@
 #pragma once
 
-#include "core/boot/Boot.h"
 #include "core/commands/Command.h"
 
+// The steps between a battle's end and the port.
 namespace Quorvane {
 
-// TODO: a shell.
-class ShowAnimationShipDead final : public Command {
+/// A step that waits for screens or events. Whatever is tied to `_waiting` ends when the step does.
+class WaitingCommand : public Command {
 public:
-    void DoCommand() override { OnDoneCommand(); }
+    void OnDoneCommand() override;
+
+protected:
+    Lifetime _waiting;
 };
 
-// TODO: a shell.
-class ShowDeathCommand final : public Command {
+/// Shows the player's ship going down, until she is under or the player skips it.
+class ShowAnimationShipDead final : public WaitingCommand {
 public:
-    void DoCommand() override { OnDoneCommand(); }
+    void DoCommand() override;
 };
 
-// TODO: a shell.
-class ShowSpectatorCommand final : public Command {
+/// Shows the death screen until `EventLogic::DefeatBattleResult`.
+class ShowDeathCommand final : public WaitingCommand {
 public:
-    void DoCommand() override { OnDoneCommand(); }
+    void DoCommand() override;
 };
 
-// TODO: a shell.
-class ShowRewardCommand final : public Command {
+/// Lasts for as long as the player is watching the others fight.
+class ShowSpectatorCommand final : public WaitingCommand {
 public:
-    void DoCommand() override { OnDoneCommand(); }
+    void DoCommand() override;
 };
 
-// TODO: a shell.
-class ShowLevelUpCommand final : public Command {
+/// The score table, then the reward, which is applied when the player collects it.
+class ShowRewardCommand final : public WaitingCommand {
 public:
-    void DoCommand() override { OnDoneCommand(); }
+    void DoCommand() override;
+
+private:
+    void ShowReward();
+    /// When the battle is left by another road, this step must not answer the next battle's screens.
+    void GiveUpAtThePort();
 };
 
-// TODO: a shell.
+/// In the port: shows a level that was gained in battle, if there is one.
+class ShowLevelUpCommand final : public WaitingCommand {
+public:
+    void DoCommand() override;
+};
+
 class SetMatchFinishedStateCommand final : public Command {
 public:
-    void DoCommand() override { OnDoneCommand(); }
+    void DoCommand() override;
 };
 
 /// Done after that many seconds; at once for none.
 class WaitCommand final : public Command {
 public:
     explicit WaitCommand(float seconds) : _seconds(seconds) {}
-    void DoCommand() override { Boot::WaitTime(std::max(_seconds, 0.f), Done()); }
+    void DoCommand() override;
 
 private:
     float _seconds;

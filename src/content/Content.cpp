@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "battle/BattleTemplates.h"
 #include "content/ViewAssets.h"
 #include "content/ViewDataTemplate.h"
 #include "presentation/cameras/CameraTemplates.h"
@@ -14,6 +15,7 @@ void RegisterContent(Engine& engine) {
     RegisterUITemplates(templates);
     RegisterWorld(engine);
     RegisterShipTemplates(templates);
+    RegisterBattleTemplates(templates);
     templates.Add<AdPlacard>(Lay);
     templates.Add<ViewData>(Lay);
 

@@ -6,6 +6,7 @@
 #include "battle/Player.h"
 #include "battle/client/ActionController.h"
 #include "battle/client/BattleController.h"
+#include "battle/statistics/PlayerAccuracy.h"
 #include "battle_rules/server/entities/ServerWorld.h"
 #include "core/App.h"
 #include "core/Layers.h"

@@ -122,6 +122,8 @@ public:
     int SpeedIndex() const { return _speedIndex; }
     /// Sets the gear even while the ship is stopped.
     void SetSpeedIndex(int gear);
+    /// Whether the player has yet to raise her sails, and has done so too seldom to know how.
+    bool NeedsMoveHint() const;
     void StopSails();
     void FullStop();
     /// Each physics step, on the client that sails her. On every other, `Speed` stays 0.

@@ -16,6 +16,7 @@ namespace Quorvane {
 namespace {
 
 constexpr std::string_view HintCountKey = "InGameTutor";
+constexpr int MostHints = 2;
 
 void RollToward(Node& node, float roll, float factor) {
     node.SetLocalRotation(Math::Lerp(node.LocalRotation(), Math::Euler(0, 0, roll), factor));
@@ -34,6 +35,10 @@ void Ship::SetSpeedIndex(int gear) {
     _physController->SetSpeedIndex(gear);
     if (_view) _view->ShipSails().SetSpeedIndex(_isDead ? 0 : gear);
     if (gear > 0) ConsumeFirstMoveHint();
+}
+
+bool Ship::NeedsMoveHint() const {
+    return !_markActive && GetEngine().Get<Preferences>().GetInt(HintCountKey) <= MostHints;
 }
 
 void Ship::ConsumeFirstMoveHint() {

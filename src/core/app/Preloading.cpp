@@ -1,5 +1,8 @@
 #include "core/app/Preloading.h"
 
+#include "battle/MapEdgeView.h"
+#include "battle/MatchEvent.h"
+#include "battle/Player.h"
 #include "core/App.h"
 #include "core/boot/Boot.h"
 #include "presentation/views/AnimShipDeath.h"
@@ -21,8 +24,8 @@ void PreSpawnEach() {
 }  // namespace
 
 void PreSpawnBattlePools() {
-    // TODO: as their templates come: MatchEvent, Player, SectorView,
-    // SectorViewTurnable, MapEdgeView; and App::SpawnMapEdgeView.
+    // TODO: as their templates come: SectorView, SectorViewTurnable.
+    PreSpawnEach<MatchEvent, Player, MapEdgeView>();
     PreSpawnEach<Ship, WeaponSector, SupportGun, GunSquad, Ball, UIKillIndicator, UICriticalDamage>();
     Boot::PreSpawn<AnimShipDeath>(App::ShipDeathAnimName);
 }
@@ -32,6 +35,10 @@ void PreSpawnScreens() {
                  UIWorkshop, UIMoney, UIMoneyMain, UIMoneyExchangePopup, UIRatings, UISettingsMenu, UIShipYardStats,
                  UITreeShipyardStats, UICorsairOffer, UIReward, UIPopUpBuyShipSuccess>();
     Boot::PreSpawn<UITreeShipyardStats>("UITreeShipyardStatsViewVariant");
+}
+
+MapEdgeView& App::SpawnMapEdgeView() {
+    return Boot::Spawn<MapEdgeView>();
 }
 
 AnimShipDeath& App::SpawnAnimShipDeath() {

@@ -61,6 +61,10 @@ void LoadBattleSceneBehaviour::Handle() {
     flow->StartExecute();
 }
 
+void VictoryBehaviour::Handle() {
+    SequenceOf<ShowRewardCommand, HideAllShipsCommand, DeinitCameraCommand, GotoMenuCommand>()->StartExecute();
+}
+
 void DefeatBehaviour::Handle() {
     const auto flow =
         _withdead ? SequenceOf<ShowAnimationShipDead, ShowDeathCommand, ShowSpectatorCommand>() : SequenceOf();
@@ -89,8 +93,8 @@ void DefeatExitBehaviour::Handle() {
 void FinishGameBehaviour::Handle() {
     const auto flow = SequenceOf<ShowAnimationShipDead>();
     flow->Add<WaitCommand>(0.2f);
-    if (App::Match().Result() == MatchResult::Victory) flow->Add<ShowRewardCommand>();
-    if (App::Match().Result() == MatchResult::Defeat) flow->Add<ShowDeathCommand>();
+    if (App::Match().Result() == BattleResult::Victory) flow->Add<ShowRewardCommand>();
+    if (App::Match().Result() == BattleResult::Defeat) flow->Add<ShowDeathCommand>();
     flow->Add<HideAllShipsCommand>();
     flow->Add<GotoMenuCommand>();
     flow->StartExecute();

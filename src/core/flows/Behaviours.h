@@ -29,6 +29,12 @@ private:
     std::function<void()> _onDone;
 };
 
+/// The reward, then the port.
+class VictoryBehaviour final : public IBehaviour {
+public:
+    void Handle() override;
+};
+
 /// The reward, then the port; with `withdead`, the sinking, the death screen and spectating come first.
 class DefeatBehaviour final : public IBehaviour {
 public:

@@ -14,8 +14,7 @@ class Ship;
 /// Puts up the four markers of the battle area's edge for each ship that the player sails, until the match ends.
 class EdgeViewHolder : public Lifetime {
 public:
-    // TODO: a shell.
-    EdgeViewHolder(Match&, PlayersHolder&) {}
+    EdgeViewHolder(Match& match, PlayersHolder& players);
 
 private:
     void OnShipAdded(Ship& ship);

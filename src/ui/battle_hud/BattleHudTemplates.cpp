@@ -1,5 +1,7 @@
 #include "ui/battle_hud/BattleHudTemplates.h"
 
+#include "presentation/cameras/CameraTemplates.h"
+#include "ui/battle_hud/BattleSystem.h"
 #include "ui/battle_hud/UIAdditionalReward.h"
 #include "ui/battle_hud/UIBattle.h"
 #include "ui/battle_hud/UIChooseShip.h"
@@ -29,6 +31,10 @@ namespace Quorvane {
 void RegisterBattleHudTemplates(Templates& templates) {
     // TODO: give each its `Lay` function.
     templates.Add<UIAdditionalReward>([](UIAdditionalReward&, Node&) {});
+    templates.Add<BattleSystem>([](BattleSystem& system, Node& root) {
+        system.camera = AddShipCameras(root);
+        system.windController = root.Add<WindController>();
+    });
     templates.Add<UIBattle>([](UIBattle&, Node&) {});
     templates.Add<UIChooseShip>([](UIChooseShip&, Node&) {});
     templates.Add<UICriticalDamage>([](UICriticalDamage&, Node&) {});

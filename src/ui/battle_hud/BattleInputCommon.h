@@ -1,15 +1,18 @@
 #pragma once
 
-#include "base/Lifetime.h"
+#include "base/Event.h"
 
 namespace Quorvane {
 
 class EventsManager;
+enum class TypeControl { Classic, Hybrid, Steering };
 
 /// Holds the chosen control scheme.
 // TODO: a shell.
 class BattleInputCommon : public Lifetime {
 public:
+    Event<TypeControl, TypeControl> InputModeChanged;
+    TypeControl CurrentInput() const { return {}; }
     explicit BattleInputCommon(EventsManager&) {}
 };
 

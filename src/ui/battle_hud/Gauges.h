@@ -24,6 +24,7 @@ public:
     ReactiveProperty<int> currentGearIndex;
     ReactiveProperty<bool> windActive;
     ReactiveProperty<float> relativeWindDot;
+    ReactiveProperty<bool> mistralActive;
 };
 
 }  // namespace Quorvane

@@ -2,6 +2,7 @@
 
 #include "battle_rules/contracts/Enums.h"
 #include "core/components/BaseUI.h"
+#include "ui/battle_hud/UIAbility.h"
 
 namespace Quorvane {
 
@@ -18,6 +19,13 @@ public:
 // TODO: a shell.
 class UIBattle : public BaseUI {
 public:
+    UIAbility& RepairSails() { return _ability; }
+    UIAbility& RepairHulls() { return _ability; }
+    UIAbility& SpeedBuff() { return _ability; }
+    void AddInputListener(auto&) {}
+    void RemoveInputListener(auto&) {}
+    void UpdateShootCooldown(auto&) {}
+    UIAbility _ability;
     /// The gauges of the current control scheme; any may be absent.
     Ref<UIRollometer> Rollometer;
     Ref<UIWindDirectionIndicator> WindDirectionIndicator;

@@ -4,7 +4,13 @@
 
 namespace Quorvane {
 
+class Ship;
+
 // TODO: a shell.
-class UIDeath : public BaseUI {};
+class UIDeath : public BaseUI {
+public:
+    void Init(Ship* killer, bool forRespawn) {}
+    void OnBattleFinished() {}
+};
 
 }  // namespace Quorvane

@@ -5,6 +5,10 @@
 namespace Quorvane {
 
 // TODO: a shell.
-class UIFragReward : public BaseUI {};
+class UIFragReward : public BaseUI {
+public:
+    using BaseUI::Show;
+    void Show(const auto&) {}
+};
 
 }  // namespace Quorvane

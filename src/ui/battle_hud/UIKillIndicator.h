@@ -5,6 +5,9 @@
 namespace Quorvane {
 
 // TODO: a shell.
-class UIKillIndicator : public BaseUI {};
+class UIKillIndicator : public BaseUI {
+public:
+    void AddKill(auto&) {}
+};
 
 }  // namespace Quorvane

@@ -5,6 +5,11 @@
 namespace Quorvane {
 
 // TODO: a shell.
-class UIMatch : public BaseUICloseable {};
+class UIMatch : public BaseUICloseable {
+public:
+    void Init() {}
+    void Deinit() {}
+    void StartMatch(DateTime) {}
+};
 
 }  // namespace Quorvane

@@ -5,6 +5,11 @@
 namespace Quorvane {
 
 // TODO: a shell.
-class UIMiniMap : public BaseUI {};
+class UIMiniMap : public BaseUI {
+public:
+    void Init() {}
+    void Deinit() {}
+    void AssignMapSprite(const auto&) {}
+};
 
 }  // namespace Quorvane

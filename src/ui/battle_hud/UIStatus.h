@@ -5,6 +5,10 @@
 namespace Quorvane {
 
 // TODO: a shell.
-class UIStatus : public BaseUI {};
+class UIStatus : public BaseUI {
+public:
+    void BattleLoad(int) {}
+    void BattleStart(int) {}
+};
 
 }  // namespace Quorvane

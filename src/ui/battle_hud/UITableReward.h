@@ -7,6 +7,7 @@ namespace Quorvane {
 // TODO: a shell.
 class UITableReward : public BaseUICloseable {
 public:
+    bool waitForReward = false;
     void SetFirstTime(bool) {}
 };
 

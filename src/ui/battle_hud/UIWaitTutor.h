@@ -5,6 +5,9 @@
 namespace Quorvane {
 
 // TODO: a shell.
-class UIWaitTutor : public BaseUICloseable {};
+class UIWaitTutor : public BaseUICloseable {
+public:
+    void BattleGather(int) {}
+};
 
 }  // namespace Quorvane

@@ -1,0 +1,97 @@
+#include "battle/BattleFinalizer.h"
+
+#include "battle/Match.h"
+#include "battle/P2PNet.h"
+#include "battle/PlayersHolder.h"
+#include "core/App.h"
+#include "core/events/EventsManager.h"
+#include "core/flows/Behaviours.h"
+#include "services/analytics/Analytics.h"
+#include "services/analytics/BattleAnalytics.h"
+
+namespace Quorvane {
+
+using AnalyticsData::QuitReason;
+
+BattleFinalizer::BattleFinalizer(EventsManager& eventsManager, Match& match) : _match(match) {
+    eventsManager.Subscribe(EventLogic::ExitFromBattle, this, &BattleFinalizer::OnExitFromBattle);
+    eventsManager.Subscribe(EventLogic::ExitFromBattleByGameClose, this, &BattleFinalizer::OnExitFromBattleByGameClose);
+    eventsManager.Subscribe(EventLogic::ExitFromStuckRoom, this, &BattleFinalizer::OnExitStuckRoom);
+
+    match.StartMatch.Add(*this, [] { Log::Info("BattleFinalizer: OnStartMatch"); });
+    match.FinishMatch.Add(*this, [] { Log::Info("BattleFinalizer: OnFinishMatch"); });
+    match.SelfPlayerDeath.Add(*this, [] { Log::Info("BattleFinalizer: OnSelfPlayerDeath"); });
+    match.SelfPlayerVictory.Add(this, &BattleFinalizer::OnSelfPlayerVictory);
+    match.SelfPlayerDefeat.Add(this, &BattleFinalizer::OnSelfPlayerDefeat);
+
+    P2PNet& net = App::Net();
+    net.ConnectionFail.Add(this, &BattleFinalizer::OnConnectionFail);
+    net.FailedToConnect.Add(this, &BattleFinalizer::OnFailedToConnect);
+    // Neither ends anything by itself: during play the map asks for the exit.
+    net.Disconnected.Add(*this, [] { ToMenu("OnDisconnected"); });
+    net.RoomPlayerDisconnected.Add(*this, [] { ToMenu("OnRoomPlayerDisconnected"); });
+}
+
+void BattleFinalizer::LeaveRoom() {
+    Log::Info("BattleFinalizer: LeaveRoom");
+    OnExitFromBattle();
+}
+
+void BattleFinalizer::OnExitFromBattle() {
+    Log::Info("OnExitFromBattle ==========>>>>> EXIT FROM BATTLE");
+    ExitEarly(_match.PlayerIsDead() ? QuitReason::Normal : QuitReason::Leave);
+}
+
+void BattleFinalizer::OnExitFromBattleByGameClose() {
+    Log::Info("OnExitFromBattleByGameClose ===>>=======>>>>> EXIT FROM BATTLE BY DROPPING DA PHONE");
+    ExitEarly(QuitReason::CloseGame);
+}
+
+void BattleFinalizer::OnExitStuckRoom() {
+    Log::Info("OnExitStuckRoom ===>> ROOM WAS BAD SO I QUIT BATTLE");
+    ExitFromBattle();
+}
+
+void BattleFinalizer::OnConnectionFail(Rooms::DisconnectCause cause) {
+    Log::Info("BattleFinalizer: OnConnectionFail");
+    if (_match.InGame()) ExitEarly(QuitReason::Disconnect);
+    App::Analytics().DebugEvent("Room_Connection_Fail", EnumName(cause));
+    App::Analytics().ForceSend();
+}
+
+void BattleFinalizer::OnFailedToConnect(Rooms::DisconnectCause cause) {
+    Log::Info("BattleFinalizer: OnFailedToConnect cause = {}", EnumName(cause));
+    ExitFromBattle();
+}
+
+void BattleFinalizer::OnSelfPlayerVictory() {
+    Log::Info("BattleFinalizer: OnSelfPlayerVictory");
+    VictoryBehaviour().Handle();
+}
+
+void BattleFinalizer::OnSelfPlayerDefeat() {
+    Log::Info("BattleFinalizer: OnSelfPlayerDefeat");
+    DefeatBehaviour(false).Handle();
+}
+
+void BattleFinalizer::ExitEarly(QuitReason reason) {
+    _match.RecordEnd();
+    // Nothing that goes wrong with a report may keep the player in the battle.
+    Guarded("Reporting a battle's end", [&] {
+        AnalyticsData::BattleEnd(_match, reason);
+        AnalyticsData::ShipSpawn(_match, App::PlayersHolder().SelfShip());
+    });
+    ExitFromBattle();
+}
+
+void BattleFinalizer::ExitFromBattle() {
+    Log::Info("BattleFinalizer: ExitFromBattle() => ExitFromBattleBehaviour();");
+    ExitFromBattleBehaviour().Handle();
+}
+
+void BattleFinalizer::ToMenu(std::string_view occasion) {
+    Log::Info("BattleFinalizer: {}", occasion);
+    Log::Info("BattleFinalizer: TO MENU");
+}
+
+}  // namespace Quorvane

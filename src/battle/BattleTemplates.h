@@ -1,0 +1,9 @@
+#pragma once
+
+#include "core/Game.h"
+
+namespace Quorvane {
+
+void RegisterBattleTemplates(Templates& templates);
+
+}  // namespace Quorvane

@@ -1,0 +1,219 @@
+#include <limits>
+
+#include "backend/Backend.h"
+#include "battle/Match.h"
+#include "battle/MatchCameras.h"
+#include "battle/MatchHud.h"
+#include "battle/P2PNet.h"
+#include "battle/client/BattleController.h"
+#include "battle/client/EventDispatcher.h"
+#include "battle/offline/OfflineBattle.h"
+#include "core/boot/Boot.h"
+#include "tutorial/TutorialConfig.h"
+#include "tutorial/TutorialHandler.h"
+#include "ui/battle_hud/BattleInputCommon.h"
+#include "ui/framework/UIRoot.h"
+
+namespace Quorvane {
+namespace {
+
+/// A newcomer fights that many battles in rooms of their own, against bots alone.
+constexpr int ShelteredBattles = 7;
+constexpr int FramesBeforeInit = 10;
+constexpr int TutorialMode = static_cast<int>(BattleModes::Tutorial);
+
+/// False once the player has given the wait up.
+bool IsAwaitingRoom() {
+    return App::Net().Client().State() == Rooms::ConnectionState::ConnectedToMaster;
+}
+
+bool IsFirstTutorialBattle() {
+    const TutorialSegment* segment = App::TutorialHandler().CurrentTutorialSegment();
+    return App::Backend().Battles() <= 0 && App::TutorialHandler().IsActive() && segment &&
+           segment->StartStep() == TutorialEnums::step_1;
+}
+
+}  // namespace
+
+void Match::SetMode(int val, int overVal) {
+    _selectedMode = val;
+    _overridedSelectedMode = overVal;
+    Log::Info("<b>MODE --- selected = {}({}), override = {}({})</b>", EnumName(static_cast<BattleModes>(val)), val,
+              EnumName(static_cast<BattleModes>(overVal)), overVal);
+}
+
+const Models::MoravelBattleModeData* Match::GetSelectedBattleModeDataByMode() const {
+    const auto& modes = App::CommonData().Modes;
+    const auto index = static_cast<std::uint8_t>(_selectedMode);
+    return index < modes.size() ? &modes[index] : nullptr;
+}
+
+int Match::SelectedMaxPlayers() const {
+    const auto* mode = GetSelectedBattleModeDataByMode();
+    return mode && mode->MaxPlayers >= 0 ? mode->MaxPlayers : App::TutorialHandler().MaxPlayers();
+}
+
+void Match::JoinRandom(int roomNumber) {
+    _selectedRoomNumber = roomNumber;
+    _waits.CancelCallbacks();
+    const auto onTokens = [this](const std::string& battleToken, const std::string& profileToken) {
+        if (!IsAwaitingRoom()) return;
+        BuildBattle(battleToken);
+        App::Net().Client().SetPlayerProperties(P2PNet::CreatePlayerProps(profileToken));
+        ChooseRoom();
+    };
+    const auto onFailure = [](const std::string& reason) {
+        Log::Warning("Could not get Battle Tokens because {}, returning to MainMenu!", reason);
+        if (!IsAwaitingRoom()) return;
+        App::UI().ShowMainMenu();
+        App::Net().Disconnect();
+    };
+    App::Backend().GetServiceTokens(_waits.Guard(onTokens), _waits.Guard(onFailure));
+}
+
+void Match::BuildBattle(const std::string& battleToken) {
+    _offlineBattle.reset();
+    _battle.reset();
+    _currentRoom = std::make_unique<RoomActions>(GetNewRoomProps());
+    // Whatever the room, the rules take the first map's spawn slots and the first mode.
+    _response = std::make_unique<Contracts::BattleSettingsResponse>(
+        MoravelOfflineClient::GetStaticData({.Mmg = App::Instance().mathmakerGroup,
+                                             .RoomNumber = _currentRoom->GetRoomNumber(),
+                                             .BattleNumber = App::Backend().Battles()}));
+    auto world =
+        std::make_unique<Moravel::Plugin::ServerWorld>(*_currentRoom, _response->Collision, _response->Map,
+                                                       _response->Consumables, _response->Cannonballs, Host().Clock());
+    _battle = std::make_unique<Client::Battle::BattleController>(battleToken, std::move(world), *_events);
+}
+
+void Match::ChooseRoom() {
+    const TutorialHandler& tutorial = App::TutorialHandler();
+    const int battles = App::Backend().Battles();
+    Log::Info("Trying Join Random Room  numbers={}", battles);
+
+    if (tutorial.IsActive()) {
+        SetMode(tutorial.Mode(), TutorialMode);
+        if (IsFirstTutorialBattle()) return CreateOwnRoom(tutorial.MaxPlayers(), 0);
+        CreateOwnRoom(SelectedMaxPlayers(), std::max(battles, 1));
+    } else if (battles < ShelteredBattles) {
+        SetMode(_selectedMode, TutorialMode);
+        CreateOwnRoom(SelectedMaxPlayers(), battles);
+    } else if (App::Net().IsOffline()) {
+        App::Net().CreateRoom();
+    } else {
+        App::Net().JoinRandomRoom(GetRoomHash(_selectedRoomNumber), static_cast<std::uint8_t>(SelectedMaxPlayers()));
+    }
+}
+
+void Match::CreateOwnRoom(int maxPlayers, int battleNumber) {
+    PropertyTable properties = GetNewRoomProps();
+    properties.Merge({{"MaxPlayers", maxPlayers}, {"battle_number", battleNumber}});
+    App::Net().CreateRoomTutorial(std::move(properties));
+}
+
+PropertyTable Match::GetNewRoomProps() {
+    RoomProps props = RoomProps::Default;
+    props.roomNumber = _selectedRoomNumber;
+    PropertyTable table;
+    do {
+        table = props.ToHashtable(App::Version().revnum);
+        if (_lastMapIndex) {
+            Log::Info("Trying to make an unique map idx. Last idx = {}, new = {}", *_lastMapIndex,
+                      *table.Get<int>("map"));
+        }
+    } while (table.Get<int>("map") == _lastMapIndex);
+    _lastMapIndex = table.Get<int>("map");
+
+    const TutorialHandler& tutorial = App::TutorialHandler();
+    if (tutorial.IsActive()) {
+        table.Merge({{"MaxPlayers", tutorial.MaxPlayers()}, {"mode", _overridedSelectedMode}});
+        if (tutorial.MapBattle() != MapsBattle::Count) {
+            table.Set("map", static_cast<int>(tutorial.MapBattle()));
+        } else {
+            Log::Info("MAP {}  <b>Tutor map is set to Count so the map is random!</b>  {}", *_lastMapIndex,
+                      tutorial.ToString());
+        }
+    } else if (!App::UseRoomProps()) {
+        table.Set("mode", _selectedMode);
+    }
+    return table;
+}
+
+PropertyTable Match::GetRoomHash(int roomNumber) const {
+    PropertyTable filter{{"revnum", App::Version().revnum}, {"open", 1}, {"mode", _overridedSelectedMode}};
+    RoomProps::WriteMatchmaking(filter, roomNumber);
+    return filter;
+}
+
+void Match::OnRoomSpawn() {
+    _progress = {};
+    _shipLife = {};
+    _lastTimeControlsChanged = App::PlayerData().Now();
+    _roomName.clear();
+    if (App::Net().IsOffline()) StartOfflineBattle();
+    Boot::WaitFrames(FramesBeforeInit, _waits, [this] {
+        Init();
+        StartMatch.Raise();
+    });
+}
+
+void Match::StartOfflineBattle() {
+    Log::Info("<color=cyan>Start offline battle</color>");
+    PropertyTable properties = GetNewRoomProps();
+    // The result that the rules upload must name the mode by which the reward screen reckons.
+    properties.Set("mode", _overridedSelectedMode);
+    if (IsFirstTutorialBattle()) properties.Set("MatchTime", std::numeric_limits<int>::max());
+    _offlineBattle = std::make_unique<Quorvane::OfflineBattle>(*_response, properties);
+}
+
+void Match::Init() {
+    Rooms::RoomClient& client = App::Net().Client();
+    const Rooms::RoomInfo* room = client.CurrentRoom();
+    if (!room) return;
+    _settings = RoomProps::FromHashtable(room->Properties);
+    _roomName = room->Name;
+    gameStarted = false;
+    ListenToBattle();
+    MatchHud::Init();
+    client.Instantiate("Player", {}, {}, {App::Backend().PlayerName()});
+}
+
+void Match::ListenToBattle() {
+    _listening.CancelCallbacks();
+    const auto listen = [this](auto& event, auto handler) { event.Add(_listening, std::bind_front(handler, this)); };
+    listen(App::Net().Client().EventReceived, &Match::OnRoomEvent);
+    listen(App::BattleInput().InputModeChanged, &Match::OnInputModeChanged);
+
+    listen(_events->OnGathering, &Match::Dispatcher_OnGathering);
+    listen(_events->OnChoose, &Match::Dispatcher_OnChooseShip);
+    listen(_events->OnSpawnPlayer, &Match::Dispatcher_OnSpawnPlayer);
+    listen(_events->OnLoading, &Match::Dispatcher_OnLoad);
+    listen(_events->OnStart, &Match::Dispatcher_OnStart);
+    listen(_events->OnHealth, &Match::Dispatcher_OnHealth);
+    listen(_events->OnCollisionHealth, &Match::DispatcherOnCollisionHealth);
+    listen(_events->OnConsumed, &Match::Dispatcher_OnConsume);
+    listen(_events->OnDestroy, &Match::Dispatcher_OnDestroy);
+    listen(_events->OnLeave, &Match::Dispatcher_OnLeave);
+    listen(_events->OnStats, &Match::Dispatcher_OnStatsChange);
+    listen(_events->OnWindStart, &Match::DispatcherOnWindStart);
+    listen(_events->OnWindStop, &Match::DispatcherOnWindStop);
+    listen(_events->OnFinish, &Match::Dispatcher_OnFinish);
+}
+
+void Match::OnRoomEvent(std::uint8_t eventCode, const std::vector<std::uint8_t>& content, int senderId) {
+    // Only the referee says what happens in the battle.
+    if (senderId == Rooms::ServerActor) _battle->Execute(eventCode, content);
+}
+
+void Match::OnRoomDespawn() {
+    _isGathering = false;
+    _settings.reset();
+    _waitForSelfPlayer.Stop();
+    _listening.CancelCallbacks();
+    if (_offlineBattle) _offlineBattle->CleanRoom();
+    MatchHud::Deinit();
+    MatchCameras::Release();
+    FinishMatch.Raise();
+}
+
+}  // namespace Quorvane

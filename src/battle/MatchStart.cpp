@@ -1,0 +1,149 @@
+#include "backend/Backend.h"
+#include "battle/Match.h"
+#include "battle/MatchHud.h"
+#include "battle/P2PNet.h"
+#include "battle/Player.h"
+#include "battle/PlayersHolder.h"
+#include "battle/statistics/BattlePerfomance.h"
+#include "battle_rules/server/entities/PlayerEntity.h"
+#include "core/events/EventsManager.h"
+#include "core/settings/Settings.h"
+#include "platform/storage/Preferences.h"
+#include "services/analytics/Analytics.h"
+#include "services/analytics/BattleAnalytics.h"
+#include "services/analytics/BattlePingAnalytics.h"
+#include "ships/Ship.h"
+
+// The start of the battle, and that of each later ship.
+namespace Quorvane {
+namespace {
+
+// Seconds.
+constexpr float BattleScreenDelay = 1;
+constexpr float BotsDelay = 2;
+constexpr float MoveHintDelay = 5;
+constexpr float RestoreScoreDelay = 0.5f;
+
+void CountStartedBattle() {
+    Settings::Inst().BattlesStarted.Increment();
+    if (App::Backend().PlayerLevel() > 5) Settings::Inst().BattlesSinceLvl6.Increment();
+}
+
+/// Never lowers the score: shots may have landed since it was put by.
+void RestoreScore() {
+    const Player* self = App::PlayersHolder().SelfPlayer();
+    if (!self || !self->PlayerEntity()) return;
+    auto& preferences = Host().Get<Preferences>();
+    Contracts::BattleStatistics& score = *self->PlayerEntity()->Statistics;
+    score.Kills = std::max(score.Kills, preferences.GetInt(Match::SavedKillsKey, 0));
+    score.Damage = std::max(score.Damage, preferences.GetInt(Match::SavedDamageKey, 0));
+}
+
+}  // namespace
+
+void Match::Dispatcher_OnStart(int startTime, const Ids& botIds) {
+    _alreadyFinished = false;
+    SendDiagnostic("Dispatcher_OnStart_Handle_Event");
+    const P2PNet& net = App::Net();
+    if (!net.InRoom()) return;
+    if (!net.IsOffline() && net.IsMaster() && !net.IsRoomClosed()) {
+        CloseAndInvisibilityRoom();
+        Log::Info("Room closed and Invisibility on Dispatcher_OnStart");
+        return App::EventsManager().Raise(EventLogic::ExitFromStuckRoom);
+    }
+
+    SendDiagnostic("Dispatcher_OnStart OK");
+    Log::Info("##############OnStart");
+    _progress.preStarted = true;
+    MatchHud::EndLoading();
+    WaitInRoom(BattleScreenDelay, [this, startTime] { ShowBattleScreen(startTime); });
+    if (!gameStarted && !botIds.empty())
+        WaitInRoom(BotsDelay, [botIds] { App::PlayersHolder().CreateBotPlayers(botIds); });
+    WaitInRoom(static_cast<float>(startTime), [this] { EndCountdown(); });
+}
+
+void Match::ShowBattleScreen(int startTime) {
+    MatchHud::ShowBattle();
+    MatchHud::InitMiniMap();
+    ResetConsumables();
+    MatchHud::ShowStartCountdown(startTime);
+    BattleStarted.Raise();
+
+    _matchStartTime = _shipSpawnTime = _lastTimeControlsChanged = App::PlayerData().Now();
+    _progress.inputModeTimeUsed.clear();
+    _battlePingAnalytics->BattleStarted();
+    _battlePerfomance->Init(_roomName);
+    _battlePerfomance->StartWatch();
+    AnalyticsData::BattleStart(*this);
+}
+
+void Match::EndCountdown() {
+    _progress.started = true;
+    MatchHud::StartClock(Host().Clock().UtcNow().AddSeconds(_settings.value().matchTime));
+    gameStarted = true;
+    timeWhenGameStarted = static_cast<float>(Host().Time().now);
+    App::PlayersHolder().Start();
+
+    const auto humans = std::ranges::count_if(App::PlayersHolder().AllPlayers(),
+                                              [](const Ref<Player>& player) { return player->NotBot(); });
+    SendDiagnostic("battle_start_ex", {{"battle_id", _roomName},
+                                       {"battle_mode", EnumName(_settings->mode)},
+                                       {"living_players", static_cast<int>(humans)}});
+    CountStartedBattle();
+    MatchStarted.Raise();
+    WaitInRoom(MoveHintDelay, MatchHud::OfferMoveHint);
+}
+
+void Match::ResetConsumables() {
+    const Player* self = App::PlayersHolder().SelfPlayer();
+    const auto* actor = self ? self->ActorEntity() : nullptr;
+    if (actor && App::Net().InRoom()) MatchHud::ShowStocks(*actor->Ammo, *actor->Consumables);
+}
+
+void Match::Dispatcher_OnSpawnPlayer(int playerId, std::shared_ptr<Moravel::Plugin::PlayerEntity> playerEntity,
+                                     int spawnIndex, const Contracts::Position& spawnPos) {
+    CloseAndInvisibilityRoom();
+    if (!App::Net().InRoom()) return;
+    App::PlayersHolder().SpawnPlayer(playerId, playerEntity, spawnIndex, spawnPos);
+    App::EventsManager().Raise(EventLogic::PlayerSpawned, playerId);
+
+    if (!gameStarted) return;
+    if (!playerEntity->IsBot) return RespawnPlayer(playerId);
+    if (App::Net().IsMaster()) RespawnBot(playerId);
+}
+
+void Match::RespawnBot(int playerId) {
+    Log::Info("<color=blue>RespawnBot</color> {}", playerId);
+    Player* bot = App::PlayersHolder().GetPlayerByID(playerId);
+    if (!bot) return Log::Error("Player {} is null!!", playerId);
+    bot->SpawnShip();
+    App::EventsManager().Raise(EventLogic::PlayerResurrected, playerId);
+}
+
+void Match::RespawnPlayer(int playerId) {
+    Player* self = App::PlayersHolder().SelfPlayer();
+    if (!self || self->Id() != playerId) return;
+    MatchHud::PrepareRespawn();
+    if (self->NotBot()) self->SpawnShip();
+    _shipLife = {};
+    _shipSpawnTime = App::PlayerData().Now();
+    WaitInRoom(BattleScreenDelay, [this, playerId] { ResumeBattle(playerId); });
+}
+
+void Match::ResumeBattle(int playerId) {
+    Ship* ship = App::PlayersHolder().SelfShip();
+    if (!ship || ship->Dead()) return;
+    MatchHud::ShowBattle();
+    ship->StartShip();
+    ship->InitSupportWeapon();
+    MatchHud::SetGear(Ship::MaxSpeedLevel);
+    BattleStarted.Raise();
+    MatchStarted.Raise();
+    MatchHud::InitMiniMap();
+    MatchHud::StartClock(Host().Clock().UtcNow());  // The clock keeps the end that it was given first.
+    ResetConsumables();
+    App::EventsManager().Raise(EventLogic::PlayerResurrected, playerId);
+    WaitInRoom(RestoreScoreDelay, RestoreScore);
+}
+
+}  // namespace Quorvane

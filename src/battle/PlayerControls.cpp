@@ -1,0 +1,149 @@
+#include "battle/MapBattle.h"
+#include "battle/Match.h"
+#include "battle/MatchCameras.h"
+#include "battle/MatchHud.h"
+#include "battle/Player.h"
+#include "battle/TurnBack.h"
+#include "battle/client/BattleController.h"
+#include "battle_rules/server/entities/PlayerEntity.h"
+#include "core/App.h"
+#include "core/events/EventsManager.h"
+#include "core/ticks/GameLoop.h"
+#include "platform/input/Input.h"
+#include "ships/Ship.h"
+#include "ships/weapons/ShipSupportWeapon.h"
+#include "ships/weapons/ShipWeaponMain.h"
+#include "tutorial/TutorialHandler.h"
+#include "ui/framework/UIEnums.h"
+#include "ui/framework/UISound.h"
+
+namespace Quorvane {
+namespace {
+
+using Contracts::ConsumeType;
+
+/// Away from the hull that she last touched, if any.
+float TurnBackSteering(const Ship& ship, Broadside side) {
+    if (!ship.col || !ship.col->other) return side == Broadside::Left ? -1 : 1;
+    const Vec3 toObstacle = ship.col->other->Position() - ship.GetNode().Position();
+    return glm::dot(toObstacle, ship.GetNode().Right()) > 0 ? -1 : 1;
+}
+
+}  // namespace
+
+void Player::TakeControls() {
+    ReleaseControls();
+    _controls.push_back(MatchHud::AddInputListener(*this));
+    MatchHud::SetGear(Ship::MaxSpeedLevel);
+    _controls.push_back(App::GameLoop().UpdateEvent.Subscribe([this] { OnUpdate(); }));
+    _controls.push_back(App::GameLoop().FixedUpdateEvent.Subscribe([this] { OnFixedUpdate(); }));
+
+    EventsManager& events = App::EventsManager();
+    _controls.push_back(events.Subscribe(EventLogic::RepairSails, [this] {
+        if (IsSailsRepairAvailable()) Consume(ConsumeType::Sailcloth);
+    }));
+    _controls.push_back(events.Subscribe(EventLogic::RepairHull, [this] {
+        if (IsHullRepairAvailable()) Consume(ConsumeType::Plank);
+    }));
+    _controls.push_back(events.Subscribe(EventLogic::SpeedBuff, [this] {
+        if (IsSpeedBuffAvailable()) Consume(ConsumeType::SpeedBuff);
+    }));
+}
+
+void Player::ReleaseControls() {
+    _controls.clear();
+}
+
+bool Player::IsAfloat() const {
+    return _ship && _ship->HasDummy() && _ship->NotDead();
+}
+
+void Player::OnUpdate() {
+    if (!IsAfloat()) return;
+    if (_ship->NotSailsDead()) KeepInsideBattlefield();
+    UpdateGunnery();
+}
+
+void Player::OnFixedUpdate() {
+    if (_ship) _ship->OnFixedUpdate();
+}
+
+void Player::KeepInsideBattlefield() {
+    const MapBattle* map = App::MapBattle();
+    const Node& hull = _ship->GetNode();
+    const float heading = Math::SignedAngle(Math::Forward, hull.Forward(), Math::Up);
+    if (const auto side = map ? SideToTurnBack(map->GetMapCoords(hull.Position()), heading) : std::nullopt) {
+        _ship->SetSpeed(Ship::MaxSpeedLevel);
+        _ship->SetSteer(TurnBackSteering(*_ship, *side));
+    } else {
+        _ship->col.reset();
+    }
+}
+
+void Player::UpdateGunnery() {
+    ShipWeaponMain& weapon = _ship->Weapon();
+    weapon.UpdateWeapon();
+    if (const auto aim = MatchCameras::CurrentAim()) {
+        const bool sectorChanged = weapon.UpdateCurrentSector(aim->direction);
+        weapon.UpdateCurrentSectorAngle(aim->target, aim->direction, sectorChanged);
+    }
+    weapon.UpdateCurrentSectorWeaponState();
+    if (GetEngine().Get<Input>().WasButtonPressed("Fire")) TryFireFromCurrentSector();
+    _ship->SupportWeapon().UpdateWeapon();
+    if (WeaponSector* sector = weapon.WeaponSector()) MatchHud::UpdateShootCooldown(*sector);
+}
+
+void Player::OnSpeedChange(float speed) {
+    if (_ship) _ship->SetSpeed(static_cast<int>(speed));
+}
+
+void Player::OnTurn(float steer) {
+    if (_ship) _ship->SetSteer(Math::Clamp(steer, -1, 1));
+}
+
+bool Player::CanFire() {
+    const TutorialHandler& tutorial = App::TutorialHandler();
+    return !tutorial.IsActive() || tutorial.CanClick(UIEnums::UIBattle_fireBtn_tutor, 0);
+}
+
+void Player::TryFireFromCurrentSector() {
+    if (!CanFire()) return UISound::Post("UI_WeaponNull");
+    if (IsAfloat()) _ship->Weapon().TryFireFromCurrentSector();
+}
+
+void Player::TryFireFromBroadside(Broadside side) {
+    if (!CanFire()) return UISound::Post("UI_WeaponNull");
+    if (IsAfloat()) _ship->Weapon().TryFireFromBroadside(side);
+}
+
+void Player::TryFireFromAllSides() {
+    if (!CanFire() || !IsAfloat() || !_ship->Weapon().AllSectorsReady()) return;
+    for (const auto& [side, sector] : _ship->Weapon().Sectors()) TryFireFromBroadside(side);
+}
+
+void Player::SetAmmoType(CannonballType ammoType) {
+    if (!IsAfloat()) return;
+    const bool hasBombs = _actorEntity && _actorEntity->Ammo->Bomb > 0;
+    _ammoType = ammoType == CannonballType::Bomb && !hasBombs ? CannonballType::Normal : ammoType;
+    _ship->Weapon().ChangeBallType(_ammoType);
+}
+
+bool Player::IsSailsRepairAvailable() const {
+    return IsAfloat() && _actorEntity && _actorEntity->Consumables->Sailcloth > 0 &&
+           _ship->SailsHealth() < _ship->SailsHealthMax();
+}
+
+bool Player::IsHullRepairAvailable() const {
+    return IsAfloat() && _actorEntity && _actorEntity->Consumables->Plank > 0 &&
+           _ship->HullHealth() < _ship->HullsHealthMax();
+}
+
+bool Player::IsSpeedBuffAvailable() const {
+    return _actorEntity && _actorEntity->Consumables->SpeedBuff > 0;
+}
+
+void Player::Consume(ConsumeType type) const {
+    App::Match().Battle().Actions().Consume(_id, type);
+}
+
+}  // namespace Quorvane

@@ -1,0 +1,52 @@
+#include "battle/WindController.h"
+
+#include "battle/Match.h"
+#include "core/App.h"
+#include "core/events/Messages.h"
+#include "model/CommonData.h"
+#include "presentation/environment/WindSparksSpawner.h"
+#include "tutorial/TutorialHandler.h"
+
+namespace Quorvane {
+
+void WindController::Init() {
+    const Contracts::WindSettings& settings = App::CommonData().BattleSettings.WindSettings;
+    _windInfo.UpWindMultiplier = static_cast<float>(settings.UpwindMultiplayer) / 100;
+    _windInfo.DownWindMultiplier = static_cast<float>(settings.DownwindMultiplayer) / 100;
+
+    App::Match().SelfPlayerDeath.Add(_listening, [this] { DeactivateWindSparks(); });
+    App::Match().BattleStarted.Add(_listening, [this] { ActivateWindSparks(); });
+    Messenger::Common().Subscribe<WindStopMessage>(_listening, [this] { StopWind(); });
+    Messenger::Common().Subscribe<WindStartMessage>(_listening, std::bind_front(&WindController::StartWind, this));
+}
+
+void WindController::DeInit() {
+    _listening.CancelCallbacks();
+    WindChanged.Clear();
+    DeactivateWindSparks();
+}
+
+void WindController::StartWind(const WindStartMessage& message) {
+    if (App::TutorialHandler().IsActive()) return;
+    const Vec2 angles = glm::radians(Vec2(message.XAxis, message.ZAxis));
+    ChangeWindDirection({std::cos(angles.x), 0, std::sin(angles.y)});
+}
+
+void WindController::StopWind() {
+    if (!App::TutorialHandler().IsActive()) ChangeWindDirection({});
+}
+
+void WindController::ChangeWindDirection(Vec3 direction) {
+    _windDirection = direction;
+    WindChanged.Raise(direction);
+}
+
+void WindController::ActivateWindSparks() {
+    if (windSparksSpawner) windSparksSpawner->Init(*this);
+}
+
+void WindController::DeactivateWindSparks() {
+    if (windSparksSpawner) windSparksSpawner->DeInit();
+}
+
+}  // namespace Quorvane
