@@ -3,6 +3,7 @@
 #include "battle/Match.h"
 #include "core/App.h"
 #include "core/boot/Boot.h"
+#include "platform/audio/AudioEngine.h"
 #include "platform/tween/Tween.h"
 #include "presentation/cameras/CameraAxes.h"
 #include "presentation/cameras/MapMenu.h"
@@ -16,6 +17,7 @@ constexpr float FovChangeTime = 0.2f;
 
 void SceneCamera::OnCreate() {
     GetEngine().Get<CameraAxes>();
+    GetEngine().Get<AudioEngine>().SetListener(GetNode());
     GetNode().SetPosition({});
     GetNode().SetRotation({});
     _camera = GetNode().GetOrAdd<Platform::Camera>();
