@@ -14,6 +14,7 @@
 #include "model/PlayerData.h"
 #include "presentation/cameras/ShipCameras.h"
 #include "services/analytics/BattlePingAnalytics.h"
+#include "tutorial/TutorRaycaster.h"
 #include "ui/battle_hud/BattleSystem.h"
 
 namespace Quorvane {

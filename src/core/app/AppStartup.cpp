@@ -184,7 +184,8 @@ void App::Init() {
     Make<Quorvane::AudioManager>();
     Make<Quorvane::PlayersHolder>();
     Provide<IGameLoop>(GetNode().Add<Quorvane::GameLoop>()).Run();
-    Make<BattleInputCommon>(Make<Quorvane::EventsManager>());
+    Make<Quorvane::EventsManager>();
+    Make<BattleInputCommon>();
     Make<Quorvane::UIManager>();
     Make<Quorvane::OffersService>().Init();
     Make<Quorvane::DailyAwardService>().Init();

@@ -9,6 +9,7 @@
 #include "ships/Ball.h"
 #include "ships/Ship.h"
 #include "ships/weapons/GunSquad.h"
+#include "ships/weapons/SectorViewTurnable.h"
 #include "ships/weapons/SupportGun.h"
 #include "ships/weapons/WeaponSector.h"
 #include "ui/framework/AllScreens.h"
@@ -24,8 +25,7 @@ void PreSpawnEach() {
 }  // namespace
 
 void PreSpawnBattlePools() {
-    // TODO: as their templates come: SectorView, SectorViewTurnable.
-    PreSpawnEach<MatchEvent, Player, MapEdgeView>();
+    PreSpawnEach<MatchEvent, Player, MapEdgeView, SectorView, SectorViewTurnable>();
     PreSpawnEach<Ship, WeaponSector, SupportGun, GunSquad, Ball, UIKillIndicator, UICriticalDamage>();
     Boot::PreSpawn<AnimShipDeath>(App::ShipDeathAnimName);
 }

@@ -4,16 +4,17 @@
 
 namespace Quorvane {
 
-class EventsManager;
 enum class TypeControl { Classic, Hybrid, Steering };
 
-/// Holds the chosen control scheme.
-// TODO: a shell.
+/// Holds the player's choice of control scheme, which outlives the run.
 class BattleInputCommon : public Lifetime {
 public:
+    /// The previous scheme and the new one. Raised on every write, even when the two are equal.
     Event<TypeControl, TypeControl> InputModeChanged;
-    TypeControl CurrentInput() const { return {}; }
-    explicit BattleInputCommon(EventsManager&) {}
+
+    /// Whatever number is stored, which need not be a scheme.
+    TypeControl CurrentInput() const;
+    void SetCurrentInput(TypeControl type);
 };
 
 }  // namespace Quorvane

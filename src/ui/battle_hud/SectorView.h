@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "battle_rules/contracts/Enums.h"
 #include "core/Layers.h"
 #include "core/components/BaseObj.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Renderer.h"
 
 namespace Quorvane {
 
@@ -23,28 +25,45 @@ struct SectorViewInitData {
 };
 
 /// One firing sector, drawn on the water. It also finds the ships that lie in it.
-// TODO: the mesh, the states and their materials.
 class SectorView : public BaseObj {
 public:
+    enum class ViewState { Invisible, Loading, Prepare, Ready, OffTarget, OnTarget, EnemyOnTarget };
+    static constexpr size_t StateCount = 7;
     static constexpr size_t Max_Hits = 30;
 
-    LayerMask collisionLayerMask = LayerBit(Layers::Hull);  // Set by the template.
+    // Set by the template.
+    Ref<MeshRenderer> render;
+    LayerMask collisionLayerMask = LayerBit(Layers::Hull);
+    /// By `ViewState`. In a state without one nothing is drawn.
+    std::array<MaterialPtr, StateCount> materials;
+
+    void Init(const SectorViewInitData& data);
+    bool Inited() const { return _inited; }
+    Contracts::Enums::Broadside Broadside() const { return _data.broadside; }
+    ViewState State() const { return _state; }
+    /// Throws before `Init`.
+    void SetState(ViewState value);
 
     virtual void GetRaycastTargets(std::vector<RaycastHit>& results) { CastAlong(GetNode().Forward(), results); }
     void GetRaycastTargets(Vec3 start, float width, Vec3 direction, LayerMask castMask, float maxDistance,
-                           std::vector<RaycastHit>& results) {
-        GetEngine().Get<PhysicsWorld>().BoxCastAll(start + direction * (width / 2), Vec3(width / 2), direction,
-                                                   maxDistance, castMask, results);
-        results.resize(std::min(results.size(), Max_Hits));
-    }
+                           std::vector<RaycastHit>& results);
 
 protected:
-    void CastAlong(Vec3 direction, std::vector<RaycastHit>& results) {
-        GetRaycastTargets(GetNode().Position(), _data.detectWidth, direction, collisionLayerMask, _data.detectLength,
-                          results);
-    }
+    void CastAlong(Vec3 direction, std::vector<RaycastHit>& results);
+
+private:
+    void OnSpawn() override { _inited = false; }
+    void OnDespawn() override;
+    void Paint(ViewState state);
 
     SectorViewInitData _data;
+    ViewState _state = ViewState::Invisible;
+    bool _inited = false;
 };
+
+class SectorViewTurnable;
+
+void Lay(SectorView& view, Node& root);
+void Lay(SectorViewTurnable& view, Node& root);
 
 }  // namespace Quorvane

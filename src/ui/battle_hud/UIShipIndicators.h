@@ -1,28 +1,91 @@
 #pragma once
 
-#include "core/components/BaseUI.h"
+#include "ui/battle_hud/ShipFollower.h"
 
 namespace Quorvane {
 
-class Ship;
+class LogicArgs;
 
-// TODO: shells.
-class UIShipIndicatorImages : public BaseUI {
+/// An enemy's health bars and marker, and any ship's class while she is aimed at.
+class UIShipIndicatorImages : public ShipFollower {
 public:
-    void Init(Ship& ship) {}
-    void Deinit() { GetNode().Destroy(); }
-    void SetHealth(float hulls, float sails) {}
+    /// Seconds for which the delayed bars stand still after a change.
+    static constexpr float TimerTime = 1;
+
+    // Set by the layout. The "tweak" bars lie behind the others and show what was just lost.
+    Ref<Node> healthBox;
+    Ref<Image> imageHulls, imageSails;
+    Ref<Image> imageHullTweak, imageSailsTweak;
+    Ref<Image> iconType;
+    Ref<Image> imageMarker;
+
+    UIShipIndicatorImages& Init(Ship& ship);
+    /// Shares of the whole. A sliver of health is shown as a tenth.
+    void SetHealth(float hulls, float sails);
+
+    bool InMySights() const { return _inMySights; }
+    void SetInMySights(bool inSights);
+    /// 1 gives the full colours. An enemy's bars always keep theirs.
+    void SetSaturation(float multiplier);
+
+private:
+    void ShowImpl() override;
+    void OnLateFrame() override;
+    void SlowUpdate() override;
+    void SwitchInSightsVisibility(bool show);
+    void OnShipSectorCollide(const ShipIndicatorWeaponSectorCollideMessage& message);
+    void UpdateDelayedBars();
+    void CatchUp(Image& delayed, const Image& current) const;
+
+    bool _inMySights = false;
+    bool _activateTimer = false;
+    float _timer = 0;
 };
 
-class UIShipIndicatorTexts : public BaseUI {
+/// A ship's distance, her captain's name while she is in the player's sights, and the progress of a lock-on.
+class UIShipIndicatorTexts : public ShipFollower {
 public:
-    void Init(Ship& ship) {}
-    void Deinit() { GetNode().Destroy(); }
+    // Set by the layout.
+    Ref<Text> textName, textShip, textDistance;
+    Ref<Image> classIcon;
+    /// Holds the three parts of the lock-on, and lies over the hull.
+    Ref<Node> wrapper;
+    Ref<Text> textTargeting;
+    Ref<Image> targetingImage, sightImage;
+
+    UIShipIndicatorTexts& Init(Ship& ship);
+    void HideTargeting();
+    void SwitchNameVisibility(bool showName);
+    /// 1 gives the full colours.
+    void SetSaturation(float multiplier);
+
+private:
+    void SlowUpdate() override;
+    void OnCameraTargetChanged(const CameraTargetChangedMessage& message);
+    void OnShipSectorCollide(const ShipIndicatorWeaponSectorCollideMessage& message);
+    void Targeting(const LogicArgs& args);
+    void ShowTargeting(bool show);
+
+    bool _collidedWithSectorView = false;
+    bool _isTargetOfCamera = false;
 };
 
-class UIShipSight : public BaseUI {
+/// The bars and the texts in one plain widget. Ships use the two above instead.
+class UIShipIndicator : public ShipFollower {
 public:
-    void Deinit() { GetNode().Destroy(); }
+    // Set by the layout.
+    Ref<Image> imageSails, imageHulls, iconType;
+    Ref<Text> textName, textShip, textDistance;
+
+    UIShipIndicator& Init(Ship& ship);
+    void SetHealth(float hulls, float sails);
+
+private:
+    void SlowUpdate() override;
 };
+
+void Lay(UIShipIndicatorImages& indicator, Node& root);
+void Lay(UIShipIndicatorTexts& indicator, Node& root);
+void Lay(UIShipIndicator& indicator, Node& root);
 
 }  // namespace Quorvane

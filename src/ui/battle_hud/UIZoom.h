@@ -4,7 +4,9 @@
 
 namespace Quorvane {
 
-// TODO: a shell.
+/// The rim of the spyglass, shown while the camera is zoomed in.
 class UIZoom : public BaseUI {};
+
+void Lay(UIZoom& zoom, Node& root);
 
 }  // namespace Quorvane

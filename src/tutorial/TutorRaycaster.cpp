@@ -1,0 +1,30 @@
+#include "tutorial/TutorRaycaster.h"
+
+#include "core/App.h"
+#include "core/events/Messages.h"
+#include "core/events/Messenger.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "presentation/cameras/ShipCamera.h"
+#include "tutorial/AreaTrigger.h"
+
+namespace Quorvane {
+namespace {
+
+constexpr float SightRange = 100000;
+
+}  // namespace
+
+void TutorRaycaster::Init(ShipCamera* camera) {
+    _cam = camera;
+    Messenger::Common().Subscribe<ShipCameraSwitchedMessage>(*this, [this] { _cam = App::ShipCamera(); });
+}
+
+void TutorRaycaster::OnFrame() {
+    if (!_cam) return;
+    const Node& slot = _cam->CamSlot();
+    const auto hit = GetEngine().Get<PhysicsWorld>().Raycast(slot.Position(), slot.Forward(), SightRange, layerMask);
+    AreaTrigger* area = hit ? hit->node->Get<AreaTrigger>() : nullptr;
+    if (area && area->isRaycastTarget) area->RayCastTrigger();
+}
+
+}  // namespace Quorvane

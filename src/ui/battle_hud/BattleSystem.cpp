@@ -1,0 +1,40 @@
+#include "ui/battle_hud/BattleSystem.h"
+
+#include "base/Log.h"
+#include "battle/WindController.h"
+#include "core/App.h"
+#include "presentation/cameras/CameraTemplates.h"
+#include "presentation/cameras/ShipCameras.h"
+#include "presentation/environment/WindSparksSpawner.h"
+#include "tutorial/TutorRaycaster.h"
+#include "ui/battle_hud/UIIndicators.h"
+#include "ui/battle_hud/damage/DamagePresenter.h"
+#include "ui/framework/UIRoot.h"
+
+namespace Quorvane {
+
+void BattleSystem::Init() {
+    Log::Info("Init BattleSystem");
+    damagePresenter->Init(App::UI().Indicators->GetNode());
+    camera->Init();
+    tutorRaycaster->Init(camera->CurrentShipCamera());
+    windController->Init();
+}
+
+void BattleSystem::OnBattleEnd() {
+    Log::Info("OnBattleEnd BattleSystem");
+    damagePresenter->Deinit();
+    camera->Deinit();
+    windController->DeInit();
+}
+
+void Lay(BattleSystem& system, Node& root) {
+    system.damagePresenter = root.AddChild("DamagePresenter").Add<DamagePresenter>();
+    system.camera = AddShipCameras(root);
+    system.windController = root.AddChild("Wind").Add<WindController>();
+    system.windController->windSparksSpawner = std::make_shared<WindSparksSpawner>();
+    system.tutorRaycaster = root.AddChild("TutorRaycaster").Add<TutorRaycaster>();
+    system.tutorRaycaster->GetNode().SetActive(false);
+}
+
+}  // namespace Quorvane

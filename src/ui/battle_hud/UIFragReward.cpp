@@ -1,0 +1,18 @@
+#include "ui/battle_hud/UIFragReward.h"
+
+#include "core/App.h"
+#include "core/boot/Boot.h"
+#include "core/view/ViewData.h"
+#include "model/rules/Reward.h"
+
+namespace Quorvane {
+
+void UIFragReward::Show(const Models::MoneyReward& reward) {
+    value->SetText((reward.Value > 0 ? "+" : "") + std::to_string(reward.Value));
+    moneyIcon->SetSprite(App::ViewData().GetNamedIcon(reward.Kind + "_price"));
+    animator->GetNode().SetActive(true);
+    animator->Play(stateName);
+    Boot::WaitTime(hideTimeout, *this, [this] { Stop(); });
+}
+
+}  // namespace Quorvane
