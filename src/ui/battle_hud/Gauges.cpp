@@ -68,8 +68,8 @@ void UISpeedometerFancy::OnStart() {
     UpdateLocalization();
     Boot::Localization().OnChanged.Add(*this, [this] { UpdateLocalization(); });
 
-    currentSpeedValue.Add(*this,
-                          [this](float speed) { speedValueText->SetText(Format("{0:F1} {1}", speed, _locSpeedUnits)); });
+    currentSpeedValue.Add(
+        *this, [this](float speed) { speedValueText->SetText(Format("{0:F1} {1}", speed, _locSpeedUnits)); });
     mistralActive.Add(*this, [this](bool active) { windIndicators->SetMistral(active); });
     relativeWindDot.Add(*this, [this](float dot) { ShowWindBoost(dot); });
     currentGearIndex.Add(*this, [this](int gear) { ShowGear(gear); });

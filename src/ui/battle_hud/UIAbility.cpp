@@ -13,7 +13,8 @@ constexpr float PunchStrength = 1.1f;
 
 /// Right across the wrap of the server's clock too.
 int MillisecondsUntil(int serverTime) {
-    return static_cast<int>(static_cast<unsigned>(serverTime) - static_cast<unsigned>(App::Net().Client().ServerTime()));
+    return static_cast<int>(static_cast<unsigned>(serverTime) -
+                            static_cast<unsigned>(App::Net().Client().ServerTime()));
 }
 
 }  // namespace

@@ -68,7 +68,8 @@ void UIBattle::OnSpawn() {
 }
 
 void UIBattle::BindTutorialAnchors() {
-    const auto bind = [](Ref<Button> anchor, UIEnums key, UIManager::Action action = [] {}) {
+    const auto bind = [](
+                          Ref<Button> anchor, UIEnums key, UIManager::Action action = [] {}) {
         App::UIManager().Bind(anchor, key, std::move(action));
     };
     bind(tutorMoveBtn, UIEnums::UIBattle_moveBtn_tutor);

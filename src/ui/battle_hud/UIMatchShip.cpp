@@ -28,7 +28,8 @@ void UIMatchShip::Deinit() {
 void UIMatchShip::Paint(bool isEnemy, bool alive) {
     Alive = alive;
     const Color color = App::ViewData().TeamEnemyColor(isEnemy);
-    for (const auto& image : types) image->SetColor(alive ? color : color.Scaled(SunkBrightness).WithAlpha(SunkOpacity));
+    for (const auto& image : types)
+        image->SetColor(alive ? color : color.Scaled(SunkBrightness).WithAlpha(SunkOpacity));
 }
 
 }  // namespace Quorvane

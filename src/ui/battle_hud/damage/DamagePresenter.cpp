@@ -69,9 +69,10 @@ void DamagePresenter::OnShowDamageMessage(const ShowCollisionDamage& message) {
     Ship& ship = *message.target;
     const int percentage = Math::CeilToInt(lost * 100 / message.healthBefore);
     if (App::BattleLog()) {
-        Log::Info("<color=blue>OnShowDamageMessage</color> for ship {} current health={},after={}, damage={},"
-                  " percentage={}",
-                  ship.PlayerName(), message.healthBefore, message.healthAfter, lost, percentage);
+        Log::Info(
+            "<color=blue>OnShowDamageMessage</color> for ship {} current health={},after={}, damage={},"
+            " percentage={}",
+            ship.PlayerName(), message.healthBefore, message.healthAfter, lost, percentage);
     }
     Take<UICollisionDamage>(*_collisionDamagePool, *_damageUiCanvas)
         .Init(ship.GetNode(), ship.View()->shipHeightMax, std::to_string(percentage) + "%",

@@ -62,7 +62,8 @@ UIAmmoTypeSlot& AddFoldingSlot(Parent column, const Shot& shot) {
 /// The button is a small rectangle on one side of the plan; its arc is cut from a ring as large as the whole plan.
 UIBattleSectorFireButton& AddSectorButton(Parent plan, Broadside side, float bearing) {
     const Vec2 place = Vec2(std::sin(bearing * Math::Deg2Rad), std::cos(bearing * Math::Deg2Rad)) * 76.0f;
-    const auto box = Box(plan, "Sector" + std::to_string(static_cast<int>(side))).Size(76, 76).At(Anchor::Center, place);
+    const auto box =
+        Box(plan, "Sector" + std::to_string(static_cast<int>(side))).Size(76, 76).At(Anchor::Center, place);
     const auto arc = [&](Sprite ring, Color color) {
         const auto image = Hud::Radial(box, std::move(ring), color).Size(PlanSize, PlanSize).At(Anchor::Center, -place);
         image->fillStartAngle = bearing - ArcShare * 180;
@@ -81,12 +82,14 @@ UIBattleSectorFireButton& AddSectorButton(Parent plan, Broadside side, float bea
 
     button.checkboxLoading = count.With<Toggle>();
     button.checkboxLoading->SetComponentEnabled(false);
-    button.checkboxLoading->ValueChanged.Add(button, [count](bool on) { count.Tint(on ? Colors::Ink : Colors::White); });
+    button.checkboxLoading->ValueChanged.Add(button,
+                                             [count](bool on) { count.Tint(on ? Colors::Ink : Colors::White); });
     button.fireButton = box.With<Platform::Button>();
     button.sectorAnimator = box.With<Animator>();
     button.sectorAnimator->always = [progress](const Animator& animator) {
         const bool ready = animator.GetBool(UIBattleSectorFireButton::RELOAD_BOOL_READY);
-        progress->SetFillAmount(ready ? 0 : ArcShare * animator.GetFloat(UIBattleSectorFireButton::RELOAD_PROGRESS_VALUE));
+        progress->SetFillAmount(ready ? 0
+                                      : ArcShare * animator.GetFloat(UIBattleSectorFireButton::RELOAD_PROGRESS_VALUE));
     };
     return button;
 }

@@ -23,7 +23,9 @@ public:
     void Set(int val, int restore);
 
 private:
-    float ShareOf(int points) const { return Math::InverseLerp(0, static_cast<float>(_max), static_cast<float>(points)); }
+    float ShareOf(int points) const {
+        return Math::InverseLerp(0, static_cast<float>(_max), static_cast<float>(points));
+    }
 
     int _max = 0;
     RoutineHandle _hideDamageCoroutine;
