@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "backend/Backend.h"
 #include "backend/auth/AuthControllers.h"
 #include "base/Files.h"
+#include "battle/P2PNet.h"
 #include "core/boot/Bootstrapper.h"
 #include "core/boot/Permissions.h"
 #include "core/settings/Settings.h"
@@ -15,6 +18,8 @@
 #include "support/Pointer.h"
 #include "support/StubWebServer.h"
 #include "support/WholeGame.h"
+#include "ui/framework/UIRoot.h"
+#include "ui/framework/windows/UIDialogWindow.h"
 
 namespace Quorvane {
 namespace {
@@ -145,6 +150,36 @@ TEST_F(Startup, BattlesAreOfflineUntilThePlayerIsPastTheLimit) {
         Play(0.1);
         EXPECT_EQ(Bootstrapper::Instance().OfflineBattleMode, battles <= limit);
     }
+}
+
+TEST_F(Startup, ABattleAskedForAgainAfterAFailedConnectionJoinsOneRoom) {
+    const auto waitForNetwork = [&](const std::function<bool()>& condition) {
+        return PlayUntil([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));  // Connections run in real time.
+            return condition();
+        });
+    };
+    Launch();
+    ASSERT_TRUE(ReachPort());
+    Play(1);
+    App::Net().Client().Settings.ConnectTimeoutMs = 1000;
+    Bootstrapper& bootstrapper = Bootstrapper::Instance();
+    const std::string roomServer = std::exchange(bootstrapper.roomServer, "127.0.0.1:1");
+    bootstrapper.OfflineBattleMode = false;
+    App::GoToBattle(0, 0);
+    ASSERT_TRUE(waitForNetwork([] { return App::UI().DialogWindow->IsEnabled(); }));
+    Play(1);
+
+    bootstrapper.roomServer = roomServer;
+    bootstrapper.OfflineBattleMode = false;
+    testing::internal::CaptureStderr();
+    Tap(*App::UI().DialogWindow->yesBtn);
+    EXPECT_TRUE(waitForNetwork([] { return App::Net().InRoom(); }));
+
+    const std::string log = testing::internal::GetCapturedStderr();
+    const std::string join = "Trying Join Random Room";
+    EXPECT_THAT(log, HasSubstr(join));
+    EXPECT_EQ(log.find(join), log.rfind(join));
 }
 
 TEST_F(Startup, WaterIsChosenOnceByMemoryAndThenByFrameRate) {
