@@ -22,7 +22,7 @@ void Lay(MenuCamera& camera, Node& root) {
     camera.pivot = root.AddChild("Pivot");
     camera.camSlot = camera.pivot->AddChild("CamSlot");
     camera.startVertical = -5;
-    camera.startCamDistantPercentage = 0.55f;
+    camera.startCamDistantPercentage = 0.36f;
     camera.zoomSpeed = 0.004f;
     camera.portScreenHeightCoeff = {{0, 0.2f}, {1, 0.35f}};
     camera.layersToCollide = Land;
