@@ -2,6 +2,8 @@
 
 #include "battle/BattleTemplates.h"
 #include "content/ViewAssets.h"
+#include "content/sounds/Sounds.h"
+#include "platform/audio/AudioEngine.h"
 #include "content/ViewDataTemplate.h"
 #include "presentation/cameras/CameraTemplates.h"
 #include "services/ads/AdPlacard.h"
@@ -14,6 +16,7 @@ void RegisterContent(Engine& engine) {
     Templates& templates = engine.GetTemplates();
     RegisterUITemplates(templates);
     RegisterWorld(engine);
+    engine.Get<AudioEngine>().LoadBank(MakeSoundBank());
     RegisterShipTemplates(templates);
     RegisterBattleTemplates(templates);
     templates.Add<AdPlacard>(Lay);

@@ -6,7 +6,7 @@
 #include "model/Names.h"
 #include "platform/widgets/Sprites.h"
 #include "presentation/cameras/CameraShakeEffects.h"
-#include "presentation/sound/AudioEffectsViewData.h"
+#include "content/sounds/Sounds.h"
 #include "ui/theme/Palette.h"
 
 namespace Quorvane {
@@ -78,7 +78,7 @@ void Lay(ViewData& views, Node& root) {
     views.PlayerCharIconsCustomize = {"experience", "silver"};
     FillViewAssets(views);
     FillCameraShakes(views);
-    views.soundEffects = std::make_shared<AudioEffectsViewData>();
+    FillSoundAssets(views);
     // TODO: `offers` and `daily`, as their windows come.
 }
 

@@ -1,11 +1,13 @@
 #include "core/view/ViewData.h"
+#include "presentation/sound/AudioEffectsViewData.h"
 #include "presentation/views/EffectsViewData.h"
+#include "presentation/sound/AudioEffectsViewData.h"
 #include "presentation/views/ShipViewData.h"
 
 namespace Quorvane {
 
 void ViewData::WarmUpEffects() {
-    // TODO: the same for soundEffects.
+    if (soundEffects) StartRoutine(soundEffects->Init());
     if (effects) StartRoutine(effects->Init());
 }
 

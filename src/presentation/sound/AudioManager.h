@@ -5,16 +5,21 @@
 
 namespace Quorvane {
 
-/// The player's two volumes, and the registration of sound sources.
-// TODO: the volumes and the emitter component.
+/// The player's two volumes, from 0 to 1, and the registration of sound sources.
 class AudioManager {
 public:
-    void SetCurrentSoundVolume() {}
-    void SetCurrentMusicVolume() {}
-    AudioResult Register(Node& emitter, std::string_view nameInProfiler = {}) {
-        return Host().Get<AudioEngine>().Register(emitter, nameInProfiler);
-    }
-    AudioResult UnRegister(Node& emitter) { return Host().Get<AudioEngine>().Unregister(emitter); }
+    AudioManager();
+
+    float SoundVolume() const;
+    float MusicVolume() const;
+    /// Each stores the volume and makes it heard.
+    void SetSoundVolume(float value);
+    void SetMusicVolume(float value);
+    void SetCurrentSoundVolume() { SetSoundVolume(SoundVolume()); }
+    void SetCurrentMusicVolume() { SetMusicVolume(MusicVolume()); }
+
+    AudioResult Register(Node& emitter, std::string_view nameInProfiler = {});
+    AudioResult UnRegister(Node& emitter);
 };
 
 }  // namespace Quorvane
