@@ -2,9 +2,9 @@
 
 #include "battle/BattleTemplates.h"
 #include "content/ViewAssets.h"
+#include "content/ViewDataTemplate.h"
 #include "content/sounds/Sounds.h"
 #include "platform/audio/AudioEngine.h"
-#include "content/ViewDataTemplate.h"
 #include "presentation/cameras/CameraTemplates.h"
 #include "services/ads/AdPlacard.h"
 #include "ships/ShipTemplates.h"

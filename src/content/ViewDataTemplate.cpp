@@ -3,10 +3,10 @@
 #include "base/Format.h"
 #include "base/Strings.h"
 #include "content/ViewAssets.h"
+#include "content/sounds/Sounds.h"
 #include "model/Names.h"
 #include "platform/widgets/Sprites.h"
 #include "presentation/cameras/CameraShakeEffects.h"
-#include "content/sounds/Sounds.h"
 #include "ui/theme/Palette.h"
 
 namespace Quorvane {

@@ -44,11 +44,17 @@ SoundClip Splash(uint64_t seed) {
 }
 
 SoundClip Thud(uint64_t seed) {
-    return Track(0.9f, seed).Rumble({.decay = 0.11f}, {900, 130, 0.05f}).Crackle({.gain = 0.25f, .decay = 0.01f}, 14, 0.5f, 500, 1800).Finish();
+    return Track(0.9f, seed)
+        .Rumble({.decay = 0.11f}, {900, 130, 0.05f})
+        .Crackle({.gain = 0.25f, .decay = 0.01f}, 14, 0.5f, 500, 1800)
+        .Finish();
 }
 
 SoundClip Tear(uint64_t seed) {
-    return Track(0.5f, seed).Creak({.attack = 0.01f, .decay = 0.09f}, {420, 150, 0.15f}, 1700).Hiss({.gain = 0.4f, .decay = 0.07f}, {3000}).Finish();
+    return Track(0.5f, seed)
+        .Creak({.attack = 0.01f, .decay = 0.09f}, {420, 150, 0.15f}, 1700)
+        .Hiss({.gain = 0.4f, .decay = 0.07f}, {3000})
+        .Finish();
 }
 
 SoundClip Crash(uint64_t seed) {
@@ -76,14 +82,16 @@ SoundClip Timbers(uint64_t seed, float seconds, float gap, float resonance) {
     Track track(seconds, seed, Loop);
     for (float at = 0; at < seconds; at += gap * track.Dice().Range(0.7f, 1.5f)) {
         const Sweep rate{track.Dice().Range(18.f, 45.f), track.Dice().Range(25.f, 90.f), 0.4f};
-        track.Creak({.start = at, .attack = 0.25f, .hold = 0.2f, .decay = 0.12f}, rate, resonance * track.Dice().Range(0.8f, 1.3f));
+        track.Creak({.start = at, .attack = 0.25f, .hold = 0.2f, .decay = 0.12f}, rate,
+                    resonance * track.Dice().Range(0.8f, 1.3f));
     }
     return track.Finish();
 }
 
 SoundClip Fire(uint64_t seed) {
     Track track(5, seed, Loop);
-    for (float at = 0; at < 5; at += 0.5f) track.Rumble({.start = at, .gain = 0.25f, .attack = 0.4f, .decay = 0.4f}, {330});
+    for (float at = 0; at < 5; at += 0.5f)
+        track.Rumble({.start = at, .gain = 0.25f, .attack = 0.4f, .decay = 0.4f}, {330});
     return track.Crackle({.decay = 0.004f}, 90, 5, 900, 5000).Finish();
 }
 
@@ -91,7 +99,8 @@ SoundClip Bubbles(uint64_t seed) {
     Track track(4, seed, Loop);
     for (int i = 0; i < 110; ++i) {
         const float pitch = track.Dice().Range(110.f, 420.f);
-        track.Tone({.start = track.Dice().Range(0.f, 4.f), .attack = 0.01f, .decay = 0.035f}, {pitch, pitch * 1.8f, 0.08f});
+        track.Tone({.start = track.Dice().Range(0.f, 4.f), .attack = 0.01f, .decay = 0.035f},
+                   {pitch, pitch * 1.8f, 0.08f});
     }
     return track.Finish();
 }
@@ -116,12 +125,19 @@ void Canvas(Track& track, float at) {
 }
 
 void Heartbeat(Track& track, float at) {
-    track.Tone({.start = at, .attack = 0.01f, .decay = 0.06f}, {85, 52}).Tone({.start = at + 0.24f, .gain = 0.6f, .attack = 0.01f, .decay = 0.06f}, {75, 50});
+    track.Tone({.start = at, .attack = 0.01f, .decay = 0.06f}, {85, 52})
+        .Tone({.start = at + 0.24f, .gain = 0.6f, .attack = 0.01f, .decay = 0.06f}, {75, 50});
 }
 
 /// `reach` is the distance up to which it is heard in full; the camera stands about 90 m from the player's ship.
 SoundLayer Placed(std::vector<std::string> clips, float volume, float reach, Switches when = {}, float pitch = 1) {
-    return {.clips = std::move(clips), .when = std::move(when), .bus = EffectsBus, .volume = volume, .pitch = pitch, .pitchSpread = 0.09f, .fullVolumeDistance = reach};
+    return {.clips = std::move(clips),
+            .when = std::move(when),
+            .bus = EffectsBus,
+            .volume = volume,
+            .pitch = pitch,
+            .pitchSpread = 0.09f,
+            .fullVolumeDistance = reach};
 }
 
 void AddLoop(SoundBank& bank, const std::string& name, std::vector<SoundLayer> layers) {
@@ -162,7 +178,9 @@ void AddGunnery(SoundBank& bank) {
 
     const auto crash = Record(bank, "crash", Crash, 2);
     bank.events["Ship_Collision"].layers = {Placed(crash, 0.7f, 100)};
-    bank.events["Ship_Explosion"].layers = {Placed(Record(bank, "magazine", [](uint64_t seed) { return Blast(seed, 2); }), 0.7f, 180), Placed(crash, 0.3f, 140, {}, 0.8f)};
+    bank.events["Ship_Explosion"].layers = {
+        Placed(Record(bank, "magazine", [](uint64_t seed) { return Blast(seed, 2); }), 0.7f, 180),
+        Placed(crash, 0.3f, 140, {}, 0.8f)};
 }
 
 void AddShipAndSea(SoundBank& bank) {
@@ -172,18 +190,24 @@ void AddShipAndSea(SoundBank& bank) {
 
     SoundLayer strain = Placed(timbers, 0.3f, 0, own, 0.75f);
     strain.volumeCurves = {{"RTPC_ShipTurn", Curve::Linear({{-1, 1}, {0, 0}, {1, 1}})}};
-    SoundLayer heart = Placed(Record(bank, "heart", [](uint64_t seed) { return Beats(seed, 0.9f, 1, Heartbeat); }), 0.45f, 0, own);
+    SoundLayer heart =
+        Placed(Record(bank, "heart", [](uint64_t seed) { return Beats(seed, 0.9f, 1, Heartbeat); }), 0.45f, 0, own);
     heart.volumeCurves = {{"RTPC_PlayerHealth", Curve::Linear({{0, 0}, {1, 1}, {30, 0}})}};
     AddLoop(bank, "Ship_Ambients", {Placed(timbers, 0.16f, 50), strain, heart});
     AddLoop(bank, "Ship_Sails", {Placed(wind, 0.14f, 50)});
-    AddLoop(bank, "Ship_TurnShipWheel", {Placed(Record(bank, "wheel", [](uint64_t seed) { return Beats(seed, 1, 7, Ratchet); }), 0.1f, 0)});
+    AddLoop(bank, "Ship_TurnShipWheel",
+            {Placed(Record(bank, "wheel", [](uint64_t seed) { return Beats(seed, 1, 7, Ratchet); }), 0.1f, 0)});
     AddLoop(bank, "Ship_Burn", {Placed(Record(bank, "fire", Fire), 0.35f, 60)});
-    AddLoop(bank, "Ship_Sink", {Placed(Record(bank, "bubbles", Bubbles), 0.3f, 110), Placed(timbers, 0.45f, 130, {}, 0.5f)});
+    AddLoop(bank, "Ship_Sink",
+            {Placed(Record(bank, "bubbles", Bubbles), 0.3f, 110), Placed(timbers, 0.45f, 130, {}, 0.5f)});
 
-    AddLoop(bank, "Ability_RepairHulls", {Placed(Record(bank, "hammer", [](uint64_t seed) { return Beats(seed, 2, 6, Hammer); }), 0.25f, 0)});
-    AddLoop(bank, "Ability_RepairSails", {Placed(Record(bank, "canvas", [](uint64_t seed) { return Beats(seed, 2, 4, Canvas); }), 0.2f, 0)});
+    AddLoop(bank, "Ability_RepairHulls",
+            {Placed(Record(bank, "hammer", [](uint64_t seed) { return Beats(seed, 2, 6, Hammer); }), 0.25f, 0)});
+    AddLoop(bank, "Ability_RepairSails",
+            {Placed(Record(bank, "canvas", [](uint64_t seed) { return Beats(seed, 2, 4, Canvas); }), 0.2f, 0)});
     AddLoop(bank, "Ability_Mistral", {Placed(wind, 0.4f, 0, {}, 1.5f)});
-    AddLoop(bank, "Ambients2d_Loop", {Placed(Record(bank, "surf", [](uint64_t seed) { return Swells(seed, 260, 2400); }), 0.17f, 0)});
+    AddLoop(bank, "Ambients2d_Loop",
+            {Placed(Record(bank, "surf", [](uint64_t seed) { return Swells(seed, 260, 2400); }), 0.17f, 0)});
 }
 
 }  // namespace

@@ -42,7 +42,9 @@ SoundClip Play(const Tune& tune) {
     const float bar = tune.beat * BeatsPerBar;
     float at = 0;
     for (const Chord& chord : tune.chords) {
-        for (const int step : {0, 2}) track.Tone({.start = at, .gain = 0.1f, .attack = bar / 3, .hold = bar / 2, .decay = 0.2f}, {Pitch(chord.Note(step))}, Strings);
+        for (const int step : {0, 2})
+            track.Tone({.start = at, .gain = 0.1f, .attack = bar / 3, .hold = bar / 2, .decay = 0.2f},
+                       {Pitch(chord.Note(step))}, Strings);
         track.Strike({.start = at, .gain = 0.4f, .attack = 0.01f, .decay = 0.4f}, Pitch(chord.root - 12), Lute);
         for (const int step : {0, 2, 3, 4, 3, 2}) {
             track.Strike({.start = at, .gain = 0.2f, .decay = 0.25f}, Pitch(chord.Note(step)), Lute);
@@ -52,7 +54,9 @@ SoundClip Play(const Tune& tune) {
     at = 0;
     for (const auto& [pitch, beats] : tune.melody) {
         const float length = tune.beat * static_cast<float>(beats);
-        if (pitch) track.Tone({.start = at, .gain = 0.3f, .attack = 0.05f, .hold = length * 0.7f, .decay = 0.08f}, {Pitch(pitch)}, tune.lead, 0.004f);
+        if (pitch)
+            track.Tone({.start = at, .gain = 0.3f, .attack = 0.05f, .hold = length * 0.7f, .decay = 0.08f},
+                       {Pitch(pitch)}, tune.lead, 0.004f);
         at += length;
     }
     return track.Reverberate(0.35f).Finish();
@@ -116,7 +120,9 @@ void AddMusic(SoundBank& bank) {
         const auto clips = Record(bank, "theme" + state, [tune](uint64_t) { return Play(tune()); });
         return bank.states[{"State_Music", state}] = {.layers = {layer(clips, volume)}, .fadeOut = 1.5f};
     };
-    const auto drums = [&](const char* name, float beat) { return layer(Record(bank, name, [beat](uint64_t) { return Drums(beat); }), 0.25f); };
+    const auto drums = [&](const char* name, float beat) {
+        return layer(Record(bank, name, [beat](uint64_t) { return Drums(beat); }), 0.25f);
+    };
 
     add("Port", Harbour, 0.25f);
     add("PreBattle", Muster, 0.2f).layers.push_back(drums("musterDrums", Muster().beat));

@@ -24,7 +24,8 @@ ObjectTemplate OneShot(const std::string& name, const char* event, const char* m
 
 }  // namespace
 
-std::vector<std::string> Sounds::Record(SoundBank& bank, const std::string& name, std::function<SoundClip(uint64_t)> make, int takes) {
+std::vector<std::string> Sounds::Record(SoundBank& bank, const std::string& name,
+                                        std::function<SoundClip(uint64_t)> make, int takes) {
     std::vector<std::string> names;
     for (int take = 1; take <= takes; ++take) {
         bank.clips[names.emplace_back(fmt::format("{}_{}", name, take))] = [make, take] { return make(take); };
@@ -34,7 +35,8 @@ std::vector<std::string> Sounds::Record(SoundBank& bank, const std::string& name
 
 SoundBank MakeSoundBank() {
     SoundBank bank;
-    bank.parameterDefaults = {{"RTPC_VolumeSounds", 100}, {"RTPC_VolumeMusic", 100}, {"RTPC_PlayerHealth", 100}, {"RTPC_PlayersCount", 10}};
+    bank.parameterDefaults = {
+        {"RTPC_VolumeSounds", 100}, {"RTPC_VolumeMusic", 100}, {"RTPC_PlayerHealth", 100}, {"RTPC_PlayersCount", 10}};
     bank.buses[Sounds::EffectsBus] = {{Slider("RTPC_VolumeSounds")}, {{"State_Game", "Pause", 0.3f}}};
     bank.buses[Sounds::InterfaceBus] = {{Slider("RTPC_VolumeSounds")}};
     bank.buses[Sounds::MusicBus] = {{Slider("RTPC_VolumeMusic")}};
@@ -53,7 +55,8 @@ void FillSoundAssets(ViewData& views) {
         .shipExplode = OneShot<ShipAudioEffect>("ShipExplode", "Ship_Explosion"),
         .shipCollide = OneShot<ShipAudioEffect>("ShipCollide", "Ship_Collision"),
     });
-    views.audio = std::make_shared<AudioViewData>(AudioViewData{{"timbers_1"}, {"cannon_1", "cannon_2", "cannon_3"}, {"swivel_1", "swivel_2"}});
+    views.audio = std::make_shared<AudioViewData>(
+        AudioViewData{{"timbers_1"}, {"cannon_1", "cannon_2", "cannon_3"}, {"swivel_1", "swivel_2"}});
 }
 
 }  // namespace Quorvane

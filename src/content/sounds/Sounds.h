@@ -23,8 +23,8 @@ void AddInterface(Platform::SoundBank& bank);
 void AddMusic(Platform::SoundBank& bank);
 
 /// Records `takes` versions of a clip, each from its own seed, and answers their names.
-std::vector<std::string> Record(Platform::SoundBank& bank, const std::string& name, std::function<Platform::SoundClip(uint64_t seed)> make,
-                                int takes = 1);
+std::vector<std::string> Record(Platform::SoundBank& bank, const std::string& name,
+                                std::function<Platform::SoundClip(uint64_t seed)> make, int takes = 1);
 
 inline const Timbre Bell{{1, 1}, {2, 0.55f}, {2.76f, 0.4f}, {4.07f, 0.22f}, {5.4f, 0.12f}};
 inline const Timbre Wood{{1, 1}, {2.57f, 0.45f}, {4.64f, 0.2f}};

@@ -78,7 +78,8 @@ Track& Track::Tone(Envelope envelope, Sweep pitch, const Timbre& timbre, float v
         float sum = 0;
         for (const auto& [multiple, strength] : timbre) {
             const double turns = phase * multiple;
-            if (frequency * multiple < SampleRate / 2.f) sum += strength * std::sin(Turn * static_cast<float>(turns - std::floor(turns)));
+            if (frequency * multiple < SampleRate / 2.f)
+                sum += strength * std::sin(Turn * static_cast<float>(turns - std::floor(turns)));
         }
         return sum;
     });
@@ -148,7 +149,8 @@ void Track::Normalise(float peak) {
 
 Platform::SoundClip Track::Finish(float peak) {
     const size_t fade = _ending == Ending::Cut ? _samples.size() / 6 : 0;
-    for (size_t i = 0; i < fade; ++i) _samples[_samples.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
+    for (size_t i = 0; i < fade; ++i)
+        _samples[_samples.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
     Normalise(peak);
     return {.sampleRate = SampleRate, .samples = std::move(_samples)};
 }

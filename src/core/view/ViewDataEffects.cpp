@@ -1,7 +1,6 @@
 #include "core/view/ViewData.h"
 #include "presentation/sound/AudioEffectsViewData.h"
 #include "presentation/views/EffectsViewData.h"
-#include "presentation/sound/AudioEffectsViewData.h"
 #include "presentation/views/ShipViewData.h"
 
 namespace Quorvane {

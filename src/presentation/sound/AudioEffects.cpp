@@ -23,7 +23,8 @@ void BaseAudioEffect::OnLifeTimeEnd() {
     Boot::Despawn(&GetNode());
 }
 
-void HitAudioEffect::SetEffect(const Player* targetPlayer, Contracts::CannonballType ballType, std::string_view materialToHit) {
+void HitAudioEffect::SetEffect(const Player* targetPlayer, Contracts::CannonballType ballType,
+                               std::string_view materialToHit) {
     if (!materialToHit.empty()) material = materialToHit;
     const char* side = "Enemy";
     if (targetPlayer && targetPlayer->IsSelf()) {
