@@ -4,7 +4,9 @@
 
 namespace Quorvane {
 
-// TODO: a shell.
+/// Tells a player who is out of ships that they are only watching.
 class UISpectator : public BaseUI {};
+
+void Lay(UISpectator& screen, Node& root);
 
 }  // namespace Quorvane

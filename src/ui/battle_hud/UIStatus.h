@@ -1,14 +1,33 @@
 #pragma once
 
 #include "core/components/BaseUI.h"
+#include "core/localization/LocText.h"
 
 namespace Quorvane {
 
-// TODO: a shell.
+/// Counts the seconds while a battle loads, and then until it starts. It hides one second after showing 0.
 class UIStatus : public BaseUI {
 public:
-    void BattleLoad(int) {}
-    void BattleStart(int) {}
+    // Set by the layout. Each text has one place, for the seconds.
+    Ref<Node> background;
+    Ref<Node> boxLoad, boxStart;
+    Ref<LocText> textLoad, textStart;
+
+    void BattleLoad(int loadTime) { CountDown(textLoad, loadTime); }
+    void BattleStart(int startTime) { CountDown(textStart, startTime); }
+
+protected:
+    void OnShow() override;
+    void OnHide() override;
+
+private:
+    void CountDown(Ref<LocText> text, int seconds);
+    void ShowSeconds(int seconds);
+
+    Ref<LocText> _counting;
+    int _seconds = 0;
 };
+
+void Lay(UIStatus& status, Node& root);
 
 }  // namespace Quorvane

@@ -99,7 +99,6 @@ void UIRoot::LateLoadBattle() {
 void UIRoot::SpawnContent() {
     Spawn(MainMenu, content);
     Create(TreeShipyard, content);
-    Spawn(PlayerHeader, content);
     Spawn(ShipStats, content);
     Spawn(Workshop, content);
     Spawn(NewUiShipYard, content);
@@ -114,6 +113,7 @@ void UIRoot::SpawnContent() {
     Spawn(CorsairOffer, content);
     Spawn(HoldingTutorial, content);
     Create(MainHeader, content);
+    Spawn(PlayerHeader, content);
     Spawn(UIMoney, content);
     Spawn(UIMoneyMain, content);
 }

@@ -1,5 +1,6 @@
 #include "ui/port/PortTemplates.h"
 
+#include "ui/port/ChooseRoomPopup.h"
 #include "ui/port/CorsairTakeGold.h"
 #include "ui/port/UIMainHeader.h"
 #include "ui/port/UIMainMenu.h"
@@ -23,7 +24,9 @@ void RegisterPortTemplates(Templates& templates) {
     templates.Add<UIRewardItem>(Lay);
     // TODO: give each its `Lay` function.
     templates.Add<CorsairTakeGold>([](CorsairTakeGold&, Node&) {});
-    templates.Add<UIMainHeader>([](UIMainHeader&, Node&) {});
+    templates.Add<UIMainHeader>(Lay);
+    templates.Add<ChooseRoomPopup>(Lay);
+    templates.Add<RoomItem>(Lay);
     templates.Add<UIMainMenu>([](UIMainMenu&, Node&) {});
     templates.Add<UIMainMenuShipyardLinkSlot>([](UIMainMenuShipyardLinkSlot&, Node&) {});
     templates.Add<UIMoney>([](UIMoney&, Node&) {});

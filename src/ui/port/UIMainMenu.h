@@ -13,6 +13,7 @@ public:
     std::optional<int> ForcedShipId;
 
     void ShowMenuPanels() {}
+    void HideMenuPanels(std::function<void()> /*callback*/) {}
 };
 
 }  // namespace Quorvane

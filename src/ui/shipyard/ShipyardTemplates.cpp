@@ -16,13 +16,13 @@ void RegisterShipyardTemplates(Templates& templates) {
     templates.Add<UITreeChooseShipSlot>(Lay);
     // TODO: give each its `Lay` function.
     templates.Add<NewUIShipYard>([](NewUIShipYard&, Node&) {});
-    templates.Add<UIShipStats>([](UIShipStats&, Node&) {});
-    templates.Add<UIShipStatsShipView>([](UIShipStatsShipView&, Node&) {});
+    templates.Add<UIShipStats>(Lay);
+    templates.Add<UIShipStatsShipView>(Lay);
     templates.Add<UIShipViewFromShipYard>([](UIShipViewFromShipYard&, Node&) {});
-    templates.Add<UIShipYardStats>([](UIShipYardStats&, Node&) {});
+    templates.Add<UIShipYardStats>(Lay);
     templates.Add<UITreeShipyard>([](UITreeShipyard&, Node&) {});
-    templates.Add<UITreeShipyardStats>([](UITreeShipyardStats&, Node&) {});
-    templates.Add<UITreeShipyardStats>([](UITreeShipyardStats&, Node&) {}, "UITreeShipyardStatsViewVariant");
+    templates.Add<UITreeShipyardStats>(Lay);
+    templates.Add<UITreeShipyardStats>(LayForView, "UITreeShipyardStatsViewVariant");
 }
 
 }  // namespace Quorvane

@@ -8,6 +8,7 @@ namespace Quorvane {
 class UIShipViewFromShipYard : public BaseUICloseable {
 public:
     void SetupViewShipYard(int /*shipId*/, bool /*fromMainMenu*/) {}
+    void RefreshViewShipYard() {}
 };
 
 }  // namespace Quorvane

@@ -1,0 +1,199 @@
+#include "ui/battle_hud/UIAdditionalReward.h"
+
+#include "backend/ApiController.h"
+#include "backend/Backend.h"
+#include "backend/BackendEx.h"
+#include "backend/ReadAnswer.h"
+#include "base/Strings.h"
+#include "battle/Match.h"
+#include "core/App.h"
+#include "core/boot/Boot.h"
+#include "core/events/EventsManager.h"
+#include "core/localization/Localization.h"
+#include "model/Names.h"
+#include "services/ads/IAds.h"
+#include "services/analytics/AnalyticsData.h"
+#include "tutorial/TutorialHandler.h"
+#include "ui/framework/UIRoot.h"
+#include "ui/framework/UISound.h"
+#include "ui/framework/widgets/SetVisible.h"
+#include "ui/shop/UIChestView.h"
+
+namespace Quorvane {
+
+namespace {
+
+constexpr char ForcedVideo[] = "ForcedVideoAd";
+constexpr int LastBattleWithForcedVideo = 9;
+
+struct ViewsAnswer {
+    int AdvDailyViews = 0;
+    JSON_MEMBERS(AdvDailyViews)
+};
+
+std::string Highlighted(const std::string& text) {
+    return "<color=#FFC55D>" + text + "</color>";
+}
+
+const Models::MoneyReward* FreeGold() {
+    return dynamic_cast<const Models::MoneyReward*>(App::CommonData().Awards.FreeGold.Reward.get());
+}
+
+}  // namespace
+
+void UIAdditionalReward::RequestViews(std::function<void(const AdvDailyResponse&)> onAnswer,
+                                      std::function<void(const std::string&)> onFailure) {
+    const auto pass = [onAnswer](const ViewsAnswer& answer) { onAnswer({answer.AdvDailyViews}); };
+    App::Backend().Api().SendPost(App::BackendServer() + "api/player/adv", "", ReadAnswer<ViewsAnswer>(pass, onFailure),
+                                  onFailure);
+}
+
+void UIAdditionalReward::OnSpawn() {
+    closeButton->Clicked.Add(this, &UIAdditionalReward::GoToMenu);
+    App::Match().StartMatch.Add(*this, [this] { isTakedX2 = false; });
+}
+
+void UIAdditionalReward::OnShow() {
+    CloseAllRewardsView();
+    isTakedX2 = false;
+    const bool inTutorial = App::TutorialHandler().IsActive();
+    if (inTutorial || !App::Ads().IsReadyRewarded()) return GoToMenu();
+
+    const int battles = App::Backend().Battles();
+    const bool hasPaid = BackendEx::WasRealMoneySpent();
+    Log::Info("App.TutorialHandler.IsActive = {}, App.Backend.Battles = {}, BackendEx.WasRealMoneySpent = {}",
+              ToText(inTutorial), battles, ToText(hasPaid));
+    if (battles <= LastBattleWithForcedVideo && !hasPaid && !_adShownAlready) {
+        ShowVideo(ForcedVideo, [this] {
+            _adShownAlready = true;
+            SetButtons();
+        });
+    }
+    RefreshViews();
+    FillOfferTexts();
+    UISound::Post("UI_WindowOpen");
+}
+
+void UIAdditionalReward::GoToMenu() {
+    if (std::exchange(_adShownAlready, false)) ReportWatched(ForcedVideo, "no_reward", 0);
+    App::EventsManager().Raise(EventLogic::SkipAdditionalReward);
+    UISound::Post("UI_ClickBack");
+}
+
+void UIAdditionalReward::CloseAllRewardsView() {
+    moneyRewardView->SetActive(false);
+    x2RewardView->SetActive(false);
+    UISound::Post("UI_ClickBack");
+}
+
+void UIAdditionalReward::ClickX2() {
+    Offer("ClickX2", [this](const std::string& choice) {
+        isTakedX2 = true;
+        x2RewardView->SetActive(true);
+        ReportWatched(choice, "x2", 0);
+    });
+}
+
+void UIAdditionalReward::ClickGold() {
+    Offer("ClickGold", [this](const std::string& choice) { TakeFreeGold(choice); });
+}
+
+void UIAdditionalReward::ClickSilverChest() {
+    Offer("SilverChest", [this](const std::string& choice) {
+        App::UI().ChestView->Init(ChestsType::silver, true, true);
+        App::UI().ChestView->Show();
+        ReportWatched(choice, "SilverChest", 1);
+    });
+}
+
+void UIAdditionalReward::Offer(const std::string& choice, const Grant& grant) {
+    UISound::Post("UI_ClickAd");
+    if (!CanTake()) return;
+    const auto take = [this, grant](const std::string& video) {
+        grant(video);
+        // The backend may count the view only once the extra has been paid, so it is asked twice.
+        if (video == "ClickGold") {
+            _currentViews = std::max(_currentViews - 1, 0);
+            return RefreshViewsAfter(2);
+        }
+        RefreshViewsAfter(3);
+        RefreshViews();
+    };
+    if (std::exchange(_adShownAlready, false)) return take(ForcedVideo);
+    ShowVideo(choice, [take, choice] { take(choice); });
+}
+
+void UIAdditionalReward::ShowVideo(const std::string& choice, std::function<void()> onFinished) {
+    App::Ads().ShowRewarded(Guard([this, choice, onFinished](AdShowResult result) {
+        if (result == AdShowResult::Finished) return onFinished();
+        AnalyticsData::VideoAdsWatchResult(result, GetNode().Name() + " " + choice, "no_reward", 0);
+    }));
+    UISound::Post("UI_ChestReward");
+}
+
+void UIAdditionalReward::TakeFreeGold(const std::string& choice) {
+    UISound::Post("UI_ClicButton");
+    App::Backend().RewardFreeGold(Guard([this, choice](const Models::TransactionResult& result) {
+        if (!result.Success) return;
+        moneyRewardView->SetActive(true);
+        const auto* gold = FreeGold();
+        if (!gold) return;
+        const Models::MoneyPrice income(gold->Kind, -gold->Value);
+        AnalyticsData::ChangeMoney("commercial_view/freeGold", "commercial_view", income, GetNode().Name());
+        ReportWatched(choice, gold->Type, gold->Value);
+    }));
+}
+
+void UIAdditionalReward::ReportWatched(const std::string& choice, const std::string& rewardType, int value) const {
+    AnalyticsData::VideoAdsWatchResult(AdShowResult::Finished, GetNode().Name() + " " + choice, rewardType, value);
+}
+
+void UIAdditionalReward::RefreshViews() {
+    if (!Showed()) return;
+    RequestViews(Guard([this](const AdvDailyResponse& answer) { ShowViews(answer.Foo); }),
+                 Guard([this](const std::string& error) {
+                     Log::Error("fail {}", error);
+                     RefreshViewsAfter(0.5f);
+                 }));
+}
+
+void UIAdditionalReward::RefreshViewsAfter(float seconds) {
+    Boot::WaitTime(seconds, *this, [this] { RefreshViews(); });
+}
+
+void UIAdditionalReward::ShowViews(int available) {
+    _currentViews = available;
+    x2Offer->SetActive(!isTakedX2);
+    SetButtons();
+    everyBattlePlusOneView->SetText(Strings::Replace(Loc("every_battle_plus_view"), "+1", Highlighted("+1")));
+    views->SetText(Loc("views") + Highlighted(Format(" {0} / {1}", available, VIEWS_CAP)));
+}
+
+void UIAdditionalReward::SetButtons() {
+    Log::Info("checking buttons, this.adShownAlready = {}", ToText(_adShownAlready));
+    for (const auto& button : buttons) SetVisible(button, CanTake() && !_adShownAlready);
+    for (const auto& button : freeButtons) SetVisible(button, CanTake() && _adShownAlready);
+}
+
+void UIAdditionalReward::FillOfferTexts() {
+    std::optional<int> silver, experience;
+    for (const auto& reward : BackendEx::CalcRewards(App::Match().Damage(), App::Match().Kills())) {
+        const auto* money = reward->As<Models::MoneyReward>();
+        const auto* learning = reward->As<Models::ExperienceReward>();
+        if (!silver && money && money->Kind == Models::MoneyKinds::Silver) silver = money->Value;
+        if (!experience && learning) experience = learning->Value;
+    }
+    const auto show = [](int amount, Text& offer, Text& confirmation) {
+        offer.SetText(std::to_string(amount) + Highlighted(Format("({0})", 2 * amount)));
+        confirmation.SetText(std::to_string(2 * amount));
+    };
+    show(silver.value_or(0), *x2Silver, *silverOnRewardView);
+    show(experience.value_or(0), *x2Exp, *expOnRewardView);
+
+    const auto* gold = FreeGold();
+    const std::string goldText = gold ? std::to_string(gold->Value) : std::string();
+    x2Gold->SetText(goldText);
+    goldOnRewardView->SetText(goldText);
+}
+
+}  // namespace Quorvane

@@ -1,0 +1,88 @@
+#include "ui/battle_hud/UIDeath.h"
+
+#include "battle/BattleEndCommands.h"
+#include "battle/Match.h"
+#include "battle/Player.h"
+#include "battle/PlayersHolder.h"
+#include "core/App.h"
+#include "core/commands/ProcCommands.h"
+#include "core/flows/BattleCommands.h"
+#include "core/localization/Localization.h"
+#include "core/view/ViewData.h"
+#include "model/builders/ShipDummy.h"
+#include "ships/DamageHelper.h"
+#include "ships/Ship.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UIRoot.h"
+#include "ui/framework/widgets/SetVisible.h"
+
+namespace Quorvane {
+
+void UIDeath::OnSpawn() {
+    App::UIManager().Bind(spectate, UIEnums::UIDeath_ShowSpectator, [] { App::UI().ShowSpectator(); });
+    App::UIManager().Bind(results, UIEnums::UIDeath_ShowReward, [this] { Reward(); });
+}
+
+void UIDeath::Init(const Ship* killer, bool forRespawn) {
+    IsBusy = false;
+    killerCard->SetActive(killer && killer->HasDummy());
+    if (killerCard->IsActive()) ShowKiller(*killer);
+    if (const Player* self = App::PlayersHolder().SelfPlayer()) {
+        myRank->SetSprite(App::ViewData().RankIcon(self->Level()));
+        myName->SetText(self->Name());
+    }
+
+    shipDestroyedText->SetActive(forRespawn);
+    blackBottom->SetActive(forRespawn);
+    SetVisible(spectate, !forRespawn && !App::Match().Finished());
+    spectate->SetInteractable(true);
+    SetVisible(results, !forRespawn);
+    battleOverText->SetActive(!forRespawn);
+    if (forRespawn) StartRoutine(CountDown());
+}
+
+void UIDeath::ShowKiller(const Ship& killer) {
+    const ViewData& views = App::ViewData();
+    const auto& stats = killer.Dummy();
+    killerRank->SetSprite(views.RankIcon(killer.PlayerLevel()));
+    killerName->SetText(killer.PlayerName());
+    shipName->SetText(stats.Name);
+    shipPic->SetSprite(views.ShipIcon(stats.Template));
+    shipType->SetSprite(views.ShipType(stats.Category).right);
+    shipTypeNum->SetText(views.RankToString(stats.Rank));
+    SetVisible(premium, killer.IsPremium());
+
+    guns->SetText(std::to_string(stats.FiringSectors.GetTotalCannons()));
+    health->SetText(std::to_string(stats.Hull.Health));
+    damage->SetText(std::to_string(Math::FloorToInt(ShipEntityExtension::GetLeftBroadDamage(stats))));
+    speed->SetText(std::to_string(Math::FloorToInt(stats.Sail.MaxSpeed)));
+
+    mainDamage->SetFillAmount(killer.CalcMainDamageProgress());
+    mainRange->SetFillAmount(killer.CalcMainRangeProgress());
+    mainReload->SetFillAmount(killer.CalcMainReloadProgress());
+    supportDamage->SetFillAmount(killer.CalcSupportDamageProgress());
+    supportRange->SetFillAmount(killer.CalcSupportRangeProgress());
+    supportReload->SetFillAmount(killer.CalcSupportReloadProgress());
+}
+
+Routine UIDeath::CountDown() {
+    for (int secondsLeft = countDownTime; secondsLeft > 0; --secondsLeft) {
+        countDown->SetText(Format("{0} {1}", Loc(locKeyCountDown), secondsLeft));
+        co_await Wait::Seconds(1);
+    }
+    App::UI().ShowChooseShip();
+}
+
+void UIDeath::Reward() {
+    if (std::exchange(IsBusy, true)) return;
+    App::UI().ResetState();
+    const auto flow = std::make_shared<ProcSequenceCommands>();
+    flow->Add<ShowRewardCommand>();
+    flow->Add<HideAllShipsCommand>();
+    flow->Add<WaitCommand>(0.1f);
+    flow->Add<DeinitCameraCommand>();
+    flow->Add<GotoMenuCommand>();
+    flow->StartExecute();
+}
+
+}  // namespace Quorvane

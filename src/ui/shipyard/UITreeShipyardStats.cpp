@@ -1,0 +1,142 @@
+#include "ui/shipyard/UITreeShipyardStats.h"
+
+#include "backend/Backend.h"
+#include "base/Strings.h"
+#include "core/App.h"
+#include "core/events/EventsManager.h"
+#include "core/localization/Localization.h"
+#include "core/util/Utils.h"
+#include "core/view/ViewData.h"
+#include "presentation/cameras/MapMenu.h"
+#include "presentation/cameras/MenuCamera.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UIRoot.h"
+#include "ui/framework/UISound.h"
+#include "ui/framework/widgets/SetVisible.h"
+#include "ui/port/UIMainMenu.h"
+#include "ui/shipyard/ShipParamsForUI.h"
+#include "ui/shipyard/ShipPurchase.h"
+#include "ui/workshop/UIWorkshop.h"
+
+namespace Quorvane {
+
+using namespace ShipParamsForUI;
+
+namespace {
+
+std::string WhyLocked(const Models::ConditionPtr& condition) {
+    const auto* level = dynamic_cast<const Models::LevelCondition*>(condition.get());
+    // The player sees levels counted from 1.
+    return level ? Loc("ship_stats_level_needed", level->Level + 1) : Loc("ship_stats_not_available");
+}
+
+void EnterWorkshop(int shipId) {
+    UIRoot& ui = App::UI();
+    App::MapMenu()->ViewShip(shipId);
+    ui.Workshop->Show();
+    App::MenuCamera().SetCameraInteractableState(false);
+    ui.Workshop->PlayCameraFlyAnimation();
+    ui.ShowWorkshop();
+    ui.Workshop->SetWorkShopMode(UIWorkshop::WorkshopMode::Selection);
+    App::EventsManager().Raise(EventLogic::UpgradeShip);
+    ui.MainMenu->HideMenuPanels({});
+}
+
+}  // namespace
+
+void UITreeShipyardStats::OnSpawn() {
+    UIManager& controls = App::UIManager();
+    const auto favor = [this](bool doFavorite) {
+        FavoriteShip(_shipID, doFavorite);
+        UISound::Post("UI_ClickStar");
+    };
+    controls.Bind(goToWorkshopButton, UIEnums::UIShipYardStats_GoToWorkshopButton, [this] { GoToWorkshop(); }, UIId);
+    controls.Bind(buyForMoneyButton, UIEnums::UIShipYardStats_buyButton, [this] { BuyForMoney(); }, UIId);
+    controls.Bind(previewShipButton, UIEnums::UIShipYardStats_previewButton, [this] { PreviewShip(); }, UIId);
+    controls.Bind(favoriteButton, UIEnums::UIShipYardStats_Favorite, [favor] { favor(true); }, UIId);
+    controls.Bind(unFavoriteButton, UIEnums::UIShipYardStats_UnFavorite, [favor] { favor(false); }, UIId);
+    App::PlayerData().OnUpdate.Add(*this, [this](const std::string& path) {
+        if (AffectsShips(path)) UpdateInfo(_shipID);
+    });
+}
+
+void UITreeShipyardStats::SetShipId(int id) {
+    _shipID = id;
+    UpdateInfo(id);
+}
+
+void UITreeShipyardStats::UpdateInfo(int shipId) {
+    const auto* data = App::CommonData().GetShipDataSafe(shipId);
+    if (!data) return;
+    rankOfShip->SetText(Utils::ArabicNumToRomanText(data->Rank));
+    categoryOfShip->SetSprite(App::ViewData().ShipType(data->Category).right);
+    powerOfShip->SetText(std::to_string(GetPower(App::PlayerData(), shipId)));
+    nameOfShip->SetText(Strings::ToUpper(data->Name));
+    numberOfMainGuns->SetText(std::to_string(data->FiringSectors.GetTotalCannons()));
+    numberOfSupportGuns->SetText(std::to_string(data->Support.Count));
+
+    const auto show = [](const Ref<Text>& text, float figure) { text->SetText(ToText(figure, "0.##")); };
+    show(hullStrength, GetEffectiveHullStrength(shipId));
+    show(dmg, GetEffectiveMainCannonDamage(shipId));
+    show(speed, GetEffectiveSpeed(shipId));
+    show(mainGunRange, GetEffectiveMainCannonRange(shipId));
+    show(mobility, GetManeuverability(App::PlayerData(), shipId));
+    UpdateButtonsBlock(shipId);
+    UpdateFavoriteButtons(shipId);
+}
+
+void UITreeShipyardStats::UpdateButtonsBlock(int shipId) {
+    const auto* item = App::Backend().GetShipyardItemByShipId(shipId);
+    const auto* price = ShipPurchase::MoneyPriceOf(shipId);
+    const bool owned = App::Backend().HasShip(shipId);
+    const bool locked = item && !Models::Holds(item->Condition, App::PlayerData());
+    SetVisible(notAvailableImage, !owned && locked);
+    SetVisible(buyForMoneyButton, !owned && !locked && price);
+    SetVisible(goToWorkshopButton, owned);
+    if (locked && notAvailableReason) notAvailableReason->SetText(WhyLocked(item->Condition));
+    if (price && moneyIcon) moneyIcon->SetSprite(GetPriceMoneySprite(shipId));
+    if (price && moneyPriceText) moneyPriceText->SetText(std::to_string(price->Value));
+}
+
+void UITreeShipyardStats::UpdateFavoriteButtons(int shipId) {
+    const bool owned = App::Backend().HasShip(shipId);
+    const bool favorite = App::Backend().IsShipFavorited(shipId);
+    SetVisible(favoriteButton, owned && !favorite);
+    SetVisible(unFavoriteButton, owned && favorite);
+}
+
+void UITreeShipyardStats::FavoriteShip(int shipId, bool doFavorite) {
+    Log::Info("Favoriting ship {} == {}", shipId, ToText(doFavorite));
+    App::Backend().FavoriteShip(shipId, doFavorite);
+    UpdateFavoriteButtons(shipId);
+    FavoriteChanged.Raise(shipId);
+}
+
+void UITreeShipyardStats::PreviewShip() {
+    App::UI().ShowShipViewFromShipYard(_shipID, true);
+    UISound::Post("UI_ClickButton");
+}
+
+void UITreeShipyardStats::GoToWorkshop() {
+    Backend::ChangeCurrentShipID(_shipID, [shipId = _shipID](const Models::TransactionResult& result) {
+        result.Success ? EnterWorkshop(shipId) : Log::Error("Cannot change ship to {}", shipId);
+    });
+}
+
+void UITreeShipyardStats::BuyForMoney() {
+    ShipPurchase::BuyForMoney(_shipID, [shipId = _shipID, window = GetNode().Name()] {
+        ShipPurchase::ReportSpend(shipId, window);
+        ShipPurchase::Announce(shipId);
+    });
+    UISound::Post("UI_ClickBuy");
+}
+
+void UITreeShipyardStats::BuyForChest() {
+    ShipPurchase::BuyForChest(_shipID);
+}
+
+void UITreeShipyardStats::BuyForEnoughShards(int shipID, std::optional<int> difshards, std::optional<int> difwood) {
+    ShipPurchase::BuyForEnoughShards(shipID, difshards, difwood);
+}
+
+}  // namespace Quorvane
