@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "apps/drive/PlatformTrial.h"
 #include "apps/drive/Probes.h"
 #include "platform/http/HttpClient.h"
 #include "platform/input/Input.h"
@@ -15,6 +16,7 @@ DrivenGame::DrivenGame(const GameOptions& options, DateTime utc)
       _steppedClock(utc),
       _process(options, _hosted ? static_cast<IClock&>(_systemClock) : _steppedClock) {
     _steppedClock.Skip(utc - _steppedClock.UtcNow());
+    GetEngine().GetTemplates().Add("PlatformTrial", LayPlatformTrial);
 }
 
 void DrivenGame::Start() {
