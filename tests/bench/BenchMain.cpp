@@ -13,9 +13,8 @@ double Bench::PeakMemoryMb() {
 
 int main(int argc, char** argv) {
     const std::map<std::string_view, Bench::Figures (*)()> benchmarks{
-        {"backend", Bench::Backend},
-        {"rooms", Bench::Rooms},
-        {"start", Bench::Start},
+        {"backend", Bench::Backend}, {"battle", Bench::Battle}, {"render", Bench::Render},
+        {"rooms", Bench::Rooms},     {"start", Bench::Start},
     };
     if (argc != 2 || !benchmarks.contains(argv[1])) {
         fmt::print(stderr, "Usage: quorvane-bench NAME, one of:");

@@ -10,7 +10,9 @@ namespace Bench {
 using Figures = Moravel::Models::JsonValue;
 
 Figures Backend();
+Figures Battle();
 Figures Rooms();
+Figures Render();
 Figures Start();
 
 /// Seconds of real time since it was made.
