@@ -36,6 +36,9 @@ std::string FallBackOn(const std::string& server, const std::string& reason) {
 Routine SetBestServerByPing(std::vector<std::string> servers) {
     if (servers.empty()) co_return;
     Log::Info("<color=yellow>SetupBestServerByPing</color>");
+    // A battle asked for before the pings answer goes to the first server, rather than to none at all.
+    Bootstrapper& deployment = Bootstrapper::Instance();
+    if (deployment.roomServer.empty()) deployment.roomServer = servers.front();
 
     const Lifetime thisRun;
     std::vector<std::string> addresses;
@@ -57,7 +60,6 @@ Routine SetBestServerByPing(std::vector<std::string> servers) {
 
     std::vector<Reply> replies;
     for (const auto& [host, ping] : pings) replies.push_back({host, ping->Time()});
-    Bootstrapper& deployment = Bootstrapper::Instance();
     deployment.SetupRoomServiceSettings(deployment.serverType, Choose(replies, servers.front()));
 }
 
