@@ -20,7 +20,7 @@ UIMidlineAnimation& LayMidline(Node& card) {
     const auto compass = Icon(card, "compass", 420).At(Anchor::Center, {0, 60}).Tint(Colors::Brass.WithAlpha(0.35f));
     midline.compasRectTransform = compass.GetRect();
     midline.compasCanvasGroup = Group(compass.GetNode());
-    const auto line = Wash(card, Colors::Brass).At(Anchor::Center, {0, -70}).Size(CardWidth - 120, 4);
+    const auto line = Wash(card, Colors::Brass).At(Anchor::Center, {0, -40}).Size(CardWidth - 120, 4);
     midline.midlineRectTransform = line.GetRect();
     midline.midlineStartPosition = line.GetRect().AnchoredPosition() - Vec2(0, 40);
     midline.midlineStartSizeDelta = {40, 4};
@@ -86,7 +86,7 @@ void Lay(UIPopUpBuyShipSuccess& popup, Node& root) {
     shade2._canvasGroup = Group(shadow.GetNode());
     conductor._shadowAnimation = shade2;
 
-    const auto ship = Box(card, "Ship").At(Anchor::Center, {0, 60}).Size(560, 300);
+    const auto ship = Box(card, "Ship").At(Anchor::Center, {0, 100}).Size(560, 280);
     auto& flight = ship.With<UIShipAnimation>();
     flight._targetRectTransform = ship.GetRect();
     flight._startPosition = ship.GetRect().AnchoredPosition() + Vec2(-700, 0);
@@ -98,7 +98,7 @@ void Lay(UIPopUpBuyShipSuccess& popup, Node& root) {
     flight._shipSiluetCanvasGroup = Group(silhouette.GetNode());
     conductor._shipAnimation = flight;
 
-    const auto info = Column(card).At(Anchor::Bottom, {0, 150}).Gap(Space::Tight).AlignItems(Align::Center);
+    const auto info = Column(card).At(Anchor::Bottom, {0, 140}).Gap(Space::Tight).AlignItems(Align::Center);
     const auto line = [&](Made<Node> row) {
         auto& mover = row.With<UIShipInfoAnimation>();
         mover._targetRectTransform = row.GetRect();
