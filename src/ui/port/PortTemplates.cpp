@@ -31,7 +31,11 @@ void RegisterPortTemplates(Templates& templates) {
     templates.Add<UIMainMenuShipyardLinkSlot>(Lay);
     templates.Add<UIMoney>(Lay);
     templates.Add<UIMoneyMain>(Lay);
-    templates.Add<UINewLevel>([](UINewLevel&, Node&) {});
+    templates.Add<UINewLevel>(Lay);
+    templates.Add<UIMainStats>(Lay);
+    templates.Add<UIMoralePopUP>(Lay);
+    templates.Add("UIMainStatsMark", LayMoraleMark);
+    templates.Add("UIMainStatsLabel", LayMoraleLabel);
     templates.Add<UIPlayerHeader>(Lay);
     templates.Add<UIPlayerStats>([](UIPlayerStats&, Node&) {});
     templates.Add<UIPopUpBuyShipSuccess>(Lay);
