@@ -9,6 +9,7 @@ namespace Quorvane {
 class DailyAwardService : public Lifetime {
 public:
     void Init() {}
+    void ShowDaily() {}
 };
 
 }  // namespace Quorvane

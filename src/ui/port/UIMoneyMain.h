@@ -4,7 +4,13 @@
 
 namespace Quorvane {
 
-// TODO: a shell.
-class UIMoneyMain : public UIMoney {};
+/// The money panel of the port's main screens, bound under its own id.
+class UIMoneyMain : public UIMoney {
+protected:
+    void ButtonBinding() override;
+    void ButtonUnBinding() override;
+};
+
+void Lay(UIMoneyMain& money, Node& root);
 
 }  // namespace Quorvane

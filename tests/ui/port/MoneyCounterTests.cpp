@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "backend/Backend.h"
+#include "model/PlayerData.h"
+#include "support/WholeGame.h"
+#include "ui/framework/AllScreens.h"
+#include "ui/framework/UIRoot.h"
+
+using namespace Quorvane;
+
+namespace {
+
+struct MoneyInPort : testing::Test, WholeGame {
+    void SetUp() override {
+        Launch();
+        ASSERT_TRUE(ReachPort());
+        Play(0.5);
+    }
+
+    static UIMoney& Panel() { return *App::UI().UIMoneyMain; }
+    static void SetSilver(int silver) { ASSERT_TRUE(App::PlayerData().Update("money/silver", silver).Success); }
+    static std::string Shown() { return Panel()._silverCount->GetText(); }
+};
+
+// A float holds every whole number only up to 2^24: 16,777,217 would have shown as 16,777,216.
+TEST_F(MoneyInPort, LargeBalancesCountUpToTheExactFigure) {
+    for (const int balance : {16'777'217, 20'000'001, 2'147'483'647}) {
+        SetSilver(balance);
+        ASSERT_TRUE(PlayUntil([] { return !Panel().IsCounting(UIMoney::Silver); }, 5));
+        EXPECT_EQ(Shown(), std::to_string(balance));
+        EXPECT_EQ(Panel().DisplayValue(UIMoney::Silver), balance);
+    }
+}
+
+TEST_F(MoneyInPort, ARiseCountsUpInSmallStepsAndAFallShowsAtOnce) {
+    const int start = App::Backend().Player().Money.Silver;
+    SetSilver(start + 9);
+    // 9 over 1.8 s in steps of 0.02 s would be 0.1 a step: the smallest step is 0.5.
+    EXPECT_DOUBLE_EQ(Panel().UpdateStep(UIMoney::Silver), 0.5);
+    EXPECT_TRUE(Panel().IsCounting(UIMoney::Silver));
+    EXPECT_LT(Panel().DisplayValue(UIMoney::Silver), start + 9);
+
+    SetSilver(start - 100);
+    EXPECT_FALSE(Panel().IsCounting(UIMoney::Silver));
+    EXPECT_EQ(Shown(), std::to_string(start - 100));
+}
+
+TEST_F(MoneyInPort, TheCounterHoldsStillWhileTheChestSpins) {
+    const int start = App::Backend().Player().Money.Silver;
+    App::UI().PauseMoneyUpdate = true;
+    SetSilver(start + 5000);
+    Play(3);
+    EXPECT_EQ(Shown(), std::to_string(start));
+    App::UI().PauseMoneyUpdate = false;
+    ASSERT_TRUE(PlayUntil([] { return !Panel().IsCounting(UIMoney::Silver); }, 5));
+    EXPECT_EQ(Shown(), std::to_string(start + 5000));
+}
+
+}  // namespace
