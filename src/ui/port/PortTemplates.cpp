@@ -42,7 +42,7 @@ void RegisterPortTemplates(Templates& templates) {
     templates.Add<UIMoneyMain>([](UIMoneyMain&, Node&) {});
     templates.Add<UINewLevel>([](UINewLevel&, Node&) {});
     templates.Add<UIPlayerHeader>([](UIPlayerHeader&, Node&) {});
-    templates.Add<UIPlayerStats>([](UIPlayerStats&, Node&) {});
+    templates.Add<UIPlayerStats>(Lay);
     templates.Add<UIPopUpBuyShipSuccess>([](UIPopUpBuyShipSuccess&, Node&) {});
     templates.Add<UIPopUpPremium>([](UIPopUpPremium&, Node&) {});
     templates.Add<UIRatings>([](UIRatings&, Node&) {});
