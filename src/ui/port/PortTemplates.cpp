@@ -45,7 +45,8 @@ void RegisterPortTemplates(Templates& templates) {
     templates.Add<UIPlayerStats>(Lay);
     templates.Add<UIPopUpBuyShipSuccess>([](UIPopUpBuyShipSuccess&, Node&) {});
     templates.Add<UIPopUpPremium>([](UIPopUpPremium&, Node&) {});
-    templates.Add<UIRatings>([](UIRatings&, Node&) {});
+    templates.Add<UIRatings>(Lay);
+    templates.Add<UIRatingsItem>(Lay);
     templates.Add<UISettingsBattle>(Lay);
     templates.Add<UISettingsMenu>(Lay);
     templates.Add<UISocialPopup>([](UISocialPopup&, Node&) {});
