@@ -32,7 +32,8 @@ void RegisterPortTemplates(Templates& templates) {
     templates.Add<UIDailyAwardShipBox>(LayLong, "Daily/UIDailyAwardShipLongBox");
     templates.Add<DailySevenPopup>(Lay, DailySevenPopup::TemplatePath);
     // TODO: give each its `Lay` function.
-    templates.Add<CorsairTakeGold>([](CorsairTakeGold&, Node&) {});
+    templates.Add<CorsairTakeGold>(Lay);
+    templates.Add<CorsairDailyBox>(Lay);
     templates.Add<UIMainHeader>(Lay);
     templates.Add<ChooseRoomPopup>(Lay);
     templates.Add<RoomItem>(Lay);
@@ -44,7 +45,8 @@ void RegisterPortTemplates(Templates& templates) {
     templates.Add<UIPlayerHeader>([](UIPlayerHeader&, Node&) {});
     templates.Add<UIPlayerStats>(Lay);
     templates.Add<UIPopUpBuyShipSuccess>([](UIPopUpBuyShipSuccess&, Node&) {});
-    templates.Add<UIPopUpPremium>([](UIPopUpPremium&, Node&) {});
+    templates.Add<UIPopUpPremium>(Lay);
+    templates.Add<UIGameModeSelector>(Lay);
     templates.Add<UIRatings>(Lay);
     templates.Add<UIRatingsItem>(Lay);
     templates.Add<UISettingsBattle>(Lay);
