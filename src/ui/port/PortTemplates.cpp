@@ -2,6 +2,8 @@
 
 #include "ui/port/ChooseRoomPopup.h"
 #include "ui/port/CorsairTakeGold.h"
+#include "ui/port/DailySevenPopup.h"
+#include "ui/port/UIDailyPopup.h"
 #include "ui/port/UIMainHeader.h"
 #include "ui/port/UIMainMenu.h"
 #include "ui/port/UIMainMenuShipyardLinkSlot.h"
@@ -22,8 +24,16 @@ namespace Quorvane {
 
 void RegisterPortTemplates(Templates& templates) {
     templates.Add<UIRewardItem>(Lay);
+    templates.Add<UIDailyPopup>(Lay, UIDailyPopup::TemplatePath);
+    templates.Add<UIDailyPanel>(Lay, "Daily/UIDailyPanel");
+    templates.Add<DailyAwardsBox>(Lay, "Daily/DailyAwardsBox");
+    templates.Add<DailyAwardsBox>(LayLong, "Daily/DailyAwardsLongBox");
+    templates.Add<UIDailyAwardShipBox>(Lay, "Daily/UIDailyAwardShipBox");
+    templates.Add<UIDailyAwardShipBox>(LayLong, "Daily/UIDailyAwardShipLongBox");
+    templates.Add<DailySevenPopup>(Lay, DailySevenPopup::TemplatePath);
     // TODO: give each its `Lay` function.
-    templates.Add<CorsairTakeGold>([](CorsairTakeGold&, Node&) {});
+    templates.Add<CorsairTakeGold>(Lay);
+    templates.Add<CorsairDailyBox>(Lay);
     templates.Add<UIMainHeader>(Lay);
     templates.Add<ChooseRoomPopup>(Lay);
     templates.Add<RoomItem>(Lay);
@@ -37,13 +47,16 @@ void RegisterPortTemplates(Templates& templates) {
     templates.Add("UIMainStatsMark", LayMoraleMark);
     templates.Add("UIMainStatsLabel", LayMoraleLabel);
     templates.Add<UIPlayerHeader>(Lay);
-    templates.Add<UIPlayerStats>([](UIPlayerStats&, Node&) {});
+    templates.Add<UIPlayerStats>(Lay);
     templates.Add<UIPopUpBuyShipSuccess>(Lay);
-    templates.Add<UIPopUpPremium>([](UIPopUpPremium&, Node&) {});
-    templates.Add<UIRatings>([](UIRatings&, Node&) {});
-    templates.Add<UISettingsBattle>([](UISettingsBattle&, Node&) {});
-    templates.Add<UISettingsMenu>([](UISettingsMenu&, Node&) {});
-    templates.Add<UISocialPopup>([](UISocialPopup&, Node&) {});
+    templates.Add<UIPopUpPremium>(Lay);
+    templates.Add<UIGameModeSelector>(Lay);
+    templates.Add<UIRatings>(Lay);
+    templates.Add<UIRatingsItem>(Lay);
+    templates.Add<UISettingsBattle>(Lay);
+    templates.Add<UISettingsMenu>(Lay);
+    templates.Add<UISocialPopup>(Lay);
+    templates.Add<UILoginGoogle>(Lay, UILoginGoogle::TemplatePath);
 }
 
 }  // namespace Quorvane
