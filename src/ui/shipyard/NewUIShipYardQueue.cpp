@@ -55,7 +55,7 @@ int Collected(const std::optional<Rest::QueueResponse>& answer, Guid configId) {
 }  // namespace
 
 std::string NewUIShipYard::ShipName(int shipId) const {
-    return App::CommonData().GetShipDataSafe(shipId) ? App::Backend().GetShipName(shipId) : std::string();
+    return App::CommonData().ShipsMap.contains(shipId) ? App::Backend().GetShipName(shipId) : std::string();
 }
 
 void NewUIShipYard::SetBlockAllUI(bool block) {
