@@ -26,6 +26,7 @@ using OpState = Rest::QueueOperationState;
 void NewShipYardSlot::OnStart() {
     take->Clicked.Add(*this, [this] { TakeButtonIsPressed(); });
     progress->Clicked.Add(*this, [this] { SkipByGoldButtonIsPressed(); });
+    inQueue->Clicked.Add(*this, [this] { InQueueButtonIsPressed(); });
     set->Clicked.Add(*this, [this] { SetButtonIsPressed(); });
     videoAd->Clicked.Add(*this, [this] { VideoAdButtonIsPressed(); });
     info->Clicked.Add(*this, [this] { InfoButtonIsPressed(); });

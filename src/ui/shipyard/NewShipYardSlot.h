@@ -47,6 +47,8 @@ public:
 
     void TakeButtonIsPressed();
     void SkipByGoldButtonIsPressed();
+    /// A waiting job has nothing to do yet.
+    void InQueueButtonIsPressed() {}
     void SetButtonIsPressed();
     void VideoAdButtonIsPressed();
     void InfoButtonIsPressed();

@@ -175,7 +175,7 @@ void Lay(NewShipyardLvlUp& popup, Node& root) {
     Icon(level, "hammer", 56).Tint(Colors::Gold);
     popup.lvlNumber = Banner(level).Tint(Colors::Gold);
     Body(window, "shipyard_level_up_brings");
-    popup.itemsBox = Row(window).Named("Items").Gap(Space::Normal).Height(300);
+    popup.itemsBox = Grid(window, {.columns = 3}).Named("Items").AlignSelf(Align::Center);
     popup.okButton = PrimaryButton(window, "shipyard_level_up_ok").AlignSelf(Align::Center).Width(320);
 }
 
