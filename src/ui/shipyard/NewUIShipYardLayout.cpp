@@ -181,10 +181,11 @@ void Lay(NewShipyardLvlUp& popup, Node& root) {
 
 void Lay(UIMoneyNewShipyard& bar, Node& root) {
     const auto row = AsRow(root).Gap(Space::Tight);
-    bar.goldText = Purse(row, "gold").text;
-    bar.silverText = Purse(row, "silver").text;
-    bar.pointText = Purse(row, "point").text;
-    bar.btn = IconButton(row, "plus", 56);
+    bar._btn = row.With<Platform::Button>();
+    bar._goldCount = Made<Text>(*Purse(row, "gold").text).Named("GoldCount");
+    bar._silverCount = Made<Text>(*Purse(row, "silver").text).Named("SilverCount");
+    bar._rubyCount = Made<Text>(*Purse(row, "point").text).Named("PointCount");
+    Icon(row, "plus", 40).Tint(Colors::Gold);
 }
 
 }  // namespace Quorvane

@@ -14,10 +14,6 @@ namespace {
 /// The port's own bar binds id 0.
 constexpr int ShipyardBarId = 1;
 
-int Stored(std::string_view kind) {
-    return App::PlayerData().Read<std::optional<int>>(Models::MoneyPath(kind)).value_or(0);
-}
-
 bool HasPlayer() {
     const auto* backend = App::Find<Backend>();
     return backend && backend->PlayerData().HasUser();
@@ -27,24 +23,16 @@ bool HasPlayer() {
 
 void UIMoneyNewShipyard::OnEnable() {
     UIMoney::OnEnable();
-    if (!HasPlayer()) return;
-    ButtonBinding();
-    App::PlayerData().OnUpdate.Add(*this, [this](const std::string& path) {
-        if (path.starts_with("money")) ShowStored();
-    });
-    ShowStored();
+    if (HasPlayer()) OnSpawn();
 }
 
 void UIMoneyNewShipyard::OnDisable() {
-    if (HasPlayer()) {
-        ButtonUnBinding();
-        App::PlayerData().OnUpdate.RemoveAll(*this);
-    }
+    if (HasPlayer()) OnDespawn();
     UIMoney::OnDisable();
 }
 
 void UIMoneyNewShipyard::ButtonBinding() {
-    App::UIManager().Bind(btn, UIEnums::UIMoney_btn, [] { App::UI().ShowBank(); }, ShipyardBarId, {}, true);
+    App::UIManager().Bind(_btn, UIEnums::UIMoney_btn, [] { App::UI().ShowBank(); }, ShipyardBarId, {}, true);
 }
 
 void UIMoneyNewShipyard::ButtonUnBinding() {
@@ -57,16 +45,6 @@ void UIMoneyNewShipyard::RefreshAmounts(int gold, int silver, int ruby) {
     player.Update(Models::MoneyPath(Models::MoneyKinds::Gold), gold);
     player.Update(Models::MoneyPath(Models::MoneyKinds::Point), ruby);
     InitValues(gold, silver, ruby);
-}
-
-void UIMoneyNewShipyard::InitValues(int gold, int silver, int ruby) {
-    goldText->SetText(std::to_string(gold != 0 ? gold : Stored(Models::MoneyKinds::Gold)));
-    silverText->SetText(std::to_string(silver != 0 ? silver : Stored(Models::MoneyKinds::Silver)));
-    pointText->SetText(std::to_string(ruby != 0 ? ruby : Stored(Models::MoneyKinds::Point)));
-}
-
-void UIMoneyNewShipyard::ShowStored() {
-    InitValues(0, 0, 0);
 }
 
 }  // namespace Quorvane
