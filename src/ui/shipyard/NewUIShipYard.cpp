@@ -83,11 +83,11 @@ void NewUIShipYard::ShowShips() {
     int index = 0;
     for (const auto& [id, data] : App::CommonData().ShipsMap) {
         if (!App::Backend().LackShip(id)) continue;
-        if (index < std::ssize(_items)) {
-            if (_items[index]->shipIndex != id) _items[index]->Init(id, 0, 2000, *this, 0, 20);
+        if (index < std::ssize(items)) {
+            if (items[index]->shipIndex != id) items[index]->Init(id, 0, 2000, *this, 0, 20);
         } else {
-            _items.emplace_back(allShipsSlot.Instantiate(parentForAllShipsSlots.Get()).Require<ShipInYard>());
-            _items.back()->Init(id, 0, 2000, *this, 0, 20);
+            items.emplace_back(allShipsSlot.Instantiate(parentForAllShipsSlots.Get()).Require<ShipInYard>());
+            items.back()->Init(id, 0, 2000, *this, 0, 20);
         }
         ++index;
     }
@@ -96,11 +96,11 @@ void NewUIShipYard::ShowShips() {
 void NewUIShipYard::CreateShip(int index) {
     auto& card = allShipsSlot.Instantiate(parentForAllShipsSlots.Get()).Require<ShipInYard>();
     card.Init(index, 0, 2000, *this, 0, 20);
-    _items.emplace_back(card);
+    items.emplace_back(card);
 }
 
 void NewUIShipYard::InitAllShips() {
-    for (const auto& card : _items) {
+    for (const auto& card : items) {
         const int ship = card->shipIndex;
         const int total = GetTotalNeededSparePartFromId(ship);
         if (total == -1) continue;
@@ -109,7 +109,7 @@ void NewUIShipYard::InitAllShips() {
     }
     // Ten passes settle the cards whose places lean on one another.
     for (int pass = 0; pass < 10; ++pass) {
-        for (const auto& card : _items) {
+        for (const auto& card : items) {
             const auto* entry = FindEntry(card->shipIndex);
             if (entry && entry->Position != -1) card->GetNode().SetSiblingIndex(entry->Position);
         }
@@ -229,7 +229,7 @@ void NewUIShipYard::DestroyTryingFrame() {
 // Selection
 
 void NewUIShipYard::DeselectedAll() {
-    for (const auto& card : _items) card->SetSelected(false);
+    for (const auto& card : items) card->SetSelected(false);
     for (const auto& row : {parentForQueueSlots, parentForProductionSlots}) {
         for (auto* cell : row->FindAllInChildren<NewShipYardSlot>(Search::IncludeInactive)) cell->SetSelected(false);
     }
@@ -238,7 +238,7 @@ void NewUIShipYard::DeselectedAll() {
 void NewUIShipYard::TargetFirst() {
     if (externalActivated) return;
     const ShipInYard* first = nullptr;
-    for (const auto& card : _items) {
+    for (const auto& card : items) {
         const int index = card->GetNode().SiblingIndex();
         if (index < 99 && card->GetNode().IsActive() && (!first || index < first->GetNode().SiblingIndex()))
             first = card.Get();
@@ -254,8 +254,8 @@ void NewUIShipYard::SelectShip(int shipId) {
 Routine NewUIShipYard::SelectShipRoutine(int shipId) {
     co_await Wait::NextFrame();
     co_await Wait::Until([this] { return !isSyncing; });
-    const auto found = std::ranges::find(_items, shipId, [](const Ref<ShipInYard>& card) { return card->shipIndex; });
-    if (found == _items.end()) {
+    const auto found = std::ranges::find(items, shipId, [](const Ref<ShipInYard>& card) { return card->shipIndex; });
+    if (found == items.end()) {
         externalActivated = false;
         co_return;
     }

@@ -64,6 +64,8 @@ public:
     int currentViews = 0;
     int currentWorkShopLevel = 0;
     int currentLevel = 0;
+    /// The floor's cards, in the order they were made. Read it; the answers rebuild it.
+    std::vector<Ref<ShipInYard>> items;
 
     /// The answer applied before the one being applied now.
     const std::optional<Rest::QueueResponse>& LastResponse() const { return _lastResponse; }
@@ -149,8 +151,6 @@ public:
         }
     };
 
-    const std::vector<Ref<ShipInYard>>& Cards() const { return _items; }
-
 protected:
     void OnCreate() override;
     void OnSpawn() override;
@@ -178,7 +178,6 @@ private:
     std::map<Guid, int> _progress;
     std::shared_ptr<const Rest::WoodResponse> _woodResponseFromStatic;
     std::vector<std::shared_ptr<const Rest::SparePartResponse>> _sparePartsFromStatic;
-    std::vector<Ref<ShipInYard>> _items;
     bool _blockAll = false;
     int _blockNumber = 0;
     RoutineHandle _selecting;

@@ -114,7 +114,7 @@ void NewUIShipYard::RefreshShipyard(const Rest::QueueResponse& response, std::fu
     for (const auto& container : {parentForProductionSlots, parentForQueueSlots, parentForAllShipsSlots}) {
         if (container) container->DestroyChildren();
     }
-    _items.clear();
+    items.clear();
     ShowShips();
     _progress = response.Progress;
     RefreshAmounts();

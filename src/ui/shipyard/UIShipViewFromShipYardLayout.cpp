@@ -45,7 +45,7 @@ void LayOffer(UIShipViewFromShipYard& view, Node& root) {
 }  // namespace
 
 void Lay(UIShipViewFromShipYard& view, Node& root) {
-    const auto page = Screen(root, {.title = "ship_view_title", .opaque = false});
+    const auto page = Screen(root, {.title = "ship_view_title", .opaque = false, .belowHeader = true});
     view.backButton = page.backButton;
     LaySpareParts(view, root);
     LayOffer(view, root);
