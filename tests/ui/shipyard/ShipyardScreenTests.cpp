@@ -141,6 +141,12 @@ TEST_F(ShipyardInPort, RowsPutFinishedJobsFirstAndShowTheSlotsThatLevelsBring) {
     const auto queue = Cells(yard().parentForQueueSlots);
     EXPECT_EQ(queue.size(), 1u + 2u + 3u);
     EXPECT_EQ(std::ranges::count_if(queue, [](auto* cell) { return cell->lvlCap->GetNode().IsActive(); }), 3);
+
+    // A job held in an ended slot blocks renting another until it is done.
+    const int gold = App::PlayerData().Player().Money.Gold;
+    yard().MoreProductionClicked();
+    Play(0.5);
+    EXPECT_EQ(App::PlayerData().Player().Money.Gold, gold);
 }
 
 TEST(ShipyardSlot, CountsDownWithoutDaysAndPricesTheSkipByWholePercent) {
@@ -177,27 +183,40 @@ TEST_F(ShipyardInPort, ALevelUpListsTheWaitingSlotsAndShipsItBrings) {
     }
 }
 
-TEST_F(ShipyardInPort, TheTreeHasAColumnForEachRankAndSilverShipsBeforeGold) {
+TEST_F(ShipyardInPort, TheTreeHasAColumnForEachRankJoinsRowsWhereTheirShipsRunAndPutsSilverBeforeGold) {
     App::UI().ShowTreeShipyard();
     Play(0.5);
     const UITreeShipyard& tree = *App::UI().TreeShipyard;
     int maxRank = 0;
+    std::map<int, std::pair<int, int>> ranks;  // By category: the first and the last.
     for (const auto& [id, data] : App::CommonData().ShipsMap) {
         const auto* item = App::Backend().GetShipyardItemByShipId(id);
-        if (item && item->Price && item->Price->Type == "money") maxRank = std::max(maxRank, data.Rank);
+        if (!item || !item->Price || item->Price->Type != "money") continue;
+        maxRank = std::max(maxRank, data.Rank);
+        auto [at, added] = ranks.try_emplace(static_cast<int>(data.Category), data.Rank, data.Rank);
+        at->second = {std::min(at->second.first, data.Rank), std::max(at->second.second, data.Rank)};
     }
     const auto columns = tree._columnsContainer->Children();
     ASSERT_EQ(std::ssize(columns), maxRank + 2);
     for (Node* column : columns) {
         auto* ranked = column->Get<UITreeShipyardColumn>();
         if (!ranked) continue;
-        for (const auto& row : ranked->Rows()) {
+        const int rank = std::ranges::find(columns, column) - columns.begin();
+        for (int category = 0; category < 3; ++category) {
+            const auto& row = ranked->Rows()[category];
+            const auto [first, last] = ranks.at(category);
+            // A row is joined to the rank before it only where its category has ships on both sides.
+            EXPECT_EQ(row->FindInChildren<UITreeShipyardCategoryLinkSlot>() != nullptr,
+                      rank > 1 && first <= rank && rank <= last)
+                << "rank " << rank << ", category " << category;
             bool goldSeen = false;
             for (auto* card : row->FindAllInChildren<UITreeShipyardShipSlot>()) {
                 if (!card->ShipID()) continue;
                 const bool gold = ShipHelper::GetPriceTypeByShip(*card->ShipID()) == ShipPriceType::Gold;
                 EXPECT_FALSE(goldSeen && !gold) << "ship " << *card->ShipID();
                 goldSeen |= gold;
+                if (rank == 1)
+                    EXPECT_TRUE(card->rightBackLine->GetNode().IsActive() && !card->leftBackLine->GetNode().IsActive());
             }
         }
     }
