@@ -1,6 +1,10 @@
 #include "ui/shipyard/ShipyardTemplates.h"
 
+#include "ui/shipyard/NewShipYardSlot.h"
+#include "ui/shipyard/NewShipyardLvlUp.h"
 #include "ui/shipyard/NewUIShipYard.h"
+#include "ui/shipyard/ShipInYard.h"
+#include "ui/shipyard/UIMoneyNewShipyard.h"
 #include "ui/shipyard/UIShipStats.h"
 #include "ui/shipyard/UIShipStatsShipView.h"
 #include "ui/shipyard/UIShipViewFromShipYard.h"
@@ -14,13 +18,18 @@ namespace Quorvane {
 void RegisterShipyardTemplates(Templates& templates) {
     templates.Add<UITreeShipyardShipSlot>(Lay);
     templates.Add<UITreeChooseShipSlot>(Lay);
-    // TODO: give each its `Lay` function.
-    templates.Add<NewUIShipYard>([](NewUIShipYard&, Node&) {});
+    templates.Add<NewUIShipYard>(Lay);
+    templates.Add<NewShipYardSlot>(Lay);
+    templates.Add<ShipInYard>(Lay);
     templates.Add<UIShipStats>(Lay);
     templates.Add<UIShipStatsShipView>(Lay);
-    templates.Add<UIShipViewFromShipYard>([](UIShipViewFromShipYard&, Node&) {});
+    templates.Add<UIShipViewFromShipYard>(Lay);
     templates.Add<UIShipYardStats>(Lay);
-    templates.Add<UITreeShipyard>([](UITreeShipyard&, Node&) {});
+    templates.Add<UITreeShipyard>(Lay);
+    templates.Add<UITreeShipyardColumn>(Lay);
+    templates.Add<UITreeShipyardCategoryLinkSlot>(Lay);
+    templates.Add("UITreeShipyardTypesColumn", LayTypesColumn);
+    templates.Add("UITreeShipyardEmptyColumn", LayEmptyColumn);
     templates.Add<UITreeShipyardStats>(Lay);
     templates.Add<UITreeShipyardStats>(LayForView, "UITreeShipyardStatsViewVariant");
 }

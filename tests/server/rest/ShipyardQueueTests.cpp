@@ -64,6 +64,48 @@ TEST_F(Shipyard, ASkipCostsWhatTheSlotShowsAndAFinishedShipIsAnnouncedOnce) {
                 yard.SkipConfig.GoldForBuySkip / 2.0, 0.5);
 }
 
+TEST_F(Shipyard, AVideoSkipUsesUpAViewAndIsRefusedWhenNoneAreLeft) {
+    const auto views = [&] {
+        return JsonValue::Parse(player.Post("api/player/adv").body).Find("advDailyViews").AsInteger();
+    };
+    const auto before = views();
+    ASSERT_GT(before, 0);
+    const Guid first = Call(wood.Id, "enqueue").Operations.at(0).OperationId;
+    const auto skipped = Call(first, "skipByAdv");
+    EXPECT_EQ(std::ranges::count(skipped.Operations, first, &OperationState::OperationId), 1);
+    EXPECT_EQ(States(), std::vector{Complete});
+    EXPECT_EQ(views(), before - 1);
+
+    Call(first, "dequeue");
+    for (int left = before - 1; left > 0; --left) {
+        const Guid job = Call(wood.Id, "enqueue").Operations.at(0).OperationId;
+        Call(job, "skipByAdv");
+        Call(job, "dequeue");
+    }
+    const Guid last = Call(wood.Id, "enqueue").Operations.at(0).OperationId;
+    EXPECT_THROW(Call(last, "skipByAdv"), Refusal);
+    EXPECT_EQ(States(), std::vector{InProgress});
+}
+
+TEST_F(Shipyard, TakenJobsGrantTheirRewardsAndALevelItsOwn) {
+    const int gold = Call("sync").Gold;
+    const auto& second = yard.Levels.at(1);
+    int woods = 0;
+    QueueResponse queue;
+    while ((queue = Call("sync")).Level == 1) {
+        const Guid job = Call(wood.Id, "enqueue").Operations.back().OperationId;
+        clock.Skip(wood.DelayTime);
+        queue = Call(job, "dequeue");
+        EXPECT_TRUE(
+            std::ranges::none_of(queue.Operations, [&](auto& operation) { return operation.OperationId == job; }));
+        ++woods;
+    }
+    EXPECT_EQ(queue.Woods, woods * wood.Rewards.at(0).Value);
+    EXPECT_EQ(queue.Level, second.Level);
+    EXPECT_EQ(queue.Gold, gold + second.Rewards.at(0).Value);
+    EXPECT_EQ(player.State().Money.Gold, queue.Gold);
+}
+
 TEST_F(Shipyard, AJobOutlastsItsRentedSlot) {
     Call("rentSlot");
     clock.Skip(yard.RentSlotConfig.RentTime - TimeSpan::FromSeconds(1));

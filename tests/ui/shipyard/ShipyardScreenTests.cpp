@@ -1,0 +1,243 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "backend/Backend.h"
+#include "model/CommonData.h"
+#include "model/PlayerData.h"
+#include "support/WholeGame.h"
+#include "ui/framework/AllScreens.h"
+#include "ui/framework/UIRoot.h"
+#include "ui/shipyard/NewShipYardSlot.h"
+#include "ui/shipyard/NewShipyardLvlUp.h"
+#include "ui/shipyard/NewUIShipYard.h"
+#include "ui/shipyard/UITreeShipyard.h"
+#include "ui/shipyard/UITreeShipyardShipSlot.h"
+
+using namespace Quorvane;
+using State = Rest::QueueOperationState;
+
+namespace {
+
+constexpr int TutorialShip = 24, FirstFrigate = 1;
+
+struct ShipyardInPort : testing::Test, WholeGame {
+    void SetUp() override {
+        Launch();
+        ASSERT_TRUE(ReachPort());
+        App::UI().ShowNewShipYard();
+        ASSERT_TRUE(PlayUntil([&] { return yard().isInited && !yard().isSyncing; }));
+        Play(0.5);
+    }
+
+    NewUIShipYard& yard() { return *App::UI().NewUiShipYard; }
+
+    /// The cells of a row that this frame has not doomed.
+    std::vector<NewShipYardSlot*> Cells(const Ref<Node>& row) {
+        std::vector<NewShipYardSlot*> cells;
+        for (Node* child : row->Children()) {
+            if (!child->IsBeingDestroyed()) cells.push_back(&child->Require<NewShipYardSlot>());
+        }
+        return cells;
+    }
+
+    Rest::OperationState Operation(int shipId, State state) {
+        return {Guid::New(), yard().GetMyGuid(shipId), state, TimeSpan::FromMinutes(1)};
+    }
+
+    Rest::QueueResponse Answer(std::vector<Rest::OperationState> operations) {
+        Rest::QueueResponse answer = yard().Response().value();
+        answer.Operations = std::move(operations);
+        return answer;
+    }
+};
+
+// Of two running jobs the later one is pressed: it alone is finished, for the gold its own slot showed.
+TEST_F(ShipyardInPort, ASkipFinishesThePressedSlotsJobAtItsPriceAndIsReportedAsASpend) {
+    yard().MoreProductionClicked();
+    Play(0.5);
+    yard().Enqueue(NewUIShipYard::WoodId);
+    Play(120);
+    yard().Enqueue(NewUIShipYard::WoodId);
+    Play(3);
+
+    std::vector<NewShipYardSlot*> running;
+    for (auto* cell : Cells(yard().parentForProductionSlots)) {
+        if (cell->state == NewShipYardSlot::State::InProgress) running.push_back(cell);
+    }
+    ASSERT_EQ(running.size(), 2u);
+    NewShipYardSlot& later =
+        **std::ranges::max_element(running, {}, [](auto* cell) { return cell->currentGoldForSkip; });
+    const Guid pressed = later.Operation().OperationId;
+    const int price = later.currentGoldForSkip;
+    const int gold = App::PlayerData().Player().Money.Gold;
+    ASSERT_NE(price,
+              std::ranges::min(running, {}, [](auto* cell) { return cell->currentGoldForSkip; })->currentGoldForSkip);
+
+    later.SkipByGoldButtonIsPressed();
+    Play(0.5);
+    EXPECT_EQ(App::PlayerData().Player().Money.Gold, gold - price);
+    for (const auto& operation : yard().Response()->Operations) {
+        EXPECT_EQ(operation.State, operation.OperationId == pressed ? State::Complete : State::InProgress);
+    }
+
+    std::ifstream analytics(folder.Path() / "analytics.jsonl");
+    std::string line, skip;
+    while (std::getline(analytics, line)) {
+        if (line.find("skip/ship/") != std::string::npos) skip = line;
+    }
+    EXPECT_THAT(skip, testing::HasSubstr(fmt::format("\"value\":\"{}\"", -price)));
+}
+
+TEST_F(ShipyardInPort, LooksUpJobsAndTellsWhetherAnotherFits) {
+    NewUIShipYard& screen = yard();
+    EXPECT_EQ(screen.GetMyId(screen.GetMyGuid(NewUIShipYard::WoodId)), NewUIShipYard::WoodId);
+    EXPECT_EQ(screen.GetMyId(screen.GetMyGuid(FirstFrigate)), FirstFrigate);
+    EXPECT_EQ(screen.GetMyGuid(9999), NewUIShipYard::DEFAULT_GUID);
+    EXPECT_EQ(screen.GetTotalNeededSparePartFromId(9999), -1);
+    EXPECT_EQ(screen.GetCurrentSparePartFromId(9999), -1);
+    EXPECT_FALSE(screen.GetRequiredShipyardLevel(9999));
+    EXPECT_THROW(screen.GetMyId(Guid::New()), std::out_of_range);
+    EXPECT_EQ(screen.GetMyOperationIdWithComplete(screen.GetMyGuid(FirstFrigate)), NewUIShipYard::NOT_FOUND_GUID);
+
+    // 40 parts are needed, 20 come with each job.
+    const struct {
+        int collected;
+        int placed;
+        bool fits;
+    } cases[] = {{0, 1, true}, {0, 2, false}, {20, 1, false}, {19, 1, true}, {10, 0, true}};
+    for (const auto& [collected, placed, fits] : cases) {
+        auto answer = Answer(std::vector(placed, Operation(FirstFrigate, State::Pending)));
+        answer.Progress[screen.GetMyGuid(FirstFrigate)] = collected;
+        screen.RefreshShipyard(answer);
+        EXPECT_EQ(screen.CanPlace(FirstFrigate), fits) << collected << " collected, " << placed << " placed";
+    }
+    auto full = Answer({});
+    full.WaitQueueSize = full.WaitQueueLimit;
+    screen.RefreshShipyard(full);
+    EXPECT_FALSE(screen.HasFreeSlots());
+    EXPECT_FALSE(screen.CanPlace(NewUIShipYard::WoodId));
+}
+
+TEST_F(ShipyardInPort, RowsPutFinishedJobsFirstAndShowTheSlotsThatLevelsBring) {
+    auto answer =
+        Answer({Operation(FirstFrigate, State::InProgress), Operation(TutorialShip, State::Complete),
+                Operation(NewUIShipYard::WoodId, State::FromEndedSlot),
+                Operation(NewUIShipYard::WoodId, State::FromEndedSlot), Operation(FirstFrigate, State::Pending)});
+    answer.ProcessQueueSize = 1;
+    answer.ProcessQueueLimit = 4;
+    answer.WaitQueueSize = 1;
+    answer.WaitQueueLimit = 3;  // One more than level 1 gives.
+    yard().RefreshShipyard(answer);
+
+    const auto production = Cells(yard().parentForProductionSlots);
+    ASSERT_EQ(production.size(), 5u);
+    EXPECT_EQ(production[0]->state, NewShipYardSlot::State::InTake);
+    EXPECT_EQ(production[4]->state, NewShipYardSlot::State::isEmpty);
+    EXPECT_TRUE(yard().fromEndedSlotActive);
+
+    // Levels 3, 6 and 9 each bring a waiting slot, and the bought one is kept beyond them.
+    const auto queue = Cells(yard().parentForQueueSlots);
+    EXPECT_EQ(queue.size(), 1u + 2u + 3u);
+    EXPECT_EQ(std::ranges::count_if(queue, [](auto* cell) { return cell->lvlCap->GetNode().IsActive(); }), 3);
+
+    // A job held in an ended slot blocks renting another until it is done.
+    const int gold = App::PlayerData().Player().Money.Gold;
+    yard().MoreProductionClicked();
+    Play(0.5);
+    EXPECT_EQ(App::PlayerData().Player().Money.Gold, gold);
+}
+
+TEST(ShipyardSlot, CountsDownWithoutDaysAndPricesTheSkipByWholePercent) {
+    EXPECT_EQ(NewShipYardSlot::TimeText(TimeSpan::FromHours(25) + TimeSpan::FromSeconds(4)), "01:00:04");
+    EXPECT_EQ(NewShipYardSlot::TimeText(TimeSpan::FromSeconds(-3)), "00:00:00");
+    const struct {
+        TimeSpan left;
+        TimeSpan overall;
+        int price;
+    } cases[] = {
+        {TimeSpan::FromMinutes(30) - TimeSpan::FromSeconds(1), TimeSpan::FromHours(1), 49},
+        {TimeSpan::FromHours(2), TimeSpan::FromHours(1), 200},
+        {TimeSpan::FromSeconds(-1), TimeSpan::FromHours(1), 0},
+        {TimeSpan::FromMinutes(1), TimeSpan{}, 0},
+    };
+    for (const auto& [left, overall, price] : cases) EXPECT_EQ(NewShipYardSlot::SkipPrice(left, overall, 100), price);
+}
+
+TEST_F(ShipyardInPort, ALevelUpListsTheWaitingSlotsAndShipsItBrings) {
+    NewShipyardLvlUp& popup = *yard().lvlUpWindow;
+    const struct {
+        int level;
+        bool shown;
+        int cells;
+    } cases[] = {{2, true, 6}, {3, true, 1 + 6}, {4, false, 0}};
+    for (const auto& [level, shown, cells] : cases) {
+        popup.Init(yard(), level);
+        EXPECT_EQ(popup.GetNode().IsActive(), shown) << level;
+        if (!shown) continue;
+        int live = 0;
+        for (Node* child : popup.itemsBox->Children()) live += !child->IsBeingDestroyed();
+        EXPECT_EQ(live, cells) << level;
+        Play(0.1);
+    }
+}
+
+TEST_F(ShipyardInPort, TheTreeHasAColumnForEachRankJoinsRowsWhereTheirShipsRunAndPutsSilverBeforeGold) {
+    App::UI().ShowTreeShipyard();
+    Play(0.5);
+    const UITreeShipyard& tree = *App::UI().TreeShipyard;
+    int maxRank = 0;
+    std::map<int, std::pair<int, int>> ranks;  // By category: the first and the last.
+    for (const auto& [id, data] : App::CommonData().ShipsMap) {
+        const auto* item = App::Backend().GetShipyardItemByShipId(id);
+        if (!item || !item->Price || item->Price->Type != "money") continue;
+        maxRank = std::max(maxRank, data.Rank);
+        auto [at, added] = ranks.try_emplace(static_cast<int>(data.Category), data.Rank, data.Rank);
+        at->second = {std::min(at->second.first, data.Rank), std::max(at->second.second, data.Rank)};
+    }
+    const auto columns = tree._columnsContainer->Children();
+    ASSERT_EQ(std::ssize(columns), maxRank + 2);
+    for (Node* column : columns) {
+        auto* ranked = column->Get<UITreeShipyardColumn>();
+        if (!ranked) continue;
+        const int rank = std::ranges::find(columns, column) - columns.begin();
+        for (int category = 0; category < 3; ++category) {
+            const auto& row = ranked->Rows()[category];
+            const auto [first, last] = ranks.at(category);
+            // A row is joined to the rank before it only where its category has ships on both sides.
+            EXPECT_EQ(row->FindInChildren<UITreeShipyardCategoryLinkSlot>() != nullptr,
+                      rank > 1 && first <= rank && rank <= last)
+                << "rank " << rank << ", category " << category;
+            bool goldSeen = false;
+            for (auto* card : row->FindAllInChildren<UITreeShipyardShipSlot>()) {
+                if (!card->ShipID()) continue;
+                const bool gold = ShipHelper::GetPriceTypeByShip(*card->ShipID()) == ShipPriceType::Gold;
+                EXPECT_FALSE(goldSeen && !gold) << "ship " << *card->ShipID();
+                goldSeen |= gold;
+                if (rank == 1)
+                    EXPECT_TRUE(card->rightBackLine->GetNode().IsActive() && !card->leftBackLine->GetNode().IsActive());
+            }
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShipyardInPort, TheQueueIsMigratedOncePerRevision) {
+    auto& preferences = engine->Get<Preferences>();
+    ASSERT_NE(App::Version().revnum, 0);
+    int called = 0;
+    NewUIShipYard::Migrate([&] { ++called; });
+    Play(0.5);
+    EXPECT_EQ(called, 1);
+    EXPECT_EQ(preferences.GetInt("MigratedBy"), App::Version().revnum);
+
+    servers.reset();  // A second call for the same revision asks nothing.
+    NewUIShipYard::Migrate([&] { ++called; });
+    EXPECT_EQ(called, 2);
+}
+
+}  // namespace
