@@ -41,8 +41,8 @@ void RegisterPortTemplates(Templates& templates) {
     templates.Add<UIPopUpBuyShipSuccess>(Lay);
     templates.Add<UIPopUpPremium>([](UIPopUpPremium&, Node&) {});
     templates.Add<UIRatings>([](UIRatings&, Node&) {});
-    templates.Add<UISettingsBattle>([](UISettingsBattle&, Node&) {});
-    templates.Add<UISettingsMenu>([](UISettingsMenu&, Node&) {});
+    templates.Add<UISettingsBattle>(Lay);
+    templates.Add<UISettingsMenu>(Lay);
     templates.Add<UISocialPopup>([](UISocialPopup&, Node&) {});
 }
 

@@ -1,0 +1,76 @@
+#include "ui/port/UISettingsBase.h"
+
+#include "base/Format.h"
+#include "core/App.h"
+#include "core/events/EventsManager.h"
+#include "core/settings/Settings.h"
+#include "platform/widgets/Canvas.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UISound.h"
+
+namespace Quorvane {
+
+std::string UISettingsBase::ControlName(TypeControl type) {
+    return std::string(EnumName(type));
+}
+
+std::string UISettingsBase::NumberText(float value) {
+    return Format("{0}", value);
+}
+
+void UISettingsBase::BindControls(int id) {
+    UIManager& manager = App::UIManager();
+    const UIEnums keys[] = {UIEnums::UISettingsMenu_btnSelClassic, UIEnums::UISettingsMenu_btnSelHybrid,
+                            UIEnums::UISettingsMenu_btnSelSteering};
+    for (int i = 0; i < 3; ++i) {
+        manager.Bind(_btnControl[i], keys[i], [this, i] { SelectControl(static_cast<TypeControl>(i), false); }, id);
+    }
+}
+
+void UISettingsBase::SelectControl(TypeControl typeControl, bool init) {
+    const int chosen = static_cast<int>(typeControl);
+    for (int i = 0; i < std::ssize(_selections); ++i) {
+        if (_selections[i]) _selections[i]->SetActive(i == chosen);
+        if (_btnControl[i]) _btnControl[i]->SetInteractable(i != chosen);
+    }
+    SettingChanged(AnalyticsData::SettingType::Control, ControlName(typeControl));
+    if (init) return;
+    App::BattleInput().SetCurrentInput(typeControl);
+    UISound::Post("UI_ClickSet");
+}
+
+void UISettingsBase::OnSectorToggle(bool newValue) {
+    Settings::Inst().EnemySectors.SetBool(newValue);
+    SettingChanged(AnalyticsData::SettingType::EnemySectors, FlagText(newValue));
+    App::EventsManager().Raise(EventLogic::ToggleEnemySectors, newValue);
+}
+
+void UISettingsBase::SettingChanged(AnalyticsData::SettingType settingType, const std::string& settingValue) {
+    const auto entry = changes.find(settingType);
+    if (entry == changes.end()) {
+        Log::Error("Old value of setting {} is not in the changes dictionary, check init!", EnumName(settingType));
+        return;
+    }
+    entry->second.NewValue = settingValue;
+}
+
+void UISettingsBase::SendAnalytics(
+    const std::map<AnalyticsData::SettingType, AnalyticsData::SettingChange>& settingChanges) {
+    if (settingChanges.empty()) return;
+    AnalyticsData::SettingsChanged(settingChanges, Source());
+}
+
+void UISettingsBase::OnInputModeChanged(TypeControl oldInput, TypeControl newInput) {
+    AnalyticsData::Event("control_mode_change", {{"control_mode_start", ControlName(oldInput)},
+                                                 {"control_mode_finish", ControlName(newInput)},
+                                                 {"screen", Screen()}});
+}
+
+void SettingButton::EnableSettings() {
+    auto* canvas = GetNode().FindInParents<Platform::Canvas>();
+    Node& copy = settings.Instantiate(canvas ? &canvas->GetNode() : GetNode().Parent());
+    copy.SetActive(true);
+    copy.SetAsLastSibling();
+}
+
+}  // namespace Quorvane

@@ -1,0 +1,116 @@
+#include "ui/port/UISettingsBattle.h"
+
+#include "battle/Match.h"
+#include "core/App.h"
+#include "core/events/EventsManager.h"
+#include "core/events/Messages.h"
+#include "core/events/Messenger.h"
+#include "core/settings/Settings.h"
+#include "platform/audio/AudioEngine.h"
+#include "presentation/cameras/ShipCameras.h"
+#include "presentation/cameras/SwitchCameraButton.h"
+#include "presentation/environment/UIWaterSettings.h"
+#include "presentation/sound/AudioManager.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UISound.h"
+
+namespace Quorvane {
+
+using AnalyticsData::SettingType;
+
+namespace {
+
+ShipCameraType CurrentCamera() {
+    const Match* match = App::Find<Match>();
+    return match && match->HasBattleSystem() ? match->ShipCameras().CurrentCameraType() : ShipCameraType::None;
+}
+
+}  // namespace
+
+void UISettingsBattle::OnCreate() {
+    UIManager& manager = App::UIManager();
+    manager.Bind(leave, UIEnums::UISettingsBattle_leave, [] {
+        App::EventsManager().Raise(EventLogic::ExitFromBattle);
+        UISound::Post("UI_ClickButton");
+        UISound::Post("UI_CloseWindow");
+    });
+    const auto back = [this] {
+        Hide();
+        UISound::Post("UI_ClickBack");
+    };
+    manager.Bind(close, UIEnums::UISettingsBattle_close, back);
+    manager.Bind(freeSpace, UIEnums::UISettingsBattle_freeSpace, back);
+    BindControls(0);
+
+    sliderSounds->ValueChanged.Add(this, &UISettingsBattle::OnSound);
+    sliderMusic->ValueChanged.Add(this, &UISettingsBattle::OnMusic);
+    sliderSens->ValueChanged.Add(this, &UISettingsBattle::OnSensitivity);
+    enemySectorsToggle->ValueChanged.Add(this, &UISettingsBattle::OnSector);
+    _waterSetting->Init([this](SettingType type, const std::string& value) { SettingChanged(type, value); });
+}
+
+void UISettingsBattle::OnShow() {
+    const Settings& settings = Settings::Inst();
+    const TypeControl scheme = App::BattleInput().CurrentInput();
+    changes.clear();
+    Track(SettingType::Control, ControlName(scheme));
+    Track(SettingType::SoundVolume, NumberText(settings.SoundVolume.Float()));
+    Track(SettingType::MusicVolume, NumberText(settings.MusicVolume.Float()));
+    Track(SettingType::Sensitivity, NumberText(settings.Sensitivity.Float()));
+    Track(SettingType::GoodWater, FlagText(settings.WaterType.Int() != 0));
+    Track(SettingType::Camera, AnalyticsData::GetCameraGroup(CurrentCamera()));
+    Track(SettingType::EnemySectors, FlagText(settings.EnemySectors.Bool()));
+
+    SelectControl(scheme, true);
+    blockSendingValues = true;
+    sliderSounds->SetValue(settings.SoundVolume.Float());
+    sliderMusic->SetValue(settings.MusicVolume.Float());
+    sliderSens->SetValue(settings.Sensitivity.Float());
+    enemySectorsToggle->SetIsOn(settings.EnemySectors.Bool());
+    blockSendingValues = false;
+    for (const auto& camera : _switchCameraToggles) camera->Init();
+
+    App::BattleInput().InputModeChanged.Add(this, &UISettingsBattle::OnInputModeChanged);
+    Host().Get<AudioEngine>().SetState("State_Game", "Pause");
+    Messenger::Common().Subscribe<ShipCameraSwitchedMessage>(this, &UISettingsBattle::OnCameraChanged);
+    _waterSetting->OnShow();
+}
+
+void UISettingsBattle::OnHide() {
+    SendAnalytics(changes);
+    App::BattleInput().InputModeChanged.Remove(this, &UISettingsBattle::OnInputModeChanged);
+    Host().Get<AudioEngine>().SetState("State_Game", "Normal");
+    Messenger::Common().Unsubscribe<ShipCameraSwitchedMessage>(this, &UISettingsBattle::OnCameraChanged);
+}
+
+void UISettingsBattle::OnCameraChanged(const ShipCameraSwitchedMessage& msg) {
+    SettingChanged(SettingType::Camera, AnalyticsData::GetCameraGroup(msg.currentType));
+    UISound::Post("UI_ClickSet");
+}
+
+void UISettingsBattle::OnSound(float value) {
+    if (blockSendingValues) return;
+    App::AudioManager().SetSoundVolume(value);
+    SettingChanged(SettingType::SoundVolume, NumberText(value));
+    UISound::Post("UI_ClickSetSlider");
+}
+
+void UISettingsBattle::OnMusic(float value) {
+    if (blockSendingValues) return;
+    App::AudioManager().SetMusicVolume(value);
+    SettingChanged(SettingType::MusicVolume, NumberText(value));
+}
+
+void UISettingsBattle::OnSensitivity(float value) {
+    if (blockSendingValues) return;
+    Settings::Inst().Sensitivity.SetFloat(value);
+    SettingChanged(SettingType::Sensitivity, NumberText(value));
+    UISound::Post("UI_ClickSetSlider");
+}
+
+void UISettingsBattle::OnSector(bool value) {
+    if (!blockSendingValues) OnSectorToggle(value);
+    UISound::Post("UI_ClickSet");
+}
+
+}  // namespace Quorvane

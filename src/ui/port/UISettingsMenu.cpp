@@ -1,0 +1,168 @@
+#include "ui/port/UISettingsMenu.h"
+
+#include "core/App.h"
+#include "core/boot/Boot.h"
+#include "core/localization/Localization.h"
+#include "core/settings/Settings.h"
+#include "platform/device/Device.h"
+#include "platform/render/Quality.h"
+#include "presentation/cameras/SwitchCameraButton.h"
+#include "presentation/environment/UIWaterSettings.h"
+#include "presentation/sound/AudioManager.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UISound.h"
+#include "ui/framework/widgets/Toggler.h"
+#include "ui/framework/widgets/UILangFlag.h"
+
+namespace Quorvane {
+
+using AnalyticsData::SettingType;
+
+void UISettingsMenu::OnCreate() {
+    UIManager& manager = App::UIManager();
+    manager.Bind(btnBack, UIEnums::UISettingsMenu_btnBack, [this] { Hide(); });
+    manager.Bind(btnClose, UIEnums::UISettingsMenu_btnClose, [this] { Hide(); });
+    manager.Bind(rateGame, UIEnums::UISettingsMenu_rateGame, [] {
+        App::OpenStoreAppPage();
+        UISound::Post("UI_ClickButton");
+    });
+    manager.Bind(privacy, UIEnums::UISettingsMenu_privacy, [] {
+        Host().Get<Device>().OpenUrl(Loc("gdpr_link_href"));
+        UISound::Post("UI_ClickButton");
+    });
+    manager.Bind(communityFirst, UIEnums::UISettingsMenu_fb, [] {
+        Host().Get<Device>().OpenUrl(CommunityFirstUrl);
+        UISound::Post("UI_ClickButton");
+    });
+    manager.Bind(communitySecond, UIEnums::UISettingsMenu_vk, [] {
+        Host().Get<Device>().OpenUrl(CommunitySecondUrl);
+        UISound::Post("UI_ClickButton");
+    });
+    BindControls(1);
+
+    _waterSettings->Init([this](SettingType type, const std::string& value) { SettingChanged(type, value); });
+
+    _generalToggle->ValueChanged.Add(this, &UISettingsMenu::SetGeneral);
+    _controllToggle->ValueChanged.Add(this, &UISettingsMenu::SetControll);
+    _generalToggle->SetIsOn(true);
+    SetGeneral(true);
+    SetControll(false);
+
+    sliderSounds->ValueChanged.Add(this, &UISettingsMenu::SetSoundVolume);
+    sliderMusic->ValueChanged.Add(this, &UISettingsMenu::SetMusicVolume);
+    sliderSens->ValueChanged.Add(this, &UISettingsMenu::SetSensivity);
+    enemySectorsToggle->ValueChanged.Add(this, &UISettingsMenu::OnSectorClicked);
+
+    for (Node* child : boxLevels->GetNode().Children()) {
+        if (auto* toggle = child->Get<Toggle>()) levels.emplace_back(*toggle);
+    }
+    const Localization& localization = Boot::Localization();
+    for (Node* child : boxFlags->GetNode().Children()) {
+        auto* flag = child->Get<UILangFlag>();
+        if (!flag) continue;
+        flags.emplace_back(*flag);
+        child->SetActive(localization.HasLanguage(flag->Language()));
+    }
+
+    playGames->GetNode().SetActive(false);
+    version->SetText(App::Version().ToString());
+}
+
+void UISettingsMenu::OnEnable() {
+    UISettingsBase::OnEnable();
+    const int level = Settings::Inst().GraphicsLevel.Int();
+    Host().Get<Quality>().SetLevel(level);
+    graphicSettings->SetValue(static_cast<float>(level));
+    graphicSettings->ValueChanged.Add(this, &UISettingsMenu::ChangeGraphic);
+}
+
+void UISettingsMenu::OnDisable() {
+    graphicSettings->ValueChanged.Remove(this, &UISettingsMenu::ChangeGraphic);
+    UISettingsBase::OnDisable();
+}
+
+void UISettingsMenu::OnShow() {
+    const Settings& settings = Settings::Inst();
+    const TypeControl scheme = App::BattleInput().CurrentInput();
+    changes.clear();
+    Track(SettingType::Control, ControlName(scheme));
+    Track(SettingType::EnemySectors, FlagText(settings.EnemySectors.Bool()));
+    Track(SettingType::SoundVolume, NumberText(settings.SoundVolume.Float()));
+    Track(SettingType::MusicVolume, NumberText(settings.MusicVolume.Float()));
+    Track(SettingType::Sensitivity, NumberText(settings.Sensitivity.Float()));
+    Track(SettingType::Language, std::string(EnumName(Boot::Localization().Language())));
+    Track(SettingType::GoodWater, FlagText(settings.WaterType.Int() != 0));
+
+    SelectControl(scheme, true);
+    sliderSounds->SetValue(settings.SoundVolume.Float());
+    sliderMusic->SetValue(settings.MusicVolume.Float());
+    sliderSens->SetValue(settings.Sensitivity.Float());
+
+    const int level = App::GraphicsLevel();
+    if (level >= 0 && level < std::ssize(levels)) levels[level]->SetIsOn(true);
+
+    const LocLang current = Boot::Localization().Language();
+    for (const auto& flag : flags) flag->SetOn(flag->Language() == current);
+    boxFlags->OnChanged.Add(this, &UISettingsMenu::OnBoxFlagsOnOnChanged);
+    App::BattleInput().InputModeChanged.Add(this, &UISettingsMenu::OnInputModeChanged);
+
+    enemySectorsToggle->SetIsOn(settings.EnemySectors.Bool());
+    for (const auto& camera : _switchCameraToggles) camera->Init();
+    _waterSettings->OnShow();
+}
+
+void UISettingsMenu::OnHide() {
+    SendAnalytics(changes);
+    boxFlags->OnChanged.Remove(this, &UISettingsMenu::OnBoxFlagsOnOnChanged);
+    App::BattleInput().InputModeChanged.Remove(this, &UISettingsMenu::OnInputModeChanged);
+    UISound::Post("UI_ClickBack");
+}
+
+void UISettingsMenu::ChangeGraphic(float value) {
+    App::SetGraphicsLevel(static_cast<int>(value));
+    const int level = App::GraphicsLevel();
+    if (level >= 0 && level < std::ssize(levels)) levels[level]->SetIsOn(true);
+    UISound::Post("UI_ClickSet");
+}
+
+void UISettingsMenu::SetSoundVolume(float val) {
+    App::AudioManager().SetSoundVolume(val);
+    SettingChanged(SettingType::SoundVolume, NumberText(val));
+    UISound::Post("UI_ClickSetSlider");
+}
+
+void UISettingsMenu::SetMusicVolume(float val) {
+    App::AudioManager().SetMusicVolume(val);
+    SettingChanged(SettingType::MusicVolume, NumberText(val));
+}
+
+void UISettingsMenu::SetSensivity(float val) {
+    Settings::Inst().Sensitivity.SetFloat(val);
+    SettingChanged(SettingType::Sensitivity, NumberText(val));
+    UISound::Post("UI_ClickSetSlider");
+}
+
+void UISettingsMenu::OnSectorClicked(bool value) {
+    OnSectorToggle(value);
+    UISound::Post("UI_ClickSet");
+}
+
+void UISettingsMenu::SetGeneral(bool state) {
+    _generalSettings->SetActive(state);
+    _generalTabLines->SetActive(state);
+}
+
+void UISettingsMenu::SetControll(bool state) {
+    _controllSettings->SetActive(state);
+    _controllTabLines->SetActive(state);
+}
+
+void UISettingsMenu::OnBoxFlagsOnOnChanged(Toggle& selected) {
+    const auto* flag = selected.GetNode().Get<UILangFlag>();
+    if (!flag) return;
+    SettingChanged(SettingType::Language, std::string(EnumName(flag->Language())));
+    Boot::Localization().SetLanguage(flag->Language());
+    UISound::Post("UI_ClickSet");
+}
+
+}  // namespace Quorvane
