@@ -5,6 +5,7 @@
 #include "content/ViewAssets.h"
 #include "content/sounds/Sounds.h"
 #include "model/Names.h"
+#include "model/data/Awards.h"
 #include "platform/widgets/Sprites.h"
 #include "presentation/cameras/CameraShakeEffects.h"
 #include "ui/theme/Palette.h"
@@ -79,7 +80,9 @@ void Lay(ViewData& views, Node& root) {
     FillViewAssets(views);
     FillCameraShakes(views);
     FillSoundAssets(views);
-    // TODO: `offers` and `daily`, as their windows come.
+    // TODO: `offers`, as their windows come.
+    views.daily = {{Models::DailyViewType::Seven, "Daily/DailySevenPopup"},
+                   {Models::DailyViewType::Thirty, "Daily/UIDailyPopup"}};
 }
 
 }  // namespace Quorvane

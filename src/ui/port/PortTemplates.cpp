@@ -2,6 +2,8 @@
 
 #include "ui/port/ChooseRoomPopup.h"
 #include "ui/port/CorsairTakeGold.h"
+#include "ui/port/DailySevenPopup.h"
+#include "ui/port/UIDailyPopup.h"
 #include "ui/port/UIMainHeader.h"
 #include "ui/port/UIMainMenu.h"
 #include "ui/port/UIMainMenuShipyardLinkSlot.h"
@@ -22,6 +24,13 @@ namespace Quorvane {
 
 void RegisterPortTemplates(Templates& templates) {
     templates.Add<UIRewardItem>(Lay);
+    templates.Add<UIDailyPopup>(Lay, UIDailyPopup::TemplatePath);
+    templates.Add<UIDailyPanel>(Lay, "Daily/UIDailyPanel");
+    templates.Add<DailyAwardsBox>(Lay, "Daily/DailyAwardsBox");
+    templates.Add<DailyAwardsBox>(LayLong, "Daily/DailyAwardsLongBox");
+    templates.Add<UIDailyAwardShipBox>(Lay, "Daily/UIDailyAwardShipBox");
+    templates.Add<UIDailyAwardShipBox>(LayLong, "Daily/UIDailyAwardShipLongBox");
+    templates.Add<DailySevenPopup>(Lay, DailySevenPopup::TemplatePath);
     // TODO: give each its `Lay` function.
     templates.Add<CorsairTakeGold>([](CorsairTakeGold&, Node&) {});
     templates.Add<UIMainHeader>(Lay);
