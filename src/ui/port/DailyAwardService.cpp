@@ -1,8 +1,8 @@
 #include "ui/port/DailyAwardService.h"
 
 #include "backend/Backend.h"
-#include "base/Format.h"
 #include "backend/actions/Actions.h"
+#include "base/Format.h"
 #include "core/App.h"
 #include "core/boot/Boot.h"
 #include "core/events/Messages.h"
@@ -74,8 +74,7 @@ void DailyAwardService::CheckDaily() {
     if (reward->Can(player)) return ShowDaily(*daily);
 
     // A ship that the player owns already: the day is used up all the same, and then shown as taken.
-    TakeReward(
-        *daily, Guard([this, gift = *daily](const Models::TransactionResult&) { ShowDaily(gift); }), false);
+    TakeReward(*daily, Guard([this, gift = *daily](const Models::TransactionResult&) { ShowDaily(gift); }), false);
 }
 
 void DailyAwardService::ShowDaily() {

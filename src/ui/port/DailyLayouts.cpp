@@ -170,7 +170,8 @@ void Lay(UIDailyPopup& window, Node& root) {
 }
 
 void Lay(UIDailyPanel& window, Node& root) {
-    const auto card = Theme::Modal(root, {.title = "daily_calendar_title", .width = 1500, .height = 980, .closable = true});
+    const auto card =
+        Theme::Modal(root, {.title = "daily_calendar_title", .width = 1500, .height = 980, .closable = true});
     window.buttonClose = card.closeButton;
     window.buttonBack = card.backdrop;
     window._gridDaily = Theme::ScrollGrid(card, {.cell = {}, .columns = 0, .gap = Theme::Space::Tight}).Flex().content;

@@ -143,7 +143,8 @@ void SpecialItemsListView::Init(const Models::DailyGiftData& daily) {
         const ShipPriceType priceType = ShipHelper::GetPriceTypeByShip(ship->Id);
         item._rewardImage->SetSprite(App::ViewData().ShipIcon(ship->Id));
         item._rewardTitleText->SetText(App::Backend().GetShipName(ship->Id));
-        if (const auto* back = FindBackground(_specialBackgrounds, priceType)) item._backImage->SetColor(back->background);
+        if (const auto* back = FindBackground(_specialBackgrounds, priceType))
+            item._backImage->SetColor(back->background);
         item._dayText->SetText(ToText(i + 1) + " " + Loc("day"));
         for (int star = 0; star < StarsOf(priceType); ++star) item._star.Instantiate(item._starsHolder.Get());
     }
@@ -229,15 +230,14 @@ Routine TakeRewardWindow::Show(Ref<TakeRewardWindow> window) {
 
 void TakeRewardWindow::OnTakeClicked() {
     takeButton->SetInteractable(false);
-    App::DailyAwardService().TakeTodayReward(
-        rewardItem->Day, GetNode().Name(),
-        Guard([this](const Models::TransactionResult& result) {
-            auto onTake = std::move(_onTake);
-            GetNode().Destroy();
-            // Only a day that the backend gave is marked as taken.
-            if (onTake && result.Success) onTake();
-        }),
-        false);
+    App::DailyAwardService().TakeTodayReward(rewardItem->Day, GetNode().Name(),
+                                             Guard([this](const Models::TransactionResult& result) {
+                                                 auto onTake = std::move(_onTake);
+                                                 GetNode().Destroy();
+                                                 // Only a day that the backend gave is marked as taken.
+                                                 if (onTake && result.Success) onTake();
+                                             }),
+                                             false);
     UISound::Post("UI_ClickBuy");
 }
 

@@ -46,7 +46,7 @@ void RegisterPortTemplates(Templates& templates) {
     templates.Add("UIMainStatsMark", LayMoraleMark);
     templates.Add("UIMainStatsLabel", LayMoraleLabel);
     templates.Add<UIPlayerHeader>(Lay);
-    templates.Add<UIPlayerStats>([](UIPlayerStats&, Node&) {});
+    templates.Add<UIPlayerStats>(Lay);
     templates.Add<UIPopUpBuyShipSuccess>(Lay);
     templates.Add<UIPopUpPremium>([](UIPopUpPremium&, Node&) {});
     templates.Add<UIRatings>([](UIRatings&, Node&) {});

@@ -53,9 +53,9 @@ void UIDailyPopup::OnCreate() {
 
 void UIDailyPopup::OnDestroy() {
     if (UIManager* manager = App::Find<UIManager>()) {
-        for (const UIEnums key : {UIEnums::UIDailyPopup_BackButton, UIEnums::UIDailyPopup_CloseButton,
-                                  UIEnums::UIDailyPopup_OnTake, UIEnums::UIDailyPopup_OnTakeX2,
-                                  UIEnums::UIDailyPopup_OpenCalendar}) {
+        for (const UIEnums key :
+             {UIEnums::UIDailyPopup_BackButton, UIEnums::UIDailyPopup_CloseButton, UIEnums::UIDailyPopup_OnTake,
+              UIEnums::UIDailyPopup_OnTakeX2, UIEnums::UIDailyPopup_OpenCalendar}) {
             manager->UnBind(key);
         }
     }
@@ -103,7 +103,7 @@ void UIDailyPopup::ShowReward(int day) {
         _rewardDescription->SetText(App::Backend().GetShipName(shipId));
         const Color color = RarityColor(shipId);
         for (Graphic* tinted : std::initializer_list<Graphic*>{_shipRewardRank.Get(), _shipRewardCategory.Get(),
-                                                                _rewardDescription.Get()}) {
+                                                               _rewardDescription.Get()}) {
             tinted->SetColor(color);
         }
     } else {
@@ -211,8 +211,7 @@ void UIDailyAwardShipBox::Init(const Models::Reward& reward, int day) {
     _shipRank->SetText(data ? App::ViewData().RankToString(data->Rank) : std::string());
     if (data) _shipCategoryIcon->SetSprite(App::ViewData().ShipType(data->Category).right);
     _shipName->SetText(App::Backend().GetShipName(shipId));
-    for (Graphic* tinted :
-         std::initializer_list<Graphic*>{_shipRank.Get(), _shipCategoryIcon.Get(), _shipName.Get()}) {
+    for (Graphic* tinted : std::initializer_list<Graphic*>{_shipRank.Get(), _shipCategoryIcon.Get(), _shipName.Get()}) {
         tinted->SetColor(color);
     }
     _awardDay->SetText(ToText(day));
@@ -260,7 +259,8 @@ void UIDailyPanel::Init(const DailyPopupData& data) {
         const int day = i + 1;
         const bool longBox = day % 7 == 0;
         if (reward.Type == "money") {
-            auto& box = (longBox ? _dailyAwardLongBox : _dailyAwardBox).Instantiate(_gridDaily.Get()).Require<DailyAwardsBox>();
+            auto& box =
+                (longBox ? _dailyAwardLongBox : _dailyAwardBox).Instantiate(_gridDaily.Get()).Require<DailyAwardsBox>();
             box.Init(reward, day);
             box.UpdateCurrentDay(_curDay);
             _boxList.push_back(&box);
