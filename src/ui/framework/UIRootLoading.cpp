@@ -4,6 +4,7 @@
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/rewards/RewardViews.h"
 #include "ui/port/MessageContoller.h"
+#include "ui/port/UIRatings.h"
 
 namespace Quorvane {
 
@@ -25,6 +26,7 @@ void Spawn(Ref<T>& screen, const Ref<Node>& parent, std::string_view variant = {
 
 void UIRoot::Init(std::function<void()> callback) {
     RegisterRewardViews();
+    RegisterMessageViews();
     Enable();
     rotate->Enable();
     content->SetActive(true);

@@ -49,7 +49,8 @@ void RegisterPortTemplates(Templates& templates) {
     templates.Add<UIPlayerStats>(Lay);
     templates.Add<UIPopUpBuyShipSuccess>(Lay);
     templates.Add<UIPopUpPremium>([](UIPopUpPremium&, Node&) {});
-    templates.Add<UIRatings>([](UIRatings&, Node&) {});
+    templates.Add<UIRatings>(Lay);
+    templates.Add<UIRatingsItem>(Lay);
     templates.Add<UISettingsBattle>(Lay);
     templates.Add<UISettingsMenu>(Lay);
     templates.Add<UISocialPopup>([](UISocialPopup&, Node&) {});
