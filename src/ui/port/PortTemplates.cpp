@@ -32,7 +32,8 @@ void RegisterPortTemplates(Templates& templates) {
     templates.Add<UIDailyAwardShipBox>(LayLong, "Daily/UIDailyAwardShipLongBox");
     templates.Add<DailySevenPopup>(Lay, DailySevenPopup::TemplatePath);
     // TODO: give each its `Lay` function.
-    templates.Add<CorsairTakeGold>([](CorsairTakeGold&, Node&) {});
+    templates.Add<CorsairTakeGold>(Lay);
+    templates.Add<CorsairDailyBox>(Lay);
     templates.Add<UIMainHeader>(Lay);
     templates.Add<ChooseRoomPopup>(Lay);
     templates.Add<RoomItem>(Lay);
@@ -48,7 +49,8 @@ void RegisterPortTemplates(Templates& templates) {
     templates.Add<UIPlayerHeader>(Lay);
     templates.Add<UIPlayerStats>(Lay);
     templates.Add<UIPopUpBuyShipSuccess>(Lay);
-    templates.Add<UIPopUpPremium>([](UIPopUpPremium&, Node&) {});
+    templates.Add<UIPopUpPremium>(Lay);
+    templates.Add<UIGameModeSelector>(Lay);
     templates.Add<UIRatings>(Lay);
     templates.Add<UIRatingsItem>(Lay);
     templates.Add<UISettingsBattle>(Lay);

@@ -52,10 +52,13 @@ void LaySchemes(UISettingsBase& window, Theme::Parent parent) {
     constexpr std::array keys{"settings_control_classic", "settings_control_hybrid", "settings_control_steering"};
     constexpr std::array icons{"speed", "sail", "wheel"};
     for (int i = 0; i < 3; ++i) {
-        const auto button = Theme::Button(row, keys[i], {.icon = icons[i]}).Flex();
-        window._btnControl[i] = button;
-        window._selections[i] =
-            Theme::Icon(button, "check", 36).Tint(Theme::Colors::Good).At(Anchor::TopRight, {-6, -6}).GetNode();
+        // The mark lies beside the button, not in it, so that the greyed chosen button does not grey it too.
+        const auto place = Theme::Box(row, "Scheme").Flex().Height(64);
+        window._btnControl[i] = Theme::Button(place, keys[i], {.icon = icons[i]}).Stretch();
+        const auto mark = Theme::Box(place, "Chosen").Stretch();
+        Theme::Skin(mark, "selection").Stretch(-4);
+        Theme::Icon(mark, "check", 36).Tint(Theme::Colors::Good).At(Anchor::TopRight, {-6, -6});
+        window._selections[i] = mark.GetNode();
     }
 }
 
