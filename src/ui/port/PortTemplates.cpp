@@ -55,7 +55,8 @@ void RegisterPortTemplates(Templates& templates) {
     templates.Add<UIRatingsItem>(Lay);
     templates.Add<UISettingsBattle>(Lay);
     templates.Add<UISettingsMenu>(Lay);
-    templates.Add<UISocialPopup>([](UISocialPopup&, Node&) {});
+    templates.Add<UISocialPopup>(Lay);
+    templates.Add<UILoginGoogle>(Lay, UILoginGoogle::TemplatePath);
 }
 
 }  // namespace Quorvane
