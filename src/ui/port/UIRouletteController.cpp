@@ -36,6 +36,7 @@ void UIRouletteController::SpawnItem(const Sprite& icon, const std::string& desc
 void UIRouletteController::StartAnim() {
     GetNode().SetActive(true);
     _despawned = false;
+    _step = {_speed, 0};  // The speed may have been set after the strip was made.
     _rt->SetAnchoredPosition({0, 0});
     Next({110, 0});
     _scroll.Stop();
