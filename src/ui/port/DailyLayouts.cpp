@@ -76,7 +76,7 @@ void LaySpecialItem(Node& root) {
     item._rewardImage = Theme::Picture(root).Size(260, 150);
     item._rewardTitleText = Theme::Label(root).Centered();
     item._starsHolder = Theme::Row(root).Gap(4).MinHeight(36);
-    item._star = {"DailyStar", [](Node& star) { Theme::Icon(star, "star", 32); }};
+    item._star = {"DailyStar", [](Node& star) { Theme::Icon(Theme::AsRow(star), "star", 32); }};
 }
 
 /// The dark ground, the place of the lifted card, and the take button.

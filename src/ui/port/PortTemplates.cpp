@@ -31,7 +31,6 @@ void RegisterPortTemplates(Templates& templates) {
     templates.Add<UIDailyAwardShipBox>(Lay, "Daily/UIDailyAwardShipBox");
     templates.Add<UIDailyAwardShipBox>(LayLong, "Daily/UIDailyAwardShipLongBox");
     templates.Add<DailySevenPopup>(Lay, DailySevenPopup::TemplatePath);
-    // TODO: give each its `Lay` function.
     templates.Add<CorsairTakeGold>(Lay);
     templates.Add<CorsairDailyBox>(Lay);
     templates.Add<UIMainHeader>(Lay);

@@ -47,7 +47,20 @@ void UIGameModeSelector::OnCreate() {
     for (int i = 0; i < std::min<int>(3, std::ssize(_btnModes)); ++i) {
         manager.Bind(_btnModes[i], UIEnums::UIGameModeSelector_Click, [] { UIMainHeader::GoBattle(); }, i);
     }
-    manager.Bind(_btnBack, UIEnums::UIGameModeSelector_Back, [] { App::UI().ShowMainMenu(); });
+    manager.Bind(_btnBack, UIEnums::UIGameModeSelector_Back, [this] {
+        Hide();
+        App::UI().ShowMainMenu();
+    });
+}
+
+}  // namespace Quorvane
+
+namespace Quorvane {
+
+void UIGameModeSelector::HandleHardwareBackButton(FlagEventArgs& press) {
+    if (std::exchange(press.flag, true)) return;
+    Hide();
+    App::UI().ShowMainMenu();
 }
 
 }  // namespace Quorvane

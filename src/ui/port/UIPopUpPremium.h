@@ -31,8 +31,8 @@ private:
     bool _subscribed = false;
 };
 
-/// The battle modes as buttons, with a way back to the port.
-class UIGameModeSelector final : public BaseUI {
+/// The battle modes as buttons, with a way back to the port, which the back key takes too.
+class UIGameModeSelector final : public BaseUICloseable {
 public:
     // Set by the layout.
     std::vector<Ref<Button>> _btnModes;
@@ -40,6 +40,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void HandleHardwareBackButton(FlagEventArgs& press) override;
 };
 
 /// Marks the place of the nations' choice in a scene; it does nothing by itself.

@@ -47,9 +47,12 @@ public:
 protected:
     void OnCreate() override;
     void OnShow() override;
+    void OnHide() override;
 
 private:
     void OnUpdateLocalization();
+
+    Subscription _entered;
 
     std::vector<Ref<UIRatingsItem>> items;
     std::string kind;

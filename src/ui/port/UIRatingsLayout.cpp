@@ -25,7 +25,7 @@ UIResorceView& LayPrize(Theme::Parent row) {
 /// A row whose place is a picture, or a number for the rows beyond the tenth.
 void LayRow(UIRatingsItem& row, Node& root, Sprite placeIcon, std::string placeNumber) {
     const auto line = Theme::Row(Theme::AsCard(root).Pad({Theme::Space::Normal, 4})).Gap(Theme::Space::Normal);
-    const auto place = Theme::Box(line, "Place").Size(64, 48);
+    const auto place = Theme::Box(line, "Place").Size(96, 48);
     if (placeIcon) {
         row.iconPlace = Theme::Icon(place, std::move(placeIcon), 48).At(Anchor::Center).GetNode();
     } else if (!placeNumber.empty()) {
@@ -59,7 +59,7 @@ void Lay(UIRatings& window, Node& root) {
 
     const auto table = Theme::Column(body).Flex().Gap(Theme::Space::Tight);
     const auto heads = Theme::Row(table).Pad({Theme::Space::Normal, 0}).Gap(Theme::Space::Normal);
-    Theme::Caption(heads, "ratings_place").Width(64);
+    Theme::Caption(heads, "ratings_place").Width(96);
     Theme::Caption(heads, "ratings_captain").Left().Flex();
     Theme::Caption(heads, "ratings_score").Width(160).Right();
     Theme::Caption(heads, "ratings_prize").Width(300).Right();

@@ -90,9 +90,9 @@ void LayGraphics(UISettingsMenu& window, Theme::Parent parent) {
     window.graphicSettings = slider;
     const auto marks = Theme::Row(column).Gap(0);
     window.boxLevels = marks.With<Toggler>();
+    marks.With<CanvasGroup>().blocksRaycasts = false;  // They show the slider's level; the slider chooses it.
     for (const char* key : {"settings_graphics_low", "settings_graphics_medium", "settings_graphics_high"}) {
-        const auto mark = Theme::Choice(marks, key).Flex();
-        mark->SetInteractable(false);  // They show the slider's level; the slider chooses it.
+        Theme::Choice(marks, key).Flex();
     }
 }
 

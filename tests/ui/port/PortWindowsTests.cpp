@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "backend/Backend.h"
+#include "model/actions/ActionData.h"
+#include "server/rest/RoomCalls.h"
+#include "services/analytics/Analytics.h"
+#include "support/RestPlayer.h"
+#include "support/WholeGame.h"
+#include "ui/framework/AllScreens.h"
+#include "ui/framework/PopupWindowService.h"
+#include "ui/framework/UIRoot.h"
+#include "ui/port/CorsairTakeGold.h"
+#include "ui/port/DailyAwardService.h"
+#include "ui/port/DailySevenPopup.h"
+#include "ui/port/SocialPopupHandler.h"
+#include "ui/port/UIPopUpPremium.h"
+#include "ui/port/UIRatings.h"
+#include "ui/port/UISettingsMenu.h"
+
+using namespace Quorvane;
+
+TEST(CorsairPatentStrip, ShowsFiveDaysAroundToday) {
+    struct Case {
+        int paid, lastDay, start, highlighted;
+    };
+    for (const auto& [paid, lastDay, start, highlighted] : std::initializer_list<Case>{
+             {0, 6, 1, 0},    // A week's patent, nothing paid: days 1 to 5, the first lit.
+             {4, 6, 3, 2},    // Four paid: days 3 to 7, day 5 lit.
+             {6, 6, 3, 4},    // Six paid: the last box is today.
+             {10, 20, 9, 2},  // Three weeks, ten paid: days 9 to 13, day 11 in the middle.
+             {20, 20, 17, 4},
+         }) {
+        const auto strip = CorsairTakeGold::StripFor(paid, lastDay);
+        EXPECT_EQ(strip.start, start) << paid << " of " << lastDay;
+        EXPECT_EQ(strip.highlighted, highlighted) << paid << " of " << lastDay;
+        EXPECT_EQ(strip.start + strip.highlighted, paid + 1) << "today is always the lit box";
+    }
+}
+
+TEST(PortWindowRules, PremiumRatesAreCutToWholePercents) {
+    EXPECT_EQ(UIPopUpPremium::Percent(0.25), 25);
+    EXPECT_EQ(UIPopUpPremium::Percent(0.333), 33);
+    EXPECT_EQ(UIPopUpPremium::Percent(0.29), 28);  // 28.999... in double precision.
+}
+
+TEST(PortWindowRules, TheCommunityIsOfferedFromItsLevelUntilItsLimit) {
+    EXPECT_TRUE(SocialPopupHandler::ShouldShow(4, 4, 0, 1));
+    EXPECT_FALSE(SocialPopupHandler::ShouldShow(3, 4, 0, 1));
+    EXPECT_FALSE(SocialPopupHandler::ShouldShow(9, 4, 1, 1));
+}
+
+class PortWindows : public testing::Test, protected WholeGame {
+protected:
+    void SetUp() override {
+        Launch();
+        ASSERT_TRUE(ReachPort());
+        Play(0.5);
+    }
+
+    std::string Analytics() {
+        std::ifstream file(folder.Path() / "analytics.jsonl");
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+
+    Server::RestPlayer Rival(const std::string& name, int damage) {
+        Server::RestPlayer rival(Server::OverHttp(servers->BackendPort()));
+        using namespace Models;
+        EXPECT_TRUE(rival.Act(ActionPaths::ChangeName, ChangeNameActionData{name}).Success);
+        rival.Act(ActionPaths::InitTops, TopsActionData{"damage"});
+        ::Contracts::BattleResult battle;
+        battle.Ship = App::CommonData().UserTemplate.CurrentShip;
+        battle.Statistics = {.Win = true, .Kills = 1, .Damage = damage};
+        EXPECT_EQ(rival.Post("api/Battle/apply", Server::RoomCalls::ToBody(battle)).status, 200);
+        rival.Act(ActionPaths::EnterTops, TopsActionData{"damage"});
+        return rival;
+    }
+};
+
+TEST_F(PortWindows, TheLeaderboardListsOtherCaptainsBestFirst) {
+    Rival("Anne Bonny", 3000);
+    Rival("Jack Rackham", 7000);
+    UIRatings& ratings = *App::UI().Ratings;
+    ratings.Show();
+    ASSERT_TRUE(PlayUntil([&] { return ratings.place2->player->GetText() == "Anne Bonny"; }, 5));
+    EXPECT_EQ(ratings.place1->player->GetText(), "Jack Rackham");
+    EXPECT_EQ(ratings.place3->player->GetText(), "---");
+    EXPECT_EQ(ratings.placePlayer->textPlace->GetText(), "---") << "a captain with no score this week has no place";
+    ratings.Hide();
+}
+
+TEST_F(PortWindows, AnUntouchedSettingsWindowStillReportsTheScheme) {
+    UISettingsMenu& settings = *App::UI().settingsMenu;
+    App::UI().ShowSettingsMenu();
+    Play(0.2);
+    const auto& control = settings.Changes().at(AnalyticsData::SettingType::Control);
+    EXPECT_EQ(control.OldValue, "Classic");
+    EXPECT_EQ(control.NewValue, "Classic");
+    settings.Hide();
+    App::Analytics().ForceSend();
+    Play(0.2);
+    EXPECT_NE(Analytics().find(R"("settings_parameter":"Control)"), std::string::npos);
+}
+
+TEST_F(PortWindows, ADayOutsideTheGiftSendsNothing) {
+    bool answered = false;
+    for (const int day : {-1, 7}) {
+        App::DailyAwardService().TakeTodayReward(day, "test", [&](const auto&) { answered = true; }, false);
+    }
+    Play(0.5);
+    EXPECT_FALSE(answered);
+    EXPECT_EQ(App::PlayerData().Read<int>("awards/daily/day/value"), 0);
+    const std::string sent = Analytics();
+    EXPECT_NE(sent.find("daily_DayIsLessThanZero"), std::string::npos);
+    EXPECT_NE(sent.find("daily_DayIsMoreThanAmount"), std::string::npos);
+}
+
+TEST_F(PortWindows, ARefusedTakeLeavesTheDayOpen) {
+    DailySevenPopup* popup = nullptr;
+    ASSERT_TRUE(PlayUntil([&] {
+        PopupWindowBase* current = App::PopupWindowService().CurrentPopup();
+        popup = dynamic_cast<DailySevenPopup*>(current);
+        if (current && !popup) current->Close();  // The win bonus's notice comes first.
+        return popup && popup->TakeWindow();
+    }));
+    Play(3);  // The card is lifted.
+    const Ref<DailyRewardItem> today = popup->_dailyRewards->CurrentDayReward;
+    servers.reset();
+    popup->TakeWindow()->OnTakeClicked();
+    ASSERT_TRUE(PlayUntil([&] { return !popup->TakeWindow(); }, 20));
+    EXPECT_FALSE(today->IsDone());
+    EXPECT_EQ(App::PlayerData().Read<int>("awards/daily/day/value"), 0);
+}
