@@ -37,7 +37,7 @@ std::string Upper(const std::string& text) {
 }
 
 MapMenu* PortMap() {
-    return App::Find<MapMenu>();
+    return App::MapMenu();
 }
 
 /// Some ships wear sails of their own in place of the plain ones.
@@ -244,6 +244,13 @@ void UICustomization::Reset(Quorvane::CustomizationType type, const std::vector<
     customizationInfoPanel->ActivateTargetFields(std::nullopt);
     alreadySetButton->SetActive(true);
     CustomizationType = type;
+    // Coming back to a sub-tab shows what is fitted, which selects itself as it is drawn.
+    for (const Content& item : list) item->IsChosen = false;
+    if (type == CustomizationType::Sails) {
+        _sailsChosenData = nullptr;
+    } else {
+        _flagChosenData = nullptr;
+    }
     listContainer->Reset(list);
 }
 

@@ -273,7 +273,7 @@ void UIWorkshop::OnBackButtonClick() {
 void UIWorkshop::OnShipChanged(int id) {
     SetShip(id);
     UIExtensions::ChangeCurrentShip(id);
-    if (auto* map = App::Find<MapMenu>()) map->ViewShip(id);
+    if (auto* map = App::MapMenu()) map->ViewShip(id);
     ForceRefresh();
     App::MenuCamera().SetFOVForCurrentShipCategory(0);
     if (_prevMode != WorkshopMode::None) cameraFlyAnimations->PlayTargetAnimation(_prevMode, true);
