@@ -48,6 +48,10 @@ float ReferenceOf(Part part) {
 void UIShipPartUpgrade::OnSpawn() {
     upgradeStartButton->Clicked.Add(this, &UIShipPartUpgrade::OnUpgradeStartClick);
     upgradeSkipButton->Clicked.Add(this, &UIShipPartUpgrade::OnUpgradeSkipClick);
+    Init();
+    // Until a part is given it shows its name and empty bars.
+    statName->SetText(statLocName);
+    for (const auto& bar : {currentPointsBarImage, currentLvlStatFill, nextLvlStatFill}) bar->SetFillAmount(0);
 }
 
 void UIShipPartUpgrade::Init() {

@@ -73,7 +73,7 @@ void Lay(CompassAnimScript& dial, Node& root) {
     zone->fillMethod = FillMethod::Radial;
     dial.maskOfCompass = zone;
     const auto cracks = Skin(face, "stripes").Stretch(40).Tint(Colors::Bad.WithAlpha(0));
-    dial.arrow = Icon(face, "arrow", 300).Tint(Colors::Gold).At(Anchor::Center);
+    dial.arrow = Icon(face, "arrow", 300).Tint(Colors::Gold).At(Anchor::Center).Size(84, 330);
     dial.targetSuccess = Box(face, "TargetSuccess").At(Anchor::Center).Size(2, 2).GetRect();
     dial.targetFail = Box(face, "TargetFail").At(Anchor::Center).Size(2, 2).GetRect();
     Icon(face, "compass", 84).Tint(Colors::Brass).At(Anchor::Center);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "backend/Backend.h"
+#include "core/boot/Boot.h"
 #include "model/CommonData.h"
 #include "model/PlayerData.h"
 #include "model/actions/ActionRules.h"
@@ -14,6 +15,7 @@
 #include "ui/framework/UIRoot.h"
 #include "ui/shop/UIPriceButton.h"
 #include "ui/workshop/UICannonsUpgrade.h"
+#include "ui/workshop/UIShipPartUpgrade.h"
 #include "ui/workshop/UIWorkshop.h"
 #include "ui/workshop/UIWorkshopShipUpgradeTab.h"
 #include "ui/workshop/UpgradeRestrictionPopup.h"
@@ -190,6 +192,35 @@ TEST(CustomisationTables, NameKindsAndFigures) {
     EXPECT_EQ(SkinsUIMapper::SkinDataComparer(dear, cheap), 1);
     EXPECT_EQ(SkinsUIMapper::SkinDataComparer(cheap, dear), -1);
     EXPECT_EQ(SkinsUIMapper::SkinDataComparer(cheap, cheap), 0);
+}
+
+}  // namespace
+
+namespace {
+
+UIShipPartUpgradeData Wheel(double now, double next) {
+    static std::vector<HandweelLevelData> levels(2);
+    levels[0].Maneuverability = now;
+    levels[1].Maneuverability = next;
+    levels[1].Price = std::make_shared<MoneyPrice>("silver", 150);
+    return {"ship_stats_turn", {}, {&levels[0], &levels[1]}};
+}
+
+// The single-part widget shows the wheel in thousands, rounded half to even.
+TEST_F(WorkshopInPort, TheSinglePartWidgetShowsTheWheelInThousands) {
+    auto& widget = engine->Instantiate("UIShipPartUpgrade", &Boot::Canvas()).Require<UIShipPartUpgrade>();
+    widget.Spawn(nullptr);
+    widget.Show();
+    Play(0.1);
+    EXPECT_EQ(widget.statName->GetText(), "Hull strength") << "the name it has without a part";
+
+    widget.Setup(Wheel(1250, 1300));
+    EXPECT_EQ(widget.state, UIShipPartUpgrade::State::Ready);
+    EXPECT_EQ(widget.statName->GetText(), "Handling");
+    EXPECT_EQ(widget.statValues->GetText(), "1.2 / <color=#FBC459FF>1.3</color> <color=#79F22FFF>(+0.1)</color>");
+    EXPECT_EQ(widget.upgradeStartPriceText->GetText(), "150");
+    EXPECT_TRUE(widget.upgradeStartButton->GetNode().IsActiveInTree());
+    EXPECT_FALSE(widget.upgradeSkipButton->GetNode().IsActiveInTree());
 }
 
 }  // namespace
