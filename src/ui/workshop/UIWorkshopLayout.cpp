@@ -155,7 +155,7 @@ InfoPanel& LayInfoPanel(Node& parent,
 
 /// A backing for a tab, which fades in while it sweeps across.
 Ref<UIWorkshopBackgroundAnimation> AddBackground(Node& tab) {
-    const auto wash = Skin(tab, "fade").Stretch().Tint(Colors::Night.WithAlpha(0.55f));
+    const auto wash = Skin(tab, "fade").Stretch().Tint(Colors::Night.WithAlpha(0.3f));
     wash->SetFillAmount(1);
     auto& animation = wash.With<UIWorkshopBackgroundAnimation>();
     animation.canvasGroup = wash.With<CanvasGroup>();

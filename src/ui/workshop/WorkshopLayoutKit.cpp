@@ -30,7 +30,7 @@ void LayBars(UIWorkshopUpgradePanelBase& panel, Node& column, Sprite icon, std::
     Icon(head, std::move(icon), 64);
     const auto words = Column(head).Flex().Gap(2);
     panel.statNameText = Label(words, name).Left().Tint(Colors::Gold);
-    panel.amountText = Body(words).Left();
+    panel.amountText = Body(words).Left().Wrapped(false);
     const auto [current, next] = TwoLines(column);
     panel.currentLevelFill = current;
     panel.nextLevelFill = next;
