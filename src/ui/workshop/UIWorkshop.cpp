@@ -96,6 +96,8 @@ void UIWorkshop::OnShow() {
 // Whoever opens the workshop sets up its first view. One that only switched the state gets the selection anyway.
 Routine UIWorkshop::EnterIfNobodyDid() {
     co_await Wait::NextFrame();
+    // The main menu switches the state once its panels have slid away.
+    if (App::UI().State() != UIRoot::UIState::Workshop) co_await Wait::Seconds(1);
     if (_prevMode != WorkshopMode::None || !Showed()) co_return;
     if (App::UI().State() != UIRoot::UIState::Workshop) App::UI().ShowWorkshop();
     App::MenuCamera().SetCameraInteractableState(false);

@@ -9,6 +9,7 @@
 #include "model/builders/ShipDummy.h"
 #include "model/data/Shop.h"
 #include "model/rules/Reward.h"
+#include "support/LayoutFaults.h"
 #include "support/WholeGame.h"
 #include "ui/framework/AllScreens.h"
 #include "ui/framework/PopupWindowService.h"
@@ -221,6 +222,24 @@ TEST_F(WorkshopInPort, TheSinglePartWidgetShowsTheWheelInThousands) {
     EXPECT_EQ(widget.upgradeStartPriceText->GetText(), "150");
     EXPECT_TRUE(widget.upgradeStartButton->GetNode().IsActiveInTree());
     EXPECT_FALSE(widget.upgradeSkipButton->GetNode().IsActiveInTree());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WorkshopInPort, EachSectionFitsTheScreen) {
+    for (const auto section : {WorkshopMode::Selection, WorkshopMode::ShipUpgrade, WorkshopMode::CannonUpgrade,
+                               WorkshopMode::Customisation}) {
+        Workshop().SetWorkShopMode(section);
+        Play(2);
+        EXPECT_THAT(LayoutFaults(Workshop().GetNode()), testing::IsEmpty()) << EnumName(section);
+        const auto& shown = engine->Get<Platform::Widgets>().Visible();
+        EXPECT_GT(std::ranges::count_if(shown,
+                                        [&](const auto& widget) { return widget.node->IsUnder(Workshop().GetNode()); }),
+                  8)
+            << EnumName(section);
+    }
 }
 
 }  // namespace
