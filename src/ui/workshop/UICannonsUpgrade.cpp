@@ -179,8 +179,9 @@ void UICannonsUpgrade::Setup(int shipId) {
     _shipId = shipId;
     SetCannon(true);
     SetFalconet(false);
-    cannonToggle->SetIsOnWithoutNotify(true);
-    falconetToggle->SetIsOnWithoutNotify(false);
+    // Coming back from the support mount runs the main mount's handler, and its mount request, once more.
+    cannonToggle->SetIsOn(true);
+    falconetToggle->SetIsOn(false);
 }
 
 void UICannonsUpgrade::SetCannon(bool on) {

@@ -243,3 +243,19 @@ TEST_F(WorkshopInPort, EachSectionFitsTheScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the one-at-a-time rule names when another part is asked for.
+TEST_F(WorkshopInPort, TheHullIsNamedFirstAmongTheUpgradingParts) {
+    EXPECT_EQ(Workshop().GetUpgradingMode(WorkshopTab::Sail), WorkshopTab::Unknown);
+    const auto* wheel = Workshop().GetPartData(WorkshopTab::Wheel).PartLevelsData.at(1)->Price->As<MoneyPrice>();
+    Workshop().OnPartUpgradeStart(*wheel, WorkshopTab::Wheel);
+    ASSERT_TRUE(PlayUntil([&] { return Ship().Handweel.IsUpgrading(App::PlayerData()); }, 5));
+    EXPECT_EQ(Workshop().GetUpgradingMode(WorkshopTab::Sail), WorkshopTab::Wheel);
+    StartHullUpgrade();
+    EXPECT_EQ(Workshop().GetUpgradingMode(WorkshopTab::Sail), WorkshopTab::Hull);
+    EXPECT_EQ(Workshop().GetUpgradingMode(WorkshopTab::Cannon), WorkshopTab::Unknown);
+}
+
+}  // namespace
