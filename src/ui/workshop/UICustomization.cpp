@@ -79,6 +79,8 @@ void UICustomizationItem::Apply(const std::shared_ptr<IUICustomizationElementCon
     }
     chosenImage->SetActive(content->IsSet);
     priceText->SetText(content->IsBought ? std::string() : Format("{0}", content->Price));
+    currencyIcon->GetNode().SetActive(!content->IsBought);
+    if (!content->IsBought) currencyIcon->SetSprite(host.PriceKindOf(*content));
     SetLocked(!content->IsBought && content->Price != 0);
     if (content->IsSet && !content->IsChosen) OnClick();
     Activate();
@@ -259,6 +261,15 @@ const IUICustomizationElementContent* UICustomization::Selected() const {
     return _flagChosenData.get();
 }
 
+std::string UICustomization::PriceKindOf(const IUICustomizationElementContent& item) const {
+    const auto* record = SkinsRecord();
+    if (!record) return MoneyKinds::Gold;
+    const auto& items = CustomizationType == CustomizationType::Sails ? record->Skins : record->Flags;
+    if (!std::cmp_less(item.BdIndex, items.size()) || !items[item.BdIndex].Price) return MoneyKinds::Gold;
+    const auto* money = items[item.BdIndex].Price->As<MoneyPrice>();
+    return money ? money->Kind : std::string(MoneyKinds::Gold);
+}
+
 void UICustomization::ShowButtonsFor(const IUICustomizationElementContent& item) {
     const bool buy = !item.IsBought;
     setBuyCustomizationButton->GetNode().SetActive(buy);
@@ -271,12 +282,7 @@ void UICustomization::ShowButtonsFor(const IUICustomizationElementContent& item)
 
 void UICustomization::OnSailsClicked(const std::shared_ptr<SailsItemData>& item, UICustomizationItem& view) {
     ShowButtonsFor(*item);
-    currencyImg->SetSprite("gold");
-    const auto* record = SkinsRecord();
-    if (record && std::cmp_less(item->BdIndex, record->Skins.size())) {
-        if (const auto* money = record->Skins[item->BdIndex].Price->As<MoneyPrice>())
-            currencyImg->SetSprite(money->Kind);
-    }
+    currencyImg->SetSprite(PriceKindOf(*item));
     if (_sailsChosenData) _sailsChosenData->IsChosen = false;
     item->IsChosen = true;
     _sailsChosenData = item;
@@ -289,12 +295,7 @@ void UICustomization::OnSailsClicked(const std::shared_ptr<SailsItemData>& item,
 
 void UICustomization::OnFlagClicked(const std::shared_ptr<FlagItemData>& item, UICustomizationItem& view) {
     ShowButtonsFor(*item);
-    currencyImg->SetSprite("silver");
-    const auto* record = SkinsRecord();
-    if (record && std::cmp_less(item->BdIndex, record->Flags.size())) {
-        if (const auto* money = record->Flags[item->BdIndex].Price->As<MoneyPrice>())
-            currencyImg->SetSprite(money->Kind);
-    }
+    currencyImg->SetSprite(PriceKindOf(*item));
     if (_flagChosenData) _flagChosenData->IsChosen = false;
     item->IsChosen = true;
     _flagChosenData = item;

@@ -35,6 +35,7 @@ public:
     Ref<RectTransform> selectAnchor;
     Ref<Tapper> buttonComponent;
     Ref<Text> priceText;
+    Ref<Image> currencyIcon;
 
     void Init(Ref<RectTransform> selectorFrame, UICustomization& host, int id);
     RectTransform& CachedRectTransform() override { return RectTransform::Of(GetNode()); }
@@ -92,6 +93,8 @@ public:
     const std::vector<Content>& SailsItems() const { return _sailsItemsData; }
     const std::vector<Content>& FlagItems() const { return _flagItemsData; }
     const IUICustomizationElementContent* Selected() const;
+    /// "gold", "silver"...: what the item of the open sub-tab is paid in.
+    std::string PriceKindOf(const IUICustomizationElementContent& item) const;
 
 protected:
     void OnShow() override;

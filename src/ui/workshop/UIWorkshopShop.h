@@ -16,8 +16,8 @@ public:
     Ref<Node> soldOut, shipActive;
 };
 
-/// The frame of a shop of ship parts, with a clock until its goods change. It sells nothing yet; the J key fills its grid
-/// with ten more empty slots, to try the grid with.
+/// The frame of a shop of ship parts, with a clock until its goods change. It sells nothing yet; the J key fills its
+/// grid with ten more empty slots, to try the grid with.
 class UIWorkshopShop : public BaseUICloseable {
 public:
     // Set by the layout.
