@@ -103,12 +103,12 @@ void LaySelection(UIWorkshop& screen, Node& content) {
     view.Fill();
     auto& tab = view.With<UIWorkshopSelectionTab>();
     const SelectionEntry entries[] = {
-        {WorkshopMode::ShipUpgrade, UIEnums::UIWorkshop_SelectionShip, "part_hull", "work_shop_section_ship",
+        {WorkshopMode::ShipUpgrade, UIEnums::UIWorkshop_UpgradeHull, "part_hull", "work_shop_section_ship",
          "work_shop_section_ship_text"},
-        {WorkshopMode::CannonUpgrade, UIEnums::UIWorkshop_SelectionCannon, "part_cannon", "work_shop_section_guns",
+        {WorkshopMode::CannonUpgrade, UIEnums::UIWorkshop_UpgradeCannons, "part_cannon", "work_shop_section_guns",
          "work_shop_section_guns_text"},
-        {WorkshopMode::Customisation, UIEnums::UIWorkshop_SelectionCustomization, "part_paint",
-         "work_shop_section_dress", "work_shop_section_dress_text"},
+        {WorkshopMode::Customisation, UIEnums::UIWorkshop_UpgradePaint, "part_paint", "work_shop_section_dress",
+         "work_shop_section_dress_text"},
     };
     for (const SelectionEntry& entry : entries) {
         const auto slot = Box(view, "SelectionSlot").Height(190);
@@ -184,8 +184,8 @@ void LayShipUpgradeTab(UIWorkshop& screen, Node& content) {
         std::string_view name;
         UIEnums upgradeKey, skipKey;
     } parts[] = {
-        {WorkshopTab::Hull, "part_hull", "work_shop_strength", UIEnums::UIWorkshop_UpgradeHullButton,
-         UIEnums::UIWorkshop_SkipHullButton},
+        {WorkshopTab::Hull, "part_hull", "work_shop_strength", UIEnums::UIWorkshop_StartUpgradeButton,
+         UIEnums::UIWorkshop_SkipUpgradeButton},
         {WorkshopTab::Sail, "part_sail", "work_shop_speed", UIEnums::UIWorkshop_UpgradeSpeedButton,
          UIEnums::UIWorkshop_SkipSpeedButton},
         {WorkshopTab::Wheel, "part_wheel", "ship_stats_turn", UIEnums::UIWorkshop_UpgradeMobilityButton,

@@ -21,8 +21,8 @@ void Lay(UpgradeRestrictionPopup& popup, Node& root) {
     Body(window, "work_shop_restriction_text").Centered();
     const auto row = Row(window).Gap(Space::Wide).AlignItems(Align::Center);
     popup.statImage = Icon(row, "part_hull", 120);
-    popup.upgradePanel = LayShipPartPanel(*Column(row).Flex(), "timer", {}, UIEnums::UIWorkshop_StartUpgradeButton,
-                                          UIEnums::UIWorkshop_SkipUpgradeButton);
+    popup.upgradePanel = LayShipPartPanel(*Column(row).Flex(), "timer", {}, UIEnums::UIWorkshop_UpgradeHullButton,
+                                          UIEnums::UIRestrictionPopup_SkipButton);
     popup.statsData = {{WorkshopTab::Hull, "part_hull", "work_shop_strength"},
                        {WorkshopTab::Sail, "part_sail", "work_shop_speed"},
                        {WorkshopTab::Wheel, "part_wheel", "ship_stats_turn"}};
