@@ -15,6 +15,7 @@
 #include "ui/framework/PopupWindowService.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/shop/UIPriceButton.h"
+#include "ui/workshop/CompassAnimScript.h"
 #include "ui/workshop/UICannonsUpgrade.h"
 #include "ui/workshop/UIShipPartUpgrade.h"
 #include "ui/workshop/UIWorkshop.h"
@@ -256,6 +257,32 @@ TEST_F(WorkshopInPort, TheHullIsNamedFirstAmongTheUpgradingParts) {
     StartHullUpgrade();
     EXPECT_EQ(Workshop().GetUpgradingMode(WorkshopTab::Sail), WorkshopTab::Hull);
     EXPECT_EQ(Workshop().GetUpgradingMode(WorkshopTab::Cannon), WorkshopTab::Unknown);
+}
+
+}  // namespace
+
+namespace {
+
+// Nothing in the game opens the dial; a screen that wants one makes it from its template.
+TEST_F(WorkshopInPort, TheDialShowsAWonRollOnceAndRemovesItself) {
+    const Ref<Node> root = engine->Instantiate("CompassAnimScript", &Boot::Canvas());
+    auto& dial = root->Require<CompassAnimScript>();
+    dial.chanceRate = 30;
+    Play(0.1);
+    EXPECT_GE(dial.angleForCompassSuccessArrow, -102.6f);
+    EXPECT_LE(dial.angleForCompassSuccessArrow, -5.4f);
+    EXPECT_GE(dial.angleForCompassFailArrow, -347.4f);
+    EXPECT_LE(dial.angleForCompassFailArrow, -120.6f);
+
+    const int silver = App::Backend().Player().Money.Silver;
+    dial.PressUpgradeButton(dial.modeUpgrade);
+    dial.PressUpgradeButton(dial.modeUpgrade);
+    // The first level of damage always takes.
+    ASSERT_TRUE(PlayUntil([&] { return dial.success; }, 5));
+    EXPECT_EQ(Ship().Main.Ft36.Damage.Level, 1);
+    EXPECT_LT(App::Backend().Player().Money.Silver, silver);
+    EXPECT_TRUE(PlayUntil([&] { return !root; }, 20)) << "the arrow came to rest and the dial faded";
+    EXPECT_EQ(Ship().Main.Ft36.Damage.Level, 1) << "one press, one roll";
 }
 
 }  // namespace
