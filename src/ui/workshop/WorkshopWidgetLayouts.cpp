@@ -61,6 +61,7 @@ Clip Moment(float seconds, std::vector<Clip::TimedEvent> events = {}, std::funct
 }  // namespace
 
 void Lay(CompassAnimScript& dial, Node& root) {
+    Wash(root, Colors::Shade).BlocksPointer();
     const auto window = Column(root).Named("Compass").At(Anchor::Center).Background("window").BlocksPointer();
     window.Pad({56, 40}).Gap(Space::Normal).AlignItems(Align::Center);
     dial.compassToDestroy = root;
@@ -73,7 +74,7 @@ void Lay(CompassAnimScript& dial, Node& root) {
     zone->fillMethod = FillMethod::Radial;
     dial.maskOfCompass = zone;
     const auto cracks = Skin(face, "stripes").Stretch(40).Tint(Colors::Bad.WithAlpha(0));
-    dial.arrow = Icon(face, "arrow", 300).Tint(Colors::Gold).At(Anchor::Center).Size(84, 330);
+    dial.arrow = Icon(face, "arrow", 250).Tint(Colors::Gold).At(Anchor::Center);
     dial.targetSuccess = Box(face, "TargetSuccess").At(Anchor::Center).Size(2, 2).GetRect();
     dial.targetFail = Box(face, "TargetFail").At(Anchor::Center).Size(2, 2).GetRect();
     Icon(face, "compass", 84).Tint(Colors::Brass).At(Anchor::Center);
