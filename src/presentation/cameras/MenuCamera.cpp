@@ -147,7 +147,8 @@ void MenuCamera::SetCameraRotationValue(Vec2 value) {
 
 void MenuCamera::SetCameraPositionValue(float duration, const Curve& animationCurve) {
     if (!_beforeFlight) _beforeFlight = {pivot->LocalPosition(), camSlot->LocalPosition()};
-    const auto target = ByCategory<Vec3>(_currentShipCutegory, {0, 3, -50}, {0, 11, -59}, {0, 11, -59});
+    // Far enough that the whole ship, masts and all, fits beside the workshop's panels at each class's field of view.
+    const auto target = ByCategory<Vec3>(_currentShipCutegory, {0, 6, -88}, {0, 11, -76}, {0, 12, -72});
     if (target) SetCameraPositionValue(*target, duration, animationCurve);
 }
 

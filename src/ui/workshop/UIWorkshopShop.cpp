@@ -1,0 +1,22 @@
+#include "ui/workshop/UIWorkshopShop.h"
+
+#include "core/App.h"
+#include "platform/input/Input.h"
+#include "ui/framework/UIRoot.h"
+
+namespace Quorvane {
+
+namespace {
+constexpr int SlotsPerPress = 10;
+}
+
+void UIWorkshopShop::OnSpawn() {
+    if (backButton) backButton->Clicked.Add(*this, [] { App::UI().GoBack(); });
+}
+
+void UIWorkshopShop::OnFrame() {
+    if (!GetEngine().Get<Input>().WasKeyPressed(Key::J)) return;
+    for (int i = 0; i < SlotsPerPress; ++i) slotPrefab.Instantiate(slotsGrid.Get());
+}
+
+}  // namespace Quorvane
