@@ -18,7 +18,9 @@ public:
         _data.stateCondition = state;
         _data.localeKey = "tutorial_" + EnumName(type);
         _data.dontLockInput = false;
-        _data.offsetDialog = {60, 370};
+        _data.offsetDialog = state == State::Battle ? Vec2(60, 370) : Vec2(60, -330);
+        // Shown only where the step's control is missing.
+        _data.listOfAllowed = {UIEnums::Tutorial_skipBigButton};
     }
 
     /// A step of the first battle.
@@ -45,12 +47,13 @@ public:
     Authored& Dialog(float x, float y) { return Set(_data.offsetDialog, Vec2(x, y)); }
     Authored& Mentor(EAlign align) { return Set(_data.mentorAlign, align); }
     /// At a control, which may then always be pressed.
-    Authored& Point(UIEnums control, ArrowMotion motion, Vec3 offset = {}, float delay = 0.5f) {
+    Authored& Point(UIEnums control, ArrowMotion motion, Vec3 offset = {}, int id = 0) {
         _data.showArrow = true;
+        _data.waitBeforeShowArrow = 0.5f;
         _data.activeButton = control;
+        _data.activeButtonID = id;
         _data.arrowMotion = motion;
         _data.offsetArrow = offset;
-        _data.waitBeforeShowArrow = delay;
         return *this;
     }
     /// At a place of the overlay, from its middle.
@@ -79,6 +82,10 @@ private:
 
     TutorialStepData _data;
 };
+
+// The ids of the main menu's statistics panel and of its shipyard button.
+constexpr int MainMenuStats = 2;
+constexpr int MainMenuShipyard = 1;
 
 /// What the player may press while sinking the enemy.
 const std::vector<UIEnums> Gunnery = {
@@ -130,7 +137,7 @@ TutorialSegment SecondBattle() {
                 Authored(step_16, step_17, State::Main).WithNext().Saves(),
                 Authored(step_17, step_17_1_QRemind, State::Main)
                     .InDuel()
-                    .Point(UIEnums::UIMainHeader_StartBattle, PointRightDown)
+                    .Point(UIEnums::UIMainHeader_StartBattle, PointLeftUp)
                     .Skippable(),
                 Authored(step_17_1_QRemind, step_18, State::WaitTutor).InDuel().Silent().FreeInput().Skippable(),
                 Authored(step_18, step_19, State::Battle).InDuel().Silent().FreeInput().Skippable().Saves(),
@@ -139,36 +146,37 @@ TutorialSegment SecondBattle() {
 
 TutorialSegment Workshop() {
     using enum ArrowMotion;
-    return {
-        .description = "workshop",
-        .steps = {
-            Authored(step_19, step_19_workshop_1, State::Main).Point(UIEnums::UIMainMenu_upgradeButton, PointLeftDown),
-            Authored(step_19_workshop_1, step_20, State::Workshop)
-                .Point(UIEnums::UIWorkshop_UpgradeHull, PointLeftUp)
-                .Allow({UIEnums::UIWorkshop_togglegroupWorkShop_Button}),
-            Authored(step_20, step_21, State::Workshop)
-                .Point(UIEnums::UIWorkshop_StartUpgradeButton, PointRightDown)
-                .Saves(),
-            Authored(step_21, step_22, State::Workshop)
-                .Point(UIEnums::UIWorkshop_SkipUpgradeButton, PointRightDown)
-                .Saves(),
-            Authored(step_22, step_23, State::Workshop).Point(UIEnums::UIWorkshop_backbutton, PointLeftUp).Saves(),
-            Authored(step_23, step_24, State::Main)
-                .Point(UIEnums::UIMainHeader_StartBattle, PointRightDown)
-                .Skippable(),
-            // Never shown: the arrival in the port finishes it before the port's screen is up.
-            Authored(step_24, step_25, State::Main).Silent().FreeInput().Skippable().Saves(),
-        }};
+    return {.description = "workshop",
+            .steps = {
+                Authored(step_19, step_19_workshop_1, State::Main)
+                    .Point(UIEnums::UIMainMenu_GoToWorkshopButton, PointLeftDown, {}, MainMenuStats),
+                Authored(step_19_workshop_1, step_20, State::Workshop)
+                    .Point(UIEnums::UIWorkshop_UpgradeHull, PointLeftUp)
+                    .Allow({UIEnums::UIWorkshop_togglegroupWorkShop_Button}),
+                Authored(step_20, step_21, State::Workshop)
+                    .Point(UIEnums::UIWorkshop_StartUpgradeButton, PointRightDown)
+                    .Saves(),
+                Authored(step_21, step_22, State::Workshop)
+                    .Point(UIEnums::UIWorkshop_SkipUpgradeButton, PointRightDown)
+                    .Saves(),
+                Authored(step_22, step_23, State::Workshop).Point(UIEnums::UIWorkshop_backbutton, PointLeftUp).Saves(),
+                Authored(step_23, step_24, State::Main)
+                    .Point(UIEnums::UIMainHeader_StartBattle, PointRightDown)
+                    .Skippable(),
+                // Never shown: the arrival in the port finishes it before the port's screen is up.
+                Authored(step_24, step_25, State::Main).Silent().FreeInput().Skippable().Saves(),
+            }};
 }
 
 TutorialSegment Shipyard() {
     using enum ArrowMotion;
     const auto yard = [](TutorialEnums type, TutorialEnums next) {
-        return std::move(Authored(type, next, State::NewShipYard).Dialog(0, 330));
+        return std::move(Authored(type, next, State::NewShipYard));
     };
     return {.description = "shipyard",
             .steps = {
-                Authored(step_25, step_26, State::Main).Point(UIEnums::UIMainMenu_ShipYard, PointLeftDown),
+                Authored(step_25, step_26, State::Main)
+                    .Point(UIEnums::UIMainMenu_ShipYard, PointLeftDown, {}, MainMenuShipyard),
                 yard(step_26, step_27).FreeInput(),
                 yard(step_27, step_28).FreeInput().Saves(),
                 yard(step_28, step_29).WithNext(),

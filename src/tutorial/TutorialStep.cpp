@@ -101,11 +101,13 @@ void TutorialStep::ArrowCallback(const std::string& name) {
             "tutorial is hidden! Aborting.");
         return;
     }
-    // A screen that is not there yet leaves the step without its arrow, never without a way on.
+    // A control that its screen does not offer leaves the step without its arrow, but never without a way on: a
+    // press anywhere goes on.
     if (!App::UIManager().FindControl(_Data->activeButton, _Data->activeButtonID)) {
         Log::Warning("TutorialStep ArrowCallback: {} {} is not bound", EnumName(_Data->activeButton),
                      _Data->activeButtonID);
-        return overlay->HideArrow();
+        overlay->HideArrow();
+        return overlay->SetIgnoreLockInput(true);
     }
     if (name.empty()) {
         overlay->SetArrowPosition(_Data->activeButton, _Data->offsetArrow, _Data->activeButtonID);

@@ -26,8 +26,7 @@ public:
     void AbortWait() override;
     void HandleDisconnect() override;
 
-    /// `Undefined` until the step has its data.
-    TutorialEnums TypeStep() const { return _Data ? _Data->typeStep : TutorialEnums::Undefined; }
+    TutorialEnums TypeStep() const override { return _Data ? _Data->typeStep : TutorialEnums::Undefined; }
     bool CanBeSkipped() const { return _Data->canBeSkipped; }
     bool IsActiveButton() const { return _Data->activeButtonClickStepDone; }
     TutorialEnums NextStep() const { return _Data->nextStep; }

@@ -12,11 +12,14 @@ using namespace Theme;
 constexpr float BubbleWidth = 860;
 constexpr float PortraitSize = 190;
 constexpr float FingerSize = 120;
+/// Room for a bubble of four lines, and the next button under it.
+constexpr float DialogHeight = 330;
 
 /// A bubble with the mentor's portrait hanging off the side that `align` names.
 Ref<UITutorialMessage> AddMentor(Node& parent, EAlign align) {
     UITutorialMessage& message = AddTutorialMessage(parent, BubbleWidth);
     Node& bubble = message.GetNode();
+    RectTransform::Of(bubble).Pin(Anchor::Top);
     bubble.SetName(align == EAlign::Left ? "MentorLeft" : "MentorRight");
     const bool left = align == EAlign::Left;
     // Half out of the bubble, which leaves the other half room.
@@ -50,14 +53,13 @@ void Lay(UITutorial& overlay, Node& root) {
     overlay.arrowContainer = AddPointerPicture(*overlay.pointer, "Arrow", "tutor_swipe", {160, 96}, {0, -48});
     overlay.arrowContainer->SetActive(false);
 
-    const auto dialog = Column(root).Named("Dialog").At(Anchor::Center).AlignItems(Align::Center).Gap(Space::Normal);
-    dialog.GetRect().SetPivot(Anchor::Center);
+    // Of a fixed size, so that the next button stays where it is while the bubbles come and go.
+    const auto dialog = Box(root, "Dialog").Size(BubbleWidth, DialogHeight).At(Anchor::Center);
     overlay._root = dialog.GetNode();
     overlay._mentorLeft = AddMentor(*dialog, EAlign::Left);
     overlay._mentorRight = AddMentor(*dialog, EAlign::Right);
     overlay._mentorRight->GetNode().SetActive(false);
-    const auto buttons = Row(dialog).Width(BubbleWidth).Justify(Align::End);
-    overlay._nextButton = PrimaryButton(buttons, "tutorial_next", "chevron_right");
+    overlay._nextButton = PrimaryButton(dialog, "tutorial_next", "chevron_right").At(Anchor::BottomRight);
 
     overlay._skipTutorialSegmentButton =
         Button(root, "tutorial_skip").At(Anchor::TopRight, {-Space::Edge, -Space::Edge - 96});
