@@ -122,7 +122,7 @@ void TutorialStep19::OnStart() {
     const UIMainMenu* menu = App::UI().MainMenu.Get();
     if (!menu || !menu->shipsPanel) return;
     menu->shipsPanel->ForceTab(MainMenuTabs::TabsIndex::Port);
-    // MENU: select ShipToUpgrade() once the list can.
+    menu->shipsPanel->ForceToggleItem(ShipToUpgrade());
 }
 
 void TutorialStep19::Release() {
