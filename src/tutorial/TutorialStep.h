@@ -31,6 +31,10 @@ public:
     bool IsActiveButton() const { return _Data->activeButtonClickStepDone; }
     TutorialEnums NextStep() const { return _Data->nextStep; }
     bool IsFinishSegment() const { return _Data->finishSegment; }
+    MapsBattle MapBattle() const { return _Data->mapBattle; }
+    BattleModes BattleMode() const { return _Data->battleMode; }
+    int MaxPlayers() const { return _Data->maxPlayers; }
+    bool StartBattle() const { return _Data->startBattle; }
     virtual bool CanBeActive(UIRoot::UIState state) const { return state == _Data->stateCondition; }
     virtual bool CanBeReverted() const { return _Data->canBeReverted; }
     bool IsDone() const { return _isDone; }
