@@ -146,26 +146,25 @@ TutorialSegment SecondBattle() {
 
 TutorialSegment Workshop() {
     using enum ArrowMotion;
-    return {.description = "workshop",
-            .steps = {
-                Authored(step_19, step_19_workshop_1, State::Main)
-                    .Point(UIEnums::UIMainMenu_GoToWorkshopButton, PointLeftDown, {}, MainMenuStats),
-                Authored(step_19_workshop_1, step_20, State::Workshop)
-                    .Point(UIEnums::UIWorkshop_UpgradeHull, PointLeftUp)
-                    .Allow({UIEnums::UIWorkshop_togglegroupWorkShop_Button}),
-                Authored(step_20, step_21, State::Workshop)
-                    .Point(UIEnums::UIWorkshop_StartUpgradeButton, PointRightDown)
-                    .Saves(),
-                Authored(step_21, step_22, State::Workshop)
-                    .Point(UIEnums::UIWorkshop_SkipUpgradeButton, PointRightDown)
-                    .Saves(),
-                Authored(step_22, step_23, State::Workshop).Point(UIEnums::UIWorkshop_backbutton, PointLeftUp).Saves(),
-                Authored(step_23, step_24, State::Main)
-                    .Point(UIEnums::UIMainHeader_StartBattle, PointRightDown)
-                    .Skippable(),
-                // Never shown: the arrival in the port finishes it before the port's screen is up.
-                Authored(step_24, step_25, State::Main).Silent().FreeInput().Skippable().Saves(),
-            }};
+    return {
+        .description = "workshop",
+        .steps = {
+            Authored(step_19, step_19_workshop_1, State::Main)
+                .Point(UIEnums::UIMainMenu_GoToWorkshopButton, PointLeftDown, {}, MainMenuStats),
+            Authored(step_19_workshop_1, step_20, State::Workshop)
+                .Point(UIEnums::UIWorkshop_UpgradeHull, PointLeftUp)
+                .Allow({UIEnums::UIWorkshop_togglegroupWorkShop_Button}),
+            // A restart in the workshop resumes in the port, which leads back to it: there is money for a second
+            // upgrade and its skip.
+            Authored(step_20, step_21, State::Workshop).Point(UIEnums::UIWorkshop_StartUpgradeButton, PointRightDown),
+            Authored(step_21, step_22, State::Workshop).Point(UIEnums::UIWorkshop_SkipUpgradeButton, PointRightDown),
+            Authored(step_22, step_23, State::Workshop).Point(UIEnums::UIWorkshop_backbutton, PointLeftUp).Saves(),
+            Authored(step_23, step_24, State::Main)
+                .Point(UIEnums::UIMainHeader_StartBattle, PointRightDown)
+                .Skippable(),
+            // Never shown: the arrival in the port finishes it before the port's screen is up.
+            Authored(step_24, step_25, State::Main).Silent().FreeInput().Skippable().Saves(),
+        }};
 }
 
 TutorialSegment Shipyard() {
@@ -178,12 +177,14 @@ TutorialSegment Shipyard() {
                 Authored(step_25, step_26, State::Main)
                     .Point(UIEnums::UIMainMenu_ShipYard, PointLeftDown, {}, MainMenuShipyard),
                 yard(step_26, step_27).FreeInput(),
-                yard(step_27, step_28).FreeInput().Saves(),
+                // A restart in the shipyard resumes in the port, which leads back to it, or ends the tutorial for a
+                // player who has the ship by then.
+                yard(step_27, step_28).FreeInput(),
                 yard(step_28, step_29).WithNext(),
                 yard(step_29, step_30).WithNext(),
                 yard(step_30, step_31).WithNext(),
                 yard(step_31, step_32).WithNext(),
-                yard(step_32, step_33).FreeInput().Saves(),
+                yard(step_32, step_33).FreeInput(),
                 Authored(step_33, step_34, State::NewShipYard).WithNext(),
                 Authored(step_34, step_35, State::NewShipYard).WithNext(),
                 Authored(step_35, Finished, State::NewShipYard).WithNext(),
