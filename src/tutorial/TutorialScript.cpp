@@ -18,7 +18,7 @@ public:
         _data.stateCondition = state;
         _data.localeKey = "tutorial_" + EnumName(type);
         _data.dontLockInput = false;
-        _data.offsetDialog = state == State::Battle ? Vec2(60, 330) : Vec2(60, 0);
+        _data.offsetDialog = state == State::Battle ? Vec2(60, 300) : Vec2(60, 0);
         // Shown only where the step's control is missing.
         _data.listOfAllowed = {UIEnums::Tutorial_skipBigButton};
     }
