@@ -185,9 +185,10 @@ TutorialSegment Shipyard() {
                 yard(step_30, step_31).WithNext(),
                 yard(step_31, step_32).WithNext(),
                 yard(step_32, step_33).FreeInput(),
-                Authored(step_33, step_34, State::NewShipYard).WithNext(),
-                Authored(step_34, step_35, State::NewShipYard).WithNext(),
-                Authored(step_35, Finished, State::NewShipYard).WithNext(),
+                // Under the card of the new ship.
+                Authored(step_33, step_34, State::NewShipYard).Dialog(60, -400).WithNext(),
+                Authored(step_34, step_35, State::NewShipYard).Dialog(60, -400).WithNext(),
+                Authored(step_35, Finished, State::NewShipYard).Dialog(60, -400).WithNext(),
             }};
 }
 
