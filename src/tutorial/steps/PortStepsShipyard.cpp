@@ -3,23 +3,49 @@
 #include "tutorial/steps/PortSteps.h"
 #include "tutorial/ui/UITutorial.h"
 #include "ui/framework/AllScreens.h"
+#include "ui/shipyard/NewShipYardSlot.h"
 #include "ui/shipyard/NewUIShipYard.h"
+#include "ui/shipyard/ShipInYard.h"
 
 namespace Quorvane {
 namespace {
 
 // Where the pointer goes on the shipyard screen. Null while the screen shows no such thing.
-// SHIPYARD: the lookups follow the screen's rows of cards and slots.
+NewUIShipYard& Yard() {
+    return *App::UI().NewUiShipYard;
+}
+
+/// The slots of one of its rows.
+template <class Visit>
+void ForEachSlot(const Ref<Node>& row, Visit visit) {
+    if (!row) return;
+    for (Node* child : row->Children()) {
+        if (NewShipYardSlot* slot = child->Get<NewShipYardSlot>(); slot && child->IsActive()) visit(*slot);
+    }
+}
+
 Node* TutorialFloorCard() {
+    for (const Ref<ShipInYard>& card : Yard().items) {
+        if (card && card->isTutorialShip) return &card->GetNode();
+    }
     return nullptr;
 }
 
+/// The last trial frame wins.
 Node* TryingFrameSetButton() {
-    return nullptr;
+    Node* found = nullptr;
+    ForEachSlot(Yard().parentForQueueSlots, [&found](NewShipYardSlot& slot) {
+        if (slot.isTryingFrame && slot.set) found = &slot.set->GetNode();
+    });
+    return found;
 }
 
-Node* TakeButtonOf(int) {
-    return nullptr;
+Node* TakeButtonOf(int shipId) {
+    Node* found = nullptr;
+    ForEachSlot(Yard().parentForProductionSlots, [&found, shipId](NewShipYardSlot& slot) {
+        if (slot.shipId == shipId && slot.take) found = &slot.take->GetNode();
+    });
+    return found;
 }
 
 }  // namespace
@@ -53,8 +79,7 @@ void TutorialStep27::Initialize(const TutorialStepData& data) {
     Boot::WaitTime(0.3f, *this, [this] {
         Node* set = TryingFrameSetButton();
         UITutorial* overlay = Overlay();
-        // Without a card on offer there is nothing to put into the queue.
-        if (!set) return;
+        if (!set) return Done();
         if (!overlay) return;
         overlay->OverrideArrowPosition(*set);
         overlay->ShowArrow();
