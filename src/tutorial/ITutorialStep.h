@@ -19,6 +19,8 @@ public:
     /// Sent along with the analytics event of its end.
     AnalyticsParams AdditionalData;
 
+    /// `Undefined` while the step has no data.
+    virtual TutorialEnums TypeStep() const = 0;
     /// The data outlives the step.
     virtual void Initialize(const TutorialStepData& data) = 0;
     /// Shows the step, at once or when its screen comes up.

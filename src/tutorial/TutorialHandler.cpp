@@ -72,7 +72,8 @@ void TutorialHandler::CloseAllTutorial() {
     _isActive = false;
     App::TutorialProgress().SetCurrentStep(TutorialEnums::Finished);
     if (_currentStep) {
-        App::TutorialProgress().SetStepPassed(_data->typeStep);
+        // A step that closed the tutorial before it took its data passes as `Undefined`.
+        App::TutorialProgress().SetStepPassed(_currentStep->TypeStep());
         AbortStep();
     }
     SocialNetworkEvents::TutorialCompleted();

@@ -24,6 +24,7 @@ public:
         _data = &data;
         if (data.descripton == "instant") Done();
     }
+    TutorialEnums TypeStep() const override { return _data ? _data->typeStep : Undefined; }
     void Start() override { _trace += ToText(static_cast<int>(_data->typeStep)); }
     void Done() override { StepDone.Raise(); }
     void Skip() override { Done(); }

@@ -23,6 +23,8 @@ constexpr Vec3 ToPort{-135, 0, -300};
 constexpr Vec3 ToStarboard{135, 0, -300};
 constexpr Vec3 Ahead{0, 0, -215};
 constexpr Vec3 RoundTheTurn{125, 0, -30};
+// Well to the right of where the player looked last, so that the lesson needs a turn of the camera.
+constexpr Vec3 BeyondTheTurn{200, 0, -120};
 
 /// A wall of light that stands on the water and fades upwards.
 void AddGlow(Node& marker, float radius, float height, Color color) {
@@ -80,7 +82,7 @@ void AddTutorialMarkers(MapBattle& map) {
     Node& root = map.GetNode().AddChild("TutorialMarkers");
     map.marker_1_for_look = AddLookMarker(root, "marker_1_for_look", ToPort);
     map.marker_2_for_look = AddLookMarker(root, "marker_2_for_look", ToStarboard);
-    map.marker_3_for_look = AddLookMarker(root, "marker_3_for_look", RoundTheTurn);
+    map.marker_3_for_look = AddLookMarker(root, "marker_3_for_look", BeyondTheTurn);
     map.marker_1_for_ship = AddSailMarker(root, "marker_1_for_ship", Ahead);
     map.marker_2_for_ship = AddSailMarker(root, "marker_2_for_ship", RoundTheTurn);
 }

@@ -23,6 +23,7 @@ public:
     /// Also abandons a running volley.
     void Reload();
 
+    const std::vector<Ref<GunView>>& Guns() const { return _guns; }
     int GunCount() const { return static_cast<int>(_guns.size()); }
     int LastIndex() const { return GunCount() - 1; }
     bool IsFull() const;

@@ -7,10 +7,9 @@
 namespace Quorvane {
 
 void RegisterTutorialUITemplates(Templates& templates) {
-    // TODO: give each its `Lay` function.
-    templates.Add<UIHoldingTutorial>([](UIHoldingTutorial&, Node&) {});
-    templates.Add<UITutorQualityReminder>([](UITutorQualityReminder&, Node&) {});
-    templates.Add<UITutorial>([](UITutorial&, Node&) {});
+    templates.Add<UIHoldingTutorial>(Lay);
+    templates.Add<UITutorQualityReminder>(Lay);
+    templates.Add<UITutorial>(Lay);
 }
 
 }  // namespace Quorvane

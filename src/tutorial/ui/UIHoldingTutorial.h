@@ -1,10 +1,20 @@
 #pragma once
 
+#include "platform/widgets/AllWidgets.h"
 #include "ui/framework/BaseUICloseable.h"
 
 namespace Quorvane {
 
-// TODO: a shell.
-class UIHoldingTutorial : public BaseUICloseable {};
+/// The card that greets the player at the start of the first battle. A press anywhere closes it.
+class UIHoldingTutorial : public BaseUICloseable {
+public:
+    // Set by the layout.
+    Ref<Button> backgroundButton;
+
+private:
+    void OnSpawn() override;
+};
+
+void Lay(UIHoldingTutorial& popup, Node& root);
 
 }  // namespace Quorvane

@@ -6,6 +6,7 @@
 #include "ui/battle_hud/damage/UIDamage.h"
 #include "ui/battle_hud/guns/AmmoTypePanel.h"
 #include "ui/battle_hud/guns/UIBattleFireControl.h"
+#include "ui/battle_hud/guns/UIBattleTargets.h"
 
 namespace Quorvane {
 namespace {
@@ -117,6 +118,10 @@ void Lay(UIBattle& screen, Node& root) {
     LayHelm(screen, root);
     LayConsumables(screen, root);
     LayGunnery(screen, root);
+
+    // Above the fire control, clear of the mentor and the gauges.
+    const auto targets = Box(root, "Targets").At(Anchor::Right, {-Space::Edge, 120});
+    Lay(targets.With<UIBattleTargets>(), *targets);
 }
 
 }  // namespace Quorvane

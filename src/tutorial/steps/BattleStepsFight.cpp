@@ -1,0 +1,272 @@
+#include <cmath>
+
+#include "backend/Backend.h"
+#include "battle/Match.h"
+#include "battle/Player.h"
+#include "battle/PlayersHolder.h"
+#include "battle/client/BattleController.h"
+#include "core/App.h"
+#include "core/Layers.h"
+#include "core/boot/Boot.h"
+#include "core/events/EventsManager.h"
+#include "model/PlayerData.h"
+#include "platform/input/Input.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "presentation/cameras/ShipCamera.h"
+#include "ships/Ball.h"
+#include "ships/Ship.h"
+#include "ships/bots/Bot.h"
+#include "ships/weapons/GunSquad.h"
+#include "ships/weapons/GunView.h"
+#include "ships/weapons/ShipWeaponMain.h"
+#include "ships/weapons/WeaponSector.h"
+#include "tutorial/TutorialHandler.h"
+#include "tutorial/steps/BattleSteps.h"
+#include "tutorial/ui/UITutorial.h"
+#include "ui/battle_hud/UIBattle.h"
+#include "ui/battle_hud/UITableReward.h"
+#include "ui/framework/AllScreens.h"
+
+namespace Quorvane {
+namespace {
+
+constexpr int VolleyShots = 10;
+constexpr int VolleyGuns = 3;
+constexpr int MercyShots = 10;
+
+std::vector<Ref<Ship>> OtherShips() {
+    std::vector<Ref<Ship>> others;
+    for (const Ref<Ship>& ship : App::PlayersHolder().AllShips()) {
+        if (ship && !App::PlayersHolder().IsSelf(*ship)) others.push_back(ship);
+    }
+    return others;
+}
+
+/// The distance to the first land along `direction` within the wanted range, or none.
+std::optional<float> LandAbeam(const Node& ship, Vec3 direction) {
+    std::vector<RaycastHit> hits;
+    const Vec3 half(TutorialStep9::SafeMargin);
+    Host().Get<PhysicsWorld>().BoxCastAll(ship.Position(), half, direction, TutorialStep9::DesiredSpawnDistance,
+                                          static_cast<LayerMask>(TutorialStep9::TerrainMask), hits);
+    std::optional<float> nearest;
+    for (const RaycastHit& hit : hits) {
+        if (!nearest || hit.distance < *nearest) nearest = hit.distance;
+    }
+    return nearest;
+}
+
+/// The first squad of that broadside, or null.
+GunSquad* FirstSquad(const Ship& ship, Broadside side) {
+    const auto& sectors = ship.Weapon().Sectors();
+    const auto found = sectors.find(side);
+    if (found == sectors.end() || !found->second || found->second->Squads().empty()) return nullptr;
+    return found->second->Squads().front().Get();
+}
+
+void FireVolley(const Ref<Ship>& shooter) {
+    Ship* target = App::PlayersHolder().SelfShip();
+    if (!shooter || !target || !shooter->NotDead()) return;
+    const int range = shooter->Weapon().MaxDistance();
+    for (int shot = 0; shot < VolleyShots; ++shot) {
+        const int gun = shot % VolleyGuns;
+        for (const Broadside side : {Broadside::Left, Broadside::Right}) {
+            GunSquad* squad = FirstSquad(*shooter, side);
+            if (!squad || gun >= squad->GunCount() || !squad->Guns()[gun]) continue;
+            Vec3 start = squad->Guns()[gun]->GetNode().Position();
+            start.y = 1;
+            shooter->NetShootGunBall(start, start, target->GetNode().Position(), range, CannonballType::Normal, side,
+                                     gun);
+        }
+    }
+    if (Player* player = shooter->Player()) player->SetState(BotState::StoppedShooting);
+}
+
+}  // namespace
+
+// Step 9
+
+void TutorialStep9::Initialize(const TutorialStepData& data) {
+    TutorialStep::Initialize(data);
+    HideArrow();
+    _touchCounter = Boot::StartCoRoutine(WaitTouch());
+}
+
+Routine TutorialStep9::WaitTouch() {
+    co_await Wait::NextFrame();
+    co_await Wait::Until(
+        [] { return App::TouchCount() > 0 || Host().Get<Input>().WasMousePressed(MouseButton::Left); });
+    Done();
+}
+
+Vec3 TutorialStep9::GetSpawnOffset(const Node& ship) {
+    const Vec3 right = ship.Right();
+    const std::optional<float> toRight = LandAbeam(ship, right);
+    if (!toRight) return right * DesiredSpawnDistance;
+    const float d = *toRight - SafeMargin;
+    if (d >= MinimalSpawnDistance) return right * d;
+
+    const std::optional<float> toLeft = LandAbeam(ship, -right);
+    if (!toLeft) return -right * DesiredSpawnDistance;
+    const float e = *toLeft - SafeMargin;
+    if (e >= MinimalSpawnDistance) return -right * e;
+
+    const float m = std::max({d, e, SafeMargin});
+    return d >= e ? right * m : -right * m;
+}
+
+void TutorialStep9::OnDone() {
+    const Ship* own = App::PlayersHolder().SelfShip();
+    const Player* self = App::PlayersHolder().SelfPlayer();
+    if (!own || !self) return;
+    const Node& ownNode = own->GetNode();
+    const Vec3 target = ownNode.Position() + GetSpawnOffset(ownNode);
+    for (const Ref<Ship>& enemy : App::PlayersHolder().GetPlayersHostileShips(*self)) {
+        if (!enemy) continue;
+        enemy->GetNode().SetPosition(target);
+        enemy->GetNode().SetRotation(ownNode.Rotation());
+    }
+    if (ShipCamera* camera = App::ShipCamera()) {
+        camera->SetLockingEnabled(false);
+        camera->LookAt(target, true);
+    }
+}
+
+void TutorialStep9::Release() {
+    _touchCounter.Stop();
+}
+
+// Step 10
+
+void TutorialStep10::Initialize(const TutorialStepData& data) {
+    TutorialStep::Initialize(data);
+    if (Ship* own = App::PlayersHolder().SelfShip()) own->StopShip();
+    App::EventsManager().Subscribe(EventLogic::IconShipLockSpawned, *this, [](const LogicArgs& args) {
+        const auto icon = args.Get<Ref<Node>>(0);
+        Boot::WaitTime(0.5f, [icon] {
+            UITutorial* overlay = Overlay();
+            if (!icon || !overlay) return;
+            overlay->OverrideArrowPosition(*icon);
+            overlay->ShowArrow();
+        });
+    });
+    App::EventsManager().Subscribe(EventLogic::ClickLockShipInBattle, *this, [this] {
+        HideArrow();
+        Done();
+    });
+}
+
+void TutorialStep10::Release() {
+    App::EventsManager().UnSubscribe(EventLogic::IconShipLockSpawned, *this);
+    App::EventsManager().UnSubscribe(EventLogic::ClickLockShipInBattle, *this);
+}
+
+// Step 11
+
+void TutorialStep11::Initialize(const TutorialStepData& data) {
+    TutorialStep::Initialize(data);
+    if (ShipCamera* camera = App::ShipCamera()) camera->SetLockingEnabled(true);
+    UIBattle& hud = *App::UI().Battle;
+    hud.ShowFireButton(true);
+    hud.ShowZoomButton(true);
+    App::EventsManager().Subscribe(EventLogic::Fire, this, &TutorialStep11::OnFire);
+    _ownShip = App::PlayersHolder().SelfShip();
+    if (_ownShip) _ownShip->HealthChanged.Add(this, &TutorialStep11::OnHealthChanged);
+}
+
+void TutorialStep11::OnFire() {
+    App::EventsManager().UnSubscribe(EventLogic::Fire, this, &TutorialStep11::OnFire);
+    App::UI().Battle->ShowBuffs(true);
+    App::UI().HullSails->Show();
+    for (const Ref<Ship>& ship : OtherShips()) Boot::WaitTime(2, [ship] { FireVolley(ship); });
+}
+
+void TutorialStep11::OnHealthChanged() {
+    if (_ownShip) _ownShip->HealthChanged.Remove(this, &TutorialStep11::OnHealthChanged);
+    for (const Ref<Ship>& ship : OtherShips()) ship->isFirstTutor = true;
+    Done();
+}
+
+void TutorialStep11::Release() {
+    App::EventsManager().UnSubscribe(EventLogic::Fire, this, &TutorialStep11::OnFire);
+    if (_ownShip) _ownShip->HealthChanged.Remove(this, &TutorialStep11::OnHealthChanged);
+}
+
+// Step 12
+
+void TutorialStep12::Initialize(const TutorialStepData& data) {
+    TutorialStep::Initialize(data);
+    App::EventsManager().Subscribe(EventLogic::RepairHull, this, &TutorialStep12::Done);
+    if (App::Backend().Player().Consumables.Plank <= 0) Done();
+}
+
+void TutorialStep12::Release() {
+    App::EventsManager().UnSubscribe(EventLogic::RepairHull, this, &TutorialStep12::Done);
+}
+
+// Step 13
+
+void TutorialStep13::Initialize(const TutorialStepData& data) {
+    TutorialStep::Initialize(data);
+    App::UI().TableReward->waitForReward = true;
+    if (Ship* own = App::PlayersHolder().SelfShip()) own->StartShip();
+    Ship::ShipDeath.Add(*this, [this](Ship&) {
+        crt.Stop();
+        Ship::ShipDeath.RemoveAll(*this);
+        Done();
+    });
+    deathByTimer = false;
+    startTime = App::PlayerData().Now();
+    for (const Ref<Ship>& ship : OtherShips()) {
+        ship->StartShip();
+        ship->SetSpeedIndex(Ship::MaxSpeedLevel);
+        Boot::WaitTime(3, [ship] {
+            if (ship && ship->Player()) ship->Player()->SetState(BotState::GoShooting);
+        });
+    }
+    App::EventsManager().Subscribe(EventLogic::Speed, *this, [this] {
+        HideMentor();
+        HideArrow();
+    });
+    crt = Boot::StartCoRoutine(Timer());
+}
+
+Routine TutorialStep13::Timer() {
+    co_await Wait::Seconds(GiveUpSeconds);
+    const std::vector<Ref<Ship>> others = OtherShips();
+    Ship* own = App::PlayersHolder().SelfShip();
+    const Player* self = App::PlayersHolder().SelfPlayer();
+    if (others.size() != 1 || !own || !self) co_return;
+    const Vec3 enemy = others.front()->GetNode().Position();
+    for (int attempt = 0; attempt < MercyShots; ++attempt) {
+        if (!App::Match().Battle().Actions().Shoot(self->Id(), Broadside::Left, CannonballType::Normal)) continue;
+        Boot::Spawn<Ball>().Fire(*own, true, CannonballType::Normal, enemy, enemy, enemy, 10);
+    }
+    deathByTimer = true;
+}
+
+void TutorialStep13::Release() {
+    App::EventsManager().UnSubscribe(EventLogic::Speed, *this);
+    crt.Stop();
+    if (deathByTimer) {
+        AdditionalData.push_back({"time_left", {}});
+    } else {
+        const double seconds = (App::PlayerData().Now() - startTime).TotalSeconds();
+        AdditionalData.push_back({"kill_enemy", static_cast<int>(std::ceil(seconds))});
+    }
+    Ship::ShipDeath.RemoveAll(*this);
+}
+
+// Step 14
+
+void TutorialStep14::Initialize(const TutorialStepData& data) {
+    TutorialStep::Initialize(data);
+    HideArrow();
+    if (UITutorial* overlay = Overlay()) overlay->HideSkipButton();
+    App::Match().SelfPlayerVictory.Add(this, &TutorialStep14::Done);
+}
+
+void TutorialStep14::Release() {
+    App::Match().SelfPlayerVictory.Remove(this, &TutorialStep14::Done);
+}
+
+}  // namespace Quorvane

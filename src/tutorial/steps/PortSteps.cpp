@@ -1,0 +1,216 @@
+#include "tutorial/steps/PortSteps.h"
+
+#include <cmath>
+
+#include "backend/Backend.h"
+#include "battle/Player.h"
+#include "battle/PlayersHolder.h"
+#include "core/boot/Boot.h"
+#include "model/CommonData.h"
+#include "services/analytics/AnalyticsData.h"
+#include "ships/Ship.h"
+#include "tutorial/TutorialHandler.h"
+#include "tutorial/ui/UITutorQualityReminder.h"
+#include "tutorial/ui/UITutorial.h"
+#include "ui/framework/AllScreens.h"
+#include "ui/port/UIMainMenu.h"
+#include "ui/port/UIMainMenuShipsPanel.h"
+
+namespace Quorvane {
+
+// Step 15
+
+void TutorialStep15::Initialize(const TutorialStepData& data) {
+    TutorialEventStep::Initialize(data);
+    if (UITutorial* overlay = Overlay()) overlay->HideSkipButton();
+}
+
+// Step 17_1
+
+void TutorialStep17_1_QRemind::OnStart() {
+    UITutorQualityReminder& reminder = *App::UI().TutorQualityReminder;
+    reminder.Closed.Add(this, &TutorialStep17_1_QRemind::Done);
+    reminder.Show();
+}
+
+void TutorialStep17_1_QRemind::Release() {
+    UITutorQualityReminder& reminder = *App::UI().TutorQualityReminder;
+    reminder.Closed.Remove(this, &TutorialStep17_1_QRemind::Done);
+    reminder.Hide();
+}
+
+void TutorialStep17_1_QRemind::HandleDisconnect() {
+    Release();
+    TutorialStep::HandleDisconnect();
+}
+
+// Step 18
+
+void TutorialStep18::Initialize(const TutorialStepData& data) {
+    TutorialStep::Initialize(data);
+    EventsManager& events = App::EventsManager();
+    events.Subscribe(EventLogic::InMenu, this, &TutorialStep18::Done);
+    events.Subscribe(EventLogic::Fire, *this, [](const LogicArgs& args) {
+        const auto ship = args.Get<Ref<Ship>>(0);
+        if (ship && App::PlayersHolder().IsSelf(*ship)) AnalyticsData::TutorialStep("battle_shoot");
+    });
+    events.Subscribe(EventLogic::Speed, *this, [](const LogicArgs& args) {
+        if (std::abs(args.Get<float>(0)) > 1e-5f) AnalyticsData::TutorialStep("battle_sail");
+    });
+    events.Subscribe(EventLogic::ShipDeath, *this, [](const LogicArgs& args) {
+        const auto ship = args.Get<Ref<Ship>>(0);
+        if (ship) AnalyticsData::TutorialStep(App::PlayersHolder().IsSelf(*ship) ? "battle_death" : "battle_kill");
+    });
+    events.Subscribe(EventLogic::PlayerSpawned, *this, [](const LogicArgs& args) {
+        const Player* self = App::PlayersHolder().SelfPlayer();
+        if (args.Count() > 0 && self && args.Get<int>(0) == self->Id()) AnalyticsData::TutorialStep("battle_spawn");
+    });
+    events.Subscribe(EventLogic::UseConsumable, *this, [](const LogicArgs& args) {
+        AnalyticsData::TutorialStep("battle_consumable/" + EnumName(args.Get<Contracts::ConsumeType>(0)));
+    });
+    events.Subscribe(EventLogic::ChangeAmmoType, *this, [](const LogicArgs& args) {
+        AnalyticsData::TutorialStep("battle_cannonball/" + EnumName(args.Get<Contracts::CannonballType>(0)));
+    });
+}
+
+void TutorialStep18::Start() {}
+
+void TutorialStep18::Release() {
+    EventsManager& events = App::EventsManager();
+    events.UnSubscribe(EventLogic::InMenu, this, &TutorialStep18::Done);
+    for (const EventLogic id : {EventLogic::Fire, EventLogic::Speed, EventLogic::ShipDeath, EventLogic::PlayerSpawned,
+                                EventLogic::UseConsumable, EventLogic::ChangeAmmoType}) {
+        events.UnSubscribe(id, *this);
+    }
+}
+
+// Steps 19 to 22
+
+void TutorialPortStep::Initialize(const TutorialStepData& data) {
+    TutorialStep::Initialize(data);
+    App::EventsManager().Subscribe(EventLogic::StartBattle, this, &TutorialPortStep::OnStartBattle);
+}
+
+void TutorialPortStep::OnStart() {
+    if (finishInBattle && App::IsMapBattle()) Done();
+}
+
+void TutorialPortStep::OnStartBattle() {
+    Release();
+    App::TutorialHandler().CloseAllTutorial();
+}
+
+void TutorialPortStep::Release() {
+    App::EventsManager().UnSubscribe(EventLogic::StartBattle, this, &TutorialPortStep::OnStartBattle);
+}
+
+void TutorialStep19::Initialize(const TutorialStepData& data) {
+    TutorialPortStep::Initialize(data);
+    App::EventsManager().Subscribe(EventLogic::GoToWorkshop, *this, [this] {
+        HideArrow();
+        Done();
+    });
+}
+
+int TutorialStep19::ShipToUpgrade() {
+    const auto* ship = App::CommonData().GetShipDataSafe("Divev");
+    return ship ? ship->Id : 1;
+}
+
+void TutorialStep19::OnStart() {
+    Log::Warning("Forcing Port and Divev in it!");
+    const UIMainMenu* menu = App::UI().MainMenu.Get();
+    if (!menu || !menu->shipsPanel) return;
+    menu->shipsPanel->ForceTab(MainMenuTabs::TabsIndex::Port);
+    menu->shipsPanel->ForceToggleItem(ShipToUpgrade());
+}
+
+void TutorialStep19::Release() {
+    TutorialPortStep::Release();
+    App::EventsManager().UnSubscribe(EventLogic::GoToWorkshop, *this);
+}
+
+void TutorialStep19Workshop1::Initialize(const TutorialStepData& data) {
+    TutorialPortStep::Initialize(data);
+    App::EventsManager().Subscribe(EventLogic::GoToUpgradeTab, this, &TutorialStep19Workshop1::Done);
+}
+
+void TutorialStep19Workshop1::Release() {
+    TutorialPortStep::Release();
+    App::EventsManager().UnSubscribe(EventLogic::GoToUpgradeTab, this, &TutorialStep19Workshop1::Done);
+}
+
+void TutorialStep20::Initialize(const TutorialStepData& data) {
+    TutorialPortStep::Initialize(data);
+    App::EventsManager().Subscribe(EventLogic::UpgradeShipPart, this, &TutorialStep20::Done);
+}
+
+void TutorialStep20::Release() {
+    TutorialPortStep::Release();
+    App::EventsManager().UnSubscribe(EventLogic::UpgradeShipPart, this, &TutorialStep20::Done);
+}
+
+void TutorialStep21::Initialize(const TutorialStepData& data) {
+    TutorialPortStep::Initialize(data);
+    App::EventsManager().Subscribe(EventLogic::SkipUpgradeShipPart, this, &TutorialStep21::Finish);
+    App::EventsManager().Subscribe(EventLogic::UpgradeTimeEnd, this, &TutorialStep21::Finish);
+}
+
+void TutorialStep21::Finish() {
+    if (std::exchange(_isDone, true)) return;
+    Done();
+}
+
+void TutorialStep21::Release() {
+    TutorialPortStep::Release();
+    App::EventsManager().UnSubscribe(EventLogic::SkipUpgradeShipPart, this, &TutorialStep21::Finish);
+    App::EventsManager().UnSubscribe(EventLogic::UpgradeTimeEnd, this, &TutorialStep21::Finish);
+}
+
+void TutorialStep22::Initialize(const TutorialStepData& data) {
+    TutorialPortStep::Initialize(data);
+    App::UI().StateChanged.Add(*this, [this](UIRoot::UIState state) {
+        if (state == UIRoot::UIState::Main) Done();
+    });
+}
+
+void TutorialStep22::Release() {
+    TutorialPortStep::Release();
+    App::UI().StateChanged.RemoveAll(*this);
+}
+
+// The shipyard: steps 25 to 32
+
+bool CloseForShipOwner() {
+    if (!App::Backend().HasShip(App::SHIPYARD_TUTOR_SHIP_ID)) return false;
+    App::TutorialHandler().CloseAllTutorial();
+    return true;
+}
+
+void TutorialStep25::Initialize(const TutorialStepData& data) {
+    if (CloseForShipOwner()) return;
+    TutorialStep::Initialize(data);
+    App::UI().StateChanged.Add(*this, [this](UIRoot::UIState state) {
+        if (state == UIRoot::UIState::NewShipYard) Done();
+    });
+}
+
+void TutorialStep25::Release() {
+    App::UI().StateChanged.RemoveAll(*this);
+}
+
+void TutorialStep28::Initialize(const TutorialStepData& data) {
+    if (CloseForShipOwner()) return;
+    TutorialStep::Initialize(data);
+    App::EventsManager().Subscribe(EventLogic::StartBattle, *this, [this] {
+        App::EventsManager().UnSubscribe(EventLogic::StartBattle, *this);
+        HideMentor();
+        HideArrow();
+    });
+}
+
+void TutorialStep28::Release() {
+    App::EventsManager().UnSubscribe(EventLogic::StartBattle, *this);
+}
+
+}  // namespace Quorvane

@@ -1,0 +1,37 @@
+#include "core/App.h"
+#include "core/localization/Localization.h"
+#include "core/settings/Settings.h"
+#include "platform/render/Quality.h"
+#include "tutorial/ui/UIHoldingTutorial.h"
+#include "tutorial/ui/UITutorQualityReminder.h"
+
+namespace Quorvane {
+
+void UIHoldingTutorial::OnSpawn() {
+    backgroundButton->Clicked.Add(this, &UIHoldingTutorial::Hide);
+}
+
+void UITutorQualityReminder::OnShow() {
+    const int level = App::GraphicsLevel();
+    Host().Get<Quality>().SetLevel(level);
+    graphicSettings->SetValueWithoutNotify(static_cast<float>(level));
+    ShowLevelName(level);
+    graphicSettings->ValueChanged.Add(*this, [this](float value) {
+        App::SetGraphicsLevel(static_cast<int>(value));
+        ShowLevelName(static_cast<int>(value));
+    });
+    applyButton->Clicked.Add(this, &UITutorQualityReminder::Hide);
+    backgroundButton->Clicked.Add(this, &UITutorQualityReminder::Hide);
+}
+
+void UITutorQualityReminder::OnHide() {
+    graphicSettings->ValueChanged.RemoveAll(*this);
+    applyButton->Clicked.RemoveAll(*this);
+    backgroundButton->Clicked.RemoveAll(*this);
+}
+
+void UITutorQualityReminder::ShowLevelName(int level) {
+    levelName->SetText(Loc("tutorial_quality_level_" + std::to_string(level)));
+}
+
+}  // namespace Quorvane

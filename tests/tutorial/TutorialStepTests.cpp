@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include "backend/Backend.h"
+#include "core/events/EventsManager.h"
+#include "core/localization/Localization.h"
+#include "model/CommonData.h"
+#include "model/PlayerData.h"
+#include "support/Pointer.h"
+#include "support/WholeGame.h"
+#include "tutorial/TutorialHandler.h"
+#include "tutorial/TutorialStep.h"
+#include "tutorial/ui/UITutorial.h"
+#include "ui/battle_hud/UITutorialMessage.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UIRoot.h"
+
+namespace Quorvane {
+namespace {
+
+using enum TutorialEnums;
+using State = UIRoot::UIState;
+
+/// The real steps, in the port, on a tutorial of the test's own.
+class TutorialSteps : public testing::Test, protected WholeGame {
+protected:
+    void SetUp() override {
+        Launch();
+        ASSERT_TRUE(ReachPort());
+        App::TutorialProgress().ResetProgress();
+    }
+
+    static TutorialStepData Step(TutorialEnums type, TutorialEnums next, State state = State::Main) {
+        return {.typeStep = type, .nextStep = next, .stateCondition = state, .localeKey = "tutorial_" + EnumName(type)};
+    }
+
+    void Run(std::vector<TutorialStepData> steps, TutorialEnums first) {
+        App::Make<TutorialHandler>(TutorialConfig({{.steps = std::move(steps)}}), TutorialStepFactory::Create)
+            .Initialize();
+        App::TutorialHandler().Start(first);
+        Play(0.1);
+    }
+
+    /// A press and release on the sea, where no control is.
+    void PressTheSea() {
+        Drag(*engine, {4, 4}, {4, 4});
+        Play(0.05);
+    }
+
+    static UITutorial& Overlay() { return *App::UI().TutorialWindow; }
+    static std::string Said() { return Overlay()._mentorLeft->descriptionTextMessage->GetText(); }
+    static TutorialEnums Current() { return App::TutorialProgress().CurrentStep(); }
+};
+
+TEST_F(TutorialSteps, AStepThatEndedWhileWaitingForItsScreenNeverShowsOverTheNext) {
+    Run({Step(step_16, step_30, State::Workshop), Step(step_30, step_31)}, step_16);
+    EXPECT_FALSE(Overlay().Showed());
+    App::EventsManager().Raise(EventLogic::TutorialNext);
+    Play(0.5);
+    ASSERT_EQ(Current(), step_30);
+    EXPECT_EQ(Said(), Loc("tutorial_step_30"));
+
+    // The screen that the first step waited for comes up, and goes again.
+    App::UI().ShowWorkshop();
+    Play(0.5);
+    App::UI().ShowMainMenu();
+    Play(0.5);
+    EXPECT_EQ(Current(), step_30);
+    EXPECT_EQ(Said(), Loc("tutorial_step_30"));
+    EXPECT_FALSE(TutorialProgress().IsStepPasssed(step_30));
+}
+
+TEST_F(TutorialSteps, APressAfterHalfASecondFinishesOrHidesAsTheDataSays) {
+    TutorialStepData anywhere = Step(step_16, step_30);
+    anywhere.anywhereClickStepDone = true;
+    Run({anywhere, Step(step_30, step_31)}, step_16);
+    PressTheSea();
+    EXPECT_EQ(Current(), step_16) << "too early";
+    Play(0.5);
+    PressTheSea();
+    ASSERT_EQ(Current(), step_30);
+
+    // A port step without it only loses its mentor, after the same half second.
+    Play(0.1);
+    PressTheSea();
+    EXPECT_TRUE(Overlay()._mentorLeft->GetNode().IsActive());
+    Play(0.5);
+    PressTheSea();
+    EXPECT_FALSE(Overlay()._mentorLeft->GetNode().IsActive());
+    EXPECT_EQ(Current(), step_30);
+}
+
+TEST_F(TutorialSteps, ALockedStepLetsThroughOnlyWhatItNamesAndOffersNextOnlyWhenItIsNamed) {
+    TutorialStepData locked = Step(step_16, step_30);
+    locked.dontLockInput = false;
+    locked.activeButton = UIEnums::UIMainHeader_StartBattle;
+    locked.listOfAllowed = {UIEnums::Tutorial_nextButton};
+    TutorialStepData free = Step(step_30, step_31);
+    Run({locked, free}, step_16);
+
+    const TutorialHandler& tutorial = App::TutorialHandler();
+    EXPECT_TRUE(tutorial.CanClick(UIEnums::UIMainHeader_StartBattle, 0));
+    EXPECT_FALSE(tutorial.CanClick(UIEnums::UIMainHeader_StartBattle, 1));
+    EXPECT_FALSE(tutorial.CanClick(UIEnums::UIMainMenu_ShipYard, 1));
+    EXPECT_TRUE(Overlay()._nextButton->GetNode().IsActive());
+
+    App::UIManager().TestClick(UIEnums::Tutorial_nextButton);
+    Play(0.1);
+    ASSERT_EQ(Current(), step_30);
+    EXPECT_TRUE(tutorial.CanClick(UIEnums::UIMainMenu_ShipYard, 1));
+    EXPECT_FALSE(Overlay()._nextButton->GetNode().IsActive()) << "a step that holds nothing back offers no next";
+}
+
+TEST_F(TutorialSteps, APassedOverStepStillSavesWhereARestartResumes) {
+    TutorialStepData data = Step(step_16, step_17);
+    data.debugSkipStep = true;
+    data.saveProgress = true;
+    const auto step = TutorialStepFactory::Create(step_16);
+    int done = 0;
+    const Subscription counting = step->StepDone.Subscribe([&done] { ++done; });
+    step->Initialize(data);
+    step->Start();
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(TutorialProgress::SavedStep(), step_17);
+}
+
+TEST_F(TutorialSteps, EveryStepWithAClassIsMadeAndTheOthersAreRefused) {
+    EXPECT_EQ(TutorialStepFactory::Create(Undefined), nullptr);
+    for (int type = 1; type <= static_cast<int>(step_19_workshop_1); ++type) {
+        const auto step = static_cast<TutorialEnums>(type);
+        if (type >= static_cast<int>(step_36) && type <= static_cast<int>(Finished)) {
+            EXPECT_THROW(
+                {
+                    try {
+                        TutorialStepFactory::Create(step);
+                    } catch (const std::invalid_argument& error) {
+                        EXPECT_EQ(error.what(), "Wrong type " + EnumName(step));
+                        throw;
+                    }
+                },
+                std::invalid_argument);
+        } else {
+            EXPECT_NE(TutorialStepFactory::Create(step), nullptr) << EnumName(step);
+        }
+    }
+}
+
+TEST_F(TutorialSteps, StartingABattleInTheWorkshopLessonsEndsTheTutorial) {
+    Run({Step(step_20, step_21), Step(step_21, step_22)}, step_20);
+    App::EventsManager().Raise(EventLogic::StartBattle);
+    EXPECT_FALSE(App::TutorialHandler().IsActive());
+    EXPECT_EQ(Current(), Finished);
+    EXPECT_TRUE(TutorialProgress().IsStepPasssed(step_20));
+    EXPECT_FALSE(TutorialProgress().IsStepPasssed(step_21));
+}
+
+TEST_F(TutorialSteps, TheWaitOfAnUpgradeEndsItsStepOnce) {
+    Run({Step(step_21, step_22, State::Workshop), Step(step_22, step_23, State::Workshop)}, step_21);
+    App::EventsManager().Raise(EventLogic::SkipUpgradeShipPart);
+    App::EventsManager().Raise(EventLogic::UpgradeTimeEnd);
+    EXPECT_EQ(Current(), step_22);
+    EXPECT_EQ(engine->Get<Preferences>().GetString("TUTORIAL_PROGRESS"), R"({"current":22,"passed":[21]})");
+}
+
+TEST_F(TutorialSteps, AnOwnerOfTheTutorialShipLeavesTheTutorialAtTheShipyard) {
+    struct Case {
+        TutorialEnums step;
+        TutorialEnums markedPassed;  // Step 25 has not taken its data when it closes the tutorial.
+    };
+    for (const Case& test : {Case{step_25, Undefined}, Case{step_26, step_26}, Case{step_32, Undefined}}) {
+        App::TutorialProgress().ResetProgress();
+        ASSERT_TRUE(App::PlayerData().Update("ships/24", App::CommonData().StateShipData).Success);
+        Run({Step(test.step, step_33, State::NewShipYard), Step(step_33, step_34)}, test.step);
+        EXPECT_FALSE(App::TutorialHandler().IsActive()) << EnumName(test.step);
+        EXPECT_TRUE(TutorialProgress().IsStepPasssed(test.markedPassed)) << EnumName(test.step);
+        EXPECT_FALSE(TutorialProgress().IsStepPasssed(step_33));
+    }
+}
+
+TEST_F(TutorialSteps, ThePointerTakesTheShapeOfItsMotion) {
+    UITutorial& overlay = Overlay();
+    struct Case {
+        ArrowMotion motion;
+        bool finger;
+        Vec3 scale;
+    };
+    for (const Case& test :
+         {Case{ArrowMotion::PointLeftUp, true, {1, 1, 1}}, Case{ArrowMotion::PointRightDown, true, {-1, -1, 1}},
+          Case{ArrowMotion::SwipeRight, false, {-1, 1, 1}}}) {
+        overlay.AnimateArrow(test.motion);
+        EXPECT_EQ(overlay.fingerContainer->IsActive(), test.finger);
+        EXPECT_EQ(overlay.arrowContainer->IsActive(), !test.finger);
+        EXPECT_EQ((test.finger ? overlay.fingerContainer : overlay.arrowContainer)->LocalScale(), test.scale);
+    }
+    EXPECT_THROW(overlay.AnimateArrow(static_cast<ArrowMotion>(6)), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace Quorvane
