@@ -40,7 +40,7 @@ std::vector<UIWorkshopCameraFlyAnimations::Flight> Flights() {
         entry.flyCurve = SmoothCurve();
         return entry;
     };
-    return {flight(WorkshopMode::Selection, {12, -140}, LookTargets(10.5f, 13, 15)),
+    return {flight(WorkshopMode::Selection, {12, -140}, LookTargets(13, 16, 18, {11, 9})),
             flight(WorkshopMode::ShipUpgrade, {10, -110}, LookTargets(10.5f, 13, 15)),
             flight(WorkshopMode::CannonUpgrade, {6, -90}, LookTargets(9, 11.5f, 13)),
             flight(WorkshopMode::Customisation, {6, -100}, LookTargets(12, 15, 17))};
