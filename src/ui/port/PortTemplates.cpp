@@ -6,6 +6,7 @@
 #include "ui/port/UIDailyPopup.h"
 #include "ui/port/UIMainHeader.h"
 #include "ui/port/UIMainMenu.h"
+#include "ui/port/UIMainMenuShards.h"
 #include "ui/port/UIMainMenuShipyardLinkSlot.h"
 #include "ui/port/UIMoney.h"
 #include "ui/port/UIMoneyMain.h"
@@ -38,6 +39,7 @@ void RegisterPortTemplates(Templates& templates) {
     templates.Add<RoomItem>(Lay);
     templates.Add<UIMainMenu>(Lay);
     templates.Add<UIMainMenuShipyardLinkSlot>(Lay);
+    templates.Add<UIMainMenuShards>(Lay);
     templates.Add<UIMoney>(Lay);
     templates.Add<UIMoneyMain>(Lay);
     templates.Add<UINewLevel>(Lay);
