@@ -82,6 +82,7 @@ void Lay(UIMainStats& bar, Node& root) {
 
 void Lay(UIMoralePopUP& popup, Node& root) {
     const auto window = Modal(root, {.title = "morale_title", .width = 760, .closable = true});
+    popup.closeButton = window.closeButton;
     Body(window, "morale_text");
 }
 
