@@ -68,6 +68,7 @@ void LayFeatures(UIMainMenu& menu, Node& column) {
     const auto corsairTimer = Plate(corsair).Pad({12, 0}).Height(34).Hidden();
     menu.CorsairTimer = corsairTimer;
     menu.CorsairTimerText = Number(corsairTimer).FontSize(24).Tint(Colors::Gold);
+    menu.corsairTxt = Caption(corsair).FontSize(22).Tint(Colors::Gold).Outlined().Width(150);
 
     const auto second = Row(column).Gap(Space::Tight).AlignItems(Align::Start);
     const auto [gold, goldButton] = Feature(*second, "video", "main_menu_free_gold");
@@ -199,7 +200,6 @@ void LaySideMenu(UIMainMenu& menu, Node& root, Made<Node> column) {
     widget.shardNotifierText = shards.text;
     Divider(column);
     menu.corsairButton = entry("scroll", "main_menu_corsair");
-    menu.corsairTxt = Caption(column).FontSize(22);
     menu._headerTournamentButton = entry("ranking", "main_menu_leaderboards");
     menu.feedbackButton = entry("mail", "main_menu_feedback");
 }
