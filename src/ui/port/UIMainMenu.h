@@ -14,6 +14,7 @@ class TweenTool;
 class UIMainMenuAnimatons;
 class UIMainMenuConsumablesWidget;
 class UIMainMenuFreeChestWidget;
+class UIMainMenuShipBuildingWidget;
 class UIMainMenuShipsPanel;
 class UIMainMenuSomeButtonsWidget;
 class UIMainMenuTreeShipyardStats;
@@ -51,6 +52,7 @@ public:
     Ref<UIMenuMaterialsButton> _materialsButton;
     Ref<UIMainMenuAnimatons> _mainMenuAnimatons;
     Ref<UIMainMenuSomeButtonsWidget> _someButtonsWidget;
+    Ref<UIMainMenuShipBuildingWidget> _shipBuildingWidget;
 
     /// The ship that the strip selects at its next showing.
     std::optional<int> ForcedShipId;
@@ -120,6 +122,7 @@ private:
     std::vector<int> _ownedShipsID;
     int currentOwnedID = 0;
     bool isSpawned = false;
+    bool _shipBuildingFollowed = false;
     RoutineHandle _chestTimerCoroutine, _dailyCounter, _premiumCounter, _torneyCounter, _corsairCounter;
     std::string _premiumTimeLoc, _getGoldTimerLoc, _getGoldLoc;
     Lifetime _showing;

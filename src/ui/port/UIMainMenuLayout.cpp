@@ -2,6 +2,7 @@
 #include "ui/framework/widgets/Tapper.h"
 #include "ui/framework/widgets/TweenTool.h"
 #include "ui/port/UIMainMenu.h"
+#include "ui/port/UIMainMenuShipBuildingWidget.h"
 #include "ui/port/UIMainMenuShipsPanel.h"
 #include "ui/port/UIMainMenuTreeShipyardStats.h"
 #include "ui/port/UIMainMenuWidgets.h"
@@ -106,6 +107,17 @@ void LayMaterials(UIMainMenu& menu, Node& column) {
     consumables._speed = AddAbility<UIAbilityMain>(*stocks, "speedBuff", 88);
     consumables._bombs = AddAbility<UIAbilityMain>(*stocks, "bomb", 88);
     menu._consumablesWidget = consumables;
+
+    const auto building = Row(column).Named("ShipBuilding").Background("plate").Pad({Space::Normal, Space::Tight});
+    building.Gap(12).Width(560);
+    auto& status = building.With<UIMainMenuShipBuildingWidget>();
+    status.shipyardButton = building.With<Platform::Button>();
+    Icon(building, "hammer", 44).Tint(Colors::Gold);
+    status.statusText = Label(building).FontSize(24).Flex();
+    const auto badge = Badge(building);
+    status.notifier = badge.With<Image>();
+    status.notifierText = badge.text;
+    menu._shipBuildingWidget = status;
 }
 
 void LayStrip(UIMainMenu& menu, Node& dock) {
