@@ -173,27 +173,33 @@ void LayStrip(UIMainMenu& menu, Node& dock) {
     menu.shipYard = Theme::Button(yard, "main_menu_shipyard", {.icon = "hammer"}).Fill();
 }
 
-void LaySideMenu(UIMainMenu& menu, Node& root, Made<Node> column) {
+/// The side menu slides in from the right edge and pushes the ship's figures out of its way.
+void LaySideMenu(UIMainMenu& menu, Node& root, Made<Node> column, Made<Node> pushed) {
     auto& tweener = root.Add<TweenTool>();
     menu._tweener = tweener;
-    const auto slide = [&](std::string name, float x) {
+    const auto move = [](Node& node, Vec2 to) {
         TweenMotion motion;
         motion.MotionType = TweenMotionType::MoveTo;
-        motion.TweenableObjects = {column.GetNode()};
-        motion.DestinationV = {x, column.GetRect().AnchoredPosition().y, 0};
+        motion.TweenableObjects = {node};
+        motion.DestinationV = {to.x, to.y, 0};
         motion.MotionTime = 0.25f;
         motion.MotionCurve = SlideCurve;
-        tweener.TweenActions.push_back({.ActionName = std::move(name), .ActionMotions = {motion}});
+        return motion;
     };
-    slide("ShowSideMenu", -Space::Edge);
-    slide("HideSideMenu", -Space::Edge + SideMenuWidth + 80);
+    const float y = column.GetRect().AnchoredPosition().y;
+    const Vec2 rest = pushed.GetRect().AnchoredPosition();
+    tweener.TweenActions.push_back({.ActionName = "ShowSideMenu",
+                                    .ActionMotions = {move(*column, {-Space::Edge, y}),
+                                                      move(*pushed, rest + Vec2(StatsWidth + 2 * Space::Edge, 0))}});
+    tweener.TweenActions.push_back(
+        {.ActionName = "HideSideMenu",
+         .ActionMotions = {move(*column, {-Space::Edge + SideMenuWidth + 80, y}), move(*pushed, rest)}});
 
     auto& widget = column.With<UIMainMenuSomeButtonsWidget>();
     menu._someButtonsWidget = widget;
     const auto entry = [&](Sprite icon, std::string_view key) {
-        return Ref<Platform::Button>(Theme::Button(column, key, {.icon = std::move(icon)}).Fill());
+        return Ref<Platform::Button>(Theme::Button(column, key, {.icon = std::move(icon), .small = true}).Fill());
     };
-    Heading(column, "main_menu_side_title").Tint(Colors::Gold);
     widget.saleButton = entry("gift", "main_menu_sale");
     const auto sale = Badge(widget.saleButton);
     widget.saleNotifier = sale.With<Image>();
@@ -244,8 +250,8 @@ void Lay(UIMainMenu& menu, Node& root) {
     LayStrip(menu, *dock);
 
     const auto side = Panel(root).Named("SideMenu").Width(SideMenuWidth).Gap(Space::Tight);
-    side.At(Anchor::TopRight, {-Space::Edge + SideMenuWidth + 80, -HeaderHeight - 96});
-    LaySideMenu(menu, root, side);
+    side.At(Anchor::TopRight, {-Space::Edge + SideMenuWidth + 80, -HeaderHeight - 88});
+    LaySideMenu(menu, root, side, statsPanel);
 
     auto& slides = root.Add<UIMainMenuAnimatons>();
     slides._duration = 0.3f;

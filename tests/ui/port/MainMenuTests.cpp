@@ -1,8 +1,10 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "backend/Backend.h"
 #include "model/PlayerData.h"
 #include "platform/input/Input.h"
+#include "support/LayoutFaults.h"
 #include "support/WholeGame.h"
 #include "ui/framework/AllScreens.h"
 #include "ui/framework/PopupWindowService.h"
@@ -11,6 +13,7 @@
 #include "ui/port/UIMainMenuShipsPanel.h"
 
 using namespace Quorvane;
+using testing::IsEmpty;
 using Status = UIMainMenu::CurrentCorsairPatentStatus;
 
 namespace {
@@ -93,6 +96,16 @@ TEST_F(MainMenuScreen, LeavingForTheWorkshopSlidesThePanelsAwayAndBack) {
     Menu().ShowMenuPanels();
     Play(0.5);
     EXPECT_NEAR(dock->AnchoredPosition().y, shown.y, 0.5f);
+}
+
+TEST_F(MainMenuScreen, NothingOnItIsCutOrOverlaps) {
+    Play(1);
+    EXPECT_THAT(LayoutFaults(Menu().GetNode()), IsEmpty());
+    EXPECT_THAT(LayoutFaults(App::UI().PlayerHeader->GetNode()), IsEmpty());
+    EXPECT_THAT(LayoutFaults(App::UI().UIMoneyMain->GetNode()), IsEmpty());
+    App::UIManager().TestClick(UIEnums::UIMainMenu_showSideMenuButton);
+    Play(0.5);
+    EXPECT_THAT(LayoutFaults(Menu().GetNode()), IsEmpty());
 }
 
 }  // namespace
