@@ -380,7 +380,7 @@ Routine UIMainMenu::TimeCounterPremium() {
     premiumCounterOnline = true;
     while (premiumCounterOnline) {
         const TimeSpan left = App::Backend().Player().Premium.EndTime - App::PlayerData().Now();
-        premiumCounter->SetText(Format(_premiumTimeLoc, left.Days(), left.Hours(), left.Minutes()));
+        if (premiumCounter) premiumCounter->SetText(Format(_premiumTimeLoc, left.Days(), left.Hours(), left.Minutes()));
         PremiumTimerText->SetText(HoursAndMinutes(left));
         if (left.ticks <= 0) {
             premiumCounterOnline = false;

@@ -39,6 +39,7 @@ public:
     Ref<Node> CorsairTimer;
     Ref<Button> premiumBuyButton, PremiumButtonMain;
     Ref<Node> PremiumNotifier, premiumActiveButton, PremiumTimer;
+    /// `premiumCounter`, the premium time in days, hours and minutes, is optional: the badge shows hours.
     Ref<Text> PremiumTimerText, premiumCounter, silverBonusPercent, expBonusPercent;
     Ref<Node> DailyPanelAnchor;
     Ref<Text> dailyCounter, dailyTakeRewardTxt, dailyWaitForRewardTxt;

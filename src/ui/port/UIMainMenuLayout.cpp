@@ -62,7 +62,6 @@ void LayFeatures(UIMainMenu& menu, Node& column) {
     const auto premiumTimer = Plate(premium).Pad({12, 0}).Height(34).Hidden();
     menu.PremiumTimer = premiumTimer;
     menu.PremiumTimerText = Number(premiumTimer).FontSize(24).Tint(Colors::Gold);
-    menu.premiumCounter = Caption(premium).FontSize(22).Outlined().Hidden();
 
     const auto [corsair, corsairButton] = Feature(*top, "scroll", "main_menu_corsair");
     menu.CorsairButtonMain = corsairButton;
