@@ -6,6 +6,8 @@
 #include "ui/port/UIDailyPopup.h"
 #include "ui/port/UIMainHeader.h"
 #include "ui/port/UIMainMenu.h"
+#include "ui/port/UIMainMenuShards.h"
+#include "ui/port/UIMainMenuShipItem.h"
 #include "ui/port/UIMainMenuShipyardLinkSlot.h"
 #include "ui/port/UIMoney.h"
 #include "ui/port/UIMoneyMain.h"
@@ -38,6 +40,9 @@ void RegisterPortTemplates(Templates& templates) {
     templates.Add<RoomItem>(Lay);
     templates.Add<UIMainMenu>(Lay);
     templates.Add<UIMainMenuShipyardLinkSlot>(Lay);
+    templates.Add<UIMainMenuShards>(Lay);
+    templates.Add<UIMainMenuShipItem>(Lay);
+    templates.Add<UIMainMenuShipStats>(Lay);
     templates.Add<UIMoney>(Lay);
     templates.Add<UIMoneyMain>(Lay);
     templates.Add<UINewLevel>(Lay);

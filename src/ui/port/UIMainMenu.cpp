@@ -30,6 +30,7 @@
 #include "ui/framework/widgets/UIExtensions.h"
 #include "ui/port/CorsairTakeGold.h"
 #include "ui/port/DailyAwardService.h"
+#include "ui/port/UIMainMenuShipBuildingWidget.h"
 #include "ui/port/UIMainMenuShipsPanel.h"
 #include "ui/port/UIMainMenuTreeShipyardStats.h"
 #include "ui/port/UIMainMenuWidgets.h"
@@ -106,6 +107,8 @@ void UIMainMenu::OnSpawn() {
 }
 
 void UIMainMenu::OnShow() {
+    // The shipyard screen is made after this one: its status line starts at the first showing.
+    if (!std::exchange(_shipBuildingFollowed, true)) _shipBuildingWidget->Init();
     UpdateValues();
     RequestFreeGoldAvailability();
     _consumablesWidget->UpdateValues();
@@ -377,7 +380,7 @@ Routine UIMainMenu::TimeCounterPremium() {
     premiumCounterOnline = true;
     while (premiumCounterOnline) {
         const TimeSpan left = App::Backend().Player().Premium.EndTime - App::PlayerData().Now();
-        premiumCounter->SetText(Format(_premiumTimeLoc, left.Days(), left.Hours(), left.Minutes()));
+        if (premiumCounter) premiumCounter->SetText(Format(_premiumTimeLoc, left.Days(), left.Hours(), left.Minutes()));
         PremiumTimerText->SetText(HoursAndMinutes(left));
         if (left.ticks <= 0) {
             premiumCounterOnline = false;
@@ -435,7 +438,10 @@ void UIMainMenu::OpenCorsairPatentPanel() {
     UpdateCorsair();
     const bool canTake = (corsairPatentStatus == Status::shortPeriod && alrdyTakenCorsairShort > 0) ||
                          (corsairPatentStatus == Status::longPeriod && alrdyTakenCorsairLong > 0);
-    if (canTake) App::UI().CorsairTakeGoldPopup->Show();
+    if (canTake) {
+        App::UI().CorsairTakeGoldPopup->Show();
+        App::UI().CorsairTakeGoldPopup->InitCorsairTakeGoldFunc(static_cast<CorsairPatent>(corsairPatentStatus));
+    }
     UISound::Post("UI_ClickPatent");
 }
 

@@ -14,6 +14,7 @@ class TweenTool;
 class UIMainMenuAnimatons;
 class UIMainMenuConsumablesWidget;
 class UIMainMenuFreeChestWidget;
+class UIMainMenuShipBuildingWidget;
 class UIMainMenuShipsPanel;
 class UIMainMenuSomeButtonsWidget;
 class UIMainMenuTreeShipyardStats;
@@ -38,6 +39,7 @@ public:
     Ref<Node> CorsairTimer;
     Ref<Button> premiumBuyButton, PremiumButtonMain;
     Ref<Node> PremiumNotifier, premiumActiveButton, PremiumTimer;
+    /// `premiumCounter`, the premium time in days, hours and minutes, is optional: the badge shows hours.
     Ref<Text> PremiumTimerText, premiumCounter, silverBonusPercent, expBonusPercent;
     Ref<Node> DailyPanelAnchor;
     Ref<Text> dailyCounter, dailyTakeRewardTxt, dailyWaitForRewardTxt;
@@ -51,6 +53,7 @@ public:
     Ref<UIMenuMaterialsButton> _materialsButton;
     Ref<UIMainMenuAnimatons> _mainMenuAnimatons;
     Ref<UIMainMenuSomeButtonsWidget> _someButtonsWidget;
+    Ref<UIMainMenuShipBuildingWidget> _shipBuildingWidget;
 
     /// The ship that the strip selects at its next showing.
     std::optional<int> ForcedShipId;
@@ -120,6 +123,7 @@ private:
     std::vector<int> _ownedShipsID;
     int currentOwnedID = 0;
     bool isSpawned = false;
+    bool _shipBuildingFollowed = false;
     RoutineHandle _chestTimerCoroutine, _dailyCounter, _premiumCounter, _torneyCounter, _corsairCounter;
     std::string _premiumTimeLoc, _getGoldTimerLoc, _getGoldLoc;
     Lifetime _showing;

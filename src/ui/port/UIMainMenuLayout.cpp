@@ -2,6 +2,7 @@
 #include "ui/framework/widgets/Tapper.h"
 #include "ui/framework/widgets/TweenTool.h"
 #include "ui/port/UIMainMenu.h"
+#include "ui/port/UIMainMenuShipBuildingWidget.h"
 #include "ui/port/UIMainMenuShipsPanel.h"
 #include "ui/port/UIMainMenuTreeShipyardStats.h"
 #include "ui/port/UIMainMenuWidgets.h"
@@ -61,13 +62,13 @@ void LayFeatures(UIMainMenu& menu, Node& column) {
     const auto premiumTimer = Plate(premium).Pad({12, 0}).Height(34).Hidden();
     menu.PremiumTimer = premiumTimer;
     menu.PremiumTimerText = Number(premiumTimer).FontSize(24).Tint(Colors::Gold);
-    menu.premiumCounter = Caption(premium).FontSize(22).Outlined().Hidden();
 
     const auto [corsair, corsairButton] = Feature(*top, "scroll", "main_menu_corsair");
     menu.CorsairButtonMain = corsairButton;
     const auto corsairTimer = Plate(corsair).Pad({12, 0}).Height(34).Hidden();
     menu.CorsairTimer = corsairTimer;
     menu.CorsairTimerText = Number(corsairTimer).FontSize(24).Tint(Colors::Gold);
+    menu.corsairTxt = Caption(corsair).FontSize(22).Tint(Colors::Gold).Outlined().Width(150);
 
     const auto second = Row(column).Gap(Space::Tight).AlignItems(Align::Start);
     const auto [gold, goldButton] = Feature(*second, "video", "main_menu_free_gold");
@@ -105,6 +106,17 @@ void LayMaterials(UIMainMenu& menu, Node& column) {
     consumables._speed = AddAbility<UIAbilityMain>(*stocks, "speedBuff", 88);
     consumables._bombs = AddAbility<UIAbilityMain>(*stocks, "bomb", 88);
     menu._consumablesWidget = consumables;
+
+    const auto building = Row(column).Named("ShipBuilding").Background("plate").Pad({Space::Normal, Space::Tight});
+    building.Gap(12).Width(560);
+    auto& status = building.With<UIMainMenuShipBuildingWidget>();
+    status.shipyardButton = building.With<Platform::Button>();
+    Icon(building, "hammer", 44).Tint(Colors::Gold);
+    status.statusText = Label(building).FontSize(24).Flex();
+    const auto badge = Badge(building);
+    status.notifier = badge.With<Image>();
+    status.notifierText = badge.text;
+    menu._shipBuildingWidget = status;
 }
 
 void LayStrip(UIMainMenu& menu, Node& dock) {
@@ -160,27 +172,33 @@ void LayStrip(UIMainMenu& menu, Node& dock) {
     menu.shipYard = Theme::Button(yard, "main_menu_shipyard", {.icon = "hammer"}).Fill();
 }
 
-void LaySideMenu(UIMainMenu& menu, Node& root, Made<Node> column) {
+/// The side menu slides in from the right edge and pushes the ship's figures out of its way.
+void LaySideMenu(UIMainMenu& menu, Node& root, Made<Node> column, Made<Node> pushed) {
     auto& tweener = root.Add<TweenTool>();
     menu._tweener = tweener;
-    const auto slide = [&](std::string name, float x) {
+    const auto move = [](Node& node, Vec2 to) {
         TweenMotion motion;
         motion.MotionType = TweenMotionType::MoveTo;
-        motion.TweenableObjects = {column.GetNode()};
-        motion.DestinationV = {x, column.GetRect().AnchoredPosition().y, 0};
+        motion.TweenableObjects = {node};
+        motion.DestinationV = {to.x, to.y, 0};
         motion.MotionTime = 0.25f;
         motion.MotionCurve = SlideCurve;
-        tweener.TweenActions.push_back({.ActionName = std::move(name), .ActionMotions = {motion}});
+        return motion;
     };
-    slide("ShowSideMenu", -Space::Edge);
-    slide("HideSideMenu", -Space::Edge + SideMenuWidth + 80);
+    const float y = column.GetRect().AnchoredPosition().y;
+    const Vec2 rest = pushed.GetRect().AnchoredPosition();
+    tweener.TweenActions.push_back({.ActionName = "ShowSideMenu",
+                                    .ActionMotions = {move(*column, {-Space::Edge, y}),
+                                                      move(*pushed, rest + Vec2(StatsWidth + 2 * Space::Edge, 0))}});
+    tweener.TweenActions.push_back(
+        {.ActionName = "HideSideMenu",
+         .ActionMotions = {move(*column, {-Space::Edge + SideMenuWidth + 80, y}), move(*pushed, rest)}});
 
     auto& widget = column.With<UIMainMenuSomeButtonsWidget>();
     menu._someButtonsWidget = widget;
     const auto entry = [&](Sprite icon, std::string_view key) {
-        return Ref<Platform::Button>(Theme::Button(column, key, {.icon = std::move(icon)}).Fill());
+        return Ref<Platform::Button>(Theme::Button(column, key, {.icon = std::move(icon), .small = true}).Fill());
     };
-    Heading(column, "main_menu_side_title").Tint(Colors::Gold);
     widget.saleButton = entry("gift", "main_menu_sale");
     const auto sale = Badge(widget.saleButton);
     widget.saleNotifier = sale.With<Image>();
@@ -199,7 +217,6 @@ void LaySideMenu(UIMainMenu& menu, Node& root, Made<Node> column) {
     widget.shardNotifierText = shards.text;
     Divider(column);
     menu.corsairButton = entry("scroll", "main_menu_corsair");
-    menu.corsairTxt = Caption(column).FontSize(22);
     menu._headerTournamentButton = entry("ranking", "main_menu_leaderboards");
     menu.feedbackButton = entry("mail", "main_menu_feedback");
 }
@@ -232,8 +249,8 @@ void Lay(UIMainMenu& menu, Node& root) {
     LayStrip(menu, *dock);
 
     const auto side = Panel(root).Named("SideMenu").Width(SideMenuWidth).Gap(Space::Tight);
-    side.At(Anchor::TopRight, {-Space::Edge + SideMenuWidth + 80, -HeaderHeight - 96});
-    LaySideMenu(menu, root, side);
+    side.At(Anchor::TopRight, {-Space::Edge + SideMenuWidth + 80, -HeaderHeight - 88});
+    LaySideMenu(menu, root, side, statsPanel);
 
     auto& slides = root.Add<UIMainMenuAnimatons>();
     slides._duration = 0.3f;

@@ -18,6 +18,7 @@
 #include "ui/framework/widgets/SetVisible.h"
 #include "ui/framework/widgets/UIExtensions.h"
 #include "ui/port/UIMainMenu.h"
+#include "ui/port/UIMainMenuShipItem.h"
 #include "ui/port/UIMainMenuShipyardLinkSlot.h"
 #include "ui/shipyard/ShipParamsForUI.h"
 #include "ui/shipyard/UITreeShipyardShipSlot.h"
@@ -322,9 +323,9 @@ void UIMainMenuShipsPanel::ShipToggled(std::optional<int> shipId) {
 
 void UIMainMenuShipsPanel::TryToggleStar(int shipId) {
     if (!_tabsPanel->IsDecided()) return;
-    // The strip's cards carry no star; they are redrawn whole.
-    for (const auto& card : _spawnedShipSlots) {
-        if (card && card->ShipID() == shipId) card->ForceRefresh();
+    for (Node* child : _shipsContainerGroup->Children()) {
+        auto* item = child->Get<UIMainMenuShipItem>();
+        if (item && item->ShipId() == shipId) item->RefreshStar();
     }
 }
 

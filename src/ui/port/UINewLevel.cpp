@@ -32,6 +32,13 @@ void UINewLevel::SetValues(int level, int gold, int silver, int point) {
     textPoint->SetText(std::to_string(point));
 }
 
+void UIMoralePopUP::OnSpawn() {
+    App::UIManager().Bind(closeButton, UIEnums::UIMoralePopUP_CloseButton, [this] {
+        Hide();
+        UISound::Post("UI_ClickBack");
+    });
+}
+
 void UIMainStats::OnSpawn() {
     App::UIManager().Bind(MoralePopUp, UIEnums::UIMainStats_MoralePopUp, [] { App::UI().ShowMoralePopUp(); });
     SetEnabled(false);

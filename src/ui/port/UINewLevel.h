@@ -49,7 +49,13 @@ private:
 };
 
 /// A closeable panel about morale. Nothing in the game opens it.
-class UIMoralePopUP : public BaseUICloseable {};
+class UIMoralePopUP : public BaseUICloseable {
+public:
+    Ref<Button> closeButton;  // Set by the layout.
+
+protected:
+    void OnSpawn() override;
+};
 
 void Lay(UINewLevel& popup, Node& root);
 void Lay(UIMainStats& bar, Node& root);

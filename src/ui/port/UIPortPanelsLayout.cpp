@@ -1,5 +1,6 @@
 #include "ui/framework/widgets/Tapper.h"
 #include "ui/framework/widgets/UIProgressBarMove.h"
+#include "ui/port/UIMainMenuShards.h"
 #include "ui/port/UIMoney.h"
 #include "ui/port/UIMoneyMain.h"
 #include "ui/port/UINewLevel.h"
@@ -81,6 +82,7 @@ void Lay(UIMainStats& bar, Node& root) {
 
 void Lay(UIMoralePopUP& popup, Node& root) {
     const auto window = Modal(root, {.title = "morale_title", .width = 760, .closable = true});
+    popup.closeButton = window.closeButton;
     Body(window, "morale_text");
 }
 
@@ -94,6 +96,29 @@ void LayMoraleMark(Node& root) {
 void LayMoraleLabel(Node& root) {
     Made<Node>(root).At(Anchor::Bottom).Size(90, 28);
     Caption(root).Stretch().FontSize(20).Tint(Colors::Parchment);
+}
+
+void Lay(UIMainMenuShards& panel, Node& root) {
+    const auto card = Panel(root).At(Anchor::Center).Width(520).Gap(Space::Normal);
+    const auto owned = Column(card).Gap(Space::Tight);
+    panel._ownedGroup = owned;
+    Body(owned, "main_menu_shards_owned");
+    panel._upgradeButton =
+        Theme::Button(owned, "ship_stats_workshop", {.icon = "hammer", .look = Look::Positive}).Fill();
+    const auto building = Column(card).Gap(Space::Tight);
+    panel._buildingGroup = building;
+    const auto progress = Column(building).Gap(Space::Tight);
+    panel._progressGroup = progress;
+    const auto line = Row(progress).Gap(Space::Tight);
+    Icon(line, "spare_part", 40);
+    Label(line, "main_menu_shards_gathered").Flex();
+    panel._progressValueText = Number(line).Tint(Colors::Gold);
+    panel._progressBar = AddSlidingBar(*progress, Colors::Good, 20);
+    const auto buttons = Row(building).Gap(Space::Normal);
+    panel._takeButton = Theme::Button(buttons, "main_menu_shards_take", {.icon = "anchor"}).Flex();
+    const auto instant = PriceButton(buttons, "main_menu_shards_now", {.icon = "gold", .look = Look::Primary});
+    panel._instantBuyButton = instant;
+    panel._instantPriceText = instant.price;
 }
 
 }  // namespace Quorvane

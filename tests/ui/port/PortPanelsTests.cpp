@@ -1,16 +1,18 @@
 #include <gtest/gtest.h>
 
 #include "backend/Backend.h"
+#include "model/CommonData.h"
 #include "model/PlayerData.h"
 #include "support/WholeGame.h"
 #include "ui/framework/AllScreens.h"
 #include "ui/framework/UIRoot.h"
+#include "ui/framework/widgets/UIProgressBarMove.h"
 
 using namespace Quorvane;
 
 namespace {
 
-struct MoneyInPort : testing::Test, WholeGame {
+struct PortPanels : testing::Test, WholeGame {
     void SetUp() override {
         Launch();
         ASSERT_TRUE(ReachPort());
@@ -23,7 +25,7 @@ struct MoneyInPort : testing::Test, WholeGame {
 };
 
 // A float holds every whole number only up to 2^24: 16,777,217 would have shown as 16,777,216.
-TEST_F(MoneyInPort, LargeBalancesCountUpToTheExactFigure) {
+TEST_F(PortPanels, LargeBalancesCountUpToTheExactFigure) {
     for (const int balance : {16'777'217, 20'000'001, 2'147'483'647}) {
         SetSilver(balance);
         ASSERT_TRUE(PlayUntil([] { return !Panel().IsCounting(UIMoney::Silver); }, 5));
@@ -32,7 +34,7 @@ TEST_F(MoneyInPort, LargeBalancesCountUpToTheExactFigure) {
     }
 }
 
-TEST_F(MoneyInPort, ARiseCountsUpInSmallStepsAndAFallShowsAtOnce) {
+TEST_F(PortPanels, ARiseCountsUpInSmallStepsAndAFallShowsAtOnce) {
     const int start = App::Backend().Player().Money.Silver;
     SetSilver(start + 9);
     // 9 over 1.8 s in steps of 0.02 s would be 0.1 a step: the smallest step is 0.5.
@@ -45,7 +47,15 @@ TEST_F(MoneyInPort, ARiseCountsUpInSmallStepsAndAFallShowsAtOnce) {
     EXPECT_EQ(Shown(), std::to_string(start - 100));
 }
 
-TEST_F(MoneyInPort, TheCounterHoldsStillWhileTheChestSpins) {
+TEST_F(PortPanels, AHiddenPanelShowsARiseAtOnce) {
+    UIMoney& shipyardPanel = *App::UI().UIMoney;
+    ASSERT_FALSE(shipyardPanel.IsEnabled());
+    SetSilver(App::Backend().Player().Money.Silver + 700);
+    EXPECT_FALSE(shipyardPanel.IsCounting(UIMoney::Silver));
+    EXPECT_EQ(shipyardPanel._silverCount->GetText(), std::to_string(App::Backend().Player().Money.Silver));
+}
+
+TEST_F(PortPanels, TheCounterHoldsStillWhileTheChestSpins) {
     const int start = App::Backend().Player().Money.Silver;
     App::UI().PauseMoneyUpdate = true;
     SetSilver(start + 5000);
@@ -54,6 +64,24 @@ TEST_F(MoneyInPort, TheCounterHoldsStillWhileTheChestSpins) {
     App::UI().PauseMoneyUpdate = false;
     ASSERT_TRUE(PlayUntil([] { return !Panel().IsCounting(UIMoney::Silver); }, 5));
     EXPECT_EQ(Shown(), std::to_string(start + 5000));
+}
+
+TEST_F(PortPanels, ThePlayerHeaderShowsTheWayToTheNextLevelAndAFullBarAtTheLast) {
+    UIPlayerHeader& header = *App::UI().PlayerHeader;
+    const auto& levels = App::CommonData().Levels;
+    ASSERT_GT(levels.size(), 2u);
+    const int halfway = levels.at(1).Exp / 2;
+    ASSERT_TRUE(App::PlayerData().Update("experience", halfway).Success);
+    header.UpdatePlayerPanel();
+    EXPECT_EQ(header.rank->GetText(), "Level 1");
+    EXPECT_EQ(header.experience->GetText(), fmt::format(" {}/{}", halfway, levels.at(1).Exp));
+    EXPECT_NEAR(header.progressBar->Progress, 0.5f, 0.01f);
+
+    const int last = levels.rbegin()->second.Exp;
+    ASSERT_TRUE(App::PlayerData().Update("experience", last + 1000).Success);
+    header.UpdatePlayerPanel();
+    EXPECT_EQ(header.experience->GetText(), fmt::format(" {}/{}", last, last));
+    EXPECT_FLOAT_EQ(header.progressBar->Progress, 1);
 }
 
 }  // namespace

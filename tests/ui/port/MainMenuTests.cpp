@@ -1,0 +1,111 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "backend/Backend.h"
+#include "model/PlayerData.h"
+#include "platform/input/Input.h"
+#include "support/LayoutFaults.h"
+#include "support/WholeGame.h"
+#include "ui/framework/AllScreens.h"
+#include "ui/framework/PopupWindowService.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UIRoot.h"
+#include "ui/port/UIMainMenuShipsPanel.h"
+
+using namespace Quorvane;
+using testing::IsEmpty;
+using Status = UIMainMenu::CurrentCorsairPatentStatus;
+
+namespace {
+
+struct MainMenuScreen : testing::Test, WholeGame {
+    void SetUp() override {
+        Launch();
+        ASSERT_TRUE(ReachPort());
+        Play(0.5);
+        ASSERT_EQ(App::UI().State(), UIRoot::UIState::Main);
+        // The port greets a new player with popups, which would take the back key first.
+        while (auto* popup = App::PopupWindowService().CurrentPopup()) popup->Close();
+        Play(0.2);
+    }
+
+    static UIMainMenu& Menu() { return *App::UI().MainMenu; }
+    static void Write(const std::string& path, int value) {
+        ASSERT_TRUE(App::PlayerData().Update(path, value).Success);
+    }
+
+    void PressBack() {
+        auto& input = engine->Get<Platform::Input>();
+        input.InjectKey(Platform::Key::Escape, true);
+        Frame();
+        input.InjectKey(Platform::Key::Escape, false);
+        Frame();
+    }
+};
+
+TEST_F(MainMenuScreen, ThePremiumReminderRestsForAWeekAfterAPremiumClick) {
+    EXPECT_TRUE(Menu().PremiumNotifier->IsActive()) << "no click was ever stored";
+    App::UIManager().TestClick(UIEnums::UIMainMenu_PremiumBuyButton);
+    Play(0.1);
+    EXPECT_FALSE(Menu().PremiumNotifier->IsActive());
+
+    clock.Advance(TimeSpan::FromDays(7) + TimeSpan::FromMinutes(1));
+    Write("experience", App::Backend().Player().Experience);  // Any write refreshes the menu.
+    EXPECT_TRUE(Menu().PremiumNotifier->IsActive());
+}
+
+TEST_F(MainMenuScreen, TheCorsairPatentReadsTheLongerOneWhenBothAreHeld) {
+    const struct {
+        int shortAmount, longAmount;
+        Status expected;
+    } cases[] = {
+        {0, 0, Status::notHave},
+        {1, 0, Status::shortPeriod},
+        {0, 1, Status::longPeriod},
+        {2, 1, Status::longPeriod},
+    };
+    for (const auto& [shortAmount, longAmount, expected] : cases) {
+        Write("awards/corsair7/amount", shortAmount);
+        Write("awards/corsair21/amount", longAmount);
+        EXPECT_EQ(Menu().CorsairStatus(), expected) << shortAmount << " and " << longAmount;
+    }
+}
+
+TEST_F(MainMenuScreen, TheBackKeyClosesTheSideMenuAndOtherwiseAsksToLeave) {
+    App::UIManager().TestClick(UIEnums::UIMainMenu_showSideMenuButton);
+    Play(0.5);
+    ASSERT_TRUE(Menu().IsSideMenuShowing());
+    PressBack();
+    EXPECT_FALSE(Menu().IsSideMenuShowing());
+    EXPECT_EQ(App::UI().State(), UIRoot::UIState::Main);
+    EXPECT_FALSE(Menu()._backLargeButton->GetNode().IsActive());
+
+    // With the side menu closed the menu leaves the key alone, and the game asks whether to leave.
+    bool unhandled = false;
+    const Subscription asked = App::BackEvent().NotHandled.Subscribe([&] { unhandled = true; });
+    PressBack();
+    EXPECT_TRUE(unhandled);
+}
+
+TEST_F(MainMenuScreen, LeavingForTheWorkshopSlidesThePanelsAwayAndBack) {
+    Ref<RectTransform> dock = Menu().shipsPanel->GetRect();
+    const Vec2 shown = dock->AnchoredPosition();
+    Menu().HideMenuPanels({});
+    Play(0.5);
+    EXPECT_LT(dock->AnchoredPosition().y, shown.y - 100);
+    Menu().ShowMenuPanels();
+    Play(0.5);
+    EXPECT_NEAR(dock->AnchoredPosition().y, shown.y, 0.5f);
+}
+
+TEST_F(MainMenuScreen, NothingOnItIsCutOrOverlaps) {
+    Play(1);
+    EXPECT_THAT(LayoutFaults(Menu().GetNode()), IsEmpty());
+    EXPECT_THAT(LayoutFaults(App::UI().PlayerHeader->GetNode()), IsEmpty());
+    EXPECT_THAT(LayoutFaults(App::UI().UIMoneyMain->GetNode()), IsEmpty());
+    App::UIManager().TestClick(UIEnums::UIMainMenu_showSideMenuButton);
+    Play(0.5);
+    EXPECT_THAT(LayoutFaults(Menu().GetNode()), IsEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "backend/Backend.h"
+#include "model/PlayerData.h"
+#include "platform/input/Input.h"
+#include "support/WholeGame.h"
+#include "ui/framework/AllScreens.h"
+#include "ui/framework/PopupWindowService.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UIRoot.h"
+#include "ui/port/UIMainMenuShipsPanel.h"
+
+using namespace Quorvane;
+using Tab = MainMenuTabs::TabsIndex;
+
+namespace {
+
+struct ShipBoughtPopup : testing::Test, WholeGame {
+    void SetUp() override {
+        Launch();
+        ASSERT_TRUE(ReachPort());
+        Play(0.5);
+        while (auto* popup = App::PopupWindowService().CurrentPopup()) popup->Close();
+        auto& player = App::PlayerData();
+        ASSERT_TRUE(player.Update("ships/1", player.Common().StateShipData).Success);
+        App::UI().MainMenu->shipsPanel->ShipSelected.Add(selections, [this](int id) { selected.push_back(id); });
+        App::UI().ShowShipBuyedPopup(1);
+        Play(0.2);
+    }
+
+    static UIPopUpBuyShipSuccess& Popup() { return *App::UI().ShipBuyedPopup; }
+
+    Lifetime selections;
+    std::vector<int> selected;
+};
+
+TEST_F(ShipBoughtPopup, OkTakesThePlayerToTheNewShipInTheHarbour) {
+    ASSERT_TRUE(Popup().Showed());
+    App::UI().ShowTreeShipyard();
+    App::UIManager().TestClick(UIEnums::UIPopUpBuyShipSuccess_OkButton);
+    EXPECT_FALSE(Popup().Showed());
+    EXPECT_EQ(App::UI().State(), UIRoot::UIState::Main);
+    EXPECT_EQ(App::UI().MainMenu->shipsPanel->CurrentTab(), Tab::Port);
+    ASSERT_FALSE(selected.empty());
+    EXPECT_EQ(selected.back(), 1);
+}
+
+TEST_F(ShipBoughtPopup, TheBackgroundOnlyClosesIt) {
+    App::UI().ShowTreeShipyard();
+    App::UIManager().TestClick(UIEnums::UIPopUpBuyShipSuccess_OkButton, 1);
+    EXPECT_FALSE(Popup().Showed());
+    EXPECT_EQ(App::UI().State(), UIRoot::UIState::TreeShipyard);
+    EXPECT_TRUE(selected.empty());
+}
+
+TEST_F(ShipBoughtPopup, TheCardFadesInAndTheShipFliesToItsPlace) {
+    auto& conductor = *Popup()._uiPopUpBuyShipSuccessAnimations;
+    EXPECT_LT(conductor._mainCanvasGroup->alpha, 0.5f) << "it waits before it starts";
+    Play(3);
+    EXPECT_FLOAT_EQ(conductor._mainCanvasGroup->alpha, 1);
+    const auto& flight = *conductor._shipAnimation;
+    EXPECT_FLOAT_EQ(flight._shipCanvasGroup->alpha, 1);
+    EXPECT_FLOAT_EQ(flight._shipSiluetCanvasGroup->alpha, 0);
+    EXPECT_NE(flight._targetRectTransform->AnchoredPosition(), flight._startPosition);
+    for (const auto& line : conductor._shipInfoAnimations) EXPECT_FLOAT_EQ(line->_canvasGroup->alpha, 1);
+}
+
+}  // namespace
