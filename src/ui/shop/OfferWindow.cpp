@@ -42,7 +42,7 @@ const T* FirstOf(const std::vector<Models::RewardPtr>& rewards, std::string_view
 
 void ShowMoney(const Ref<TextReward>& row, const Models::MoneyReward* money, const std::string& nameKey) {
     row->GetNode().SetActive(money != nullptr);
-    if (money) row->Init(nameKey, App::ViewData().GetNamedIcon(money->Kind), std::to_string(money->Value));
+    if (money) row->Init(Loc(nameKey), std::to_string(money->Value));
 }
 
 std::string AsJson(const Models::RewardPtr& reward) {
@@ -50,12 +50,6 @@ std::string AsJson(const Models::RewardPtr& reward) {
 }
 
 }  // namespace
-
-void TextReward::Init(const std::string& nameKey, Sprite sprite, const std::string& amount) {
-    if (icon) icon->SetSprite(std::move(sprite));
-    name->SetText(nameKey.empty() ? std::string() : Loc(nameKey));
-    value->SetText(amount);
-}
 
 void OfferWindow::OnCreate() {
     PopupWindow::OnCreate();
@@ -141,7 +135,7 @@ void MoneyOfferWindow::Init(const Rest::OfferDataResponse& offer) {
     }
     _icon->SetSprite(view->icon);
     description->SetText(Loc(view->descriptionKey));
-    _reward->Init(nameKey, view->icon, std::to_string(money->Value));
+    _reward->Init(nameKey.empty() ? std::string() : Loc(nameKey), std::to_string(money->Value));
 }
 
 void SilverGoldOfferWindow::Init(const Rest::OfferDataResponse& offer) {

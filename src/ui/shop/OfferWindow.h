@@ -8,6 +8,7 @@
 #include "model/rest/RestContracts.h"
 #include "platform/widgets/AllWidgets.h"
 #include "ui/framework/PopupWindow.h"
+#include "ui/framework/rewards/UIRewardsList.h"
 
 namespace Quorvane {
 
@@ -16,17 +17,6 @@ class UIPriceButton;
 /// What an offer window is opened with.
 struct OfferWindowPopupData : PopupWindowData {
     Rest::OfferDataResponse offer;
-};
-
-/// A name and an amount of one reward of an offer.
-class TextReward : public BaseBehaviour {
-public:
-    // Set by the layout.
-    Ref<Image> icon;
-    Ref<Text> name;
-    Ref<Text> value;
-
-    void Init(const std::string& nameKey, Sprite sprite, const std::string& amount);
 };
 
 /// A popup that sells one of the backend's offers for game currency. Each kind of reward has its own window.

@@ -27,9 +27,9 @@ void LayBuy(OfferWindow& window, const ModalParts& card) {
 Ref<TextReward> LayTextReward(Parent parent, Sprite icon = {}) {
     const auto tile = Card(parent).Width(300).Pad(Space::Normal).Gap(Space::Tight);
     auto& reward = tile.With<TextReward>();
-    reward.icon = Icon(tile, std::move(icon), 110);
-    reward.value = Title(tile).Tint(Colors::Gold);
-    reward.name = Label(tile).Centered();
+    if (icon) Icon(tile, std::move(icon), 110);
+    reward.rewardAmount = Title(tile).Tint(Colors::Gold);
+    reward.rewardName = Label(tile).Centered();
     return reward;
 }
 

@@ -8,6 +8,8 @@
 #include "base/Log.h"
 #include "core/App.h"
 #include "core/Game.h"
+#include "core/boot/Boot.h"
+#include "core/boot/Bootstrapper.h"
 #include "core/events/Messages.h"
 #include "core/events/Messenger.h"
 #include "core/view/ViewData.h"
@@ -15,6 +17,7 @@
 #include "model/rules/Reward.h"
 #include "platform/storage/Preferences.h"
 #include "ui/framework/PopupWindowService.h"
+#include "ui/framework/UIRoot.h"
 #include "ui/shop/OfferWindow.h"
 
 namespace Quorvane {
@@ -85,33 +88,37 @@ void OffersService::CheckOffers(const Rest::OffersResponse& response) {
 
 void OffersService::ShowOffers() {
     if (_offersToShow.empty()) return;
-    // Templates are code here, so nothing waits for a load and each window joins the queue at once, in order.
-    for (const auto& offer : _offersToShow) ShowOffer(offer);
+    // Side by side; each window joins the popup queue once its template has loaded.
+    for (const auto& offer : _offersToShow) Boot::StartCoRoutine(ShowOffer(offer));
     _offersToShow.clear();
 }
 
-void OffersService::ShowOffer(const Rest::OfferDataResponse& offer) {
+Routine OffersService::ShowOffer(Rest::OfferDataResponse offer) {
     const OfferWindowType kind = GetWindowType(offer);
     const std::string path = App::ViewData().GetPathToOffer(kind);
-    if (path.empty()) return Log::Error("No offer window for type {}", EnumName(kind));
-
-    const ObjectTemplate window{path};
-    Node* sample = nullptr;
-    try {
-        sample = &window.InstantiateInactive();
-    } catch (const std::exception&) {
+    if (path.empty()) {
+        Log::Error("No offer window for type {}", EnumName(kind));
+        co_return;
     }
-    const auto* template_ = sample ? sample->Get<OfferWindow>() : nullptr;
-    const OfferWindowType own = template_ ? template_->Type() : OfferWindowType::None;
+
+    const auto request = Bootstrapper::ResourcesManager().LoadAsync<ObjectTemplate>(path);
+    co_await request.Done();
+    // Only a copy of a template can tell what it holds.
+    Node* sample = request.asset ? &request.asset->InstantiateInactive(App::UI().TopContent.Get()) : nullptr;
     if (sample) sample->Destroy();
-    if (!template_) return Log::Error("FAILED TO LOAD RESOURCE {}", path);
-    if (own != kind) {
-        return Log::Error("Wrong OfferWindowType {0} in viewdata for offer {1}.Need to be {2}", EnumName(kind), path,
-                          EnumName(own));
+    const auto* window = sample ? sample->Get<OfferWindow>() : nullptr;
+    if (!window) {
+        Log::Error("FAILED TO LOAD RESOURCE {}", path);
+        co_return;
+    }
+    if (window->Type() != kind) {
+        Log::Error("Wrong OfferWindowType {0} in viewdata for offer {1}.Need to be {2}", EnumName(kind), path,
+                   EnumName(window->Type()));
+        co_return;
     }
     OfferWindowPopupData data;
     data.offer = offer;
-    App::PopupWindowService().ShowPopup(window, std::move(data), false);
+    App::PopupWindowService().ShowPopup(*request.asset, std::move(data), false);
     _offersFilter->OnOfferShowed(offer);
 }
 

@@ -8,6 +8,7 @@
 #include "core/ModelNames.h"
 #include "core/view/ViewRecords.h"
 #include "model/rest/RestContracts.h"
+#include "platform/scene/Routine.h"
 
 namespace Platform {
 class KeyValueStore;
@@ -64,7 +65,7 @@ private:
     void OnGameStarted(const GameStarted&) { CheckOffers(true); }
     void OnBayLoaded(const BayLoaded&) { CheckOffers(false); }
     void ShowOffers();
-    void ShowOffer(const Rest::OfferDataResponse& offer);
+    Routine ShowOffer(Rest::OfferDataResponse offer);
 
     std::deque<Rest::OfferDataResponse> _offersToShow;
     std::unique_ptr<IOfferClientFilter> _offersFilter;

@@ -15,6 +15,7 @@ void UIChestContentPrfb::OnSpawn() {
 
 void UIChestContentPrfb::OnDespawn() {
     _icon->SetSprite({});
+    SetHighlighted(false);
 }
 
 void UIChestContentPreviewPrfb::Init(const Sprite& icon, std::string description, float width) {
@@ -33,13 +34,14 @@ void Lay(UIChestContentPrfb& card, Node& root) {
     const auto face = AsCard(root).Size(150, 190).Pad(Space::Tight);
     card._frame = face.With<Image>();
     card._icon = Picture(face).Flex();
+    card._highlight = Skin(face, "selection").Stretch(-6).Hidden().GetNode();
 }
 
 void Lay(UIChestContentPreviewPrfb& card, Node& root) {
     const auto face = AsCard(root).Size(100, 170).Pad(Space::Tight).Gap(Space::Tight);
     card._frame = face.With<Image>();
     card._icon = Picture(face).Flex();
-    card._description = Caption(face).FontSize(FontSizes::Caption - 3).Wrapped();
+    card._description = Caption(face).FontSize(FontSizes::Caption - 3).Wrapped(false);
 }
 
 }  // namespace Quorvane

@@ -110,6 +110,7 @@ private:
     void Spin();
     void SpinCallback(const Models::TransactionResult& result);
     void Skip();
+    void HighlightPrize();
     void HandleBackButton();
     void DespawnCards();
     int Count() const;

@@ -58,9 +58,11 @@ void LayAnimator(UIChestView& screen, Node& root, BackFxChestAnim& fx, Ref<Node>
     const Ref<UIChestView> view = screen;
     const Ref<BackFxChestAnim> effects = fx;
     const auto stages = screen.chestStages;
+    const Ref<Image> closed = screen.chestIcon;
     const Ref<Node> result = screen.specialResultPanel;
 
-    const auto rest = [chest, stages](float bob) {
+    const auto rest = [chest, stages, closed](float bob) {
+        closed->SetAlpha(1);
         RectTransform::Of(*chest).SetAnchoredPosition({0, bob});
         RectTransform::Of(*chest).SetAngle(0);
         for (const auto& stage : stages) stage->SetAlpha(0);
@@ -70,12 +72,17 @@ void LayAnimator(UIChestView& screen, Node& root, BackFxChestAnim& fx, Ref<Node>
     animator.AddState("OpenChestFast",
                       {.seconds = 1.3f,
                        .pose =
-                           [chest, stages](float t) {
+                           [chest, stages, closed](float t) {
+                               // Each stage stands in for the one before it, the closed chest included.
+                               closed->SetAlpha(t > 0.45f ? 0 : 1);
                                const float shake = t < 0.6f ? std::sin(t * 90) * 6 * t / 0.6f : 0;
                                RectTransform::Of(*chest).SetAngle(shake);
                                RectTransform::Of(*chest).SetAnchoredPosition({0, t < 0.6f ? 0 : 30 * (t - 0.6f)});
-                               for (std::size_t i = 0; i < stages.size(); ++i)
-                                   stages[i]->SetAlpha(t > 0.45f + 0.15f * float(i) ? 1 : 0);
+                               for (std::size_t i = 0; i < stages.size(); ++i) {
+                                   const float from = 0.45f + 0.15f * float(i), to = from + 0.15f;
+                                   const bool last = i + 1 == stages.size();
+                                   stages[i]->SetAlpha(t > from && (last || t <= to) ? 1 : 0);
+                               }
                            },
                        .events = {{0.05f, [effects] { effects->StartFase1(); }},
                                   {0.6f, [] { BackFxChestAnim::FlashStartAnimEventCall(); }},
@@ -155,15 +162,15 @@ void Lay(UIChestView& screen, Node& root) {
     const auto side = Column(middle).Width(ChestSize + 80).Justify(Align::Center).AlignItems(Align::Center);
     auto& fx = LayChest(screen, *side);
 
-    const auto right = Box(middle, "Contents").Flex();
-    const auto preview = Panel(right).Stretch().Gap(Space::Tight);
+    const auto right = Column(middle).Named("Contents").Flex().Justify(Align::Center);
+    const auto preview = Panel(right).Height(340).Fill().Gap(Space::Tight);
     Heading(preview, "popup_open_chest_contents");
     const auto list = ScrollRow(preview).Flex().Fill();
     Made<Node>(*list.content).Gap(Space::Normal).AlignItems(Align::Center);
     screen.previewPanel = preview.GetNode();
     screen.previewContent = list.content;
 
-    const auto result = Panel(right).Stretch().Gap(Space::Tight).Justify(Align::Center).Hidden();
+    const auto result = Panel(right).Height(440).Fill().Gap(Space::Tight).Justify(Align::Center).Hidden();
     Heading(result, "popup_open_chest_won");
     screen.resultPicture = Picture(result).Size(420, 240);
     screen.specialResultText = Title(result).Tint(Colors::Gold);

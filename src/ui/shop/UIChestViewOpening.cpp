@@ -117,6 +117,8 @@ void UIChestView::SpinCallback(const Models::TransactionResult& result) {
         }
 
         specialResultPanel->SetActive(true);
+        // Folded away until the line stops; the reward's animation unfolds it.
+        specialResultPanel->SetLocalScale(Vec3(0, 0, 1));
         if (data.kind == "ship") {
             specialResultText->SetText(data.description);
         } else if (data.kind == "premium") {
@@ -180,6 +182,7 @@ Routine UIChestView::Spiner(float x) {
     }
     line.SetAnchoredPosition(target);
     skipButton->GetNode().SetActive(false);
+    HighlightPrize();
     UISound::Post("UI_ChestReward");
     animator->SetTrigger("Reward");
     animator->SetBool("AnimBG", true);
@@ -190,8 +193,14 @@ void UIChestView::Skip() {
     _spinRoutine.Stop();
     if (_target) RectTransform::Of(*_rtRewardLine).SetAnchoredPosition({*_target, 0});
     skipButton->GetNode().SetActive(false);
+    HighlightPrize();
     UISound::Post("UI_ClickButton");
     UISound::Post("UI_ChestReward");
+}
+
+void UIChestView::HighlightPrize() {
+    const auto card = _rewardItemList.find(_wonKey);
+    if (card != _rewardItemList.end() && card->second) card->second->SetHighlighted(true);
 }
 
 void UIChestView::ShowGetButton() {
