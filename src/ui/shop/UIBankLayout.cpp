@@ -62,7 +62,7 @@ void LayConsumable(Parent row, std::string codeName, UIConsumableShopItem::_cons
     item._remainLocCode = "bank_item_remain";
     item._offerNameTxt = parts.name;
     item._icon = parts.picture;
-    item._descriptionTxt = Caption(parts.card).Wrapped().Height(64);
+    item._descriptionTxt = Caption(parts.card).FontSize(FontSizes::Caption - 3).Wrapped().Height(64);
     item._remainsTxt = Label(parts.card).Centered().Tint(Colors::Muted);
     const auto buy = AddBuyButton(parts.card);
     item._buyBtn = buy;
@@ -78,7 +78,7 @@ void LayAmmo(Parent row, std::string codeName) {
     item._remainLocCode = "bank_item_remain";
     item._offerNameTxt = parts.name;
     item._icon = parts.picture;
-    Caption(parts.card, "bank_bombs_description").Wrapped().Height(64);
+    Caption(parts.card, "bank_bombs_description").FontSize(FontSizes::Caption - 3).Wrapped().Height(64);
     item._remainsTxt = Label(parts.card).Centered().Tint(Colors::Muted);
     const auto buy = AddBuyButton(parts.card);
     item._buyBtn = buy;

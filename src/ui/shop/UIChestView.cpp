@@ -85,12 +85,12 @@ void UIChestView::OnCreate() {
     });
     ui.Bind(skipButton, UIEnums::UIChestView_Skip, [this] { Skip(); });
     ui.Bind(openButton, UIEnums::UIChestView_OpenButton, [this] { OpenChestAction(); });
+    _random = Random(static_cast<uint64_t>(Host().Clock().UtcNow().ticks));
     _showAdditionalCnt = DrawShowAdditionalCnt();
 }
 
 int UIChestView::DrawShowAdditionalCnt() {
-    auto& random = Host().GetRandom();
-    return static_cast<int>(std::floor(random.Range(_showAdditionalMinMax.x, _showAdditionalMinMax.y + 1)));
+    return static_cast<int>(std::floor(_random.Range(_showAdditionalMinMax.x, _showAdditionalMinMax.y + 1)));
 }
 
 void UIChestView::Init(ChestsType type, bool fastOpen, bool forced) {

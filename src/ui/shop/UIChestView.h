@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/Random.h"
 #include "core/ModelNames.h"
 #include "model/rules/Reward.h"
 #include "platform/tween/Animator.h"
@@ -141,6 +142,8 @@ private:
     Subscription _timer;
     std::optional<float> _target;
     std::string _wonKey;
+    /// The screen's own, so that the look of an opening draws nothing from the game's random numbers.
+    Random _random{0};
 };
 
 void Lay(UIChestView& screen, Node& root);

@@ -141,9 +141,8 @@ void UIChestView::SpinCallback(const Models::TransactionResult& result) {
             if (data.kind != "ship") {
                 // The near miss: the ship stands just beside the prize.
                 _showAdditionalCnt = DrawShowAdditionalCnt();
-                auto& random = Host().GetRandom();
                 const int index = won.SiblingIndex();
-                if (random.Next(2) == 1) {
+                if (_random.Next(2) == 1) {
                     _additionalItem->SetSiblingIndex(index + 1);
                 } else {
                     _additionalItem->SetSiblingIndex(index);
@@ -152,7 +151,7 @@ void UIChestView::SpinCallback(const Models::TransactionResult& result) {
             }
         }
         const float spread = std::max(width / 2 - StopMargin, 0.f);
-        stop = position + Host().GetRandom().Range(-spread, spread);
+        stop = position + _random.Range(-spread, spread);
     }
     _target = -stop;
     skipButton->GetNode().SetActive(true);
