@@ -80,8 +80,8 @@ void Lay(ViewData& views, Node& root) {
     FillViewAssets(views);
     FillCameraShakes(views);
     FillSoundAssets(views);
-    // The kinds of offer that have a window. Consumables have none, and are not offered.
     views.offers = {{OfferWindowType::Money, "MoneyOfferWindow"},
+                    {OfferWindowType::Consumable, "ConsumablesOfferWindow"},
                     {OfferWindowType::SilverGold, "SilverGoldOfferWindow"},
                     {OfferWindowType::Ship, "ShipOfferWindow"},
                     {OfferWindowType::ShipAndMoney, "ShipAndMoneyOffer"}};

@@ -20,8 +20,11 @@
 #include "services/analytics/AnalyticsData.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/UISound.h"
+#include "ui/framework/rewards/IRewardView.h"
+#include "ui/shop/RewardEx.h"
 #include "ui/shop/UIBuyController.h"
 #include "ui/shop/UIPriceButton.h"
+#include "ui/shop/UIResorceView.h"
 
 namespace Quorvane {
 
@@ -186,6 +189,13 @@ void ShipOfferWindow::Init(const Rest::OfferDataResponse& offer) {
 
 void ShipOfferWindow::OnSuccessBought(const Models::TransactionResult&) {
     AnnounceBoughtShip(dynamic_cast<const Models::ShipBuyReward&>(*offerData.Data.Reward).Model);
+}
+
+void ConsumablesOfferWindow::Init(const Rest::OfferDataResponse& offer) {
+    for (const auto& reward : RewardEx::ConvertToListReward({offer.Data.Reward})) {
+        if (const auto* view = reward ? reward->As<IRewardView>() : nullptr)
+            rewards->View(std::to_string(view->GetValue()), view->GetIcon());
+    }
 }
 
 void ShipAndMoneyOffer::Init(const Rest::OfferDataResponse& offer) {

@@ -13,6 +13,7 @@
 namespace Quorvane {
 
 class UIPriceButton;
+class UIResorceView;
 
 /// What an offer window is opened with.
 struct OfferWindowPopupData : PopupWindowData {
@@ -102,6 +103,18 @@ protected:
     void OnSuccessBought(const Models::TransactionResult& result) override;
 };
 
+/// Stores in a pack: a tile for each.
+class ConsumablesOfferWindow final : public OfferWindow {
+public:
+    Ref<UIResorceView> rewards;  // Set by the layout.
+
+    OfferWindowType Type() const override { return OfferWindowType::Consumable; }
+
+protected:
+    void Init(const Rest::OfferDataResponse& offer) override;
+    void OnSuccessBought(const Models::TransactionResult&) override {}
+};
+
 class ShipAndMoneyOffer final : public OfferWindow {
 public:
     // Set by the layout.
@@ -124,6 +137,7 @@ void AnnounceBoughtShip(int shipId);
 void Lay(MoneyOfferWindow& window, Node& root);
 void Lay(SilverGoldOfferWindow& window, Node& root);
 void Lay(ShipOfferWindow& window, Node& root);
+void Lay(ConsumablesOfferWindow& window, Node& root);
 void Lay(ShipAndMoneyOffer& window, Node& root);
 
 }  // namespace Quorvane

@@ -1,5 +1,6 @@
 #include "ui/shop/OfferWindow.h"
 #include "ui/shop/UIPriceButton.h"
+#include "ui/shop/UIResorceView.h"
 #include "ui/theme/Theme.h"
 
 namespace Quorvane {
@@ -74,6 +75,13 @@ void Lay(ShipOfferWindow& window, Node& root) {
     const auto card = LayFrame(window, root, "offer_ship_title");
     window.description = Body(card, "offer_ship_text");
     window.ship = LayShip(card);
+    LayBuy(window, card);
+}
+
+void Lay(ConsumablesOfferWindow& window, Node& root) {
+    const auto card = LayFrame(window, root, "offer_stores_title");
+    window.description = Body(card, "offer_stores_text");
+    window.rewards = AddResourceView(*card, 4);
     LayBuy(window, card);
 }
 

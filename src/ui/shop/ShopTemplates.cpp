@@ -24,6 +24,7 @@ void RegisterShopTemplates(Templates& templates) {
     templates.Add<MoneyOfferWindow>(Lay);
     templates.Add<SilverGoldOfferWindow>(Lay);
     templates.Add<ShipOfferWindow>(Lay);
+    templates.Add<ConsumablesOfferWindow>(Lay);
     templates.Add<ShipAndMoneyOffer>(Lay);
 }
 

@@ -10,6 +10,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/UISound.h"
+#include "ui/shop/ExchangeResponseExtension.h"
 
 namespace Quorvane {
 
@@ -52,7 +53,7 @@ void UIMoneyExchangePopup::Init(int fullTargetValue, Rest::ExchangePriceType sou
     // Beyond the last tier the tiers say nothing of the price: such a sum is for the bank.
     const bool priced = exchanger && !exchanger->Prices.empty() && requiredAmountTarget > 0 &&
                         requiredAmountTarget <= exchanger->Prices.back().Value;
-    const bool can = priced && exchanger->Check(App::PlayerData(), requiredAmountTarget);
+    const bool can = priced && ExchangeResponseExtension::Check(*exchanger, requiredAmountTarget);
     buyButton->GetNode().SetActive(can);
     toBankButton->GetNode().SetActive(!can);
     SetButtonsInteractable(true);
@@ -60,7 +61,8 @@ void UIMoneyExchangePopup::Init(int fullTargetValue, Rest::ExchangePriceType sou
     targetIcon->SetSprite(App::ViewData().GetNamedIcon(KindOf(target)));
     sourceIcon->SetSprite(App::ViewData().GetNamedIcon(KindOf(source)));
     silverValueText->SetText(std::to_string(requiredAmountTarget));
-    goldValueText->SetText(priced ? std::to_string(exchanger->GetSourceValue(requiredAmountTarget)) : "");
+    goldValueText->SetText(
+        priced ? std::to_string(ExchangeResponseExtension::GetSourceValue(*exchanger, requiredAmountTarget)) : "");
     sourceIcon->GetNode().SetActive(priced);
 }
 
@@ -100,6 +102,10 @@ void UIMoneyExchangePopup::ToBankClick() {
 void UIMoneyExchangePopup::SetButtonsInteractable(bool interactable) {
     buyButton->SetInteractable(interactable);
     toBankButton->SetInteractable(interactable);
+}
+
+bool ExchangeResponseExtension::Check(const Rest::ExchangeResponse& response, int targetValue) {
+    return response.Check(App::PlayerData(), targetValue);
 }
 
 }  // namespace Quorvane

@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "core/App.h"
@@ -9,7 +10,9 @@
 #include "model/rules/Reward.h"
 #include "model/state/Player.h"
 #include "platform/device/Device.h"
+#include "platform/render/Display.h"
 #include "platform/storage/KeyValueStore.h"
+#include "support/LayoutFaults.h"
 #include "support/StoredPlayer.h"
 #include "support/WholeGame.h"
 #include "ui/framework/PopupWindowService.h"
@@ -20,15 +23,17 @@
 #include "ui/shop/UIChestContentPrfb.h"
 #include "ui/shop/UIChestView.h"
 #include "ui/shop/UICurrencyBank.h"
+#include "ui/shop/UIMoneyExchangePopup.h"
 
 using namespace Quorvane;
 
 namespace {
 
 /// The port, for a captain whose stored document the test may change before the game starts.
-struct ShopInPort : testing::Test, WholeGame {
-    void Start(const std::function<void(Server::Account&)>& edit = {}) {
+struct ShopGame : WholeGame {
+    void Start(const std::function<void(Server::Account&)>& edit = {}, glm::ivec2 window = {1280, 720}) {
         engine.emplace(EngineOptions{.dataDir = folder.Path(), .clock = &clock, .seed = 1});
+        engine->Emplace<Display>(DisplayOptions{.width = window.x, .height = window.y});
         engine->Get<Preferences>().SetString("terms_of_use_accepted", "true");
         engine->Get<Preferences>().SetInt("GoogleLoginDontShowMore", 1);
         TutorialProgress().SetCurrentStep(TutorialEnums::Finished);
@@ -61,6 +66,8 @@ struct ShopInPort : testing::Test, WholeGame {
         return rewards;
     }
 };
+
+struct ShopInPort : testing::Test, ShopGame {};
 
 /// The middle of the roulette's window, where the marker stands, lies on the card of the prize.
 void ExpectLineStopsOnThePrize(UIChestView& view) {
@@ -133,6 +140,66 @@ TEST_F(ShopInPort, TheBankOpensOnTheTabOfAKeyAndBuildsItsCardsOnceInOrderOfWhatT
     EXPECT_EQ(bank.goldBank->_content->ChildCount(), 5);  // With the free gold.
     for (std::size_t i = 1; i < cards.size(); ++i) EXPECT_LE(cards[i - 1]->RewardValue, cards[i]->RewardValue);
 }
+
+OfferWindowPopupData OfferOf(Models::RewardPtr reward, const char* priceKind = "gold") {
+    OfferWindowPopupData data;
+    data.offer.Id = "test";
+    data.offer.Data.Price = std::make_shared<Models::MoneyPrice>(priceKind, 150);
+    data.offer.Data.Reward = std::move(reward);
+    return data;
+}
+
+struct ShopLayouts : testing::TestWithParam<glm::ivec2>, ShopGame {};
+
+TEST_P(ShopLayouts, FitTheScreen) {
+    using namespace Models;
+    Start([](Server::Account& account) { account.player.Update("money/silver", 500); }, GetParam());
+    UIRoot& ui = App::UI();
+    for (const char* tab : {"sales", "gold", "silver", "chest", "point", "items"}) {
+        ui.ShowBank(tab);
+        Play(0.2);
+        EXPECT_THAT(LayoutFaults(ui.Bank->GetNode()), testing::IsEmpty()) << tab;
+    }
+    for (const ChestsType chest : {ChestsType::bronze, ChestsType::silver, ChestsType::gold, ChestsType::vip}) {
+        ui.ChestView->Init(chest, false, false);
+        Play(0.3);
+        EXPECT_THAT(LayoutFaults(ui.ChestView->GetNode()), testing::IsEmpty()) << ChestKind(chest);
+        ui.ChestView->Hide();
+    }
+    ui.ShowMoneyExchangePopup(2000, Rest::ExchangePriceType::Gold, Rest::ExchangePriceType::Silver, {});
+    Play(0.2);
+    EXPECT_THAT(LayoutFaults(ui.MoneyExchangePopup->GetNode()), testing::IsEmpty());
+    ui.MoneyExchangePopup->Hide();
+
+    const auto both = [](std::vector<RewardPtr> rewards) {
+        auto reward = std::make_shared<AndReward>();
+        reward->Rewards = std::move(rewards);
+        return reward;
+    };
+    auto plank = std::make_shared<ConsumableReward>();
+    plank->Kind = "plank";
+    plank->Value = 12;
+    const std::pair<const char*, RewardPtr> windows[] = {
+        {"MoneyOfferWindow", std::make_shared<MoneyReward>("silver", 4000)},
+        {"SilverGoldOfferWindow",
+         both({std::make_shared<MoneyReward>("silver", 6500), std::make_shared<MoneyReward>("gold", 100)})},
+        {"ShipOfferWindow", std::make_shared<ShipBuyReward>(31)},
+        {"ConsumablesOfferWindow", both({plank})},
+        {"ShipAndMoneyOffer",
+         both({std::make_shared<ShipBuyReward>(29), std::make_shared<MoneyReward>("silver", 6500)})},
+    };
+    for (const auto& [name, reward] : windows) {
+        App::PopupWindowService().ShowPopup(ObjectTemplate{name}, OfferOf(reward), false);
+        Play(0.2);
+        auto* popup = App::PopupWindowService().CurrentPopup();
+        ASSERT_NE(popup, nullptr) << name;
+        EXPECT_THAT(LayoutFaults(popup->GetNode()), testing::IsEmpty()) << name;
+        popup->Close();
+        Play(0.1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, ShopLayouts, testing::ValuesIn(ScreenShapes));
 
 Rest::OfferDataResponse Offer(std::string id, int maxShowAmount, int priority = 0) {
     Rest::OfferDataResponse offer;
