@@ -54,6 +54,7 @@ public:
     Ref<UIPriceButton> buyButton;
     Ref<Button> inactiveOpenButton;
     Ref<Text> inactiveOpenText;
+    Ref<Image> inactiveOpenIcon;
     Ref<Text> header;
     Ref<Image> chestIcon;
     std::vector<Ref<Image>> chestStages;  // The three stages of opening, over the closed chest.

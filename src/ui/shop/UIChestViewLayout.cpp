@@ -186,6 +186,7 @@ void Lay(UIChestView& screen, Node& root) {
     inactive->SetInteractable(false);
     screen.inactiveOpenButton = inactive;
     screen.inactiveOpenText = inactive->label;
+    screen.inactiveOpenIcon = inactive.GetNode().Child(0).Get<Image>();  // The icon comes before the label.
     screen.skipButton = Button(buttons, "popup_open_chest_skip", {.icon = "skip"}).Width(300);
     screen.getButton = PrimaryButton(buttons, "popup_open_chest_get", "check").Width(420);
 
