@@ -80,7 +80,11 @@ void Lay(ViewData& views, Node& root) {
     FillViewAssets(views);
     FillCameraShakes(views);
     FillSoundAssets(views);
-    // TODO: `offers`, as their windows come.
+    views.offers = {{OfferWindowType::Money, "MoneyOfferWindow"},
+                    {OfferWindowType::Consumable, "ConsumablesOfferWindow"},
+                    {OfferWindowType::SilverGold, "SilverGoldOfferWindow"},
+                    {OfferWindowType::Ship, "ShipOfferWindow"},
+                    {OfferWindowType::ShipAndMoney, "ShipAndMoneyOffer"}};
     views.daily = {{Models::DailyViewType::Seven, "Daily/DailySevenPopup"},
                    {Models::DailyViewType::Thirty, "Daily/UIDailyPopup"}};
 }

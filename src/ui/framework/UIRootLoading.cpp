@@ -78,7 +78,6 @@ void UIRoot::LoadMenu() {
     Create(Wait, TopContent);
     Boot::PreSpawn<UIChestContentPrfb>();
     Boot::PreSpawn<UIChestContentPreviewPrfb>();
-    Boot::PreSpawn<UIAdditionalSalesItem>();
     Boot::PreSpawn<UIHoldingTutorial>();
     Boot::PreSpawn<UIMainMenuShipyardLinkSlot>();
 }

@@ -1,0 +1,223 @@
+#include "ui/shop/FreeGoldInBank.h"
+#include "ui/shop/UIAdditionalSalesItem.h"
+#include "ui/shop/UIBank.h"
+#include "ui/shop/UIChestItem.h"
+#include "ui/shop/UICurrencyBank.h"
+#include "ui/shop/UIPriceButton.h"
+#include "ui/theme/Theme.h"
+
+namespace Quorvane {
+
+using namespace Theme;
+
+namespace {
+
+constexpr Vec2 CardSize{340, 500};
+
+/// A tall card with a picture, a name and a line under it; answers the column under the line.
+struct ShopCard {
+    Made<Node> card;
+    Made<Image> picture;
+    Made<Text> name;
+};
+
+ShopCard AddShopCard(Parent parent, std::string_view nameKey = {}, Sprite picture = {}) {
+    const auto card = Card(parent).Size(CardSize.x, CardSize.y).Pad(Space::Normal).Gap(Space::Tight);
+    const auto name = Heading(card, nameKey).FontSize(FontSizes::Heading - 4);
+    const auto image = Picture(card, std::move(picture)).Flex();
+    return {card, image, name};
+}
+
+/// A price button at the foot of a card; answers its button.
+PriceParts<Platform::Button> AddBuyButton(Parent parent) {
+    return PriceButton(parent, "bank_buy", {.icon = "gold", .look = Look::Primary}).Fill();
+}
+
+Made<Node> AddCardRow(Parent panel) {
+    return Row(ScrollRow(panel).Flex().Fill()).Gap(Space::Wide).Pad({Space::Normal, 0});
+}
+
+void LaySalesItem(Parent row, std::string codeName, Sprite picture) {
+    const auto parts = AddShopCard(row, {}, picture);
+    auto& item = parts.card.With<UIAdditionalSalesItem>();
+    item._codeName = std::move(codeName);
+    item._picture = std::move(picture);
+    item._nameTxt = parts.name;
+    item._icon = parts.picture;
+    item._offerTxt = Title(parts.card).Tint(Colors::Gold);
+    const auto buy = AddBuyButton(parts.card);
+    item._buyBtn = buy;
+    item._priceTxt = buy.price;
+    item._priceIcon = buy.icon;
+}
+
+void LayConsumable(Parent row, std::string codeName, UIConsumableShopItem::_consumableType type,
+                   std::string_view nameKey, std::string_view descriptionKey) {
+    const auto parts = AddShopCard(row);
+    auto& item = parts.card.With<UIConsumableShopItem>();
+    item._codeName = std::move(codeName);
+    item._type = type;
+    item._nameLocCode = nameKey;
+    item._descriptionLocCode = descriptionKey;
+    item._remainLocCode = "bank_item_remain";
+    item._offerNameTxt = parts.name;
+    item._icon = parts.picture;
+    item._descriptionTxt = Caption(parts.card).FontSize(FontSizes::Caption - 3).Wrapped().Height(64);
+    item._remainsTxt = Label(parts.card).Centered().Tint(Colors::Muted);
+    const auto buy = AddBuyButton(parts.card);
+    item._buyBtn = buy;
+    item._priceTxt = buy.price;
+    item._priceIcon = buy.icon;
+}
+
+void LayAmmo(Parent row, std::string codeName) {
+    const auto parts = AddShopCard(row);
+    auto& item = parts.card.With<UIAmmoShopItem>();
+    item._codeName = std::move(codeName);
+    item._nameLocCode = "bank_ammo_bombs_new";
+    item._remainLocCode = "bank_item_remain";
+    item._offerNameTxt = parts.name;
+    item._icon = parts.picture;
+    Caption(parts.card, "bank_bombs_description").FontSize(FontSizes::Caption - 3).Wrapped().Height(64);
+    item._remainsTxt = Label(parts.card).Centered().Tint(Colors::Muted);
+    const auto buy = AddBuyButton(parts.card);
+    item._buyBtn = buy;
+    item._priceTxt = buy.price;
+    item._priceIcon = buy.icon;
+}
+
+/// The common parts of a chest card: name, picture with the count badge, and the look inside.
+template <class Item>
+Item& LayChestCard(Parent row, ChestsType type) {
+    const std::string kind = ChestKind(type);
+    const auto parts = AddShopCard(row, "bank_chest_" + kind, kind + "_chest");
+    auto& item = parts.card.With<Item>();
+    item._type = type;
+    item._previewBtn = LinkButton(parts.card, "bank_chest_contents").AlignSelf(Align::Center);
+    const auto badge = Badge(parts.picture, {}, Colors::Ally);
+    item._remains = badge.GetNode();
+    item._remainsTxt = badge.text;
+    return item;
+}
+
+void LayChests(Parent panel) {
+    const auto row = AddCardRow(panel);
+
+    auto& bronze = LayChestCard<UIChestFreeItem>(row, ChestsType::bronze);
+    const auto timer = Row(bronze).Gap(Space::Tight).Height(80).Hidden();
+    Icon(timer, "timer", 40).Tint(Colors::Muted);
+    bronze._chestTimerTxt = Number(timer).Tint(Colors::Parchment);
+    bronze._chestTimer = timer.GetNode();
+    bronze._openBtn = PrimaryButton(bronze, "bank_chest_open_free", "gift").Fill();
+
+    for (const ChestsType type : {ChestsType::silver, ChestsType::gold}) {
+        auto& chest = LayChestCard<UIChestBuyItem>(row, type);
+        chest._openBtn = PrimaryButton(chest, "bank_chest_open", "play").Fill();
+        const auto buy = PriceButton(chest, "bank_buy", {.icon = "gold", .look = Look::Primary}).Fill();
+        chest._buyBtn = buy;
+        chest._buyBtnTxt = buy.price;
+        chest._buyBtnImg = buy.icon;
+    }
+
+    const auto vipParts = AddShopCard(row, "bank_chest_vip", "vip_chest");
+    auto& vip = vipParts.card.With<UIChestProgressItem>();
+    vip._previewBtn = LinkButton(vipParts.card, "bank_chest_contents").AlignSelf(Align::Center);
+    const auto bar = ProgressBar(vipParts.card, Colors::Gold, 34);
+    vip._progress = bar.fill;
+    vip._progressTxt = bar.text;
+    vip._openBtn = PrimaryButton(vipParts.card, "bank_chest_open", "play").Fill();
+    const auto locked = Button(vipParts.card, "bank_chest_vip_locked", {.icon = "lock"}).Fill();
+    locked->SetInteractable(false);
+    vip._unactiveBtn = locked;
+}
+
+void LayItems(Parent panel) {
+    using Type = UIConsumableShopItem::_consumableType;
+    const auto row = AddCardRow(panel);
+    LayConsumable(row, "repair_hull", Type::RepeatHull, "bank_repair_hull", "bank_repair_stats");
+    LayConsumable(row, "repair_sail", Type::RepeatSail, "bank_repair_sail", "bank_repair_stats");
+    LayConsumable(row, "buff_speed", Type::SpeedBuff, "bank_speed_buff", "bank_speed_buff_stats");
+    LayAmmo(row, "ammo_bomb");
+}
+
+void LayFreeGold(UIBank& bank, Node& row) {
+    const auto card = Card(row).Size(CardSize.x, CardSize.y).Pad(Space::Normal).Gap(Space::Tight).Hidden();
+    auto& free = card.With<FreeGoldInBank>();
+    free.entry = card.GetNode();
+    Heading(card, "bank_free_gold").FontSize(FontSizes::Heading - 4);
+    Picture(card, "gold").Flex();
+    free.amount = Title(card).Tint(Colors::Gold);
+    free.button = Button(card, "bank_free_gold_watch", {.icon = "video", .look = Look::Positive}).Fill();
+    bank.freeGold = free;
+}
+
+Ref<UICurrencyBank> LayCurrency(Parent panel, Models::ProductsType type, std::string_view headerKey,
+                                UIBank* withFreeGold) {
+    const auto row = AddCardRow(panel);
+    if (withFreeGold) LayFreeGold(*withFreeGold, *row);
+    auto& bank = row.With<UICurrencyBank>();
+    bank._productsType = type;
+    bank._content = row.GetNode();
+    bank._headerTextLocKey = headerKey;
+    bank._headerTextColor = type == Models::ProductsType::Gold ? Colors::Gold : Colors::Parchment;
+    return bank;
+}
+
+void LaySales(Parent panel, std::initializer_list<std::pair<const char*, const char*>> items) {
+    const auto row = AddCardRow(panel);
+    for (const auto& [code, picture] : items) LaySalesItem(row, code, picture);
+}
+
+}  // namespace
+
+void Lay(UIBankItemView& card, Node& root) {
+    const auto face = AsCard(root).Size(CardSize.x, CardSize.y).Pad(Space::Normal).Gap(Space::Tight);
+    card.ItemHeader = Heading(face).FontSize(FontSizes::Heading - 4);
+    const auto picture = Box(face, "Picture").Flex();
+    card.ItemImage = Picture(picture).Stretch();
+    const auto bonus = Badge(picture, {}, Colors::Ally).Hidden();
+    card.BonusObj = bonus.GetNode();
+    card.BonusText = bonus.text;
+    const auto amount = Amount(face, {}, 52);
+    card.CurrencyImage = amount.icon;
+    card.RewardText = Made<Text>(*amount.text).FontSize(FontSizes::Title);
+    card.PriceButton = AddPriceButton(face, "bank_buy", {.icon = "gold", .look = Look::Primary}).Fill();
+}
+
+void Lay(UIBank& bank, Node& root) {
+    const auto screen = Screen(root, {.title = "bank_title", .belowHeader = true});
+    bank.backButton = screen.backButton;
+
+    const auto tabs = Tabs(screen).Fill();
+    const auto tab = [&](std::string_view key, Sprite icon) { return Tab(tabs, key, std::move(icon)).Flex(); };
+    bank.salesButton = tab("bank_tab_sales", "premium");
+    bank.goldButton = tab("bank_tab_gold", "gold");
+    bank.silverButton = tab("bank_tab_silver", "silver");
+    bank.chestsButton = tab("bank_tab_chest", "gold_chest");
+    bank.rubyButton = tab("bank_tab_point", "point");
+    bank.itemsButton = tab("bank_tab_items", "plank");
+    bank.chestsButton->SetIsOnWithoutNotify(true);
+
+    const auto pages = Box(screen, "Pages").Flex().Fill();
+    const auto page = [&](std::string_view name) {
+        return Ref<Node>(Panel(pages).Named(std::string(name)).Stretch().Pad(Space::Normal).GetNode());
+    };
+    bank.panelSales = page("Sales");
+    LaySales(*bank.panelSales, {{"premium_1", "premium"},
+                                {"premium_3", "premium"},
+                                {"premium_7", "premium"},
+                                {"corsair7", "scroll"},
+                                {"corsair21", "scroll"}});
+    bank.panelGold = page("Gold");
+    bank.goldBank = LayCurrency(*bank.panelGold, Models::ProductsType::Gold, "bank_gold", &bank);
+    bank.panelSilver = page("Silver");
+    bank.silverBank = LayCurrency(*bank.panelSilver, Models::ProductsType::Silver, "bank_silver", nullptr);
+    bank.panelChests = page("Chests");
+    LayChests(*bank.panelChests);
+    bank.panelRuby = page("Ruby");
+    LaySales(*bank.panelRuby, {{"point_silver", "silver"}, {"point_gold", "gold"}, {"point_premium", "premium"}});
+    bank.panelItems = page("Items");
+    LayItems(*bank.panelItems);
+}
+
+}  // namespace Quorvane
