@@ -14,6 +14,7 @@ namespace Quorvane {
 namespace {
 
 constexpr double DefaultPatience = 60;
+constexpr double AgreementPatience = 2;
 
 double ReadPatience(ScriptLine& line) {
     return line.AtEnd() ? DefaultPatience : line.Number();
@@ -91,7 +92,8 @@ bool Driver::Direct(ScriptLine& line) {
         const auto condition = ReadCondition(line);
         Await(condition, ReadPatience(line));
     } else if (line.Accept("expect")) {
-        Await(ReadCondition(line), 0);
+        // The game sends an action after it has applied it, so its answer may still be on the way.
+        Await(ReadCondition(line), line.Peek("agree") ? AgreementPatience : 0);
     } else if (line.Accept("let")) {
         const auto name = line.Word();
         _memory.variables.Set(name, ReadSum(line)());

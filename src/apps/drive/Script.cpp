@@ -38,7 +38,7 @@ double ScriptLine::Number() {
 }
 
 bool ScriptLine::Accept(std::string_view word) {
-    if (Remainder().substr(0, Remainder().find(' ')) != word) return false;
+    if (!Peek(word)) return false;
     Word();
     return true;
 }

@@ -22,6 +22,8 @@ public:
     double Number();
     /// Takes the next word if it is this one.
     bool Accept(std::string_view word);
+    /// Whether the next word is this one, taking nothing.
+    bool Peek(std::string_view word) const { return Remainder().substr(0, Remainder().find(' ')) == word; }
     /// All that is left; or just what is quoted, when that starts with a double quote.
     std::string Phrase();
     /// All that is left, as it stands.
