@@ -155,13 +155,15 @@ TutorialSegment Workshop() {
                 .Point(UIEnums::UIWorkshop_UpgradeHull, PointLeftUp)
                 .Allow({UIEnums::UIWorkshop_togglegroupWorkShop_Button}),
             // A restart in the workshop resumes in the port, which leads back to it: there is money for a second
-            // upgrade and its skip.
-            Authored(step_20, step_21, State::Workshop).Point(UIEnums::UIWorkshop_StartUpgradeButton, PointRightDown),
-            Authored(step_21, step_22, State::Workshop).Point(UIEnums::UIWorkshop_SkipUpgradeButton, PointRightDown),
+            // upgrade and its skip. Any part will do, as the hull may still be in the yard.
+            Authored(step_20, step_21, State::Workshop)
+                .Point(UIEnums::UIWorkshop_StartUpgradeButton, PointRightDown)
+                .Allow({UIEnums::UIWorkshop_UpgradeSpeedButton, UIEnums::UIWorkshop_UpgradeMobilityButton}),
+            Authored(step_21, step_22, State::Workshop)
+                .Point(UIEnums::UIWorkshop_SkipUpgradeButton, PointRightDown)
+                .Allow({UIEnums::UIWorkshop_SkipSpeedButton, UIEnums::UIWorkshop_SkipMobilityButton}),
             Authored(step_22, step_23, State::Workshop).Point(UIEnums::UIWorkshop_backbutton, PointLeftUp).Saves(),
-            Authored(step_23, step_24, State::Main)
-                .Point(UIEnums::UIMainHeader_StartBattle, PointRightDown)
-                .Skippable(),
+            Authored(step_23, step_24, State::Main).Point(UIEnums::UIMainHeader_StartBattle, PointLeftUp).Skippable(),
             // Never shown: the arrival in the port finishes it before the port's screen is up.
             Authored(step_24, step_25, State::Main).Silent().FreeInput().Skippable().Saves(),
         }};
