@@ -152,16 +152,24 @@ TutorialSegment Workshop() {
             Authored(step_19, step_19_workshop_1, State::Main)
                 .Point(UIEnums::UIMainMenu_GoToWorkshopButton, PointLeftDown, {}, MainMenuStats),
             Authored(step_19_workshop_1, step_20, State::Workshop)
+                .Dialog(230, 0)
                 .Point(UIEnums::UIWorkshop_UpgradeHull, PointLeftUp)
                 .Allow({UIEnums::UIWorkshop_togglegroupWorkShop_Button}),
             // A restart in the workshop resumes in the port, which leads back to it: there is money for a second
-            // upgrade and its skip.
-            Authored(step_20, step_21, State::Workshop).Point(UIEnums::UIWorkshop_StartUpgradeButton, PointRightDown),
-            Authored(step_21, step_22, State::Workshop).Point(UIEnums::UIWorkshop_SkipUpgradeButton, PointRightDown),
-            Authored(step_22, step_23, State::Workshop).Point(UIEnums::UIWorkshop_backbutton, PointLeftUp).Saves(),
-            Authored(step_23, step_24, State::Main)
-                .Point(UIEnums::UIMainHeader_StartBattle, PointRightDown)
-                .Skippable(),
+            // upgrade and its skip. Any part will do, as the hull may still be in the yard.
+            Authored(step_20, step_21, State::Workshop)
+                .Dialog(-200, 0)
+                .Point(UIEnums::UIWorkshop_StartUpgradeButton, PointRightDown)
+                .Allow({UIEnums::UIWorkshop_UpgradeSpeedButton, UIEnums::UIWorkshop_UpgradeMobilityButton}),
+            Authored(step_21, step_22, State::Workshop)
+                .Dialog(-200, 0)
+                .Point(UIEnums::UIWorkshop_SkipUpgradeButton, PointRightDown)
+                .Allow({UIEnums::UIWorkshop_SkipSpeedButton, UIEnums::UIWorkshop_SkipMobilityButton}),
+            Authored(step_22, step_23, State::Workshop)
+                .Dialog(-200, 0)
+                .Point(UIEnums::UIWorkshop_backbutton, PointLeftUp)
+                .Saves(),
+            Authored(step_23, step_24, State::Main).Point(UIEnums::UIMainHeader_StartBattle, PointLeftUp).Skippable(),
             // Never shown: the arrival in the port finishes it before the port's screen is up.
             Authored(step_24, step_25, State::Main).Silent().FreeInput().Skippable().Saves(),
         }};

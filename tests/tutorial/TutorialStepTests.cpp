@@ -69,6 +69,29 @@ TEST_F(TutorialSteps, AStepThatEndedWhileWaitingForItsScreenNeverShowsOverTheNex
     EXPECT_FALSE(TutorialProgress().IsStepPasssed(step_30));
 }
 
+/// Over as soon as it shows, as the workshop's lessons are in a battle scene.
+class OverAtOnce final : public TutorialStep {
+    void OnStart() override { Done(); }
+};
+
+TEST_F(TutorialSteps, AStepThatEndsAsItShowsLeavesTheOverlayToTheNext) {
+    TutorialStepData first = Step(step_16, step_30);
+    first.showArrow = true;
+    first.offsetArrow = {300, 300, 0};
+    TutorialStepData next = Step(step_30, step_31);
+    next.showMentor = false;
+    App::Make<TutorialHandler>(TutorialConfig({{.steps = {first, next}}}), [](TutorialEnums type) {
+        return type == step_16 ? std::make_shared<OverAtOnce>() : TutorialStepFactory::Create(type);
+    }).Initialize();
+    App::TutorialHandler().Start(step_16);
+    Play(1);
+    EXPECT_EQ(Current(), step_30);
+    EXPECT_TRUE(Overlay().Showed());
+    EXPECT_FALSE(Overlay()._mentorLeft->GetNode().IsActive());
+    EXPECT_FALSE(Overlay().ArrowShown());
+    EXPECT_EQ(Said(), Loc("tutorial_step_30"));
+}
+
 TEST_F(TutorialSteps, APressAfterHalfASecondFinishesOrHidesAsTheDataSays) {
     TutorialStepData anywhere = Step(step_16, step_30);
     anywhere.anywhereClickStepDone = true;

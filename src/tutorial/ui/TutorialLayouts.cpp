@@ -48,6 +48,7 @@ void Lay(UITutorial& overlay, Node& root) {
 
     overlay.pointer = Box(root, "Pointer").Size(0, 0).At(Anchor::Center).Hidden().GetNode();
     overlay.pointer->Add<CanvasGroup>().blocksRaycasts = false;
+    overlay.pointer->Add<ArrowsPanel>();
     overlay.fingerContainer =
         AddPointerPicture(*overlay.pointer, "Finger", "tutor_finger", Vec2(FingerSize), Vec2(4, -4));
     overlay.arrowContainer = AddPointerPicture(*overlay.pointer, "Arrow", "tutor_swipe", {160, 96}, {0, -48});

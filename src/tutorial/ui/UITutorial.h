@@ -10,6 +10,9 @@ class ITutorialStep;
 class UITutorialMessage;
 enum class UIEnums;
 
+/// Marks the node that holds the pointer's pictures. It has no behaviour of its own.
+class ArrowsPanel : public Component {};
+
 /// The mentor over every screen: two speech bubbles, a pointer, the next buttons and the one that skips a part of
 /// the tutorial. The next buttons are bound controls, so that a step decides whether they work; the skip button is
 /// not, so that it always does. Positions are in the overlay's own units, which are the canvas's.
