@@ -136,5 +136,20 @@ TEST_F(Transport, ALogInNeedsTokensAndAPlayerAndHasNoEffectOnceItsControllerIsGo
     EXPECT_EQ(credentials.Read(AuthController::LoginTokenCacheKey), "2");
 }
 
+// Start-up cannot go on without a player: a failure starts it again by device id, where a success would stall it.
+TEST_F(Transport, ARefreshTokenLogInWithoutAPlayerFails) {
+    auto& credentials = engine.Get<CredentialStore>();
+    credentials.Write(AuthController::LoginTokenCacheKey, "stored");
+    const auto auth = std::make_shared<UniversalAuthController>(server.Url(), credentials, http);
+    auth->OnLogin.Add(api, [this] { heard += "in"; });
+    auth->OnFail.Add(api, Hear(""));
+    Answer(200, R"({"tokens":{"access_token":"a","refresh_token":"next"}})", [&] { auth->Login("", {}); });
+    EXPECT_EQ(heard, "Can`t recieve player data");
+    EXPECT_EQ(LastRequest().path, "/api/auth/refresh_token");
+    EXPECT_THAT(LastRequest().body, testing::HasSubstr(R"("refresh_token":"stored")"));
+    EXPECT_EQ(credentials.Read(AuthController::LoginTokenCacheKey), "next");
+    EXPECT_FALSE(auth->InAuthProcess());
+}
+
 }  // namespace
 }  // namespace Quorvane
