@@ -93,7 +93,8 @@ bool Driver::Direct(ScriptLine& line) {
         Await(condition, ReadPatience(line));
     } else if (line.Accept("expect")) {
         // The game sends an action after it has applied it, so its answer may still be on the way.
-        Await(ReadCondition(line), line.Peek("agree") ? AgreementPatience : 0);
+        const double patience = line.Peek("agree") ? AgreementPatience : 0;
+        Await(ReadCondition(line), patience);
     } else if (line.Accept("let")) {
         const auto name = line.Word();
         _memory.variables.Set(name, ReadSum(line)());
