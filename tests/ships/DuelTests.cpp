@@ -5,11 +5,17 @@
 #include "battle/Player.h"
 #include "battle/PlayersHolder.h"
 #include "core/boot/Boot.h"
+#include "core/events/Messages.h"
+#include "core/events/Messenger.h"
 #include "core/pools/SceneObjectPool.h"
+#include "core/settings/Settings.h"
 #include "model/builders/ShipDummy.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "presentation/cameras/ShipCamera.h"
+#include "presentation/cameras/ShipCameraLockOnController.h"
+#include "presentation/cameras/ShipCameras.h"
 #include "ships/Ball.h"
 #include "ships/Bearings.h"
 #include "ships/Ship.h"
@@ -195,6 +201,49 @@ TEST_F(DuelTest, EveryGunGoesBackToItsPool) {
     App::PlayersHolder().DespawnAllShips();
     for (const char* pool : {"Gun_caliber", "GunSquad", "SupportGun", "WeaponSector", "Anim_Ship_Death"})
         EXPECT_EQ(Lent(pool), 0) << pool;
+}
+
+TEST_F(DuelTest, TheLockOnKeepsItsChoiceWhileItStaysWithinTenDegrees) {
+    Ref<Ship> second;
+    for (const auto& ship : App::PlayersHolder().AllShips()) {
+        if (ship->IsEnemyToSelf() && ship != enemy) second = ship;
+    }
+    ASSERT_TRUE(second);
+    Moor(*second, {DuelDistance, 0, -DuelDistance * std::tan(8 * Math::Deg2Rad)});  // 8 degrees south of the first.
+    game.Play(0.1);
+    const auto northOfEast = [](float degrees) {
+        return Vec3(std::cos(degrees * Math::Deg2Rad), 0, std::sin(degrees * Math::Deg2Rad));
+    };
+
+    ShipCameraLockOnController lockOn;
+    EXPECT_EQ(lockOn.GetNearestShipObject(northOfEast(0)), enemy.Get());
+    EXPECT_EQ(lockOn.GetNearestShipObject(northOfEast(9)), enemy.Get());
+    EXPECT_EQ(lockOn.GetNearestShipObject(northOfEast(11)), nullptr);
+    lockOn.ShipTarget = second;
+    EXPECT_EQ(lockOn.GetNearestShipObject(northOfEast(0)), second.Get());  // Though the first lies nearer the sight.
+    EXPECT_EQ(lockOn.GetNearestShipObject(northOfEast(3)), enemy.Get());
+}
+
+TEST_F(DuelTest, AFirstBattleSailsUnderTheThirdPersonCameraAndCyclingVisitsEveryCamera) {
+    EXPECT_EQ(Settings::Inst().ShipCameraType.Int(), static_cast<int>(ShipCameraType::Vosk));
+    const ShipCameras& cameras = *Host().FindAll<ShipCameras>().at(0);
+    EXPECT_EQ(cameras.CurrentCameraType(), ShipCameraType::Vosk);
+
+    std::vector<ShipCameraType> visited;
+    const Subscription switched =
+        Messenger::Common().Subscribe<ShipCameraSwitchedMessage>([&](const ShipCameraSwitchedMessage& done) {
+            visited.push_back(done.currentType);
+            EXPECT_EQ(App::ShipCamera(), cameras.CurrentShipCamera());  // Already the new one.
+        });
+    for (int i = 0; i < 4; ++i) {
+        Messenger::Common().RaiseEvent(SwitchCameraMessage{.newCameraType = ShipCameraType::None});
+        game.Play(0.1);
+        EXPECT_EQ(Settings::Inst().ShipCameraType.Int(), static_cast<int>(cameras.CurrentCameraType()));
+    }
+    ASSERT_EQ(visited.size(), 4u);
+    EXPECT_EQ(visited.back(), ShipCameraType::Vosk);
+    std::ranges::sort(visited);
+    EXPECT_EQ(std::ranges::unique(visited).size(), 0u);
 }
 
 }  // namespace

@@ -65,7 +65,8 @@ void UILeafAnimation::Overshoot(float lag) {
     Sequence(*this)
         .AppendInterval(lag)
         .Append(
-            TweenLocalRotation(GetNode(), TurnedBy(deltaRotationZForSecondAnimation), AnimationBackwardDuration - lag))
+            TweenLocalRotation(GetNode(), TurnedBy(deltaRotationZForSecondAnimation), AnimationBackwardDuration - lag)
+                .SetEase(Ease::OutQuad))
         .Append(TweenLocalRotation(GetNode(), TurnedBy(0), AnimationReturnBackDuration - lag).SetEase(Ease::OutCubic));
 }
 
