@@ -7,6 +7,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Renderer.h"
 #include "presentation/cameras/SceneCamera.h"
+#include "ui/framework/UIRoot.h"
 #include "ui/theme/Theme.h"
 
 namespace Quorvane {
@@ -23,6 +24,22 @@ private:
     void OnFrame() override {
         if (readout) readout->SetText(ToText(glm::length(GetNode().Require<Rigidbody>().velocity), "F2"));
     }
+};
+
+/// The trial stands alone: the port's interface steps aside while it is shown, so that the sea and the buoy show.
+class SetInterfaceAside final : public Component {
+private:
+    void OnEnable() override {
+        const auto roots = GetEngine().FindAll<UIRoot>();
+        if (roots.empty()) return;
+        _interface = roots.front()->GetNode();
+        _interface->SetActive(false);
+    }
+    void OnDisable() override {
+        if (_interface) _interface->SetActive(true);
+    }
+
+    Ref<Node> _interface;
 };
 
 void LayBuoy(Node& buoy, Ref<Text> readout) {
@@ -47,6 +64,7 @@ void LayBuoy(Node& buoy, Ref<Text> readout) {
 
 void LayPlatformTrial(Node& root) {
     RectTransform::Of(root).Stretch();
+    root.Add<SetInterfaceAside>();
     Node& gallery = root.GetEngine().Instantiate("ThemeGallery", &root);
     RectTransform::Of(gallery).SetPivot({0, 0.5f});
     gallery.SetLocalScale(Vec3(0.62f));
