@@ -1,4 +1,6 @@
 #include "content/effects/Effects.h"
+
+#include "battle/MapEdgeView.h"
 #include "content/modelling/Patterns.h"
 #include "core/App.h"
 #include "platform/render/Renderer.h"
@@ -58,6 +60,7 @@ void AddMapEdgeFence(Node& root, float edgeSize) {
 void RegisterEffectTemplates(Templates& templates) {
     templates.Add<AnimShipDeath>(LaySinking, App::ShipDeathAnimName);
     templates.Add<WindSpark>(LayWindSpark);
+    templates.Add<MapEdgeView>([](MapEdgeView& view, Node& root) { AddMapEdgeFence(root, view.edgeSize); });
 }
 
 }  // namespace Quorvane
