@@ -13,7 +13,7 @@ constexpr float BoundHeight = 1000;
 void MapBattle::CreateBoundBoxes() {
     bounds = GetNode().AddChild("Bounds");
     bounds->SetLayer(Layers::IslandPerimeter);
-    for (Vec3 side : {Math::Right, -Math::Right, Math::Forward, -Math::Forward}) {
+    for (const Vec3& side : {Math::Right, -Math::Right, Math::Forward, -Math::Forward}) {
         Node& box = bounds->AddChild("Box");
         box.SetLocalPosition(side * Vec3(mapSize.x, 0, mapSize.y) / 2.f);
         box.Add<BoxCollider>().size =

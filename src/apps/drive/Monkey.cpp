@@ -1,5 +1,7 @@
 #include "apps/drive/Monkey.h"
 
+#include <fmt/format.h>
+
 #include "apps/drive/Probes.h"
 #include "platform/input/Input.h"
 #include "platform/widgets/Widgets.h"
@@ -23,7 +25,8 @@ void Monkey::Play(double seconds) {
     std::map<std::string, int> visits;
     std::string state;
     double enteredAt = now;
-    const double end = now + seconds;
+    const double start = now, end = now + seconds;
+    const auto after = [&] { return fmt::format(" after {:.0f} s of play", now - start); };
     while (now < end) {
         Move();
         _game.Step(_random.Range(0.f, 0.5f));
@@ -32,8 +35,8 @@ void Monkey::Play(double seconds) {
             enteredAt = now;
             ++visits[state];
         }
-        if (Log::ExceptionCount() > 0) throw std::runtime_error("An exception was logged in " + state);
-        if (now - enteredAt > LongestStay) throw std::runtime_error("No way out of " + state);
+        if (Log::ExceptionCount() > 0) throw std::runtime_error("An exception was logged in " + state + after());
+        if (now - enteredAt > LongestStay) throw std::runtime_error("No way out of " + state + after());
     }
     for (const auto& [name, count] : visits) Log::Warning("The monkey entered {} {} times", name, count);
 }

@@ -98,7 +98,7 @@ MeshBuilder Tower(float radius, float height, Color stone) {
 MeshBuilder Fort(Color stone) {
     MeshBuilder mesh;
     mesh.Block(-Math::Up * 2.f * Footing, {26, 2 * Footing + 8, 22}, stone.Scaled(0.92f));
-    for (Vec2 corner : {Vec2(-13, -11), Vec2(13, -11), Vec2(13, 11), Vec2(-13, 11)}) {
+    for (const Vec2& corner : {Vec2(-13, -11), Vec2(13, -11), Vec2(13, 11), Vec2(-13, 11)}) {
         mesh.Append(Tower(3.8f, 12, stone), Pose({corner.x, 0, corner.y}));
     }
     mesh.Append(House({{12, 10, 10}, stone, Color::Hex(0x5a6170)}), Pose({0, 8, 1}));

@@ -41,7 +41,7 @@ MeshRenderer& AddPart(Node& island, std::string name, const MeshBuilder& mesh, M
 
 void Coast::Add(Outline outline) {
     Shore& shore = _shores.emplace_back(Shore{std::move(outline), Vec2(Math::Infinity), Vec2(-Math::Infinity)});
-    for (Vec2 point : shore.points) {
+    for (const Vec2& point : shore.points) {
         shore.min = glm::min(shore.min, point);
         shore.max = glm::max(shore.max, point);
     }
@@ -53,7 +53,7 @@ float Coast::Shore::DistanceAt(Vec2 point, float limit) const {
     float nearest = Math::Infinity;
     bool inside = false;
     Vec2 from = points.back();
-    for (Vec2 to : points) {
+    for (const Vec2& to : points) {
         const Vec2 edge = to - from, offset = point - from;
         nearest = std::min(
             nearest, Math::SqrLength(offset - edge * Math::Clamp01(glm::dot(offset, edge) / glm::dot(edge, edge))));
@@ -96,7 +96,7 @@ Bitmap Coast::DrawChart(float extent, const Landform& landform) const {
 std::vector<Vec3> ShoreWall(const std::vector<Vec2>& outline) {
     std::vector<Vec3> corners;
     Vec2 from = outline.back();
-    for (Vec2 to : outline) {
+    for (const Vec2& to : outline) {
         const Vec3 a(from.x, WallBottom, from.y), b(from.x, WallTop, from.y), c(to.x, WallTop, to.y),
             d(to.x, WallBottom, to.y);
         corners.insert(corners.end(), {a, b, c, c, d, a});

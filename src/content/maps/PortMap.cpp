@@ -116,7 +116,7 @@ void AddTown(Node& root, float lighthouseFloor) {
     for (int terrace = 0; terrace < Terraces; ++terrace) AddProp(town, "Terrace", BuildTerrace(terrace, random));
     AddProp(town, "Waterfront", BuildWaterfront(random));
     AddProp(town, "Lighthouse", Props::Lighthouse(), LighthouseRock + Math::Up * lighthouseFloor);
-    for (Vec3 place : {Vec3(-46, 0, 26), Vec3(58, 0, 34), Vec3(30, 0, -120)}) {
+    for (const Vec3& place : {Vec3(-46, 0, 26), Vec3(58, 0, 34), Vec3(30, 0, -120)}) {
         RideAtAnchor(AddProp(town, "Buoy", Props::Buoy(Color::Hex(place.x < 0 ? 0xcc3b30 : 0x2f9a5a)), place),
                      place.x / 70);
     }

@@ -30,7 +30,7 @@ void MeshBuilder::Face(std::initializer_list<Vec3> corners, Vec3 facing, Color c
     const Vec3 normal = Math::Normalized(area) * Math::Sign(glm::dot(area, facing));
 
     const uint32_t first = NextIndex();
-    for (Vec3 position : corners)
+    for (const Vec3& position : corners)
         _vertices.push_back({position, normal, Project(position, normal), Color32::From(color)});
     for (uint32_t i = 2; i < corners.size(); ++i) Triangle(first, first + i - 1, first + i);
 }
@@ -55,7 +55,7 @@ void MeshBuilder::Block(Vec3 base, Vec3 size, Color color) {
 void MeshBuilder::Spar(Vec3 from, Vec3 to, float fromRadius, float toRadius, Color color, int sides) {
     const Quat turn = Math::FromToRotation(Math::Forward, to - from);
     const uint32_t first = NextIndex();
-    for (auto [center, radius] : {std::pair{from, fromRadius}, std::pair{to, toRadius}}) {
+    for (const auto& [center, radius] : {std::pair{from, fromRadius}, std::pair{to, toRadius}}) {
         for (int side = 0; side <= sides; ++side) {
             const Vec3 outward = turn * Vec3(OnCircle(side, sides), 0);
             _vertices.push_back({center + outward * radius, outward, PlainSpot, Color32::From(color)});

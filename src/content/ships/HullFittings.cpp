@@ -13,7 +13,7 @@ public:
         : _form(form), _design(form.design), _livery(form.design.livery), _detail(detail) {}
 
     MeshBuilder Build() {
-        for (Vec2 port : _form.GunPorts()) AddGunPort(port.x, port.y);
+        for (const Vec2& port : _form.GunPorts()) AddGunPort(port.x, port.y);
         AddSternWindows();
         if (_detail != ModelDetail::Far) {
             AddTaffrail();
@@ -229,7 +229,7 @@ private:
             const Vec3 spoke = Math::Euler(0, 0, angle) * Math::Up * 0.85f;
             _mesh.Spar(hub - spoke, hub + spoke, 0.07f, 0.07f, _livery.trim, 3);
         }
-        for (Vec3 place : {Vec3(1.7f, 0, 0), Vec3(1.9f, 0, 1), Vec3(-1.8f, 0, 0.4f)}) {
+        for (const Vec3& place : {Vec3(1.7f, 0, 0), Vec3(1.9f, 0, 1), Vec3(-1.8f, 0, 0.4f)}) {
             _mesh.Turned(_form.DeckAt(0.48f) + place, {{0.36f, 0}, {0.46f, 0.5f}, {0.36f, 1}, {0, 1}},
                          _livery.spars.Scaled(0.8f), 6);
         }

@@ -75,7 +75,7 @@ MeshBuilder BuildYards(const HullForm& form, const SailPlan& plan, ModelDetail d
             mesh.Spar(from, to, 0.2f, 0.14f, color, 3);
             continue;
         }
-        for (Vec3 end : {from, to}) mesh.Spar((from + to) / 2.f, end, 0.27f, 0.12f, color, 5);
+        for (const Vec3& end : {from, to}) mesh.Spar((from + to) / 2.f, end, 0.27f, 0.12f, color, 5);
     }
     return mesh;
 }
@@ -100,7 +100,7 @@ MeshBuilder BuildRigging(const HullForm& form, const SailPlan& plan, ModelDetail
     for (const auto& [from, to] : plan.yards) {
         if (from.y != to.y) continue;
         const Vec3 sling = (from + to) / 2.f + Vec3(-0.3f, glm::distance(from, to) * 0.19f, -0.6f);
-        for (Vec3 arm : {from, to}) mesh.Rope(arm, sling, 0.045f, Hemp);
+        for (const Vec3& arm : {from, to}) mesh.Rope(arm, sling, 0.045f, Hemp);
     }
     return mesh;
 }

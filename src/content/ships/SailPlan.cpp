@@ -37,7 +37,7 @@ void SailPlan::StepMasts(const HullForm& form) {
     // A station, and the share of the ship's height.
     const std::vector<Vec2> brig{{0.76f, 0.92f}, {0.35f, 1}};
     const std::vector<Vec2> ship{{0.83f, 0.9f}, {0.52f, 1}, {0.23f, 0.82f}};
-    for (Vec2 step : form.design.Masts() == 2 ? brig : ship) {
+    for (const Vec2& step : form.design.Masts() == 2 ? brig : ship) {
         const Vec3 foot(0, form.WaistRail(), form.At(step.x, form.WaistRail()).z);
         const float length = form.design.Height() * step.y - foot.y;
         masts.push_back({step.x, foot, foot + Vec3(0, 1, -Rake) * length});

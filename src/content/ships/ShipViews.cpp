@@ -55,7 +55,7 @@ void AddGunAnchors(Node& root, const HullForm& form) {
     const auto ports = form.GunPorts();
     const int broadside = form.design.Broadside();
 
-    for (auto [side, mirror] : {std::pair{"left", Vec3(-1, 1, 1)}, {"right", Vec3(1)}}) {
+    for (const auto& [side, mirror] : {std::pair{"left", Vec3(-1, 1, 1)}, {"right", Vec3(1)}}) {
         for (int gun = 0; gun < broadside; ++gun) {
             const Vec2 port = ports[gun * ports.size() / broadside];
             anchors.Add(side, GunType::Heavy, (form.At(port.x, port.y) + Math::Right * 1.2f) * mirror);
@@ -104,7 +104,7 @@ void AddCapsule(Node& root, const ShipDesign& design) {
 void AddFirePlaces(Node& root, const HullForm& form) {
     std::vector<Vec2> places{{0.66f, -0.45f}, {0.42f, 0.5f}, {0.12f, -0.2f}};
     if (!form.design.IsLight()) places.emplace_back(0.86f, 0.3f);
-    for (Vec2 place : places) {
+    for (const Vec2& place : places) {
         AddAt(root, "FirePlace", form.DeckAt(place.x) + Math::Right * place.y * form.design.Beam() * 0.4f);
     }
 }

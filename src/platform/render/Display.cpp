@@ -2,7 +2,9 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
+#include <link.h>
 #include <malloc.h>
 
 #include <span>
@@ -48,6 +50,21 @@ void KeepFreedMemory() {
 #endif
 }
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__has_feature) && __has_feature(address_sanitizer)
+/// The leak checker runs at exit, after SDL has unloaded the GL driver, and could then neither name the driver's frames
+/// nor tell its leaks from ours. Keeping every library that is loaded once a context exists mapped lets it do both.
+void KeepDriverMapped() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            if (info->dlpi_name && *info->dlpi_name) dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+#else
+void KeepDriverMapped() {}
+#endif
+
 Uint32 FullscreenFlag(bool fullscreen) {
     return fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
 }
@@ -71,6 +88,7 @@ public:
         if (!options.offscreen) SDL_SetWindowMinimumSize(Handle(), SmallestWindow.x, SmallestWindow.y);
         _context.reset(SDL_GL_CreateContext(Handle()));
         if (!_context) Fail("The graphics driver does not offer OpenGL ES 3.0");
+        KeepDriverMapped();
         GpuObject::ContextOpened();
     }
     ~Window() { GpuObject::ContextClosed(); }

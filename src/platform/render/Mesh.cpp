@@ -88,7 +88,7 @@ void AddQuad(std::vector<std::uint32_t>& indices, std::uint32_t a, std::uint32_t
 
 MeshPtr MakePlane(Vec2 size) {
     std::vector<Vertex> corners;
-    for (Vec2 uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+    for (const Vec2& uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
         const Vec2 at = (uv - 0.5f) * size;
         corners.push_back({.position = {at.x, 0, at.y}, .uv = uv});
     }

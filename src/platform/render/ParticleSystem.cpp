@@ -129,7 +129,7 @@ Renderer::Geometry ParticleSystem::GeometryFor(const View& view) {
         if (color.a < 0.01f) continue;
 
         const auto first = static_cast<uint32_t>(vertices.size());
-        for (Vec2 uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+        for (const Vec2& uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
             const Vec3 corner = particle.position + right * (2 * uv.x - 1) + up * (2 * uv.y - 1);
             vertices.push_back({.position = corner, .uv = uv, .color = Color32::From(color)});
         }

@@ -26,6 +26,7 @@ UIResorceView& LayPrize(Theme::Parent row) {
 void LayRow(UIRatingsItem& row, Node& root, Sprite placeIcon, std::string placeNumber) {
     const auto line = Theme::Row(Theme::AsCard(root).Pad({Theme::Space::Normal, 4})).Gap(Theme::Space::Normal);
     const auto place = Theme::Box(line, "Place").Size(96, 48);
+    const bool pictured = placeIcon || !placeNumber.empty();
     if (placeIcon) {
         row.iconPlace = Theme::Icon(place, std::move(placeIcon), 48).At(Anchor::Center).GetNode();
     } else if (!placeNumber.empty()) {
@@ -33,7 +34,7 @@ void LayRow(UIRatingsItem& row, Node& root, Sprite placeIcon, std::string placeN
         Theme::Number(badge, std::move(placeNumber)).At(Anchor::Center).FontSize(Theme::FontSizes::Caption);
         row.iconPlace = badge.GetNode();
     }
-    if (!placeIcon && placeNumber.empty()) row.textPlace = Theme::Number(place).At(Anchor::Center);
+    if (!pictured) row.textPlace = Theme::Number(place).At(Anchor::Center);
     row.player = Theme::Label(line).Flex().WithoutMarkup();
     row.points = Theme::Number(line).Width(160).Right();
     row.resorces = LayPrize(line);
