@@ -185,9 +185,11 @@ public:
         if (std::getenv("QUORVANE_BATTLE_TRACE")) {
             for (const Ref<Ship>& ship : App::PlayersHolder().AllShips())
                 if (ship)
-                    std::printf("ship %s team %d hull %d/%d damage %d kills %d dead %d\n", ship->PlayerName().c_str(),
-                                ship->Player() ? ship->Player()->Team() : -1, ship->HullHealth(),
-                                ship->HullsHealthMax(), ship->Damage(), ship->Kills(), ship->Dead());
+                    std::printf("ship %s team %d hull %d/%d sails %d at (%.0f, %.0f) damage %d kills %d dead %d\n",
+                                ship->PlayerName().c_str(), ship->Player() ? ship->Player()->Team() : -1,
+                                ship->HullHealth(), ship->HullsHealthMax(), ship->SailsHealth(),
+                                ship->GetNode().Position().x, ship->GetNode().Position().z, ship->Damage(),
+                                ship->Kills(), ship->Dead());
         }
         watch.record.ended = over();
         watch.record.seconds = seconds;
