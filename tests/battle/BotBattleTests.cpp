@@ -105,6 +105,18 @@ private:
     std::set<const Ship*> _counted;
 };
 
+// The address sanitizer keeps freed memory in quarantine, so resident memory tells nothing under it.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUORVANE_ADDRESS_SANITIZER
+#endif
+#endif
+#ifdef QUORVANE_ADDRESS_SANITIZER
+constexpr bool MemoryIsMeasurable = false;
+#else
+constexpr bool MemoryIsMeasurable = true;
+#endif
+
 /// Resident memory in megabytes.
 double ResidentMb() {
     std::ifstream statm("/proc/self/statm");
@@ -265,7 +277,7 @@ TEST(BotBattleSeries, TenBattlesInOneRunLeaveMemoryAndThePoolsLevel) {
     }
     EXPECT_EQ(pools.back().capacity, pools[Settled].capacity);
     EXPECT_EQ(pools.back().pools, pools[Settled].pools);
-    EXPECT_LT(memory.back() - memory[Settled], 10);
+    if (MemoryIsMeasurable) EXPECT_LT(memory.back() - memory[Settled], 10);
     EXPECT_EQ(Log::ExceptionCount(), exceptionsBefore);
 }
 
