@@ -64,6 +64,18 @@ TEST(RoomStates, SeveralPlayersEachGetTheirOwnOutcomeOnce) {
     for (const int actor : {1, 2, 3}) EXPECT_THAT(battle.results[actor], SizeIs(1));
 }
 
+TEST(RoomStates, APlayerWhoLeavesAsTheLastShipOfTheSideSinksEndsTheBattle) {
+    TestBattle battle(MakeSettings(2));
+    battle.Reach(GameState::Playing, 1);
+    battle.onSend = [&](const ServerEvent& event) {
+        const auto* sinking = std::get_if<DestroyEvent>(&event);
+        if (sinking && sinking->TargetPlayerId == 1) battle.rules.Players().LeaveInfo(1);
+    };
+    battle.Sink(2, 1);
+    EXPECT_EQ(battle.State(), GameState::Finishing);
+    EXPECT_THAT(battle.results[1], SizeIs(1));
+}
+
 TEST(RoomStates, ATieIsALossForAll) {
     TestBattle battle(MakeSettings(4));
     battle.Reach(GameState::Finishing, 2);

@@ -19,10 +19,9 @@ public:
         : _game({.dataDir = _folder.Path(), .display = display, .seed = 7},
                 *DateTime::TryParse("2027-03-03T12:00:00Z")),
           _driver(_game, _memory) {
+        // The port as the play scripts reach it, with the day's gift set aside: it would take the tap.
         for (const char* command :
-             {"pref terms_of_use_accepted true", R"(pref TUTORIAL_PROGRESS {"current":41,"passed":[]})",
-              "pref WIN_BONUS_SHOWED_DATA 2099-01-01T00:00:00Z", "until state Main",
-              "tap control UIMainHeader_StartBattle 0", "until state Battle 90"})
+             {"include parts/harbour.inc", "tap control UIMainHeader_StartBattle 0", "until state Battle 90"})
             _driver.Execute(ScriptLine(command));
         // Sail into the fight, so that the figures include gunnery, smoke and sinking.
         _driver.Execute(ScriptLine("key W down"));

@@ -4,6 +4,7 @@
 #include "battle/P2PNet.h"
 #include "battle/Player.h"
 #include "battle/PlayersHolder.h"
+#include "battle/WindController.h"
 #include "core/boot/Boot.h"
 #include "core/events/Messages.h"
 #include "core/events/Messenger.h"
@@ -103,6 +104,39 @@ TEST_F(DuelTest, ABroadsideHitsAlikeAt15And60FramesASecond) {
     EXPECT_NEAR(damageAt(15), atSixty, atSixty * 0.01);
     EXPECT_EQ(hits, 2 * own->Dummy().FiringSectors.Right.CannonCount);
     EXPECT_EQ(Lent("Ball"), 0);
+}
+
+// The player's ship as the static data makes her, in a calm: the wind that the battle sends is stilled every frame.
+TEST_F(DuelTest, SheSailsAndTurnsAsHerStatsSayAt15And60FramesASecond) {
+    const auto calmly = [&](int framesPerSecond, double seconds) {
+        for (long frames = std::lround(seconds * framesPerSecond); frames > 0; --frames) {
+            App::Match().WindController().ChangeWindDirection({});
+            PlayAt(framesPerSecond, 1.0 / framesPerSecond);
+        }
+    };
+    const auto& stats = own->Dummy();
+    const auto topSpeed = static_cast<float>(stats.Sail.MaxSpeed);
+    const float degreesASecond = 360 / (static_cast<float>(stats.Handweel.TurnTime) / 1000);
+    for (const int framesPerSecond : {15, 60}) {
+        Moor(*own, {});
+        own->StartShip();
+        own->SetSpeed(Ship::MaxSpeedLevel);
+        calmly(framesPerSecond, 15);
+        const Vec3 before = own->GetNode().Position();
+        calmly(framesPerSecond, 2);
+        EXPECT_NEAR(glm::distance(before, own->GetNode().Position()) / 2, topSpeed, topSpeed * 0.02f)
+            << framesPerSecond;
+
+        own->SetSteer(1);
+        calmly(framesPerSecond, 8);
+        const float yaw = Math::Yaw(own->GetNode().Forward());
+        calmly(framesPerSecond, 2);
+        const float turned = Math::DeltaAngle(yaw, Math::Yaw(own->GetNode().Forward())) / 2;
+        // Turning costs her a little speed, and her turn with it.
+        EXPECT_NEAR(turned, degreesASecond * own->Speed() / topSpeed, degreesASecond * 0.03f) << framesPerSecond;
+        EXPECT_GT(own->Speed(), topSpeed * 0.8f) << framesPerSecond;
+        own->SetSteer(0);
+    }
 }
 
 TEST_F(DuelTest, ABallCountsOneShipsSailsOnce) {

@@ -23,6 +23,8 @@ public:
     std::vector<ServerEvent> events;
     std::map<int, std::vector<BattleResult>> results;
     std::vector<std::string> log;  // Kicks and reports too.
+    /// A client that answers an event while it is being sent, as an offline one does.
+    std::function<void(const ServerEvent&)> onSend;
     BattleRules rules;
 
     explicit TestBattle(const BattleSettingsResponse& settings)
@@ -116,7 +118,10 @@ private:
     void BroadcastErrorInfoEvent(const std::string& msg) override { log.push_back(msg); }
     std::optional<ActorInfo> GetActor(int id, ByteView) override { return ActorInfo{.ActorNr = id, .NickName = "Ann"}; }
 
-    void Send(const ServerEvent& event) override { events.push_back(event); }
+    void Send(const ServerEvent& event) override {
+        events.push_back(event);
+        if (onSend) onSend(event);
+    }
 
     BattleInput StartBattle(int, const std::string&) override { return input(); }
     void ApplyBattle(const Actor& actor, const ActorEntity& player, int mode) override {

@@ -29,9 +29,9 @@ public:
 
     /// A new run of the game on the same data folder, for a player who has the terms and the tutorial behind them.
     /// Nothing happens before the first frame.
-    void Launch() {
+    void Launch(uint64_t seed = 1) {
         using namespace Quorvane;
-        engine.emplace(EngineOptions{.dataDir = folder.Path(), .clock = &clock, .seed = 1});
+        engine.emplace(EngineOptions{.dataDir = folder.Path(), .clock = &clock, .seed = seed});
         engine->Get<Preferences>().SetString("terms_of_use_accepted", "true");
         TutorialProgress().SetCurrentStep(TutorialEnums::Finished);
         RegisterContent(*engine);

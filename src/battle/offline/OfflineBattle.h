@@ -19,6 +19,8 @@ public:
     void LeaveInfo(int playerId) { _rules.Players().LeaveInfo(playerId); }
     /// The backend can only pay a result that has reached it.
     void AfterUpload(std::function<void()> callback) { _client.AfterUpload(std::move(callback)); }
+    /// The battle is over for everyone once the referee is `Finishing`, whether or not the player is still in it.
+    Moravel::Plugin::GameState State() { return _rules.Controller().State(); }
     /// Stops every timer.
     void CleanRoom() { _room.CleanRoom(); }
 

@@ -55,9 +55,9 @@ void PlayingState::OnDestroy(int target) {
     } else if (const auto actor = _players.TryGetActor(target)) {
         if (actor->AvailableSpawns() > 0) return RespawnPlayer(*actor);
         _players.SaveBattleResults(target);
-    } else {
-        return;
     }
+    // A player whose last ship went down may have left already: offline, the client lets its player go while the
+    // sinking is still being sent. Their side may have no one left afloat all the same.
     CheckTeams();
 }
 
