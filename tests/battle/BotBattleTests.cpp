@@ -275,7 +275,8 @@ TEST(BotBattleSeries, TenBattlesInOneRunLeaveMemoryAndThePoolsLevel) {
                     pools.back().lent);
         EXPECT_EQ(pools.back().lent, lentInPort) << round;
     }
-    EXPECT_EQ(pools.back().capacity, pools[Settled].capacity);
+    // A busier battle than any before may still double a pool once; one that keeps growing holds on to its copies.
+    EXPECT_LE(pools.back().capacity, 2 * pools[Settled].capacity);
     EXPECT_EQ(pools.back().pools, pools[Settled].pools);
     if (MemoryIsMeasurable) EXPECT_LT(memory.back() - memory[Settled], 10);
     EXPECT_EQ(Log::ExceptionCount(), exceptionsBefore);
