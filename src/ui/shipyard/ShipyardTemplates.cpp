@@ -8,6 +8,7 @@
 #include "ui/shipyard/UIShipStats.h"
 #include "ui/shipyard/UIShipStatsShipView.h"
 #include "ui/shipyard/UIShipViewFromShipYard.h"
+#include "ui/shipyard/UIShipYardHeader.h"
 #include "ui/shipyard/UIShipYardStats.h"
 #include "ui/shipyard/UITreeShipyard.h"
 #include "ui/shipyard/UITreeShipyardShipSlot.h"
@@ -25,6 +26,7 @@ void RegisterShipyardTemplates(Templates& templates) {
     templates.Add<UIShipStatsShipView>(Lay);
     templates.Add<UIShipViewFromShipYard>(Lay);
     templates.Add<UIShipYardStats>(Lay);
+    templates.Add<UIShipYardHeader>(Lay);
     templates.Add<UITreeShipyard>(Lay);
     templates.Add<UITreeShipyardColumn>(Lay);
     templates.Add<UITreeShipyardCategoryLinkSlot>(Lay);
