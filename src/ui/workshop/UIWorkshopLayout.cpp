@@ -235,6 +235,7 @@ void LayCannonTab(UIWorkshop& screen, Node& content) {
     const auto mounts = Tabs(left);
     section.cannonToggle = Tab(mounts, "work_shop_tab_cannons", "cannon").Flex();
     section.falconetToggle = Tab(mounts, "work_shop_tab_falconets", "target").Flex();
+    for (const auto& toggle : {section.cannonToggle, section.falconetToggle}) AddSideButtonAnimation(*toggle);
     section.cannonBackLines = Divider(left).GetNode();
     section.falconetBackLines = Divider(left).Tint(Colors::Ally).Hidden().GetNode();
     const auto cannons = Row(left).Named("Cannons").Gap(Space::Normal).Justify(Align::Center);
@@ -311,6 +312,7 @@ void LayCustomisationTab(UIWorkshop& screen, Node& content) {
     dress.sailsButtonText = Heading(dress.showSailsButton).FontSize(FontSizes::Body);
     dress.showFlagsButton = Tab(group, {}, "flag").Width(260);
     dress.flagsButtonText = Heading(dress.showFlagsButton).FontSize(FontSizes::Body);
+    for (const auto& toggle : {dress.showSailsButton, dress.showFlagsButton}) AddSideButtonAnimation(*toggle);
     animations.panelsMoveAnimation.push_back(AddSlide(tabs.GetNode(), {-120, 0}));
     Spacer(top);
 

@@ -1,9 +1,11 @@
 #include "ui/workshop/WorkshopLayoutKit.h"
 
+#include "platform/tween/Ease.h"
 #include "ui/shop/UIPriceButton.h"
 #include "ui/workshop/UICannonsUpgrade.h"
 #include "ui/workshop/UIWorkshopShipUpgradeTab.h"
 #include "ui/workshop/WorkshopAnimations.h"
+#include "ui/workshop/WorkshopTitleAnimations.h"
 
 namespace Quorvane {
 
@@ -67,6 +69,27 @@ Ref<UIWorkshopTextCharacterSpacingAnimation> AddSpacingAnimation(const Made<Text
     animation.animationDuration = 0.6f;
     animation.textAnimationCurve = SmoothCurve();
     return animation;
+}
+
+Ref<UIWorkshopSideButtonsAnimationHelper> AddSideButtonAnimation(Toggle& toggle) {
+    constexpr float Forward = 1.04f, Seconds = 0.15f;
+    Node& node = toggle.GetNode();
+    // The animator comes first, so that its own return to the first state on enabling runs before the helper's.
+    auto& animator = node.Add<Animator>();
+    const auto settle = [&node](float to) {
+        return Clip{.seconds = Seconds, .pose = [&node, to, from = std::make_shared<float>(-1)](float t) {
+                        if (t == 0 || *from < 0) *from = node.LocalScale().x;
+                        node.SetLocalScale(Vec3(Math::Lerp(*from, to, Eased(Ease::OutQuad, t))));
+                    }};
+    };
+    animator.AddState("Disabled", settle(1));
+    animator.AddState("Normal", settle(1));
+    animator.AddState("Pressed", settle(Forward));
+    animator.AddState("Highlighted", settle(Forward));
+    auto& helper = node.Add<UIWorkshopSideButtonsAnimationHelper>();
+    helper.targetToggle = toggle;
+    helper.targetAnimator = animator;
+    return helper;
 }
 
 Ref<UIWorkshopPanelMoveAnimation> AddSlide(Node& node, Vec2 offset) {

@@ -11,6 +11,7 @@ class UIWorkshopBasePanelAnimation;
 class UIWorkshopCannonsUpgradePanel;
 class UIWorkshopIconAnimation;
 class UIWorkshopPanelMoveAnimation;
+class UIWorkshopSideButtonsAnimationHelper;
 class UIWorkshopShipUpgradePanel;
 class UIWorkshopTextCharacterSpacingAnimation;
 class UIWorkshopUpgradePanelBase;
@@ -19,6 +20,8 @@ class UIWorkshopUpgradePanelBase;
 Curve SmoothCurve();
 Ref<UIWorkshopIconAnimation> AddIconAnimation(const Theme::Made<Image>& icon);
 Ref<UIWorkshopTextCharacterSpacingAnimation> AddSpacingAnimation(const Theme::Made<Text>& text);
+/// A side tab that stands a little forward while it is on.
+Ref<UIWorkshopSideButtonsAnimationHelper> AddSideButtonAnimation(Toggle& toggle);
 /// Slides the node in from `offset` to its place.
 Ref<UIWorkshopPanelMoveAnimation> AddSlide(Node& node, Vec2 offset);
 /// Fades and slides a panel in; an upgrade panel's buttons drop into place after it.
