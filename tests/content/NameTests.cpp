@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <regex>
+#include <sstream>
 
 #include "base/Files.h"
 #include "content/Content.h"
@@ -138,5 +139,23 @@ TEST_F(Names, EveryTemplateInTheCodeIsRegistered) {
         "register it beside its screen's other templates");
 }
 
+// Tables are merged, so a key in two of them shows whichever text was read last.
+TEST(StringTables, GiveEachKeyInOneTableOnly) {
+    std::map<std::string, std::string> tableOf;
+    for (const auto& entry : fs::directory_iterator(AssetPath("strings"))) {
+        if (entry.path().extension() != ".tsv") continue;
+        std::istringstream lines(ReadFile(entry.path()));
+        std::string line;
+        std::getline(lines, line);  // The languages.
+        while (std::getline(lines, line)) {
+            const std::string key = line.substr(0, line.find('\t'));
+            if (key.empty() || key.starts_with("#")) continue;
+            const std::string table = entry.path().filename().string();
+            const auto [first, added] = tableOf.emplace(key, table);
+            EXPECT_TRUE(added) << "\"" << key << "\" is in " << first->second << " and in " << table;
+        }
+    }
+    EXPECT_FALSE(tableOf.empty());
+}
 }  // namespace
 }  // namespace Quorvane
