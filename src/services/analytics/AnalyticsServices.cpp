@@ -75,6 +75,8 @@ void MetricsAnalyticsService::ForceSend() {
 void MetricsAnalyticsService::UpdatePlayerProfile() {
     const Backend& backend = App::Backend();
     const Models::State::Player& player = backend.Player();
+    const std::string registered = AnalyticsData::ShortDate(player.Statistics.InitializeTime);
+    Log::Info("The analytics profile's registration date: {}", registered);
     _userProfile.insert(_userProfile.end(),
                         {{"name", player.Name},
                          {"level", backend.PlayerLevel()},
@@ -84,7 +86,7 @@ void MetricsAnalyticsService::UpdatePlayerProfile() {
                          {"ruby_currency_balance", player.Money.Point},
                          {"profileID", player.Id},
                          {"premium_status", (player.Premium.EndTime - backend.PlayerData().Now()).Days()},
-                         {"reg_date", AnalyticsData::ShortDate(player.Statistics.InitializeTime)}});
+                         {"reg_date", registered}});
     ReportProfile();
 }
 
