@@ -253,7 +253,7 @@ TEST_P(BotBattleTest, BotsFightItOutAndEveryShipKeepsSailing) {
 }
 
 // A new player's first ten battles in one run, on each map in turn: after the first few, coming back to port costs
-// no more memory and no pool grows or keeps a copy lent.
+// no more memory, no pool keeps a copy lent and the pools stop growing.
 TEST(BotBattleSeries, TenBattlesInOneRunLeaveMemoryAndThePoolsLevel) {
     constexpr int Battles = 10, Settled = 4;  // Pools double as they run dry, and never shrink.
     const int exceptionsBefore = Log::ExceptionCount();
