@@ -36,6 +36,10 @@ void Boot::LoadPool(const ObjectKind& kind, std::string_view assetName) {
     pool.Init(std::move(*source), kind);
 }
 
+bool Boot::IsPoolLoaded(const ObjectKind& kind, std::string_view assetName) {
+    return PoolOf(kind, kind.Resolve(assetName)).Ready();
+}
+
 void Boot::UnloadPool(const ObjectKind& kind, std::string_view poolName) {
     const std::string name = kind.Resolve(poolName);
     TypedPool& pool = PoolOf(kind, name);
