@@ -130,6 +130,8 @@ void UIMainMenu::OnShow() {
         shipsPanel->ForceTab(MainMenuTabs::TabsIndex::Port);
         shipsPanel->ForceToggleItem(message.shipID);
     });
+    Messenger::Common().Subscribe<OfferBuyCompleteMessage>(
+        _showing, [this](const OfferBuyCompleteMessage&) { HandleShardsProgress_InstantShipBuy(); });
     CheckDailyCounter();
 }
 
