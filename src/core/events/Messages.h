@@ -28,6 +28,9 @@ struct ShipBuyMessage : IMessage {
     int shipID = 0;
 };
 
+/// An offer was bought.
+struct OfferBuyCompleteMessage : IMessage {};
+
 // Settings
 
 struct QualityChanged : IMessage {

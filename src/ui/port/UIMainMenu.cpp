@@ -35,6 +35,7 @@
 #include "ui/port/UIMainMenuTreeShipyardStats.h"
 #include "ui/port/UIMainMenuWidgets.h"
 #include "ui/port/UIPopUpPremium.h"
+#include "ui/shop/BankMode.h"
 
 namespace Quorvane {
 
@@ -130,6 +131,8 @@ void UIMainMenu::OnShow() {
         shipsPanel->ForceTab(MainMenuTabs::TabsIndex::Port);
         shipsPanel->ForceToggleItem(message.shipID);
     });
+    Messenger::Common().Subscribe<OfferBuyCompleteMessage>(
+        _showing, [this](const OfferBuyCompleteMessage&) { HandleShardsProgress_InstantShipBuy(); });
     CheckDailyCounter();
 }
 
@@ -441,6 +444,9 @@ void UIMainMenu::OpenCorsairPatentPanel() {
     if (canTake) {
         App::UI().CorsairTakeGoldPopup->Show();
         App::UI().CorsairTakeGoldPopup->InitCorsairTakeGoldFunc(static_cast<CorsairPatent>(corsairPatentStatus));
+    } else if (corsairPatentStatus == Status::notHave) {
+        // Without a patent the button leads to where the patents are sold, rather than doing nothing.
+        App::UI().ShowBank(BankMode::Sales);
     }
     UISound::Post("UI_ClickPatent");
 }

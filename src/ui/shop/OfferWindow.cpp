@@ -111,7 +111,9 @@ void OfferWindow::OnOfferBought(const Models::TransactionResult& result) {
     const auto offer = offerData;
     Close();
     App::PlayerData().ApplyTransaction(result);
-    if (result.Success) OnSuccessBought(result);
+    if (!result.Success) return;
+    OnSuccessBought(result);
+    Messenger::Common().RaiseEvent(OfferBuyCompleteMessage{});
 }
 
 void MoneyOfferWindow::Init(const Rest::OfferDataResponse& offer) {
