@@ -52,7 +52,7 @@ enum class TypeControl;
 enum class BattleResult { Unknown, Victory, Defeat, GameOver };
 
 /// This client's side of a battle, from joining a room to the results. There is one for the whole run, and what it
-/// tells of a battle stays readable until the next room is ready. See docs/battle.md.
+/// tells of a battle stays readable until the next room is ready. docs/architecture.md follows one battle through it.
 class Match : public Lifetime {
 public:
     /// The preferences in which the score waits between two ships.
