@@ -34,18 +34,6 @@ bool WasSailed(int shipId) {
     return self && std::ranges::count(self->ChosenShips(), shipId) > 0;
 }
 
-std::vector<int> OwnedShipsStrongestFirst() {
-    const auto& ships = App::CommonData().ShipsMap;
-    std::vector<int> owned;
-    for (const auto& [id, data] : ships) {
-        if (App::Backend().HasShip(id)) owned.push_back(id);
-    }
-    std::ranges::stable_sort(owned, std::greater{}, [&](int id) {
-        return std::pair(ships.at(id).Rank, ShipParamsForUI::GetPower(App::PlayerData(), id));
-    });
-    return owned;
-}
-
 }  // namespace
 
 void UIChooseShip::Init(std::vector<std::uint8_t> shipsIds, int availableRespawnShipsCount, int secondsLeft) {
@@ -134,7 +122,7 @@ void UIChooseShip::BuildList() {
         item->ShipSlot->SetToggleGroup(nullptr);
         item->GetNode().Destroy();
     }
-    std::vector<int> ships = OwnedShipsStrongestFirst();
+    std::vector<int> ships = ShipParamsForUI::OwnedShipsStrongestFirst();
     const auto inThisBattle = [this](int id) { return IsAllowed(id) || WasSailed(id); };
     std::ranges::stable_partition(ships, inThisBattle);
     for (const int id : ships) {

@@ -170,6 +170,17 @@ int GetPower(const PlayerData& playerData, int shipId) {
     return power;
 }
 
+std::vector<int> OwnedShipsStrongestFirst() {
+    const auto& ships = App::CommonData().ShipsMap;
+    std::vector<int> owned;
+    for (const auto& [id, data] : ships) {
+        if (App::Backend().HasShip(id)) owned.push_back(id);
+    }
+    std::ranges::stable_sort(owned, std::greater{},
+                             [&](int id) { return std::pair(ships.at(id).Rank, GetPower(App::PlayerData(), id)); });
+    return owned;
+}
+
 int GetPowerImpact(const PlayerData& player, const CannonState& state, const CannonData& data) {
     return data.Range.at(state.Range.GetLevel(player)).AddPower +
            data.Damage.at(state.Damage.GetLevel(player)).AddPower +

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/Game.h"
 #include "core/ModelNames.h"
@@ -46,6 +47,8 @@ float GetEffectiveTurnTime(int shipId);
 float GetManeuverability(const Models::PlayerData& playerData, int shipId);
 
 int GetPower(const Models::PlayerData& playerData, int shipId);
+/// The player's ships by rank, then power, strongest first; equal ones by id.
+std::vector<int> OwnedShipsStrongestFirst();
 /// What one mounted gun adds to the power.
 int GetPowerImpact(const Models::PlayerData& player, const Models::CannonState& state, const Models::CannonData& data);
 

@@ -389,20 +389,8 @@ void UIWorkshopShipChangePanel::OnCreate() {
     App::UIManager().Bind(prevShipButton, UIEnums::UIWorkshop_PrevShipButton, [this] { GetPrevShip(); });
 }
 
-std::vector<int> UIWorkshopShipChangePanel::GetShipIdsList() {
-    const auto& ships = App::CommonData().ShipsMap;
-    std::vector<int> owned;
-    for (const auto& [id, data] : ships) {
-        if (App::Backend().HasShip(id)) owned.push_back(id);
-    }
-    std::ranges::stable_sort(owned, std::greater{}, [&](int id) {
-        return std::pair(ships.at(id).Rank, ShipParamsForUI::GetPower(App::PlayerData(), id));
-    });
-    return owned;
-}
-
 void UIWorkshopShipChangePanel::Init(int shipId, const std::string& name) {
-    _shipIds = GetShipIdsList();
+    _shipIds = ShipParamsForUI::OwnedShipsStrongestFirst();
     const auto found = std::ranges::find(_shipIds, shipId);
     _currentIndex = found == _shipIds.end() ? -1 : static_cast<int>(found - _shipIds.begin());
     shipName->SetText(name);

@@ -38,7 +38,6 @@ public:
     void Init(int shipId, const std::string& name);
     void GetNextShip();
     void GetPrevShip();
-    static std::vector<int> GetShipIdsList();
 
 private:
     void OnCreate() override;
