@@ -17,6 +17,7 @@ DrivenGame::DrivenGame(const GameOptions& options, DateTime utc)
       _process(options, _hosted ? static_cast<IClock&>(_systemClock) : _steppedClock) {
     _steppedClock.Skip(utc - _steppedClock.UtcNow());
     GetEngine().GetTemplates().Add("PlatformTrial", LayPlatformTrial);
+    GetEngine().GetTemplates().Add("ShipSheet", LayShipSheet);
 }
 
 void DrivenGame::Start() {

@@ -2,10 +2,12 @@
 
 #include "base/Format.h"
 #include "content/modelling/MeshBuilder.h"
+#include "content/ships/ShipDesign.h"
 #include "core/boot/Boot.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Renderer.h"
+#include "platform/widgets/Sprites.h"
 #include "presentation/cameras/SceneCamera.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/theme/Theme.h"
@@ -72,6 +74,19 @@ void LayPlatformTrial(Node& root) {
     const Ref<Text> readout = Theme::Title(root).At(Anchor::BottomRight, {-120, 320});
     readout->GetNode().SetName("BuoySpeed");
     root.GetEngine().AddRoot("Buoy", [&](Node& buoy) { LayBuoy(buoy, readout); });
+}
+
+void LayShipSheet(Node& root) {
+    RectTransform::Of(root).Stretch();
+    root.Add<SetInterfaceAside>();
+    const auto panel = Theme::Panel(root);
+    const auto grid = Theme::Grid(panel, {.cell = {256, 196}, .columns = 7, .gap = Theme::Space::Tight});
+    const auto& sprites = root.GetEngine().Get<Sprites>();
+    for (const ShipDesign& design : ShipDesigns()) {
+        const auto cell = Theme::Column(grid);
+        Theme::Picture(cell, sprites.Find(fmt::format("{}_icon", design.name))).Size(256, 164)->preserveAspect = true;
+        Theme::Caption(cell)->SetText(fmt::format("{} {}", design.rank, design.name));
+    }
 }
 
 }  // namespace Quorvane

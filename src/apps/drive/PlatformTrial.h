@@ -8,4 +8,7 @@ namespace Quorvane {
 /// against its drag.
 void LayPlatformTrial(Node& root);
 
+/// Every ship's icon in a grid, with its rank and template.
+void LayShipSheet(Node& root);
+
 }  // namespace Quorvane

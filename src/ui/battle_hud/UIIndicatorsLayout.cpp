@@ -68,10 +68,11 @@ void Lay(UIShipIndicatorTexts& indicator, Node& root) {
     const auto captions = AddCaptions(box);
     indicator.textShip = AddName(captions, 23).Hidden();
     indicator.textName = AddName(captions, 26);
+    // No wider than the space between ships that start side by side, so that neighbours' distances do not overlap.
     const auto line = Row(captions).Gap(0);
-    const auto badge = Icon(line, "circle", 38).Tint(Colors::Night.WithAlpha(0.75f));
-    indicator.classIcon = Picture(badge).Stretch(5);
-    indicator.textDistance = Hud::Figure(line, 22);
+    const auto badge = Icon(line, "circle", 30).Tint(Colors::Night.WithAlpha(0.75f));
+    indicator.classIcon = Picture(badge).Stretch(4);
+    indicator.textDistance = Hud::Figure(line, 19);
 
     const auto lock = Box(box, "Targeting").Size(220, 220).At(Anchor::Center);
     indicator.wrapper = lock;
