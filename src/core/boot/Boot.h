@@ -76,6 +76,11 @@ public:
     static void PreSpawn(std::string_view assetName = {}) {
         Instance().LoadPool(ObjectKind::Of<T>(), assetName);
     }
+    /// For what pre-spawns once and may be set up again in a later battle: the pools outlive the battle's scene.
+    template <class T>
+    static bool PoolLoaded(std::string_view assetName = {}) {
+        return Instance().IsPoolLoaded(ObjectKind::Of<T>(), assetName);
+    }
     /// A pool that was not pre-spawned is loaded now, with an error in the log.
     template <class T>
     static T& Spawn(ParentNode parent, std::string_view poolName = {}) {
@@ -153,6 +158,7 @@ private:
     SceneObjectPool& LoadedPoolOf(std::string_view name);
     Node& AddPoolNode(std::string_view name);
     void LoadPool(const ObjectKind& kind, std::string_view name);
+    bool IsPoolLoaded(const ObjectKind& kind, std::string_view name);
     void UnloadPool(const ObjectKind& kind, std::string_view name);
     BaseObj& SpawnObject(const ObjectKind& kind, std::string_view name, Node* parent);
     void DespawnObject(const ObjectKind& kind, std::string_view name, BaseObj& object);

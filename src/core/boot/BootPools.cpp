@@ -36,6 +36,11 @@ void Boot::LoadPool(const ObjectKind& kind, std::string_view assetName) {
     pool.Init(std::move(*source), kind);
 }
 
+bool Boot::IsPoolLoaded(const ObjectKind& kind, std::string_view assetName) {
+    const auto found = _typedPools.find({kind.name, kind.Resolve(assetName)});
+    return found != _typedPools.end() && found->second && found->second->Ready();
+}
+
 void Boot::UnloadPool(const ObjectKind& kind, std::string_view poolName) {
     const std::string name = kind.Resolve(poolName);
     TypedPool& pool = PoolOf(kind, name);
