@@ -76,9 +76,9 @@ public:
     static void PreSpawn(std::string_view assetName = {}) {
         Instance().LoadPool(ObjectKind::Of<T>(), assetName);
     }
-    /// Pools outlive the scenes that fill them, so a scene that comes back asks first.
+    /// For what pre-spawns once and may be set up again in a later battle: the pools outlive the battle's scene.
     template <class T>
-    static bool IsPreSpawned(std::string_view assetName = {}) {
+    static bool PoolLoaded(std::string_view assetName = {}) {
         return Instance().IsPoolLoaded(ObjectKind::Of<T>(), assetName);
     }
     /// A pool that was not pre-spawned is loaded now, with an error in the log.

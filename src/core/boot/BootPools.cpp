@@ -37,7 +37,8 @@ void Boot::LoadPool(const ObjectKind& kind, std::string_view assetName) {
 }
 
 bool Boot::IsPoolLoaded(const ObjectKind& kind, std::string_view assetName) {
-    return PoolOf(kind, kind.Resolve(assetName)).Ready();
+    const auto found = _typedPools.find({kind.name, kind.Resolve(assetName)});
+    return found != _typedPools.end() && found->second && found->second->Ready();
 }
 
 void Boot::UnloadPool(const ObjectKind& kind, std::string_view poolName) {

@@ -15,7 +15,7 @@ void WindSparksSpawner::Init(WindController& windController) {
     DeInit();
     if (_pointsField.empty()) {
         _pointsField = SamplePoissonDisc(spawnerRadius, sampleRadius, Host().Get<SceneRenderer>().Decoration());
-        if (!Boot::IsPreSpawned<WindSpark>()) Boot::PreSpawn<WindSpark>();
+        if (!Boot::PoolLoaded<WindSpark>()) Boot::PreSpawn<WindSpark>();
     }
     amountOfSparks = std::min(amountOfSparks, static_cast<int>(_pointsField.size()));
     _windController = windController;
