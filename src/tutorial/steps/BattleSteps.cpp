@@ -229,9 +229,17 @@ void TutorialStep5::Release() {
 void TutorialStep8::Initialize(const TutorialStepData& data) {
     TutorialStep::Initialize(data);
     Hud().ShowSteerControls(true);
-    App::EventsManager().Subscribe(EventLogic::Steer, *this, [this] {
-        HideMentor();
+    App::EventsManager().Subscribe(EventLogic::Steer, *this, [this](const LogicArgs& args) {
         HideArrow();
+        if (args.Get<float>(0) != 0) return HideMentor();
+        // The rudder is back amidships short of the gate: say again where to go, or a player who turned the wrong
+        // way sails on with no word at all.
+        UITutorial* overlay = Overlay();
+        if (!overlay) return;
+        overlay->Show();
+        overlay->SetMentorAlign(_Data->mentorAlign, _Data->showMentor);
+        overlay->SetDescription(Loc(_Data->localeKey));
+        overlay->SetDialogPosition(Vec3(_Data->offsetDialog, 0));
     });
     App::EventsManager().Subscribe(EventLogic::TutorArea, *this, [this] {
         SetGear(0);
