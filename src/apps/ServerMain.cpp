@@ -44,6 +44,8 @@ void Describe(CLI::App& app, Arguments& args) {
         ->check(CLI::ExistingFile);
     app.add_option("--list-rooms", args.otherRooms, "Room servers on other machines to send players to")
         ->type_name("HOST:PORT");
+    app.add_option("--match-seconds", args.host.maxMatchSeconds, "The longest a battle may last")
+        ->check(CLI::Range(1, 3600));
 }
 
 RoomHost ReadAddress(const std::string& text) {

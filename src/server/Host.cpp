@@ -24,7 +24,10 @@ Host::Host(HostOptions options, const IClock& clock) {
         _battleBackend =
             std::make_unique<RestBattleBackend>(_backend ? direct : HttpTransport(options.backendUrl), options.roomKey);
         _rooms = std::make_unique<RoomServer>(
-            RoomServerOptions{.address = options.address.host, .port = options.roomsPort, .seed = options.seed},
+            RoomServerOptions{.address = options.address.host,
+                              .port = options.roomsPort,
+                              .seed = options.seed,
+                              .maxMatchSeconds = options.maxMatchSeconds.value_or(DefaultMaxMatchSeconds)},
             *_battleBackend, clock);
         options.otherRooms.push_back({.port = RoomsPort()});
     }

@@ -32,6 +32,8 @@ struct HostOptions {
     std::vector<RoomHost> otherRooms;
 
     std::optional<uint64_t> seed;
+    /// The longest a battle of this room server may last, in seconds: the rooms' own if none.
+    std::optional<int> maxMatchSeconds;
     int revision = ClientRevision;
 };
 

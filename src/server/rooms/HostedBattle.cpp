@@ -10,11 +10,10 @@ using Moravel::Plugin::ActorInfo;
 
 constexpr int EntryTimeoutMs = 20'000;
 constexpr int MaxPhaseSeconds = 60;
-constexpr int MaxMatchSeconds = 3600;
 constexpr int MaxLinesLogged = 200;  // Players can cause log lines.
 
 /// Clients set their clocks by the room's properties, so the rules follow those too, within reason.
-void ApplyRoomProperties(const PropertyTable& properties, BattleModeData& mode) {
+void ApplyRoomProperties(const PropertyTable& properties, int maxMatchSeconds, BattleModeData& mode) {
     const auto apply = [&](std::string_view key, int& value, int max) {
         value = std::clamp(properties.Get<int>(key).value_or(value), 1, max);
     };
@@ -22,7 +21,7 @@ void ApplyRoomProperties(const PropertyTable& properties, BattleModeData& mode) 
     apply("GatheringTime", mode.GatheringTime, MaxPhaseSeconds);
     apply("LoadingTime", mode.LoadingTime, MaxPhaseSeconds);
     apply("StartTime", mode.StartTime, MaxPhaseSeconds);
-    apply("MatchTime", mode.MatchTime, MaxMatchSeconds);
+    apply("MatchTime", mode.MatchTime, maxMatchSeconds);
 }
 
 }  // namespace
@@ -60,7 +59,7 @@ void HostedBattle::OnSettings(BackendReply<BattleSettingsResponse> reply) {
             RemoveActor(player.ActorNumber, "The battle could not be set up");
         return;
     }
-    ApplyRoomProperties(Properties(), reply.value->Mode);
+    ApplyRoomProperties(Properties(), _context.maxMatchSeconds, reply.value->Mode);
     const Moravel::Plugin::BattleHost host{*this, *this, *this, *this, _context.clock, _context.random};
     _rules = std::make_unique<Moravel::Plugin::BattleRules>(host, *reply.value);
     AdmitWaiting();

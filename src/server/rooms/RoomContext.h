@@ -12,12 +12,16 @@ namespace Server {
 
 using Rooms::PeerId;
 
+constexpr int DefaultMaxMatchSeconds = 3600;
+
 /// What all rooms of one server share.
 struct RoomContext {
     Rooms::ITransport& transport;
     IBattleBackend& backend;
     const IClock& clock;
     Random random;
+    /// The longest a battle may last, in seconds.
+    int maxMatchSeconds = DefaultMaxMatchSeconds;
     /// Shared with the backend's callbacks, which may outlive the server.
     std::shared_ptr<Mailbox> mailbox = std::make_shared<Mailbox>();
     /// Peers and reasons. A kick waits here until the message or timer that caused it has run its course.

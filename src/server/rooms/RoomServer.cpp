@@ -16,7 +16,7 @@ RoomServer::RoomServer(const RoomServerOptions& options, IBattleBackend& backend
              .maxPeers = options.maxConnections,
              .maxPacketSize = Rooms::Protocol::MaxServerPacket,
              .timeoutMs = PeerTimeoutMs}),
-      _service(_host, backend, clock, options.seed ? Random(*options.seed) : Random()),
+      _service(_host, backend, clock, options.seed ? Random(*options.seed) : Random(), options.maxMatchSeconds),
       _port(_host.Port()),
       _thread([this](std::stop_token stop) { Run(std::move(stop)); }) {}
 

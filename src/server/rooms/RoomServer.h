@@ -12,6 +12,7 @@ struct RoomServerOptions {
     std::uint16_t port = 0;             // 0 takes a free one.
     std::size_t maxConnections = 2048;
     std::optional<std::uint64_t> seed;  // For battles that repeat.
+    int maxMatchSeconds = DefaultMaxMatchSeconds;
 };
 
 /// Serves rooms over UDP, on a thread of its own, for as long as it lives.

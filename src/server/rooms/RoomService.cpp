@@ -20,8 +20,9 @@ constexpr double RoomCreationCost = 400;
 
 }  // namespace
 
-RoomService::RoomService(ITransport& transport, IBattleBackend& backend, const IClock& clock, Random random)
-    : _context{transport, backend, clock, random} {}
+RoomService::RoomService(ITransport& transport, IBattleBackend& backend, const IClock& clock, Random random,
+                         int maxMatchSeconds)
+    : _context{transport, backend, clock, random, maxMatchSeconds} {}
 
 RoomService::~RoomService() = default;
 
@@ -108,6 +109,10 @@ void RoomService::Handle(Connection& connection, Protocol::TimeProbe probe) {
 void RoomService::Handle(Connection& connection, Protocol::CreateRoom request) {
     if (!MayJoin(connection, request.Player)) return;
     connection.allowance -= RoomCreationCost;
+    // Clients set their battle clocks by this, so a server that keeps battles short says so here.
+    auto& properties = request.Options.Properties;
+    if (const auto matchTime = properties.Get<int>("MatchTime"))
+        properties.Set("MatchTime", std::clamp(*matchTime, 1, _context.maxMatchSeconds));
     _rooms.push_back(std::make_unique<Room>(_context, *connection.gameVersion, request.Options));
     Join(connection, *_rooms.back(), std::move(request.Player));
 }

@@ -13,7 +13,8 @@ class Room;
 /// its members' messages. Whatever a peer sends costs at most that peer's connection.
 class RoomService final : public Rooms::EnetHost::IListener {
 public:
-    RoomService(Rooms::ITransport& transport, IBattleBackend& backend, const IClock& clock, Random random);
+    RoomService(Rooms::ITransport& transport, IBattleBackend& backend, const IClock& clock, Random random,
+                int maxMatchSeconds = DefaultMaxMatchSeconds);
     ~RoomService() override;
 
     void OnConnected(PeerId peer) override;

@@ -73,6 +73,23 @@ TEST_F(OnlineBattle, GoesOnWhenTheMasterDies) {
     EXPECT_THAT(backend.ResultsOf("ann"), SizeIs(1));
 }
 
+TEST_F(OnlineBattle, AServerThatKeepsBattlesShortEndsThemOnTheClockItShows) {
+    serverOptions.maxMatchSeconds = 30;
+    for (ScriptedPlayer* player : {&ann, &bob}) player->room.Properties.Set("MatchTime", 600);
+    Join(ann);
+    Join(bob);
+    StartBattle(ann, bob);
+    for (const ScriptedPlayer* player : {&ann, &bob})
+        EXPECT_EQ(player->client.CurrentRoom()->Properties.Get<int>("MatchTime"), 30);
+
+    serverClock.Skip(29);
+    Settle(ann, bob);
+    EXPECT_THAT(ann.Heard<FinishEvent>(), SizeIs(0));
+    serverClock.Skip(2);
+    Until([&] { return ann.Heard<FinishEvent>().size() == 2 && bob.Heard<FinishEvent>().size() == 2; });
+    for (const ScriptedPlayer* player : {&ann, &bob}) EXPECT_THAT(backend.ResultsOf(player->name), SizeIs(1));
+}
+
 TEST_F(OnlineBattle, StaysPlayableOverASlowLossyLine) {
     LossyRelay relay(Port(), 150, 0.05f);
     EachFrame.Add(*this, [&] { relay.Pump(); });

@@ -28,7 +28,7 @@ protected:
     ~RoomServerFixture() override { Log::SetLevel(Log::Level::Info); }
 
     std::uint16_t Port() {
-        if (!server) server.emplace(RoomServerOptions{.seed = 1}, backend, serverClock);
+        if (!server) server.emplace(serverOptions, backend, serverClock);
         return server->Port();
     }
 
@@ -86,6 +86,7 @@ protected:
     SystemClock clock;
     SkippingClock serverClock;
     FakeBattleBackend backend;
+    RoomServerOptions serverOptions{.seed = 1};
     std::optional<RoomServer> server;
     std::list<ScriptedPlayer> players;
     const ScriptedPlayer* frozen = nullptr;  // As silent as a killed process.

@@ -1,0 +1,176 @@
+#!/usr/bin/env bash
+# Two games on one hosted server meet in a room with bots. Each sees the other's ship where its owner has it, both are
+# told the same outcome, and each is paid once. The server keeps the battle to 30 s; the test takes about 80 s.
+set -euo pipefail
+export LC_ALL=C
+bin=$1
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "online_battle: $*" >&2
+    for name in server a b; do
+        echo "--- $name" >&2
+        tail -n 20 "$work/$name.out" "$work/$name.err" >&2 2>/dev/null || true
+    done
+    exit 1
+}
+
+# Both players are past the offline limit. They are written into the server's store before it starts, by way of the
+# drive, whose backend store lives in DATA/server.
+mkdir -p "$work/server" "$work/a" "$work/b"
+for name in a b; do
+    ln -s "$work/server" "$work/$name/server"
+    printf 'account statistics/battles 11\n' |
+        "$bin/quorvane-drive" --data-dir "$work/$name" --backend http://127.0.0.1:9/ >/dev/null
+done
+
+"$bin/quorvane-server" --listen 127.0.0.1:0 --rooms-port 0 --match-seconds 30 --data-dir "$work/server" \
+    >"$work/server.out" 2>"$work/server.err" &
+pids+=($!)
+for _ in $(seq 100); do grep -q '^rooms ' "$work/server.out" && break; sleep 0.1; done
+backend=$(sed -n 's/^backend //p' "$work/server.out")
+rooms=$(sed -n 's/^rooms //p' "$work/server.out")
+[[ -n $backend && -n $rooms ]] || fail "the server did not start"
+
+# Each drive reads commands from a pipe, so that the two play side by side. Each answer is stamped with the moment it
+# came, which is when that game stopped running frames.
+stamp() { while IFS= read -r line; do printf '%s\t%s\n' "$EPOCHREALTIME" "$line"; done; }
+for name in a b; do
+    mkfifo "$work/$name.in"
+    "$bin/quorvane-drive" --data-dir "$work/$name" --backend "$backend" --rooms "$rooms" --seed "${#name}$RANDOM" \
+        <"$work/$name.in" > >(stamp >"$work/$name.out") 2>"$work/$name.err" &
+    pids+=($!)
+done
+exec {to_a}>"$work/a.in" {to_b}>"$work/b.in"
+
+declare -A sent=([a]=0 [b]=0)
+# send NAME COMMAND: hands the command over without waiting for it.
+send() {
+    local fd=$to_a
+    [[ $1 == b ]] && fd=$to_b
+    echo "$2" >&"$fd"
+    sent[$1]=$((sent[$1] + 1))
+}
+# answer NAME: waits for the answers to all commands sent so far, fails on an error, and prints the last one.
+# stamp_of NAME: when that last one came.
+answer() {
+    local out=$work/$1.out
+    for _ in $(seq 3000); do
+        [[ $(wc -l <"$out") -ge ${sent[$1]} ]] && break
+        kill -0 "${pids[@]:1}" 2>/dev/null || fail "a drive ended"
+        sleep 0.01
+    done
+    [[ $(wc -l <"$out") -ge ${sent[$1]} ]] || fail "$1 gave no answer"
+    local last
+    last=$(tail -n 1 "$out" | cut -f 2-)
+    jq -e '.ok' <<<"$last" >/dev/null || fail "$1: $last"
+    echo "$last"
+}
+stamp_of() { tail -n 1 "$work/$1.out" | cut -f 1; }
+both() {
+    send a "$1"
+    send b "$1"
+    answer a >/dev/null
+    answer b >/dev/null
+}
+
+for name in a b; do
+    send $name 'pref GoogleLoginDontShowMore 1'
+    send $name 'include parts/harbour.inc'
+    answer $name >/dev/null
+done
+# The second asks for a battle once the first has made a room, or each would make one.
+send a 'tap control UIMainHeader_StartBattle 0'
+send a 'step 2'
+answer a >/dev/null
+send b 'tap control UIMainHeader_StartBattle 0'
+send a 'until state Battle 90'
+send b 'until state Battle 90'
+answer a >/dev/null
+answer b >/dev/null
+both 'step 3'
+both 'let silver player money/silver'
+
+# Under full sail, each compares its own ship with the other's copy of it, taken back to the moment at which the
+# other game stopped. While a ship gathers way its copies fall up to 5 m behind, so this starts once she has.
+both 'key W down'
+both 'step 5'
+worst=0
+close=0
+for _ in 1 2 3 4 5; do
+    both 'step 1'
+    declare -A stopped=([a]=$(stamp_of a) [b]=$(stamp_of b))
+    send a 'get battle'
+    send b 'get battle'
+    seen_a=$(answer a)
+    seen_b=$(answer b)
+    for pair in "$seen_a|$seen_b|$((${stopped[a]/./} - ${stopped[b]/./}))" \
+        "$seen_b|$seen_a|$((${stopped[b]/./} - ${stopped[a]/./}))"; do
+        IFS='|' read -r owner viewer later <<<"$pair"
+        jq -e '.value.online' <<<"$owner" >/dev/null || fail "not online: $owner"
+        id=$(jq '.value.me.id' <<<"$owner")
+        apart=$(jq -n --argjson own "$(jq '.value.me' <<<"$owner")" --argjson later "$later" \
+            --argjson copy "$(jq --argjson id "$id" '[.value.ships[] | select(.id == $id)][0]' <<<"$viewer")" \
+            '($later / 1e6 * $own.speed) as $run | ($own.yaw * 3.14159265 / 180) as $yaw
+            | if $copy == null then 1e9
+              else ((($own.x - $run * ($yaw | sin) - $copy.x) | . * .)
+                    + (($own.z - $run * ($yaw | cos) - $copy.z) | . * .)) | sqrt end')
+        worst=$(jq -n "[$worst, $apart] | max")
+        if jq -e -n "$apart < 3" >/dev/null; then close=$((close + 1)); fi
+    done
+done
+# Now and then a copy falls some 5 m behind for a moment, as if a report had come late: not the worst, then.
+echo "online_battle: $close of 10 copies were within 3 m of their ships, the worst $worst m"
+[[ $close -ge 8 ]] || fail "only $close of 10 copies were within 3 m of their ships"
+team_a=$(jq '.value.me.team' <<<"$seen_a")
+team_b=$(jq '.value.me.team' <<<"$seen_b")
+bots=$(jq '[.value.ships[] | select(.id > 2)] | length' <<<"$seen_a")
+[[ $bots -gt 0 ]] || fail "no bots in the room"
+
+both 'key W up'
+
+# To the end of the battle and the reward. Both are told one outcome, and each is paid once. The reward screen reckons
+# from the game's own count of damage, which may run a little above the room's, so the payment is held only below it.
+script='while state Battle 120 do step 1
+if state Death then tap control UIDeath_ShowReward 0
+until state TableReward 60
+let won 0
+if text Victory then let won 1
+get $won
+tap control UITableReward_toRewards 0
+until state AdditionalReward 30
+tap text Continue
+until state Reward 30
+step 2
+let earned widget UIRewardListItem
+expect $earned > 0
+let bonus 0
+if text "Victory bonus" then let bonus 500
+tap control UIReward_collectNormal 0
+until state Main 60
+step 2
+expect player money/silver > $silver
+expect player money/silver <= $silver + $earned + $bonus
+expect player statistics/battles == 12
+step 5
+expect player statistics/battles == 12'
+outcome=()
+for name in a b; do
+    while IFS= read -r command; do send $name "$command"; done <<<"$script"
+done
+for name in a b; do
+    answer $name >/dev/null
+    outcome+=("$(grep -F '"command":"get $won"' "$work/$name.out" | cut -f 2- | jq '.value')")
+done
+# Opponents cannot both win; a draw is a defeat for everyone.
+if [[ $team_a == "$team_b" ]]; then agreed=$([[ ${outcome[0]} == "${outcome[1]}" ]] && echo true || echo false)
+else agreed=$([[ ${outcome[0]}${outcome[1]} != 11 ]] && echo true || echo false); fi
+[[ $agreed == true ]] || fail "teams $team_a and $team_b, victories ${outcome[0]} and ${outcome[1]}"
+echo "online_battle: teams $team_a and $team_b were told victories ${outcome[0]} and ${outcome[1]}"
+exit 0
