@@ -1,5 +1,7 @@
 #include "ui/workshop/UIWorkshopShop.h"
 
+#include <utility>
+
 #include "core/App.h"
 #include "platform/input/Input.h"
 #include "ui/framework/UIRoot.h"
@@ -12,6 +14,11 @@ constexpr int SlotsPerPress = 10;
 
 void UIWorkshopShop::OnSpawn() {
     if (backButton) backButton->Clicked.Add(*this, [] { App::UI().GoBack(); });
+}
+
+void UIWorkshopShop::HandleHardwareBackButton(FlagEventArgs& press) {
+    if (std::exchange(press.flag, true)) return;
+    App::UI().GoBack();
 }
 
 void UIWorkshopShop::OnFrame() {

@@ -31,6 +31,9 @@ public:
 protected:
     void OnSpawn() override;
     void OnFrame() override;
+    /// Goes back to the port, as the back button does: hiding only itself would leave the root in this state with
+    /// nothing drawn.
+    void HandleHardwareBackButton(FlagEventArgs& press) override;
 };
 
 /// Marks the container of the workshop's gun section.
