@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include "base/Log.h"
 #include "server/rest/RoomCalls.h"
 
 namespace Server {
@@ -24,15 +25,34 @@ BackendReply<Answer> Read(const Response& response) {
     }
 }
 
+/// Whether the backend surely did not store what it was sent, so that sending it again cannot store it twice. Each
+/// request is one transaction, so a 5xx undid it; an answer lost after it was sent (a timeout, a reset) may follow a
+/// stored result, and is not repeated.
+bool NotStored(const Response& response) {
+    return response.status >= 500 ||
+           (response.status == 0 && response.body == httplib::to_string(httplib::Error::Connection));
+}
+
 }  // namespace
 
-RestBattleBackend::RestBattleBackend(Transport transport, std::string roomKey)
+RestBattleBackend::RestBattleBackend(Transport transport, std::string roomKey, Clock::duration firstWait,
+                                     Clock::duration longestWait)
     : _transport(std::move(transport)),
       _roomKey(std::move(roomKey)),
-      _threads(std::make_unique<httplib::ThreadPool>(Threads)) {}
+      _firstWait(firstWait),
+      _longestWait(longestWait),
+      _threads(std::make_unique<httplib::ThreadPool>(Threads)),
+      _retrier([this](std::stop_token stop) { RunRetries(stop); }) {}
 
+// The retrier stops first, so that nothing is handed to the pool once it is shut; the deliveries the pool still
+// finishes may add to the retries, which then fail.
 RestBattleBackend::~RestBattleBackend() {
+    _retrier.request_stop();
+    _retrier.join();
     _threads->shutdown();
+    for (Delivery& delivery : _retries) {
+        delivery.done({.error = "the room server stopped before the backend could store it; the result is lost"});
+    }
 }
 
 template <class Answer>
@@ -54,7 +74,50 @@ void RestBattleBackend::StartBattle(int roomNumber, const std::string& battleTok
 
 void RestBattleBackend::ApplyBattle(const std::string& battleToken, const ::Contracts::BattleResult& result,
                                     Done<std::monostate> done) {
-    Call(RoomCalls::OutcomePath, RoomCalls::ToBody(RoomCalls::Outcome{battleToken, result}), std::move(done));
+    Delivery delivery{.request = {"POST", RoomCalls::OutcomePath, _roomKey,
+                                  RoomCalls::ToBody(RoomCalls::Outcome{battleToken, result})},
+                      .done = std::move(done),
+                      .wait = _firstWait,
+                      .due = {}};
+    _threads->enqueue([this, delivery = std::move(delivery)]() mutable { Deliver(std::move(delivery)); });
+}
+
+void RestBattleBackend::Deliver(Delivery delivery) {
+    const Response response = _transport(delivery.request);
+    if (!NotStored(response)) return delivery.done(Read<std::monostate>(response));
+    Log::Warning("A battle result was not stored ({} {}); it is sent again in {} ms", response.status, response.body,
+                 std::chrono::duration_cast<std::chrono::milliseconds>(delivery.wait).count());
+    RetryLater(std::move(delivery));
+}
+
+void RestBattleBackend::RetryLater(Delivery delivery) {
+    delivery.due = Clock::now() + delivery.wait;
+    delivery.wait = std::min(delivery.wait * 2, _longestWait);
+    const std::scoped_lock lock(_retryLock);
+    _retries.push_back(std::move(delivery));
+    _retryWake.notify_one();
+}
+
+// One thread waits for all results to retry, so that a backend that stays down cannot fill the pool that starts
+// battles. The deliveries themselves go back to the pool.
+void RestBattleBackend::RunRetries(std::stop_token stop) {
+    std::unique_lock lock(_retryLock);
+    while (!stop.stop_requested()) {
+        if (_retries.empty()) {
+            _retryWake.wait(lock, stop, [this] { return !_retries.empty(); });
+            continue;
+        }
+        const auto soonest = std::ranges::min_element(_retries, {}, &Delivery::due);
+        if (soonest->due > Clock::now()) {
+            _retryWake.wait_until(lock, stop, soonest->due, [] { return false; });
+            continue;
+        }
+        Delivery delivery = std::move(*soonest);
+        _retries.erase(soonest);
+        lock.unlock();
+        _threads->enqueue([this, delivery = std::move(delivery)]() mutable { Deliver(std::move(delivery)); });
+        lock.lock();
+    }
 }
 
 }  // namespace Server
