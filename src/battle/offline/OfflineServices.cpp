@@ -6,8 +6,11 @@
 #include "battle/client/BattleController.h"
 #include "battle_rules/contracts/Resolvers.h"
 #include "battle_rules/server/entities/PlayerEntity.h"
+#include "core/localization/Localization.h"
 #include "model/builders/BattleEntityBuilder.h"
 #include "model/builders/BattleSettingsBuilder.h"
+#include "ui/framework/UIRoot.h"
+#include "ui/framework/windows/UIDialogWindow.h"
 
 namespace Quorvane {
 
@@ -26,8 +29,11 @@ Contracts::BattleInput MoravelOfflineClient::StartBattle(int roomNumber, const s
 void MoravelOfflineClient::ApplyBattle(const Moravel::Plugin::Actor&, const Moravel::Plugin::ActorEntity& player,
                                        int mode) {
     _isUploading = true;
+    // Sending it again could store it twice when only the answer was lost, so the player is told instead of
+    // finding a battle without its reward.
     const auto onFailure = [this](const std::string& error) {
         Log::Error("fail {}", error);
+        App::UI().DialogWindow->ShowMessage(Loc("battle_result_not_stored"));
         OnUploadEnded();
     };
     App::Backend().Api().SendPost(App::BackendServer() + "api/Battle/apply",
