@@ -20,6 +20,14 @@ bool Driver::Act(ScriptLine& line) {
     } else if (line.Accept("drag")) {
         const Vec2 from = ReadPoint(line);
         _game.Drag(from, ReadPoint(line));
+    } else if (line.Accept("press")) {
+        // A finger held down, for the controls that act while they are held.
+        input.InjectMouseMove(FindTarget(line));
+        input.InjectMouseButton(MouseButton::Left, true);
+    } else if (line.Accept("move")) {
+        input.InjectMouseMove(ReadPoint(line));
+    } else if (line.Accept("release")) {
+        input.InjectMouseButton(MouseButton::Left, false);
     } else if (line.Accept("wheel")) {
         input.InjectMouseMove(ReadPoint(line));
         input.InjectWheel(static_cast<float>(line.Number()));
