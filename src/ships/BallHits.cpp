@@ -118,9 +118,10 @@ void Ball::ReportHit(const Ship& target, PartType part, Vec3 position) {
 void Ball::SpawnDamage(Vec3 position, PartType part, CannonballType ammo, Ship& target) {
     const auto* cannonball = App::Match().Battle().Actions().World().FindCannonball(ammo);
     if (!cannonball) return;
-    Moravel::Plugin::PlayerEntity& shooter = *_ship->Player()->PlayerEntity();
+    const Moravel::Plugin::PlayerEntity& shooter = *_ship->Player()->PlayerEntity();
     const double ratio = cannonball->GetDistanceRatio(*shooter.Ship, _flight.DistanceTo(position));
-    const auto damageOf = [&](double percentage) { return shooter.GetDamage(ammo, ratio * percentage / 100); };
+    // Only shown: the score follows the rules' totals.
+    const auto damageOf = [&](double percentage) { return shooter.DamageOf(ammo, ratio * percentage / 100); };
     ShowDamage(target, PartType::Sail, ammo, damageOf(cannonball->DamagePercentage.Sail),
                position + _ship->GetNode().Up() * SailDamageLift);
     ShowDamage(target, PartType::Hull, ammo, damageOf(cannonball->DamagePercentage.Hull), position);

@@ -135,8 +135,8 @@ bots=$(jq '[.value.ships[] | select(.id > 2)] | length' <<<"$seen_a")
 
 both 'key W up'
 
-# To the end of the battle and the reward. Both are told one outcome, and each is paid once. The reward screen reckons
-# from the game's own count of damage, which may run a little above the room's, so the payment is held only below it.
+# To the end of the battle and the reward. Both are told one outcome, each is paid once and what the reward screen
+# showed, and each game's player is the one the backend stored: the game counts only the damage the room credited.
 script='while state Battle 120 do step 1
 if state Death then tap control UIDeath_ShowReward 0
 until state TableReward 60
@@ -156,10 +156,11 @@ tap control UIReward_collectNormal 0
 until state Main 60
 step 2
 expect player money/silver > $silver
-expect player money/silver <= $silver + $earned + $bonus
+expect player money/silver == $silver + $earned + $bonus
 expect player statistics/battles == 12
 step 5
-expect player statistics/battles == 12'
+expect player statistics/battles == 12
+expect agree'
 outcome=()
 for name in a b; do
     while IFS= read -r command; do send $name "$command"; done <<<"$script"

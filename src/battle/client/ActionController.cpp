@@ -31,10 +31,6 @@ void LogHit(const PlayerEntity& shooter, const Cannonball& ball, std::int16_t di
     log("<color=red>hulls</color>", ball.DamagePercentage.Hull);
 }
 
-void Ram(PlayerEntity& struck, PlayerEntity& other, Harm harm) {
-    if (!struck.TakeHullDamage(harm)) ++other.Statistics->Kills;
-}
-
 }  // namespace
 
 void ActionController::Entered(int playerId, const std::string& battleToken) {
@@ -84,8 +80,8 @@ void ActionController::Hit(int playerId, int targetPlayerId, PartType part, std:
     if (!target || !target->IsAlive || target->Team == shooter->Team || !ball) return;
 
     if (App::BattleLog()) LogHit(*shooter, *ball, distance);
-    shooter->Strike(*target, *ball, distance, _world.Now());
-    if (!target->IsAlive) ++shooter->Statistics->Kills;
+    // The score waits for the rules' totals: they may refuse this report.
+    shooter->StrikeUncredited(*target, *ball, distance, _world.Now());
 }
 
 void ActionController::HullHit(int attackerId, HullPartType attackerHullPart, float speed, int targetPlayerId,
@@ -113,8 +109,8 @@ void ActionController::HullHit(int attackerId, HullPartType attackerHullPart, fl
             attackerId, speed, factors.At(attackerHullPart), static_cast<int>(target->Ship->Category) + 1,
             target->Ship->Rank, received);
     }
-    Ram(*attacker, *target, {_world.Now(), received});
-    Ram(*target, *attacker, {_world.Now(), applied});
+    attacker->TakeHullDamage({_world.Now(), received});
+    target->TakeHullDamage({_world.Now(), applied});
 }
 
 }  // namespace Client::Battle

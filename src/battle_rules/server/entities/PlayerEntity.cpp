@@ -55,9 +55,13 @@ void PlayerEntity::SetShip(std::shared_ptr<ShipEntity> ship) {
 }
 
 int PlayerEntity::GetDamage(CannonballType ammo, double ratio) {
-    const int damage = std::max(0, Saturate(std::floor(Ship->GunsFor(ammo).Damage * ratio)));
+    const int damage = DamageOf(ammo, ratio);
     UpdateStatistics(damage);
     return damage;
+}
+
+int PlayerEntity::DamageOf(CannonballType ammo, double ratio) const {
+    return std::max(0, Saturate(std::floor(Ship->GunsFor(ammo).Damage * ratio)));
 }
 
 void PlayerEntity::UpdateStatistics(int damage) {
@@ -79,6 +83,13 @@ void PlayerEntity::Strike(PlayerEntity& target, const Cannonball& ball, std::int
     const double ratio = ball.GetDistanceRatio(*Ship, distance);
     target.TakeDamage(PartType::Sail, {now, GetDamage(ball.Type, ratio * (ball.DamagePercentage.Sail / 100))});
     target.TakeDamage(PartType::Hull, {now, GetDamage(ball.Type, ratio * (ball.DamagePercentage.Hull / 100))});
+}
+
+void PlayerEntity::StrikeUncredited(PlayerEntity& target, const Cannonball& ball, std::int16_t distance,
+                                    int now) const {
+    const double ratio = ball.GetDistanceRatio(*Ship, distance);
+    target.TakeDamage(PartType::Sail, {now, DamageOf(ball.Type, ratio * (ball.DamagePercentage.Sail / 100))});
+    target.TakeDamage(PartType::Hull, {now, DamageOf(ball.Type, ratio * (ball.DamagePercentage.Hull / 100))});
 }
 
 ActorEntity::ActorEntity(std::shared_ptr<ShipEntity> ship, std::shared_ptr<Contracts::Ammo> ammo,

@@ -34,14 +34,19 @@ public:
 
     /// The damage that `ratio` of one hit does. It is added to this entity's statistics.
     int GetDamage(CannonballType ammo, double ratio);
+    /// The same damage, credited to nobody.
+    int DamageOf(CannonballType ammo, double ratio) const;
     void UpdateStatistics(int damage);
     int GetHullHealth(int now) { return Ship->Hull.GetHealth(now); }
     /// Both return whether the ship is still afloat.
     bool TakeHullDamage(Harm harm);
     bool TakeDamage(PartType part, Harm harm);
 
-    /// Damages the target's sails, then its hull, with one ball from this entity's guns.
+    /// Damages the target's sails, then its hull, with one ball from this entity's guns, and credits that damage.
     void Strike(PlayerEntity& target, const Cannonball& ball, std::int16_t distance, int now);
+    /// The same harm, credited to nobody: a client's mirror of the battle shows a hit at once, but only the rules'
+    /// totals count, for they alone know which reports they accepted.
+    void StrikeUncredited(PlayerEntity& target, const Cannonball& ball, std::int16_t distance, int now) const;
 
 protected:
     PlayerEntity(std::shared_ptr<ShipEntity> ship, bool isBot);

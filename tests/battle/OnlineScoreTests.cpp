@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "battle/Match.h"
+#include "battle/Player.h"
+#include "battle/PlayersHolder.h"
+#include "core/Layers.h"
+#include "core/boot/Boot.h"
+#include "core/boot/Bootstrapper.h"
+#include "model/builders/ShipDummy.h"
+#include "platform/device/Device.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "ships/Ball.h"
+#include "ships/Ship.h"
+#include "ships/bots/Bot.h"
+#include "ships/weapons/ShipWeaponMain.h"
+#include "support/StoredPlayer.h"
+#include "support/WholeGame.h"
+
+using namespace Quorvane;
+
+namespace {
+
+/// A frame, then a pause, so that the room server's thread and the loopback keep up with the game's clock.
+void LiveFrame(WholeGame& game) {
+    game.Frame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+}
+
+bool LiveUntil(WholeGame& game, const std::function<bool()>& condition, double seconds) {
+    for (long frames = std::lround(seconds * 60); frames > 0 && !condition(); --frames) LiveFrame(game);
+    return condition();
+}
+
+void Moor(Ship& ship, Vec3 position) {
+    ship.StopShip();
+    ship.GetNode().Require<Rigidbody>().angularVelocity = {};
+    ship.GetNode().SetPosition(position);
+    ship.GetNode().SetEulerAngles({});
+}
+
+// A seasoned player's battle goes through the room server inside the game. Her hits show on her screen at once, but
+// her score is what the rules credit: a broadside that they accept counts, a ball that no gun of hers fired does not.
+TEST(OnlineScore, TheGameCountsOnlyTheDamageTheRulesCredit) {
+    WholeGame game;
+    game.Launch();
+    game.servers.reset();
+    Server::EditStoredPlayer(game.folder.Path() / "server", game.engine->Get<Platform::Device>().Id(), game.clock,
+                             [](Server::Account& account) { account.player.Update("statistics/battles", 11); });
+    game.StartServers();
+    ASSERT_TRUE(game.ReachPort());
+    ASSERT_FALSE(Bootstrapper::Instance().OfflineBattleMode);
+
+    App::GoToBattle(0, 1);
+    ASSERT_TRUE(
+        LiveUntil(game, [] { return App::Match().Started() && App::PlayersHolder().AllShips().size() > 2; }, 180));
+    LiveUntil(game, [] { return false; }, 4);
+    for (Collider* collider : Host().FindAll<Collider>()) {
+        if (collider->GetNode().Layer() == Layers::Ground) collider->SetComponentEnabled(false);
+    }
+    Ref<Ship> own = App::PlayersHolder().SelfShip();
+    Ref<Ship> enemy;
+    for (float north = -300; const auto& ship : App::PlayersHolder().AllShips()) {
+        ship->Player()->SetState(BotState::Stopped);
+        if (ship->IsEnemyToSelf()) enemy = ship;
+        Moor(*ship, {-400, 0, north += 70});
+    }
+    ASSERT_TRUE(own && enemy);
+    Moor(*own, {});
+    Moor(*enemy, {200, 0, 0});
+    LiveUntil(game, [] { return false; }, 3);
+
+    int credited = 0;
+    int worstExcess = 0;
+    const Subscription stats = App::Match().StatsChanged.Subscribe([&](Ship* ship, int damage, int) {
+        if (ship && ship->IsSelf()) credited = damage;
+    });
+    const auto play = [&](double seconds) {
+        for (long frames = std::lround(seconds * 60); frames > 0; --frames) {
+            LiveFrame(game);
+            if (own) worstExcess = std::max(worstExcess, own->Damage() - credited);
+        }
+    };
+
+    ASSERT_TRUE(own->Weapon().TryFireFromBroadside(Broadside::Right));
+    play(own->Dummy().Main.Reload + 3);
+    EXPECT_GT(credited, 0) << "the broadside hit";
+    EXPECT_EQ(own->Damage(), credited);
+
+    Boot::Spawn<Ball>().Fire(*own, false, CannonballType::Normal, {0, 5, 0}, {}, {200, 5, 0}, 300);
+    play(3);
+    EXPECT_EQ(own->Damage(), credited);
+    EXPECT_EQ(worstExcess, 0) << "the game ran ahead of the rules";
+}
+
+}  // namespace
