@@ -25,6 +25,10 @@ foreach(script ${scripts})
     endif()
     set_tests_properties(play.${name} PROPERTIES TIMEOUT 900 COST 100)
 endforeach()
+# Two games and a server in real time: measured copies drift when other tests crowd the cores.
+if(TEST play.online_battle)
+    set_tests_properties(play.online_battle PROPERTIES RUN_SERIAL TRUE)
+endif()
 
 # Each tests/fuzz/<Name>Fuzz.cpp is a libFuzzer program of the sanitize preset.
 if(QUORVANE_SANITIZE)
