@@ -110,7 +110,7 @@ TEST_F(Rules, PricesTakeWhatTheyCanAndNeverRollBack) {
               Parse("{'chests/bronze':0,'statistics/chests':{'bronze':1}}"));
     EXPECT_FALSE(Pay("{'type':'counter','reference':'awards/missing','value':1}").Success);
     EXPECT_TRUE(Pay("{'type':'shells'}").Success);
-    EXPECT_THROW(Pay("{'type':'real'}"), std::logic_error);
+    EXPECT_EQ(Pay("{'type':'real','product':'gold_1'}").Message, "Nothing is sold for real money");
 }
 
 TEST_F(Rules, StocksMustExistAndDoNotOverflow) {

@@ -14,7 +14,7 @@ struct ResourceData {
 };
 
 struct RecoveryResource : ResourceData {
-    /// Throws: resources do not recover.
+    /// What is stored at `Path`, or `Default`: resources do not recover over time.
     int GetValue(const PlayerData& player) const;
     TransactionResult Change(PlayerData&, int /*count*/) const { return TransactionResult::Fail(); }
 };

@@ -28,7 +28,7 @@ void RequirePeriod(std::int64_t period) {
 }
 
 [[noreturn]] void ThrowUnknownKind(const std::string& type) {
-    throw std::logic_error(fmt::format("A counter of the type \"{}\" is not implemented", type));
+    throw std::logic_error(fmt::format("Unknown counter type \"{}\"", type));
 }
 
 }  // namespace

@@ -80,8 +80,9 @@ TransactionResult CounterPrice::Pay(PlayerData& player) const {
     return counter ? counter->Change(player, -Value) : TransactionResult::Fail("Transaction failed");
 }
 
+// Everything here is bought with the game's own currencies.
 TransactionResult RealPrice::Pay(PlayerData&) const {
-    throw std::logic_error("Paying a real-money price is not implemented");
+    return TransactionResult::Fail("Nothing is sold for real money");
 }
 
 RatioPriceWrapper::RatioPriceWrapper(const PricePtr& price)

@@ -85,14 +85,14 @@ struct CounterPrice : Price {
     TransactionResult Pay(PlayerData& player) const override;
 };
 
-/// A store product. The model only carries it: paying throws.
+/// A store product. The model only carries it: it can never be paid for here.
 struct RealPrice : Price {
     std::string Product;
     Models::ProductType ProductType{};
     JSON_DERIVED(Price, Product, ProductType)
 
     RealPrice() { Type = PriceTypes::Real; }
-    bool Check(const PlayerData&) const override { return true; }
+    bool Check(const PlayerData&) const override { return false; }
     TransactionResult Pay(PlayerData& player) const override;
 };
 

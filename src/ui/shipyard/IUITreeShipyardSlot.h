@@ -31,7 +31,7 @@ public:
     void SetBackLine(BackLineMode) { Refuse(); }
 
 private:
-    [[noreturn]] static void Refuse() { throw std::logic_error("The method or operation is not implemented."); }
+    [[noreturn]] static void Refuse() { throw std::logic_error("An empty place of the shipyard tree holds no ship"); }
 };
 
 }  // namespace Quorvane

@@ -94,28 +94,36 @@ void UIWorkshopCustomizationHelper::SetEffectsForFlags(FlagItemData& content, co
     content.Name = effect.Template;
 }
 
-SailsItemData UIWorkshopCustomizationHelper::GetSailsUIItemData(const ShipDummy& currentShip, const SkinItemData& item,
-                                                                int index) const {
-    SailsItemData content;
+namespace {
+
+/// Sails and flags are described alike: they differ in their effects and in the ship's lists that they are found in.
+template <class Item>
+Item DescribeSkin(const SkinItemData& item, int index, const auto& owned, int fitted, const auto& fill) {
+    Item content;
     content.SortKey = item.Sort;
     content.BdIndex = index;
-    SetCurrencyAndPrice(content, item.Price ? item.Price->As<MoneyPrice>() : nullptr, item);
-    SetEffectsForSails(content, RewardOf(item));
-    content.IsBought = Owns(currentShip.Skins, content.EffectIndex, content.Price);
-    content.IsSet = currentShip.Skin == content.EffectIndex;
+    fill(content);
+    content.IsBought = Owns(owned, content.EffectIndex, content.Price);
+    content.IsSet = fitted == content.EffectIndex;
     return content;
+}
+
+}  // namespace
+
+SailsItemData UIWorkshopCustomizationHelper::GetSailsUIItemData(const ShipDummy& currentShip, const SkinItemData& item,
+                                                                int index) const {
+    return DescribeSkin<SailsItemData>(item, index, currentShip.Skins, currentShip.Skin, [&](SailsItemData& content) {
+        SetCurrencyAndPrice(content, item.Price ? item.Price->As<MoneyPrice>() : nullptr, item);
+        SetEffectsForSails(content, RewardOf(item));
+    });
 }
 
 FlagItemData UIWorkshopCustomizationHelper::GetFlagsUIITemData(const ShipDummy& currentShip, const SkinItemData& item,
                                                                int index) const {
-    FlagItemData content;
-    content.SortKey = item.Sort;
-    content.BdIndex = index;
-    SetCurrencyAndPrice(content, item.Price ? item.Price->As<MoneyPrice>() : nullptr, item);
-    SetEffectsForFlags(content, RewardOf(item));
-    content.IsBought = Owns(currentShip.Flags, content.EffectIndex, content.Price);
-    content.IsSet = currentShip.Flag == content.EffectIndex;
-    return content;
+    return DescribeSkin<FlagItemData>(item, index, currentShip.Flags, currentShip.Flag, [&](FlagItemData& content) {
+        SetCurrencyAndPrice(content, item.Price ? item.Price->As<MoneyPrice>() : nullptr, item);
+        SetEffectsForFlags(content, RewardOf(item));
+    });
 }
 
 }  // namespace Quorvane
