@@ -28,9 +28,12 @@ ShopCard AddShopCard(Parent parent, std::string_view nameKey = {}, Sprite pictur
     return {card, image, name};
 }
 
-/// A price button at the foot of a card; answers its button.
-PriceParts<Platform::Button> AddBuyButton(Parent parent) {
-    return PriceButton(parent, "bank_buy", {.icon = "gold", .look = Look::Primary}).Fill();
+/// The price button at the foot of a card, given to the item that it buys.
+void AddBuyButton(auto& item, Parent card) {
+    const auto buy = PriceButton(card, "bank_buy", {.icon = "gold", .look = Look::Primary}).Fill();
+    item._buyBtn = buy;
+    item._priceTxt = buy.price;
+    item._priceIcon = buy.icon;
 }
 
 Made<Node> AddCardRow(Parent panel) {
@@ -45,45 +48,32 @@ void LaySalesItem(Parent row, std::string codeName, Sprite picture) {
     item._nameTxt = parts.name;
     item._icon = parts.picture;
     item._offerTxt = Title(parts.card).Tint(Colors::Gold);
-    const auto buy = AddBuyButton(parts.card);
-    item._buyBtn = buy;
-    item._priceTxt = buy.price;
-    item._priceIcon = buy.icon;
+    AddBuyButton(item, parts.card);
+}
+
+/// A card for an item of which the player holds a count: name, picture, a description, the count and the price.
+template <class Item>
+Item& LayCounted(Parent row, std::string codeName, std::string_view nameKey, std::string_view descriptionKey = {}) {
+    const auto parts = AddShopCard(row);
+    auto& item = parts.card.With<Item>();
+    item._codeName = std::move(codeName);
+    item._nameLocCode = nameKey;
+    item._remainLocCode = "bank_item_remain";
+    item._offerNameTxt = parts.name;
+    item._icon = parts.picture;
+    const auto description = Caption(parts.card, descriptionKey).FontSize(FontSizes::Caption - 3).Wrapped().Height(64);
+    if constexpr (requires { item._descriptionTxt; }) item._descriptionTxt = description;
+    item._remainsTxt = Label(parts.card).Centered().Tint(Colors::Muted);
+    AddBuyButton(item, parts.card);
+    return item;
 }
 
 void LayConsumable(Parent row, std::string codeName, UIConsumableShopItem::_consumableType type,
                    std::string_view nameKey, std::string_view descriptionKey) {
-    const auto parts = AddShopCard(row);
-    auto& item = parts.card.With<UIConsumableShopItem>();
-    item._codeName = std::move(codeName);
+    // The item fills the description in itself, with the consumable's figures.
+    auto& item = LayCounted<UIConsumableShopItem>(row, std::move(codeName), nameKey);
     item._type = type;
-    item._nameLocCode = nameKey;
     item._descriptionLocCode = descriptionKey;
-    item._remainLocCode = "bank_item_remain";
-    item._offerNameTxt = parts.name;
-    item._icon = parts.picture;
-    item._descriptionTxt = Caption(parts.card).FontSize(FontSizes::Caption - 3).Wrapped().Height(64);
-    item._remainsTxt = Label(parts.card).Centered().Tint(Colors::Muted);
-    const auto buy = AddBuyButton(parts.card);
-    item._buyBtn = buy;
-    item._priceTxt = buy.price;
-    item._priceIcon = buy.icon;
-}
-
-void LayAmmo(Parent row, std::string codeName) {
-    const auto parts = AddShopCard(row);
-    auto& item = parts.card.With<UIAmmoShopItem>();
-    item._codeName = std::move(codeName);
-    item._nameLocCode = "bank_ammo_bombs_new";
-    item._remainLocCode = "bank_item_remain";
-    item._offerNameTxt = parts.name;
-    item._icon = parts.picture;
-    Caption(parts.card, "bank_bombs_description").FontSize(FontSizes::Caption - 3).Wrapped().Height(64);
-    item._remainsTxt = Label(parts.card).Centered().Tint(Colors::Muted);
-    const auto buy = AddBuyButton(parts.card);
-    item._buyBtn = buy;
-    item._priceTxt = buy.price;
-    item._priceIcon = buy.icon;
 }
 
 /// The common parts of a chest card: name, picture with the count badge, and the look inside.
@@ -137,7 +127,7 @@ void LayItems(Parent panel) {
     LayConsumable(row, "repair_hull", Type::RepeatHull, "bank_repair_hull", "bank_repair_stats");
     LayConsumable(row, "repair_sail", Type::RepeatSail, "bank_repair_sail", "bank_repair_stats");
     LayConsumable(row, "buff_speed", Type::SpeedBuff, "bank_speed_buff", "bank_speed_buff_stats");
-    LayAmmo(row, "ammo_bomb");
+    LayCounted<UIAmmoShopItem>(row, "ammo_bomb", "bank_ammo_bombs_new", "bank_bombs_description");
 }
 
 void LayFreeGold(UIBank& bank, Node& row) {

@@ -84,10 +84,37 @@ void UIInternalBuyObject::NotEnoughMoney(std::function<void()> done) {
     UIBuyController::NotEnoughMoney(*_price, [this, done] { Buy(done); });
 }
 
+void UICountedShopItem::Show() {
+    _priceTxt->SetText(_price ? std::to_string(_price->Value) : "--");
+    Boot::Localization().OnChanged.Add(this, &UICountedShopItem::UpdateLocalization);
+    UpdateLocalization();
+    UpdateRemains();
+    _init = true;
+}
+
+void UICountedShopItem::OnEnable() {
+    UIInternalBuyObject::OnEnable();
+    if (_init) UpdateRemains();
+}
+
+void UICountedShopItem::UpdateLocalization() {
+    _offerNameTxt->SetText(Named(_count, _nameLocCode));
+    _remianTxtLoc = Loc(_remainLocCode);
+    _remainsTxt->SetText(Format(_remianTxtLoc, _remain));
+}
+
+void UICountedShopItem::UpdateRemains() {
+    _remain = Held();
+    _remainsTxt->SetText(Format(_remianTxtLoc, _remain));
+}
+
+void UICountedShopItem::Buy(std::function<void()>) {
+    UIInternalBuyObject::Buy([this] { UpdateRemains(); });
+}
+
 void UIConsumableShopItem::Init() {
     UIInternalBuyObject::Init();
     _reward = ViewOf(*_product);
-    _priceTxt->SetText(_price ? std::to_string(_price->Value) : "--");
     _count = PackSize(_reward ? _reward->GetValue() : 0);
     if (_icon && _reward) _icon->SetSprite(_reward->GetIcon());
     if (_type != _consumableType::Bombs && _reward) {
@@ -98,70 +125,37 @@ void UIConsumableShopItem::Init() {
             break;
         }
     }
-    Boot::Localization().OnChanged.Add(this, &UIConsumableShopItem::UpdateLocalization);
-    UpdateLocalization();
-    UpdateRemains();
-    _init = true;
-}
-
-void UIConsumableShopItem::OnEnable() {
-    UIInternalBuyObject::OnEnable();
-    if (_init) UpdateRemains();
+    Show();
 }
 
 void UIConsumableShopItem::UpdateLocalization() {
     _descriptionTxt->SetText(_type == _consumableType::Bombs ? Loc(_descriptionLocCode)
                                                              : Loc(_descriptionLocCode, _amount, _duration));
-    _offerNameTxt->SetText(Named(_count, _nameLocCode));
-    _remianTxtLoc = Loc(_remainLocCode);
-    _remainsTxt->SetText(Format(_remianTxtLoc, _remain));
+    UICountedShopItem::UpdateLocalization();
 }
 
-void UIConsumableShopItem::UpdateRemains() {
+int UIConsumableShopItem::Held() const {
     const auto& player = App::PlayerData().Player();
     switch (_type) {
-        case _consumableType::RepeatHull: _remain = player.Consumables.Plank; break;
-        case _consumableType::RepeatSail: _remain = player.Consumables.Sailcloth; break;
-        case _consumableType::SpeedBuff: _remain = player.Consumables.SpeedBuff; break;
-        case _consumableType::Bombs: _remain = player.Ammo.Bomb; break;
+        case _consumableType::RepeatHull: return player.Consumables.Plank;
+        case _consumableType::RepeatSail: return player.Consumables.Sailcloth;
+        case _consumableType::SpeedBuff: return player.Consumables.SpeedBuff;
+        case _consumableType::Bombs: return player.Ammo.Bomb;
     }
-    _remainsTxt->SetText(Format(_remianTxtLoc, _remain));
-}
-
-void UIConsumableShopItem::Buy(std::function<void()>) {
-    UIInternalBuyObject::Buy([this] { UpdateRemains(); });
+    return 0;
 }
 
 void UIAmmoShopItem::Init() {
     UIInternalBuyObject::Init();
     const auto* ammo = dynamic_cast<const Models::AmmoReward*>(_product->Reward.get());
     _count = PackSize(ammo ? ammo->Value : 0);
-    _priceTxt->SetText(_price ? std::to_string(_price->Value) : "--");
-    if (_icon && ammo) _icon->SetSprite(ViewOf(*_product)->GetIcon());
-    Boot::Localization().OnChanged.Add(this, &UIAmmoShopItem::UpdateLocalization);
-    UpdateLocalization();
-    UpdateRemains();
-    _init = true;
+    const IRewardView* view = ViewOf(*_product);
+    if (_icon && ammo && view) _icon->SetSprite(view->GetIcon());
+    Show();
 }
 
-void UIAmmoShopItem::OnEnable() {
-    UIInternalBuyObject::OnEnable();
-    if (_init) UpdateRemains();
-}
-
-void UIAmmoShopItem::UpdateLocalization() {
-    _offerNameTxt->SetText(Named(_count, _nameLocCode));
-    _remianTxtLoc = Loc(_remainLocCode);
-    _remainsTxt->SetText(Format(_remianTxtLoc, _remain));
-}
-
-void UIAmmoShopItem::UpdateRemains() {
-    _remain = App::PlayerData().Player().Ammo.Bomb;
-    _remainsTxt->SetText(Format(_remianTxtLoc, _remain));
-}
-
-void UIAmmoShopItem::Buy(std::function<void()>) {
-    UIInternalBuyObject::Buy([this] { UpdateRemains(); });
+int UIAmmoShopItem::Held() const {
+    return App::PlayerData().Player().Ammo.Bomb;
 }
 
 void UIResourceShopItem::Init() {

@@ -48,18 +48,15 @@ protected:
     std::optional<Models::MoneyPrice> _price;
 };
 
-/// Hull planks, sailcloth, speed buffs or bombs, with the number held.
-class UIConsumableShopItem : public UIInternalBuyObject {
+/// An item of which the player holds a count: its name with the pack size, and the count, which is read again when
+/// the item shows and after each purchase attempt.
+class UICountedShopItem : public UIInternalBuyObject {
 public:
-    enum class _consumableType { RepeatHull, RepeatSail, SpeedBuff, Bombs };
-
     // Set by the layout.
-    _consumableType _type = _consumableType::RepeatHull;
-    std::string _descriptionLocCode, _nameLocCode, _remainLocCode;
-    Ref<Text> _priceTxt, _offerNameTxt, _descriptionTxt, _remainsTxt;
+    std::string _nameLocCode, _remainLocCode;
+    Ref<Text> _priceTxt, _offerNameTxt, _remainsTxt;
     Ref<Image> _icon;
 
-    void Init() override;
     int Remain() const { return _remain; }
 
 protected:
@@ -67,41 +64,49 @@ protected:
     void OnEnable() override;
     void Buy(std::function<void()> buyCompleteAction) override;
 
+    /// The end of `Init`, once `_count` is set: fills the texts and follows the language.
+    void Show();
+    virtual void UpdateLocalization();
+    virtual int Held() const = 0;
+
+    std::string _count;
+
 private:
-    void UpdateLocalization();
     void UpdateRemains();
 
-    const IRewardView* _reward = nullptr;
-    int _amount = 0, _duration = 0;
-    std::string _count;
     int _remain = 0;
     std::string _remianTxtLoc;
     bool _init = false;
 };
 
-/// Bombs, without a description.
-class UIAmmoShopItem : public UIInternalBuyObject {
+/// Hull planks, sailcloth, speed buffs or bombs, with the number held.
+class UIConsumableShopItem : public UICountedShopItem {
 public:
+    enum class _consumableType { RepeatHull, RepeatSail, SpeedBuff, Bombs };
+
     // Set by the layout.
-    std::string _nameLocCode, _remainLocCode;
-    Ref<Text> _priceTxt, _offerNameTxt, _remainsTxt;
-    Ref<Image> _icon;
+    _consumableType _type = _consumableType::RepeatHull;
+    std::string _descriptionLocCode;
+    Ref<Text> _descriptionTxt;
 
     void Init() override;
 
 protected:
-    void OnStart() override { Init(); }
-    void OnEnable() override;
-    void Buy(std::function<void()> buyCompleteAction) override;
+    void UpdateLocalization() override;
+    int Held() const override;
 
 private:
-    void UpdateLocalization();
-    void UpdateRemains();
+    const IRewardView* _reward = nullptr;
+    int _amount = 0, _duration = 0;
+};
 
-    std::string _count;
-    int _remain = 0;
-    std::string _remianTxtLoc;
-    bool _init = false;
+/// Bombs, without a description.
+class UIAmmoShopItem : public UICountedShopItem {
+public:
+    void Init() override;
+
+protected:
+    int Held() const override;
 };
 
 /// An amount of something for its price.
