@@ -199,22 +199,19 @@ void LaySideMenu(UIMainMenu& menu, Node& root, Made<Node> column, Made<Node> pus
     const auto entry = [&](Sprite icon, std::string_view key) {
         return Ref<Platform::Button>(Theme::Button(column, key, {.icon = std::move(icon), .small = true}).Fill());
     };
-    widget.saleButton = entry("gift", "main_menu_sale");
-    const auto sale = Badge(widget.saleButton);
-    widget.saleNotifier = sale.With<Image>();
-    widget.saleNotifierText = sale.text;
-    widget.chestButton = entry("silver_chest", "main_menu_chests");
-    const auto chests = Badge(widget.chestButton);
-    widget.chestNotifier = chests.With<Image>();
-    widget.chestNotifierText = chests.text;
-    widget.consumablesButton = entry("plank", "main_menu_consumables");
-    const auto consumables = Badge(widget.consumablesButton);
-    widget.consumablesNotifier = consumables.With<Image>();
-    widget.consumablesNotifierText = consumables.text;
-    widget.shardButton = entry("spare_part", "main_menu_shards");
-    const auto shards = Badge(widget.shardButton);
-    widget.shardNotifier = shards.With<Image>();
-    widget.shardNotifierText = shards.text;
+    // A shop entry with the mark that counts what waits there.
+    const auto marked = [&](Ref<Platform::Button>& button, Ref<Image>& notifier, Ref<Platform::Text>& text, Sprite icon,
+                            std::string_view key) {
+        button = entry(std::move(icon), key);
+        const auto badge = Badge(button);
+        notifier = badge.With<Image>();
+        text = badge.text;
+    };
+    marked(widget.saleButton, widget.saleNotifier, widget.saleNotifierText, "gift", "main_menu_sale");
+    marked(widget.chestButton, widget.chestNotifier, widget.chestNotifierText, "silver_chest", "main_menu_chests");
+    marked(widget.consumablesButton, widget.consumablesNotifier, widget.consumablesNotifierText, "plank",
+           "main_menu_consumables");
+    marked(widget.shardButton, widget.shardNotifier, widget.shardNotifierText, "spare_part", "main_menu_shards");
     Divider(column);
     menu.corsairButton = entry("scroll", "main_menu_corsair");
     menu._headerTournamentButton = entry("ranking", "main_menu_leaderboards");
