@@ -21,12 +21,7 @@ using Rarity = ShipRarityColors::PriceRarity;
 // The movers
 
 void UIShipInfoAnimation::Reset() {
-    if (!_isCashed) {
-        _cashedPosition = _targetRectTransform->AnchoredPosition();
-        _isCashed = true;
-    }
-    _canvasGroup->alpha = 0;
-    _targetRectTransform->SetAnchoredPosition(_startPosition);
+    HideAtStart(*_targetRectTransform, *_canvasGroup, _startPosition, _cashedPosition);
 }
 
 void UIShipInfoAnimation::PlayAnimation(int index) {
@@ -36,19 +31,13 @@ void UIShipInfoAnimation::PlayAnimation(int index) {
 
 Routine UIShipInfoAnimation::Play(float delay) {
     co_await Wait::Seconds(delay);
-    TweenAnchoredPosition(*_targetRectTransform, _cashedPosition, AnimationDuration).SetEase(Ease::InCubic);
-    TweenAlpha(*_canvasGroup, 1, AnimationDuration).SetEase(Ease::InCubic);
+    FlyBack(*_targetRectTransform, *_canvasGroup, *_cashedPosition, AnimationDuration, Ease::InCubic);
 }
 
 void UIShipAnimation::Reset() {
-    if (!_isCashed) {
-        _cashedPosition = _targetRectTransform->AnchoredPosition();
-        _isCashed = true;
-    }
+    HideAtStart(*_targetRectTransform, *_shipCanvasGroup, _startPosition, _cashedPosition);
     _shipMask->SetComponentEnabled(false);
     _shipSiluetCanvasGroup->alpha = 1;
-    _shipCanvasGroup->alpha = 0;
-    _targetRectTransform->SetAnchoredPosition(_startPosition);
 }
 
 void UIShipAnimation::PlayAnimation() {
@@ -58,7 +47,7 @@ void UIShipAnimation::PlayAnimation() {
 
 Routine UIShipAnimation::Play() {
     co_await Wait::Seconds(AnimationDelay);
-    TweenAnchoredPosition(*_targetRectTransform, _cashedPosition, AnimationFlyDuration).SetEase(Ease::OutCubic);
+    TweenAnchoredPosition(*_targetRectTransform, *_cashedPosition, AnimationFlyDuration).SetEase(Ease::OutCubic);
     TweenAlpha(*_shipCanvasGroup, 1, AnimationShipMaskFadeDuration).OnComplete([this] {
         _shipMask->SetComponentEnabled(true);
         TweenAlpha(*_shipSiluetCanvasGroup, 0, AnimationShipSiluetFadeDuration);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/view/ViewRecords.h"
@@ -32,8 +33,7 @@ public:
 private:
     Routine Play(float delay);
 
-    bool _isCashed = false;
-    Vec2 _cashedPosition{};
+    std::optional<Vec2> _cashedPosition;
 };
 
 /// Flies the ship's picture in, then lets its silhouette fade off it.
@@ -56,8 +56,7 @@ public:
 private:
     Routine Play();
 
-    bool _isCashed = false;
-    Vec2 _cashedPosition{};
+    std::optional<Vec2> _cashedPosition;
 };
 
 class UIShadowAnimation : public Component {

@@ -20,13 +20,10 @@ void UIWorkshopBackgroundAnimation::PlayAppearAnimation() {
 }
 
 void UIWorkshopIconAnimation::Reset() {
-    if (!_isCashed) {
-        _cashedPosition = icon->AnchoredPosition();
-        _isCashed = true;
-    }
+    if (!_cashedPosition) _cashedPosition = icon->AnchoredPosition();
     KillTweens(*icon);
     KillTweens(*iconCanvasGroup);
-    icon->SetAnchoredPosition(_cashedPosition);
+    icon->SetAnchoredPosition(*_cashedPosition);
     iconCanvasGroup->alpha = 0;
 }
 

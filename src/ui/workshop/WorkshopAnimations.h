@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "base/Curve.h"
@@ -40,8 +41,7 @@ public:
     void PlayIconAnimation();
 
 private:
-    Vec2 _cashedPosition;
-    bool _isCashed = false;
+    std::optional<Vec2> _cashedPosition;
 };
 
 /// A tab's panel: slides from `startPos` to `targetPos` and fades in, the i-th one after 0.2 + 0.2 i s.

@@ -8,6 +8,7 @@
 #include "ui/framework/PopupWindowService.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRoot.h"
+#include "ui/framework/widgets/CelebrationAnimations.h"
 #include "ui/port/UIMainMenuShipsPanel.h"
 
 using namespace Quorvane;
@@ -63,6 +64,20 @@ TEST_F(ShipBoughtPopup, TheCardFadesInAndTheShipFliesToItsPlace) {
     EXPECT_FLOAT_EQ(flight._shipSiluetCanvasGroup->alpha, 0);
     EXPECT_NE(flight._targetRectTransform->AnchoredPosition(), flight._startPosition);
     for (const auto& line : conductor._shipInfoAnimations) EXPECT_FLOAT_EQ(line->_canvasGroup->alpha, 1);
+}
+
+TEST_F(ShipBoughtPopup, EveryPieceThatFliesInComesToRestWhereTheLayoutPutIt) {
+    auto& conductor = *Popup()._uiPopUpBuyShipSuccessAnimations;
+    std::vector<RectTransform*> pieces{&*conductor._shipAnimation->_targetRectTransform,
+                                       &*conductor._uiGetButtonAnimation->rectTransform};
+    for (const auto& line : conductor._shipInfoAnimations) pieces.push_back(&*line->_targetRectTransform);
+    std::vector<Vec2> laidOut;
+    for (const RectTransform* piece : pieces) laidOut.push_back(piece->AnchoredPosition());
+
+    Play(4);
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        EXPECT_LT(glm::distance(pieces[i]->AnchoredPosition(), laidOut[i]), 0.01f) << "piece " << i;
+    }
 }
 
 }  // namespace

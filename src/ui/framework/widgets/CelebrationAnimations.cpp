@@ -13,6 +13,17 @@ void Flash(CanvasGroup& glow, float seconds) {
 
 }  // namespace
 
+void HideAtStart(RectTransform& rect, CanvasGroup& group, Vec2 start, std::optional<Vec2>& rest) {
+    if (!rest) rest = rect.AnchoredPosition();
+    group.alpha = 0;
+    rect.SetAnchoredPosition(start);
+}
+
+void FlyBack(RectTransform& rect, CanvasGroup& group, Vec2 rest, float seconds, Ease ease) {
+    TweenAlpha(group, 1, seconds).SetEase(ease);
+    TweenAnchoredPosition(rect, rest, seconds).SetEase(ease);
+}
+
 void UIMidlineAnimation::Reset() {
     if (!_rest) {
         _rest = {midlineRectTransform->AnchoredPosition(), midlineRectTransform->SizeDelta(),
@@ -71,13 +82,11 @@ void UILeafAnimation::Overshoot(float lag) {
 }
 
 void UIBrunchAnimation::Reset() {
-    if (!_restPosition) _restPosition = brucnh->AnchoredPosition();
+    HideAtStart(*brucnh, *brunchCanvasGroup, startBrunchPosition, _restPosition);
     for (std::size_t i = 0; i < leftBrunchLeafs.size(); ++i) {
         leftBrunchLeafs[i]->Reset();
         rightBrunchLeafs.at(i)->Reset();
     }
-    brunchCanvasGroup->alpha = 0;
-    brucnh->SetAnchoredPosition(startBrunchPosition);
 }
 
 void UIBrunchAnimation::PlayAnimation(bool playAnimation) {
@@ -95,10 +104,8 @@ void UIBrunchAnimation::Grow() {
 }
 
 void UICrownAnimation::Reset() {
-    if (!_restPosition) _restPosition = targetRectTransform->AnchoredPosition();
-    targetRectTransform->SetAnchoredPosition(startPosition);
+    HideAtStart(*targetRectTransform, *canvasGroup, startPosition, _restPosition);
     glowCanvasGroup->alpha = 0;
-    canvasGroup->alpha = 0;
 }
 
 void UICrownAnimation::PlayAnimation(bool playAnimation) {
@@ -112,17 +119,13 @@ void UICrownAnimation::PlayAnimation(bool playAnimation) {
 }
 
 void UIGetButtonAnimation::Reset() {
-    if (!_restPosition) _restPosition = rectTransform->AnchoredPosition();
-    canvasGroup->alpha = 0;
-    rectTransform->SetAnchoredPosition(startPosition);
+    HideAtStart(*rectTransform, *canvasGroup, startPosition, _restPosition);
 }
 
 void UIGetButtonAnimation::PlayAnimation() {
     Reset();
-    After(AnimationDelay, [this] {
-        TweenAlpha(*canvasGroup, 1, AnimationDuration).SetEase(Ease::InCubic);
-        TweenAnchoredPosition(*rectTransform, *_restPosition, AnimationDuration).SetEase(Ease::InCubic);
-    });
+    After(AnimationDelay,
+          [this] { FlyBack(*rectTransform, *canvasGroup, *_restPosition, AnimationDuration, Ease::InCubic); });
 }
 
 }  // namespace Quorvane

@@ -5,6 +5,7 @@
 
 #include "base/Curve.h"
 #include "core/Game.h"
+#include "platform/tween/Ease.h"
 #include "platform/widgets/Widget.h"
 
 namespace Quorvane {
@@ -12,6 +13,11 @@ namespace Quorvane {
 // The pieces of the celebration of a new ship. The layout builds each at rest; the first `Reset` remembers that, and
 // every one puts the piece into its hidden state, from which it is played back to rest. The public fields are set by
 // the layout.
+
+/// Puts a piece at `start`, hidden; the first time, it reads where the layout put it into `rest`.
+void HideAtStart(RectTransform& rect, CanvasGroup& group, Vec2 start, std::optional<Vec2>& rest);
+/// Fades a hidden piece in while it flies back to `rest`, both in `seconds` and with one ease.
+void FlyBack(RectTransform& rect, CanvasGroup& group, Vec2 rest, float seconds, Ease ease);
 
 /// A line that rises and widens, and a compass that opens behind it.
 class UIMidlineAnimation : public Component {
