@@ -22,18 +22,6 @@ namespace {
 /// So few points would hardly show on the card's bar.
 constexpr int VipCardBarLeast = 45;
 
-int HeldChests(ChestsType type) {
-    if (!App::PlayerData().HasUser()) return 0;
-    const auto& chests = App::PlayerData().Player().Chests;
-    switch (type) {
-        case ChestsType::bronze: return chests.Bronze;
-        case ChestsType::gold: return chests.Gold;
-        case ChestsType::silver: return chests.Silver;
-        case ChestsType::vip: return chests.Vip;
-    }
-    return 0;
-}
-
 void OpenScreen(ChestsType type, bool fast) {
     App::UI().ChestView->Init(type, fast, false);
 }

@@ -54,6 +54,18 @@ std::string ChestKind(ChestsType type) {
     return {};
 }
 
+int HeldChests(ChestsType type) {
+    if (!App::PlayerData().HasUser()) return 0;
+    const auto& chests = App::PlayerData().Player().Chests;
+    switch (type) {
+        case ChestsType::bronze: return chests.Bronze;
+        case ChestsType::gold: return chests.Gold;
+        case ChestsType::silver: return chests.Silver;
+        case ChestsType::vip: return chests.Vip;
+    }
+    return 0;
+}
+
 void UIChestView::ResourceViewData::AddValue(int value) {
     _min = std::min(_min, value);
     _max = std::max(_max, value);
@@ -102,7 +114,7 @@ void UIChestView::Init(ChestsType type, bool fastOpen, bool forced) {
 
     FullReset();
     _kind = ChestKind(type);
-    const int count = Count();
+    const int count = HeldChests(type);
 
     header->SetText(Loc("popup_open_chest_" + _kind));
     const auto pictures = App::ViewData().GetChestUIStates("chest_" + _kind);
@@ -134,18 +146,6 @@ void UIChestView::Init(ChestsType type, bool fastOpen, bool forced) {
 float UIChestView::LineStart() const {
     // The line's left end waits at the window's left edge, so that the window is full of cards before the slide.
     return -RectTransform::Of(*_rtRewardLine->Parent()).Size().x / 2;
-}
-
-int UIChestView::Count() const {
-    if (!App::PlayerData().HasUser()) return 0;
-    const auto& chests = App::PlayerData().Player().Chests;
-    switch (_type) {
-        case ChestsType::bronze: return chests.Bronze;
-        case ChestsType::gold: return chests.Gold;
-        case ChestsType::silver: return chests.Silver;
-        case ChestsType::vip: return chests.Vip;
-    }
-    return 0;
 }
 
 void UIChestView::FullReset() {

@@ -26,6 +26,8 @@ enum class ChestsType { bronze, gold, silver, vip };
 
 /// "bronze", "gold", "silver" or "vip".
 std::string ChestKind(ChestsType type);
+/// How many chests of that kind the player holds; 0 before the player is known.
+int HeldChests(ChestsType type);
 
 /// The port's one chest screen. It shows what a chest can hold, sells one or takes the free one, and opens it: the
 /// backend draws the prize, and a line of reward cards slides until the card of that prize stands at the marker.
@@ -115,7 +117,6 @@ private:
     void HighlightPrize();
     void HandleBackButton();
     void DespawnCards();
-    int Count() const;
     int DrawShowAdditionalCnt();
     /// Where a card's middle lies along the line, from the line's left end.
     float CardPosition(Node& card) const;

@@ -50,7 +50,7 @@ void UIChestView::BuyChest(const Models::MoneyPrice& price) {
 }
 
 void UIChestView::OpenChestAction() {
-    const bool commercial = _type == ChestsType::bronze && App::PlayerData().HasUser() && Count() == 0;
+    const bool commercial = _type == ChestsType::bronze && App::PlayerData().HasUser() && HeldChests(_type) == 0;
     if (!commercial) return OpenChest();
     App::Backend().RewardForCommercial(Guard([this](const Models::TransactionResult& result) {
         if (!result.Success) return Log::Info("Can't open commercial chest. Reason = {}", result.Message);
