@@ -49,21 +49,15 @@ struct Characteristic {
 
 Characteristic CharacteristicOf(const CannonData& data, const CannonState& state, CannonUpgradeType type) {
     Characteristic line;
+    const auto take = [&line](const auto& levels, auto value, int level) {
+        for (const auto& entry : levels) line.values.push_back(entry.*value), line.prices.push_back(entry.Price);
+        line.level = level;
+    };
     switch (type) {
-        case CannonUpgradeType::Damage:
-            for (const auto& level : data.Damage)
-                line.values.push_back(level.Value), line.prices.push_back(level.Price);
-            line.level = state.Damage.Level;
-            break;
-        case CannonUpgradeType::Range:
-            for (const auto& level : data.Range)
-                line.values.push_back(level.Maximum), line.prices.push_back(level.Price);
-            line.level = state.Range.Level;
-            break;
+        case CannonUpgradeType::Damage: take(data.Damage, &WeaponCharData::Value, state.Damage.Level); break;
+        case CannonUpgradeType::Range: take(data.Range, &RangeCharData::Maximum, state.Range.Level); break;
         case CannonUpgradeType::Reload:
-            for (const auto& level : data.Reload)
-                line.values.push_back(level.Value), line.prices.push_back(level.Price);
-            line.level = state.Reload.Level;
+            take(data.Reload, &WeaponCharData::Value, state.Reload.Level);
             line.reversed = true;
             break;
     }
