@@ -149,6 +149,20 @@ OfferWindowPopupData OfferOf(Models::RewardPtr reward, const char* priceKind = "
     return data;
 }
 
+/// One reward that gives all of `rewards`.
+Models::RewardPtr AllOf(std::vector<Models::RewardPtr> rewards) {
+    auto reward = std::make_shared<Models::AndReward>();
+    reward->Rewards = std::move(rewards);
+    return reward;
+}
+
+Models::RewardPtr Planks(int value) {
+    auto plank = std::make_shared<Models::ConsumableReward>();
+    plank->Kind = "plank";
+    plank->Value = value;
+    return plank;
+}
+
 struct ShopLayouts : testing::TestWithParam<glm::ivec2>, ShopGame {};
 
 TEST_P(ShopLayouts, FitTheScreen) {
@@ -171,22 +185,15 @@ TEST_P(ShopLayouts, FitTheScreen) {
     EXPECT_THAT(LayoutFaults(ui.MoneyExchangePopup->GetNode()), testing::IsEmpty());
     ui.MoneyExchangePopup->Hide();
 
-    const auto both = [](std::vector<RewardPtr> rewards) {
-        auto reward = std::make_shared<AndReward>();
-        reward->Rewards = std::move(rewards);
-        return reward;
-    };
-    auto plank = std::make_shared<ConsumableReward>();
-    plank->Kind = "plank";
-    plank->Value = 12;
+    const auto plank = Planks(12);
     const std::pair<const char*, RewardPtr> windows[] = {
         {"MoneyOfferWindow", std::make_shared<MoneyReward>("silver", 4000)},
         {"SilverGoldOfferWindow",
-         both({std::make_shared<MoneyReward>("silver", 6500), std::make_shared<MoneyReward>("gold", 100)})},
+         AllOf({std::make_shared<MoneyReward>("silver", 6500), std::make_shared<MoneyReward>("gold", 100)})},
         {"ShipOfferWindow", std::make_shared<ShipBuyReward>(31)},
-        {"ConsumablesOfferWindow", both({plank})},
+        {"ConsumablesOfferWindow", AllOf({plank})},
         {"ShipAndMoneyOffer",
-         both({std::make_shared<ShipBuyReward>(29), std::make_shared<MoneyReward>("silver", 6500)})},
+         AllOf({std::make_shared<ShipBuyReward>(29), std::make_shared<MoneyReward>("silver", 6500)})},
     };
     for (const auto& [name, reward] : windows) {
         App::PopupWindowService().ShowPopup(ObjectTemplate{name}, OfferOf(reward), false);
@@ -241,24 +248,18 @@ TEST(OffersService, ChoosesTheWindowByTheReward) {
     using namespace Models;
     const auto money = [](const char* kind) { return std::make_shared<MoneyReward>(kind, 100); };
     const auto ship = std::make_shared<ShipBuyReward>(29);
-    const auto both = [](std::vector<RewardPtr> rewards) {
-        auto reward = std::make_shared<AndReward>();
-        reward->Rewards = std::move(rewards);
-        return reward;
-    };
-    auto plank = std::make_shared<ConsumableReward>();
-    plank->Kind = "plank";
+    const auto plank = Planks(0);
     const std::pair<RewardPtr, OfferWindowType> table[] = {
         {money("silver"), OfferWindowType::Money},
         {ship, OfferWindowType::Ship},
         {plank, OfferWindowType::Consumable},
-        {both({ship, money("silver")}), OfferWindowType::ShipAndMoney},
-        {both({ship, money("silver"), money("gold")}), OfferWindowType::ShipAndMoney},
-        {both({ship, money("silver"), money("gold"), money("silver"), money("gold")}), OfferWindowType::None},
-        {both({ship, plank}), OfferWindowType::None},
-        {both({money("silver"), money("gold")}), OfferWindowType::SilverGold},
-        {both({money("silver"), money("silver")}), OfferWindowType::None},
-        {both({money("silver"), money("gold"), money("point")}), OfferWindowType::None},
+        {AllOf({ship, money("silver")}), OfferWindowType::ShipAndMoney},
+        {AllOf({ship, money("silver"), money("gold")}), OfferWindowType::ShipAndMoney},
+        {AllOf({ship, money("silver"), money("gold"), money("silver"), money("gold")}), OfferWindowType::None},
+        {AllOf({ship, plank}), OfferWindowType::None},
+        {AllOf({money("silver"), money("gold")}), OfferWindowType::SilverGold},
+        {AllOf({money("silver"), money("silver")}), OfferWindowType::None},
+        {AllOf({money("silver"), money("gold"), money("point")}), OfferWindowType::None},
     };
     for (const auto& [reward, kind] : table) {
         Rest::OfferDataResponse offer;
