@@ -164,6 +164,10 @@ private:
     const Rest::SparePartResponse* FindEntry(int shipId) const;
     void Post(const std::string& path, std::function<void(const std::string&)> onAnswer, std::string failure);
     void ApplyAnswer(const std::string& text, std::function<bool(const Rest::QueueResponse&)> before = {});
+    /// Buys one more waiting or production slot. `route` is the backend's name for the purchase, `action` the one
+    /// analytics knows it by.
+    void PayForSlot(const Rest::ShipyardPriceResponse& price, const std::string& route, const std::string& action,
+                    std::string failure);
     NewShipYardSlot& AddSlot(Node& parent, int shipId, const OperationState& operation, int priceToSet, bool isEmpty,
                              bool isActive, int neededLvl);
     int ShipOfConfig(Guid configId) const;

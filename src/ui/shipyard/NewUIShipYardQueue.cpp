@@ -289,38 +289,29 @@ void NewUIShipYard::RefreshCurrentViews(std::function<void()> callback) {
 }
 
 void NewUIShipYard::MoreQueueClicked() {
-    const auto& price = Static()->BuySlotConfig.Price;
-    const auto gold = Balance(Models::MoneyKinds::Gold);
-    if (gold && *gold < price.Value) return ShipPurchase::ShowNoMoneyDialog();
-    Post(
-        "api/Queue/buySlot",
-        [this, price](const std::string& text) {
-            ApplyAnswer(text, [this, price](const Rest::QueueResponse&) {
-                const std::string kind = PriceKind(price.Type);
-                AnalyticsData::WorkshopEvent("", "buy_slot", kind, price.Value, currentWorkShopLevel);
-                AnalyticsData::ChangeMoney("shipyard/buy_slot", "buy_slot", Money(kind, price.Value), ScreenName());
-                return true;
-            });
-        },
-        " FAIL BUY PASSIVE SLOTS ");
+    PayForSlot(Static()->BuySlotConfig.Price, "buySlot", "buy_slot", " FAIL BUY PASSIVE SLOTS ");
 }
 
 void NewUIShipYard::MoreProductionClicked() {
     if (fromEndedSlotActive) return;
-    const auto& price = Static()->RentSlotConfig.Price;
+    PayForSlot(Static()->RentSlotConfig.Price, "rentSlot", "rent_slot", " FAIL RENT ACTIVE SLOTS ");
+}
+
+void NewUIShipYard::PayForSlot(const Rest::ShipyardPriceResponse& price, const std::string& route,
+                               const std::string& action, std::string failure) {
     const auto gold = Balance(Models::MoneyKinds::Gold);
     if (gold && *gold < price.Value) return ShipPurchase::ShowNoMoneyDialog();
     Post(
-        "api/Queue/rentSlot",
-        [this, price](const std::string& text) {
-            ApplyAnswer(text, [this, price](const Rest::QueueResponse&) {
+        "api/Queue/" + route,
+        [this, price, action](const std::string& text) {
+            ApplyAnswer(text, [this, price, action](const Rest::QueueResponse&) {
                 const std::string kind = PriceKind(price.Type);
-                AnalyticsData::WorkshopEvent("", "rent_slot", kind, price.Value, currentWorkShopLevel);
-                AnalyticsData::ChangeMoney("shipyard/rent_slot", "rent_slot", Money(kind, price.Value), ScreenName());
+                AnalyticsData::WorkshopEvent("", action, kind, price.Value, currentWorkShopLevel);
+                AnalyticsData::ChangeMoney("shipyard/" + action, action, Money(kind, price.Value), ScreenName());
                 return true;
             });
         },
-        " FAIL RENT ACTIVE SLOTS ");
+        std::move(failure));
 }
 
 void NewUIShipYard::Migrate(std::function<void()> callback) {
