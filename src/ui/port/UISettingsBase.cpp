@@ -5,6 +5,7 @@
 #include "core/events/EventsManager.h"
 #include "core/settings/Settings.h"
 #include "platform/widgets/Canvas.h"
+#include "presentation/sound/AudioManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISound.h"
 
@@ -58,6 +59,42 @@ void UISettingsBase::SendAnalytics(
     const std::map<AnalyticsData::SettingType, AnalyticsData::SettingChange>& settingChanges) {
     if (settingChanges.empty()) return;
     AnalyticsData::SettingsChanged(settingChanges, Source());
+}
+
+void UISettingsBase::SetSoundVolume(float val) {
+    App::AudioManager().SetSoundVolume(val);
+    SettingChanged(AnalyticsData::SettingType::SoundVolume, NumberText(val));
+    UISound::Post("UI_ClickSetSlider");
+}
+
+void UISettingsBase::SetMusicVolume(float val) {
+    App::AudioManager().SetMusicVolume(val);
+    SettingChanged(AnalyticsData::SettingType::MusicVolume, NumberText(val));
+}
+
+void UISettingsBase::SetSensivity(float val) {
+    Settings::Inst().Sensitivity.SetFloat(val);
+    SettingChanged(AnalyticsData::SettingType::Sensitivity, NumberText(val));
+    UISound::Post("UI_ClickSetSlider");
+}
+
+void UISettingsBase::TrackSharedSettings() {
+    using AnalyticsData::SettingType;
+    const Settings& settings = Settings::Inst();
+    changes.clear();
+    Track(SettingType::Control, ControlName(App::BattleInput().CurrentInput()));
+    Track(SettingType::EnemySectors, FlagText(settings.EnemySectors.Bool()));
+    Track(SettingType::SoundVolume, NumberText(settings.SoundVolume.Float()));
+    Track(SettingType::MusicVolume, NumberText(settings.MusicVolume.Float()));
+    Track(SettingType::Sensitivity, NumberText(settings.Sensitivity.Float()));
+    Track(SettingType::GoodWater, FlagText(settings.WaterType.Int() != 0));
+}
+
+void UISettingsBase::ShowStoredLevels() {
+    const Settings& settings = Settings::Inst();
+    sliderSounds->SetValue(settings.SoundVolume.Float());
+    sliderMusic->SetValue(settings.MusicVolume.Float());
+    sliderSens->SetValue(settings.Sensitivity.Float());
 }
 
 void UISettingsBase::OnInputModeChanged(TypeControl oldInput, TypeControl newInput) {

@@ -32,6 +32,10 @@ public:
     void SettingChanged(AnalyticsData::SettingType settingType, const std::string& settingValue);
     void SendAnalytics(const std::map<AnalyticsData::SettingType, AnalyticsData::SettingChange>& settingChanges);
     void OnInputModeChanged(TypeControl oldInput, TypeControl newInput);
+    // What the sliders write, and record for the report.
+    void SetSoundVolume(float val);
+    void SetMusicVolume(float val);
+    void SetSensivity(float val);
 
     const std::map<AnalyticsData::SettingType, AnalyticsData::SettingChange>& Changes() const { return changes; }
 
@@ -43,8 +47,12 @@ public:
 protected:
     /// The scheme buttons are bound by both windows at once, so each takes its own id.
     void BindControls(int id);
-    /// Starts a fresh list with the present value of each setting.
+    /// Adds a setting to the list, with its present value.
     void Track(AnalyticsData::SettingType type, std::string oldValue) { changes[type] = {std::move(oldValue), {}}; }
+    /// Starts a fresh list with every setting that both windows show.
+    void TrackSharedSettings();
+    /// Puts the stored volumes and sensitivity on the sliders.
+    void ShowStoredLevels();
     /// "MainMenu" or "Battle".
     virtual std::string Source() const = 0;
     /// "main_menu" or "battle".

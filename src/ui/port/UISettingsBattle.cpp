@@ -50,23 +50,13 @@ void UISettingsBattle::OnCreate() {
 }
 
 void UISettingsBattle::OnShow() {
-    const Settings& settings = Settings::Inst();
-    const TypeControl scheme = App::BattleInput().CurrentInput();
-    changes.clear();
-    Track(SettingType::Control, ControlName(scheme));
-    Track(SettingType::SoundVolume, NumberText(settings.SoundVolume.Float()));
-    Track(SettingType::MusicVolume, NumberText(settings.MusicVolume.Float()));
-    Track(SettingType::Sensitivity, NumberText(settings.Sensitivity.Float()));
-    Track(SettingType::GoodWater, FlagText(settings.WaterType.Int() != 0));
+    TrackSharedSettings();
     Track(SettingType::Camera, AnalyticsData::GetCameraGroup(CurrentCamera()));
-    Track(SettingType::EnemySectors, FlagText(settings.EnemySectors.Bool()));
 
-    SelectControl(scheme, true);
+    SelectControl(App::BattleInput().CurrentInput(), true);
     blockSendingValues = true;
-    sliderSounds->SetValue(settings.SoundVolume.Float());
-    sliderMusic->SetValue(settings.MusicVolume.Float());
-    sliderSens->SetValue(settings.Sensitivity.Float());
-    enemySectorsToggle->SetIsOn(settings.EnemySectors.Bool());
+    ShowStoredLevels();
+    enemySectorsToggle->SetIsOn(Settings::Inst().EnemySectors.Bool());
     blockSendingValues = false;
     for (const auto& camera : _switchCameraToggles) camera->Init();
 
@@ -89,23 +79,15 @@ void UISettingsBattle::OnCameraChanged(const ShipCameraSwitchedMessage& msg) {
 }
 
 void UISettingsBattle::OnSound(float value) {
-    if (blockSendingValues) return;
-    App::AudioManager().SetSoundVolume(value);
-    SettingChanged(SettingType::SoundVolume, NumberText(value));
-    UISound::Post("UI_ClickSetSlider");
+    if (!blockSendingValues) SetSoundVolume(value);
 }
 
 void UISettingsBattle::OnMusic(float value) {
-    if (blockSendingValues) return;
-    App::AudioManager().SetMusicVolume(value);
-    SettingChanged(SettingType::MusicVolume, NumberText(value));
+    if (!blockSendingValues) SetMusicVolume(value);
 }
 
 void UISettingsBattle::OnSensitivity(float value) {
-    if (blockSendingValues) return;
-    Settings::Inst().Sensitivity.SetFloat(value);
-    SettingChanged(SettingType::Sensitivity, NumberText(value));
-    UISound::Post("UI_ClickSetSlider");
+    if (!blockSendingValues) SetSensivity(value);
 }
 
 void UISettingsBattle::OnSector(bool value) {

@@ -82,21 +82,12 @@ void UISettingsMenu::OnDisable() {
 }
 
 void UISettingsMenu::OnShow() {
-    const Settings& settings = Settings::Inst();
-    const TypeControl scheme = App::BattleInput().CurrentInput();
-    changes.clear();
-    Track(SettingType::Control, ControlName(scheme));
-    Track(SettingType::EnemySectors, FlagText(settings.EnemySectors.Bool()));
-    Track(SettingType::SoundVolume, NumberText(settings.SoundVolume.Float()));
-    Track(SettingType::MusicVolume, NumberText(settings.MusicVolume.Float()));
-    Track(SettingType::Sensitivity, NumberText(settings.Sensitivity.Float()));
+    TrackSharedSettings();
     Track(SettingType::Language, std::string(EnumName(Boot::Localization().Language())));
-    Track(SettingType::GoodWater, FlagText(settings.WaterType.Int() != 0));
 
-    SelectControl(scheme, true);
-    sliderSounds->SetValue(settings.SoundVolume.Float());
-    sliderMusic->SetValue(settings.MusicVolume.Float());
-    sliderSens->SetValue(settings.Sensitivity.Float());
+    SelectControl(App::BattleInput().CurrentInput(), true);
+    // Not held back: a slider that moves writes the same value back.
+    ShowStoredLevels();
 
     const int level = App::GraphicsLevel();
     if (level >= 0 && level < std::ssize(levels)) levels[level]->SetIsOn(true);
@@ -106,7 +97,7 @@ void UISettingsMenu::OnShow() {
     boxFlags->OnChanged.Add(this, &UISettingsMenu::OnBoxFlagsOnOnChanged);
     App::BattleInput().InputModeChanged.Add(this, &UISettingsMenu::OnInputModeChanged);
 
-    enemySectorsToggle->SetIsOn(settings.EnemySectors.Bool());
+    enemySectorsToggle->SetIsOn(Settings::Inst().EnemySectors.Bool());
     for (const auto& camera : _switchCameraToggles) camera->Init();
     _waterSettings->OnShow();
 }
@@ -123,23 +114,6 @@ void UISettingsMenu::ChangeGraphic(float value) {
     const int level = App::GraphicsLevel();
     if (level >= 0 && level < std::ssize(levels)) levels[level]->SetIsOn(true);
     UISound::Post("UI_ClickSet");
-}
-
-void UISettingsMenu::SetSoundVolume(float val) {
-    App::AudioManager().SetSoundVolume(val);
-    SettingChanged(SettingType::SoundVolume, NumberText(val));
-    UISound::Post("UI_ClickSetSlider");
-}
-
-void UISettingsMenu::SetMusicVolume(float val) {
-    App::AudioManager().SetMusicVolume(val);
-    SettingChanged(SettingType::MusicVolume, NumberText(val));
-}
-
-void UISettingsMenu::SetSensivity(float val) {
-    Settings::Inst().Sensitivity.SetFloat(val);
-    SettingChanged(SettingType::Sensitivity, NumberText(val));
-    UISound::Post("UI_ClickSetSlider");
 }
 
 void UISettingsMenu::OnSectorClicked(bool value) {

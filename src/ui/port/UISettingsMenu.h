@@ -25,9 +25,6 @@ public:
     static constexpr char CommunitySecondUrl[] = "https://community.quorvane.example/fleet";
 
     void ChangeGraphic(float value);
-    void SetSoundVolume(float val);
-    void SetMusicVolume(float val);
-    void SetSensivity(float val);
     void SetGeneral(bool state);
     void SetControll(bool state);
     void OnBoxFlagsOnOnChanged(Toggle& selected);

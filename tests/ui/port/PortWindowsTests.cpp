@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "backend/Backend.h"
+#include "core/settings/Settings.h"
 #include "model/actions/ActionData.h"
 #include "server/rest/RoomCalls.h"
 #include "services/analytics/Analytics.h"
@@ -101,6 +102,26 @@ TEST_F(PortWindows, AnUntouchedSettingsWindowStillReportsTheScheme) {
     App::Analytics().ForceSend();
     Play(0.2);
     EXPECT_NE(Analytics().find(R"("settings_parameter":"Control)"), std::string::npos);
+}
+
+TEST_F(PortWindows, TheSettingsWindowTracksWhatItShowsAndRecordsWhatASliderChanges) {
+    using AnalyticsData::SettingType;
+    UISettingsMenu& settings = *App::UI().settingsMenu;
+    App::UI().ShowSettingsMenu();
+    Play(0.2);
+    std::vector<SettingType> tracked;
+    for (const auto& [type, change] : settings.Changes()) tracked.push_back(type);
+    EXPECT_EQ(tracked, (std::vector{SettingType::Control, SettingType::SoundVolume, SettingType::MusicVolume,
+                                    SettingType::Sensitivity, SettingType::Language, SettingType::GoodWater,
+                                    SettingType::EnemySectors}));
+
+    settings.sliderMusic->SetValue(0.25f);
+    settings.sliderSens->SetValue(0.75f);
+    EXPECT_FLOAT_EQ(Settings::Inst().MusicVolume.Float(), 0.25f);
+    EXPECT_FLOAT_EQ(Settings::Inst().Sensitivity.Float(), 0.75f);
+    EXPECT_EQ(settings.Changes().at(SettingType::MusicVolume).NewValue, "0.25");
+    EXPECT_EQ(settings.Changes().at(SettingType::Sensitivity).NewValue, "0.75");
+    settings.Hide();
 }
 
 TEST_F(PortWindows, ADayOutsideTheGiftSendsNothing) {
