@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "battle_rules/contracts/BattleRequests.h"
 #include "model/actions/ActionRules.h"
 #include "model/rules/BattleAwards.h"
 #include "server/rest/BackendFixture.h"
@@ -137,6 +138,28 @@ TEST_F(Backend, EachTokenOpensOnlyItsOwnDoors) {
 
     backend.reset();
     EXPECT_THAT(ReadFile(Accounts::DatabaseFile(folder.Path())), testing::Not(testing::HasSubstr(RichDevice)));
+}
+
+TEST_F(Backend, OnlyTheRoomServersKeyOpensTheRoomCalls) {
+    const auto battleToken = Json::Deserialize<ServiceTokenResponse>(player.Get("api/auth/battle").body).battle_token;
+    const std::pair<const char*, std::string> calls[] = {
+        {RoomCalls::SettingsPath, ToBody(::Contracts::BattleSettingsRequest{})},
+        {RoomCalls::EntryPath, ToBody(RoomCalls::EntryRequest{battleToken})},
+        {RoomCalls::OutcomePath, ToBody(RoomCalls::Outcome{battleToken, Victory(100)})},
+    };
+    const std::string keys[] = {"",         "room-ke", "room-keyy", "ROOM-KEY", player.session.tokens.access_token,
+                                battleToken};
+    const auto before = player.Document().Dump();
+    for (const auto& [path, body] : calls) {
+        for (const std::string& key : keys) {
+            const Response answer = http({"POST", path, key, body});
+            EXPECT_EQ(answer.status, 401) << path << " with the key " << key;
+            EXPECT_THAT(answer.body, testing::Not(testing::HasSubstr(RoomKey)));
+        }
+    }
+    EXPECT_EQ(player.Document().Dump(), before);
+    for (const auto& [path, body] : calls) EXPECT_EQ(http({"POST", path, RoomKey, body}).status, 200) << path;
+    EXPECT_THAT(player.State().BattleResults, testing::SizeIs(1));
 }
 
 TEST_F(Backend, ConcurrentRequestsCannotSpendTheSameMoneyTwice) {

@@ -12,7 +12,7 @@ namespace Server {
 /// Real time, which a test can also push forward.
 class SkippingClock final : public IClock {
 public:
-    DateTime UtcNow() const override { return _real.UtcNow(); }
+    DateTime UtcNow() const override { return _real.UtcNow().AddSeconds(static_cast<double>(_skipped) / 1000); }
     std::int64_t Milliseconds() const override { return _real.Milliseconds() + _skipped; }
     void Skip(int seconds) { _skipped += seconds * 1000; }
 
@@ -28,7 +28,7 @@ protected:
     ~RoomServerFixture() override { Log::SetLevel(Log::Level::Info); }
 
     std::uint16_t Port() {
-        if (!server) server.emplace(serverOptions, backend, serverClock);
+        if (!server) server.emplace(serverOptions, roomBackend ? *roomBackend : backend, serverClock);
         return server->Port();
     }
 
@@ -86,6 +86,7 @@ protected:
     SystemClock clock;
     SkippingClock serverClock;
     FakeBattleBackend backend;
+    IBattleBackend* roomBackend = nullptr;  // Instead of the fake one.
     RoomServerOptions serverOptions{.seed = 1};
     std::optional<RoomServer> server;
     std::list<ScriptedPlayer> players;

@@ -128,6 +128,7 @@ class RawPeer final : private EnetHost::IListener {
 public:
     bool connected = false;
     bool closed = false;
+    int packets = 0;  // Heard from the server.
 
     explicit RawPeer(std::uint16_t port) : _server(_host.Connect("127.0.0.1", port, 30'000)) {}
     void Poll() { _host.Poll(*this); }
@@ -135,7 +136,7 @@ public:
 
 private:
     void OnConnected(PeerId) override { connected = true; }
-    void OnPacket(PeerId, ByteView) override {}
+    void OnPacket(PeerId, ByteView) override { ++packets; }
     void OnDisconnected(PeerId) override { closed = true; }
 
     EnetHost _host{{.maxPacketSize = 1 << 20, .timeoutMs = 60'000}};
@@ -164,6 +165,46 @@ TEST_F(RoomAbuse, ABadPeerLosesOnlyItsOwnConnection) {
     }
     Settle(ann, ann);
     EXPECT_FALSE(ann.failure);
+}
+
+TEST_F(RoomAbuse, NothingReachesARoomFromAnother) {
+    ScriptedPlayer& ann = Join(Add("ann"));
+    ScriptedPlayer& bob = Join(Add("bob"));
+    StartBattle(ann, bob);
+    const int annsShip = ann.ShipOf(1)->view->ViewId();
+
+    // Eve has a room of her own, where she is actor 1 as Ann is in hers.
+    RawPeer eve(Port());
+    const Subscription polling = EachFrame.Subscribe([&] { eve.Poll(); });
+    Until([&] { return eve.connected; });
+    const auto send = [&](const Protocol::ClientMessage& message) { eve.Send(Protocol::Encode(message)); };
+    send(Protocol::Hello{Protocol::Version, "1.0"});
+    send(
+        Protocol::CreateRoom{.Options = {.MaxPlayers = 2, .Properties = {{"mode", 0}}}, .Player = {.NickName = "eve"}});
+    Until([&] { return eve.packets >= 2; });
+    const Protocol::ClientMessage intrusions[] = {
+        Protocol::RaiseEvent{BattleOperations::GameplayEvent, Serialize(FinishEvent{}), {ServerActor, 1, 2}},
+        Protocol::RemoteCall{.ViewId = annsShip, .Method = "Fire"},
+        Protocol::States{{{annsShip, {3, 1.f}, {}}}},
+        Protocol::Ownership{annsShip},
+        Protocol::MasterChange{2},
+        Protocol::RoomFlags{true, true},
+    };
+    for (const auto& message : intrusions) send(message);
+    const int answered = eve.packets;
+    send(Protocol::TimeProbe{});
+    Until([&] { return eve.packets > answered || eve.closed; });
+    Settle(ann, bob);
+    Settle(bob, ann);
+
+    for (const ScriptedPlayer* player : {&ann, &bob}) {
+        EXPECT_THAT(player->Heard<FinishEvent>(), IsEmpty());
+        EXPECT_THAT(player->ShipOf(1)->calls, IsEmpty());
+        EXPECT_FALSE(player->client.CurrentRoom()->IsOpen);
+        EXPECT_FALSE(player->failure);
+    }
+    EXPECT_THAT(bob.ShipOf(1)->receivedValues, IsEmpty());
+    EXPECT_TRUE(ann.client.IsMasterClient() && ann.ShipOf(1)->view->IsMine());
 }
 
 TEST_F(RoomAbuse, NobodySpeaksForAnotherPlayerOrForTheRules) {
