@@ -98,6 +98,8 @@ const std::vector<UIEnums> Gunnery = {
 TutorialSegment FirstBattle() {
     using enum ArrowMotion;
     constexpr Vec3 Middle{0, -60, 0};
+    // From below on the right, so that the hand leaves the gear's name above the button readable.
+    constexpr Vec3 BesideTheGear{36, -20, 0};
     const auto battle = [](TutorialEnums type, TutorialEnums next) {
         return std::move(Authored(type, next, State::Battle).InFirstBattle());
     };
@@ -109,10 +111,10 @@ TutorialSegment FirstBattle() {
                 battle(step_1_1, step_2).Silent(),
                 battle(step_2, step_3).Swipe(SwipeLeft, Middle),
                 battle(step_3, step_4).Swipe(SwipeRight, Middle),
-                battle(step_4, step_5).Point(UIEnums::UIBattle_moveBtn_tutor, PointLeftDown),
+                battle(step_4, step_5).Point(UIEnums::UIBattle_moveBtn_tutor, PointLeftUp, BesideTheGear),
                 battle(step_5, step_6),
                 battle(step_6, step_7).Swipe(SwipeRight, Middle),
-                battle(step_7, step_8).Point(UIEnums::UIBattle_moveBtn_tutor, PointLeftDown),
+                battle(step_7, step_8).Point(UIEnums::UIBattle_moveBtn_tutor, PointLeftUp, BesideTheGear),
                 battle(step_8, step_9).Point(UIEnums::UIBattle_rotateBtn_tutor, PointLeftDown),
                 battle(step_9, step_10),
                 battle(step_10, step_11),

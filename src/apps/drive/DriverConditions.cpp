@@ -55,6 +55,22 @@ Driver::Condition Driver::ReadCondition(ScriptLine& line) {
             return Strings::Contains(seen, text);
         };
     }
+    if (line.Accept("clear")) {
+        return [this, text = line.Phrase()](std::string& seen) {
+            seen = "no such text";
+            const auto widgets = Visible();
+            for (auto shown = widgets.begin(); shown != widgets.end(); ++shown) {
+                if (!Strings::Contains(shown->text, text)) continue;
+                const auto cover = std::find_if(shown + 1, widgets.end(), [&](const VisibleWidget& over) {
+                    const bool kin = over.node->IsUnder(*shown->node) || shown->node->IsUnder(*over.node);
+                    return !kin && !over.isControl && !shown->rect.Intersection(over.rect).Empty();
+                });
+                if (cover == widgets.end()) return true;
+                seen = shown->text + " lies under " + cover->path;
+            }
+            return false;
+        };
+    }
     if (line.Accept("control")) {
         return [this, control = ReadControl(line)](std::string& seen) {
             seen = Probes::State();

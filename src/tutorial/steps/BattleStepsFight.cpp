@@ -32,7 +32,8 @@ namespace {
 
 constexpr int VolleyShots = 10;
 constexpr int VolleyGuns = 3;
-constexpr int MercyShots = 10;
+constexpr int MercyRange = 10;         // m
+constexpr double MercyInterval = 0.3;  // s between the shots, so that each is seen
 
 std::vector<Ref<Ship>> OtherShips() {
     std::vector<Ref<Ship>> others;
@@ -233,15 +234,31 @@ void TutorialStep13::Initialize(const TutorialStepData& data) {
 Routine TutorialStep13::Timer() {
     co_await Wait::Seconds(GiveUpSeconds);
     const std::vector<Ref<Ship>> others = OtherShips();
-    Ship* own = App::PlayersHolder().SelfShip();
     const Player* self = App::PlayersHolder().SelfPlayer();
-    if (others.size() != 1 || !own || !self) co_return;
-    const Vec3 enemy = others.front()->GetNode().Position();
-    for (int attempt = 0; attempt < MercyShots; ++attempt) {
-        if (!App::Match().Battle().Actions().Shoot(self->Id(), Broadside::Left, CannonballType::Normal)) continue;
-        Boot::Spawn<Ball>().Fire(*own, true, CannonballType::Normal, enemy, enemy, enemy, 10);
-    }
+    if (others.size() != 1 || !self) co_return;
+    const Ref<Ship> enemy = others.front();
+    const int selfId = self->Id();
+    // Set first: the enemy's death stops this routine before the loop ends.
     deathByTimer = true;
+    // Ten shots sink the tutorial's enemy from full health; should she have mended, the guns go on until she is down,
+    // since nothing else ends the lesson.
+    while (enemy && enemy->NotDead()) {
+        // Gun by gun, as they are loaded: ten at once would find the broadside empty after its first few.
+        while (!App::Match().Battle().Actions().Shoot(selfId, Broadside::Left, CannonballType::Normal)) {
+            co_await Wait::NextFrame();
+            if (!enemy || !enemy->NotDead()) co_return;
+        }
+        Ship* own = App::PlayersHolder().SelfShip();
+        if (!own) co_return;
+        // From close abeam, where she is now: a ball with no length of flight is gone before it can meet her hull.
+        const Vec3 target = enemy->GetNode().Position();
+        Vec3 toOwn = Math::Normalized(Math::Flat(own->GetNode().Position() - target));
+        if (toOwn == Vec3(0)) toOwn = Math::Forward;
+        Vec3 start = target + toOwn * static_cast<float>(MercyRange);
+        start.y = 1;
+        Boot::Spawn<Ball>().Fire(*own, true, CannonballType::Normal, start, start, target, MercyRange);
+        co_await Wait::Seconds(MercyInterval);
+    }
 }
 
 void TutorialStep13::Release() {
