@@ -10,7 +10,7 @@ class UIMainMenuTreeShipyardStats : public UITreeShipyardStats {
 protected:
     /// No pool lends it: it spawns itself when it starts, as a part of the menu's screen.
     void OnStart() override;
-    void OnSpawn() override;
+    ButtonKeys Keys() const override;
     void GoToWorkshop() override;
 };
 

@@ -44,17 +44,26 @@ void EnterWorkshop(int shipId) {
 
 }  // namespace
 
+UITreeShipyardStats::ButtonKeys UITreeShipyardStats::Keys() const {
+    return {.workshop = UIEnums::UIShipYardStats_GoToWorkshopButton,
+            .buy = UIEnums::UIShipYardStats_buyButton,
+            .favorite = UIEnums::UIShipYardStats_Favorite,
+            .unFavorite = UIEnums::UIShipYardStats_UnFavorite,
+            .preview = UIEnums::UIShipYardStats_previewButton};
+}
+
 void UITreeShipyardStats::OnSpawn() {
     UIManager& controls = App::UIManager();
+    const ButtonKeys keys = Keys();
     const auto favor = [this](bool doFavorite) {
         FavoriteShip(_shipID, doFavorite);
         UISound::Post("UI_ClickStar");
     };
-    controls.Bind(goToWorkshopButton, UIEnums::UIShipYardStats_GoToWorkshopButton, [this] { GoToWorkshop(); }, UIId);
-    controls.Bind(buyForMoneyButton, UIEnums::UIShipYardStats_buyButton, [this] { BuyForMoney(); }, UIId);
-    controls.Bind(previewShipButton, UIEnums::UIShipYardStats_previewButton, [this] { PreviewShip(); }, UIId);
-    controls.Bind(favoriteButton, UIEnums::UIShipYardStats_Favorite, [favor] { favor(true); }, UIId);
-    controls.Bind(unFavoriteButton, UIEnums::UIShipYardStats_UnFavorite, [favor] { favor(false); }, UIId);
+    controls.Bind(goToWorkshopButton, keys.workshop, [this] { GoToWorkshop(); }, UIId);
+    controls.Bind(buyForMoneyButton, keys.buy, [this] { BuyForMoney(); }, UIId);
+    if (keys.preview) controls.Bind(previewShipButton, *keys.preview, [this] { PreviewShip(); }, UIId);
+    controls.Bind(favoriteButton, keys.favorite, [favor] { favor(true); }, UIId);
+    controls.Bind(unFavoriteButton, keys.unFavorite, [favor] { favor(false); }, UIId);
     App::PlayerData().OnUpdate.Add(*this, [this](const std::string& path) {
         if (AffectsShips(path)) UpdateInfo(_shipID);
     });

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "core/components/BaseUI.h"
 #include "platform/widgets/AllWidgets.h"
+#include "ui/framework/UIEnums.h"
 
 namespace Quorvane {
 
@@ -32,7 +35,14 @@ public:
     static void BuyForEnoughShards(int shipID, std::optional<int> difshards, std::optional<int> difwood);
 
 protected:
+    /// The keys that the buttons are bound under. A panel without a preview button has no key for it.
+    struct ButtonKeys {
+        UIEnums workshop, buy, favorite, unFavorite;
+        std::optional<UIEnums> preview;
+    };
+
     void OnSpawn() override;
+    virtual ButtonKeys Keys() const;
     virtual void UpdateButtonsBlock(int shipId);
     virtual void GoToWorkshop();
     void UpdateFavoriteButtons(int shipId);
