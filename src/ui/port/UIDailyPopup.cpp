@@ -34,6 +34,12 @@ Color RarityColor(int shipId) {
                                                             : App::ViewData().ShipRarityColors.GetColorByRarity(rarity);
 }
 
+/// A gift's type and amount as the reports and the ship popup take them; empty and 0 for one that cannot be shown.
+std::pair<std::string, int> TypeAndValue(const Models::Reward* reward) {
+    const auto* view = reward ? reward->As<IRewardView>() : nullptr;
+    return view ? std::pair{view->GetType(), view->GetValue()} : std::pair{std::string(), 0};
+}
+
 }  // namespace
 
 // The classic window
@@ -133,10 +139,7 @@ Routine UIDailyPopup::WaitForVideo(Ref<UIDailyPopup> window) {
 
 void UIDailyPopup::Take(bool adsWatched, std::function<void(const Models::TransactionResult&)> then) {
     UIExtensions::SendUpDateDailyEvent();
-    const Models::Reward* reward = RewardOfDay(_currentDay);
-    const auto* view = reward ? reward->As<IRewardView>() : nullptr;
-    const std::string type = view ? view->GetType() : std::string();
-    const int value = view ? view->GetValue() : 0;
+    const auto [type, value] = TypeAndValue(RewardOfDay(_currentDay));
     App::DailyAwardService().TakeTodayReward(
         _currentDay, GetNode().Name(),
         [type, value, then = std::move(then)](const Models::TransactionResult& result) {
@@ -160,10 +163,7 @@ void UIDailyPopup::OnTakeX2() {
             AnalyticsData::VideoAdsWatchResult(result, name, "no_reward", 0);
             return;
         }
-        const Models::Reward* reward = RewardOfDay(_currentDay);
-        const auto* view = reward ? reward->As<IRewardView>() : nullptr;
-        const std::string type = view ? view->GetType() : std::string();
-        const int value = view ? view->GetValue() : 0;
+        const auto [type, value] = TypeAndValue(RewardOfDay(_currentDay));
         Take(ready, [result, name, type, value](const Models::TransactionResult&) {
             AnalyticsData::VideoAdsWatchResult(result, name, type, value);
         });
