@@ -163,7 +163,8 @@ private:
     const Rest::SparePartResponse& SingleEntry(int shipId) const;
     const Rest::SparePartResponse* FindEntry(int shipId) const;
     void Post(const std::string& path, std::function<void(const std::string&)> onAnswer, std::string failure);
-    void ApplyAnswer(const std::string& text, std::function<bool(const Rest::QueueResponse&)> before = {});
+    /// Whether the answer could be read and `before`, when given, let it be applied.
+    bool ApplyAnswer(const std::string& text, std::function<bool(const Rest::QueueResponse&)> before = {});
     /// Buys one more waiting or production slot. `route` is the backend's name for the purchase, `action` the one
     /// analytics knows it by.
     void PayForSlot(const Rest::ShipyardPriceResponse& price, const std::string& route, const std::string& action,

@@ -75,15 +75,17 @@ void NewUIShipYard::Post(const std::string& path, std::function<void(const std::
 }
 
 // An answer that cannot be read is a failure of its request, and changes nothing.
-void NewUIShipYard::ApplyAnswer(const std::string& text, std::function<bool(const Rest::QueueResponse&)> before) {
+bool NewUIShipYard::ApplyAnswer(const std::string& text, std::function<bool(const Rest::QueueResponse&)> before) {
     Rest::QueueResponse answer;
     try {
         answer = ParseAnswer<Rest::QueueResponse>(text);
     } catch (const Models::JsonError& error) {
-        return Log::Error("{}: the shipyard's answer cannot be read: {}", ScreenName(), error.what());
+        Log::Error("{}: the shipyard's answer cannot be read: {}", ScreenName(), error.what());
+        return false;
     }
-    if (before && !before(answer)) return;
+    if (before && !before(answer)) return false;
     RefreshShipyard(answer);
+    return true;
 }
 
 void NewUIShipYard::Sync(std::function<void()> callback) {
@@ -94,13 +96,7 @@ void NewUIShipYard::Sync(std::function<void()> callback) {
     Post(
         "api/Queue/sync",
         [this, callback = std::move(callback)](const std::string& text) {
-            Rest::QueueResponse answer;
-            try {
-                answer = ParseAnswer<Rest::QueueResponse>(text);
-            } catch (const Models::JsonError& error) {
-                return Log::Error("{} FAIL SYNC ", error.what());
-            }
-            RefreshShipyard(answer);
+            if (!ApplyAnswer(text)) return;
             isSyncing = false;
             if (callback) callback();
             StaticSynced.Raise();
