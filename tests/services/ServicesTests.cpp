@@ -13,6 +13,7 @@
 #include "services/analytics/AnalyticsData.h"
 #include "support/Pointer.h"
 #include "support/WholeGame.h"
+#include "ui/framework/PopupWindowService.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/windows/UIRateGame.h"
 #include "ui/port/MessageContoller.h"
@@ -101,8 +102,14 @@ TEST_F(OutwardServices, ThePlayersWordsCannotChangeWhereAMailGoes) {
 }
 
 TEST_F(OutwardServices, ARatingIsAskedForAtAGoodMomentAndThenOnceADay) {
-    const auto isAskedOnArrival = [] {
+    const auto isAskedOnArrival = [this] {
         App::UI().RateGame->Hide();
+        // The prompt waits in the popup queue behind whatever came before it, such as the day's gift.
+        Play(0.1);
+        while (PopupWindowBase* popup = App::PopupWindowService().CurrentPopup()) {
+            popup->Close();
+            Play(0.1);
+        }
         Messenger::Common().RaiseEvent<BayLoaded>();
         return App::UI().RateGame->Showed();
     };

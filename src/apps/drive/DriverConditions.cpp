@@ -1,7 +1,9 @@
 #include "apps/drive/Driver.h"
 #include "apps/drive/Probes.h"
 #include "base/Strings.h"
+#include "core/components/BaseUI.h"
 #include "platform/storage/Preferences.h"
+#include "ui/framework/PopupWindow.h"
 
 namespace Quorvane {
 namespace {
@@ -39,6 +41,15 @@ bool Compare(JsonView left, const std::string& relation, JsonView right) {
     throw std::invalid_argument(relation + " is no comparison");
 }
 
+/// The outermost screen or window that a node belongs to, or null.
+const Node* WindowOf(const Node& node) {
+    const Node* window = nullptr;
+    for (const Node* at = &node; at; at = at->Parent()) {
+        if (at->Get<BaseUI>() || at->Get<PopupWindowBase>()) window = at;
+    }
+    return window;
+}
+
 }  // namespace
 
 Driver::Condition Driver::ReadCondition(ScriptLine& line) {
@@ -61,9 +72,11 @@ Driver::Condition Driver::ReadCondition(ScriptLine& line) {
             const auto widgets = Visible();
             for (auto shown = widgets.begin(); shown != widgets.end(); ++shown) {
                 if (!Strings::Contains(shown->text, text)) continue;
+                // A window's own glows and frames may lie over its texts; another window's may not.
+                const Node* window = WindowOf(*shown->node);
                 const auto cover = std::find_if(shown + 1, widgets.end(), [&](const VisibleWidget& over) {
-                    const bool kin = over.node->IsUnder(*shown->node) || shown->node->IsUnder(*over.node);
-                    return !kin && !over.isControl && !shown->rect.Intersection(over.rect).Empty();
+                    const bool own = window ? over.node->IsUnder(*window) : over.node->IsUnder(*shown->node);
+                    return !own && !over.isControl && !shown->rect.Intersection(over.rect).Empty();
                 });
                 if (cover == widgets.end()) return true;
                 seen = shown->text + " lies under " + cover->path;

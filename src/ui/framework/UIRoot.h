@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "core/ModelNames.h"
 #include "core/components/BaseUI.h"
@@ -198,6 +199,8 @@ private:
     void UpdateBattleScreens();
     void UpdatePortScreens();
     bool IsIn(std::initializer_list<UIState> states) const;
+    /// Opens one of the windows below through the popup queue.
+    void QueueWindow(std::vector<Ref<BaseUI>> windows, std::function<void()> show);
 
     UIState _state = UIState::Unknown;
     std::optional<NewLevelData> _newLevelData;

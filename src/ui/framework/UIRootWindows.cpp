@@ -7,6 +7,7 @@
 #include "tutorial/TutorialHandler.h"
 #include "ui/framework/AllScreens.h"
 #include "ui/framework/PopupWindowService.h"
+#include "ui/framework/QueuedWindow.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/UISound.h"
 #include "ui/framework/widgets/UIExtensions.h"
@@ -107,7 +108,7 @@ void UIRoot::HideRatings() {
 }
 
 void UIRoot::ShowSocialPopup() {
-    SocialPopup->Show();
+    QueueWindow({SocialPopup}, [this] { ShowInFront(*SocialPopup); });
 }
 
 void UIRoot::HideSocialPopup() {
@@ -127,8 +128,16 @@ void UIRoot::HideTableBattle() {
 }
 
 void UIRoot::ShowRateGame() {
-    RateGame->Show();
-    UISound::Post("UI_WindowOpen");
+    QueueWindow({RateGame, RateStars}, [this] { ShowInFront(*RateGame); });
+}
+
+// The port opens several windows on arrival, each from its own handler: they come one after another, in the order
+// asked for, and never one under another.
+void UIRoot::QueueWindow(std::vector<Ref<BaseUI>> windows, std::function<void()> show) {
+    QueuedWindowData data;
+    data.windows = std::move(windows);
+    data.show = Guard(std::move(show));
+    App::PopupWindowService().ShowPopup(ObjectTemplate{"QueuedWindow"}, std::move(data), false);
 }
 
 void UIRoot::ShowRateStars() {
