@@ -120,7 +120,10 @@ void UIMainMenu::OnShow() {
     Boot::WaitFrames(1, _showing, [this] {
         if (GetNode().IsActiveInTree()) RefreshTournament();
     });
-    _shipTreeStats->SetShipId(App::Backend().CurrentShipIndex());
+    const int current = App::Backend().CurrentShipIndex();
+    _shipTreeStats->SetShipId(current);
+    // The ship last looked at elsewhere, one for sale or the shipyard's, gives way to the one that the panel names.
+    if (auto* map = App::MapMenu(); map && map->ViewedShip() != current) map->ViewShip(current);
     shipsPanel->Init(shipsPanel->CurrentTab());
     shipsPanel->ShipSelected.Add(_showing, [this](int shipId) {
         _shipTreeStats->SetShipId(shipId);

@@ -4,6 +4,7 @@
 #include "backend/Backend.h"
 #include "model/PlayerData.h"
 #include "platform/input/Input.h"
+#include "presentation/cameras/MapMenu.h"
 #include "support/LayoutFaults.h"
 #include "support/WholeGame.h"
 #include "ui/framework/AllScreens.h"
@@ -109,3 +110,19 @@ TEST_F(MainMenuScreen, NothingOnItIsCutOrOverlaps) {
 }
 
 }  // namespace
+
+TEST_F(MainMenuScreen, ThePortShowsTheShipThatThePanelNamesWhenTheMenuComesBack) {
+    // The port opens on the ships for sale and looks at the first of them; the favourites hold none.
+    App::UIManager().TestClick(UIEnums::UIMainMenu_Tab, static_cast<int>(MainMenuTabs::TabsIndex::Shop));
+    Play(0.2);
+    const int current = App::Backend().CurrentShipIndex();
+    ASSERT_NE(App::MapMenu()->ViewedShip(), current);
+    App::UIManager().TestClick(UIEnums::UIMainMenu_Tab, static_cast<int>(MainMenuTabs::TabsIndex::Favorites));
+    Play(0.2);
+
+    Menu().Hide();
+    Play(0.2);
+    Menu().Show();
+    Play(0.2);
+    EXPECT_EQ(App::MapMenu()->ViewedShip(), current);
+}
