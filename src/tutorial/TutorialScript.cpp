@@ -7,6 +7,9 @@ namespace {
 using enum TutorialEnums;
 using State = UIRoot::UIState;
 
+// Toward the right end of the Battle button, so that the hand leaves its word readable.
+constexpr Vec3 BesideBattle{130, -20, 0};
+
 /// Writes one step's record. A step holds input unless it says otherwise, and its words are "tutorial_" and its name.
 class Authored {
 public:
@@ -139,7 +142,7 @@ TutorialSegment SecondBattle() {
                 Authored(step_16, step_17, State::Main).WithNext().Saves(),
                 Authored(step_17, step_17_1_QRemind, State::Main)
                     .InDuel()
-                    .Point(UIEnums::UIMainHeader_StartBattle, PointLeftUp)
+                    .Point(UIEnums::UIMainHeader_StartBattle, PointLeftUp, BesideBattle)
                     .Skippable(),
                 Authored(step_17_1_QRemind, step_18, State::WaitTutor).InDuel().Silent().FreeInput().Skippable(),
                 Authored(step_18, step_19, State::Battle).InDuel().Silent().FreeInput().Skippable().Saves(),
@@ -148,33 +151,34 @@ TutorialSegment SecondBattle() {
 
 TutorialSegment Workshop() {
     using enum ArrowMotion;
-    return {
-        .description = "workshop",
-        .steps = {
-            Authored(step_19, step_19_workshop_1, State::Main)
-                .Point(UIEnums::UIMainMenu_GoToWorkshopButton, PointLeftDown, {}, MainMenuStats),
-            Authored(step_19_workshop_1, step_20, State::Workshop)
-                .Dialog(230, 0)
-                .Point(UIEnums::UIWorkshop_UpgradeHull, PointLeftUp)
-                .Allow({UIEnums::UIWorkshop_togglegroupWorkShop_Button}),
-            // A restart in the workshop resumes in the port, which leads back to it: there is money for a second
-            // upgrade and its skip. Any part will do, as the hull may still be in the yard.
-            Authored(step_20, step_21, State::Workshop)
-                .Dialog(-200, 0)
-                .Point(UIEnums::UIWorkshop_StartUpgradeButton, PointRightDown)
-                .Allow({UIEnums::UIWorkshop_UpgradeSpeedButton, UIEnums::UIWorkshop_UpgradeMobilityButton}),
-            Authored(step_21, step_22, State::Workshop)
-                .Dialog(-200, 0)
-                .Point(UIEnums::UIWorkshop_SkipUpgradeButton, PointRightDown)
-                .Allow({UIEnums::UIWorkshop_SkipSpeedButton, UIEnums::UIWorkshop_SkipMobilityButton}),
-            Authored(step_22, step_23, State::Workshop)
-                .Dialog(-200, 0)
-                .Point(UIEnums::UIWorkshop_backbutton, PointLeftUp)
-                .Saves(),
-            Authored(step_23, step_24, State::Main).Point(UIEnums::UIMainHeader_StartBattle, PointLeftUp).Skippable(),
-            // Never shown: the arrival in the port finishes it before the port's screen is up.
-            Authored(step_24, step_25, State::Main).Silent().FreeInput().Skippable().Saves(),
-        }};
+    return {.description = "workshop",
+            .steps = {
+                Authored(step_19, step_19_workshop_1, State::Main)
+                    .Point(UIEnums::UIMainMenu_GoToWorkshopButton, PointLeftDown, {}, MainMenuStats),
+                Authored(step_19_workshop_1, step_20, State::Workshop)
+                    .Dialog(230, 0)
+                    .Point(UIEnums::UIWorkshop_UpgradeHull, PointLeftUp)
+                    .Allow({UIEnums::UIWorkshop_togglegroupWorkShop_Button}),
+                // A restart in the workshop resumes in the port, which leads back to it: there is money for a second
+                // upgrade and its skip. Any part will do, as the hull may still be in the yard.
+                Authored(step_20, step_21, State::Workshop)
+                    .Dialog(-200, 0)
+                    .Point(UIEnums::UIWorkshop_StartUpgradeButton, PointRightDown)
+                    .Allow({UIEnums::UIWorkshop_UpgradeSpeedButton, UIEnums::UIWorkshop_UpgradeMobilityButton}),
+                Authored(step_21, step_22, State::Workshop)
+                    .Dialog(-200, 0)
+                    .Point(UIEnums::UIWorkshop_SkipUpgradeButton, PointRightDown)
+                    .Allow({UIEnums::UIWorkshop_SkipSpeedButton, UIEnums::UIWorkshop_SkipMobilityButton}),
+                Authored(step_22, step_23, State::Workshop)
+                    .Dialog(-200, 0)
+                    .Point(UIEnums::UIWorkshop_backbutton, PointLeftUp)
+                    .Saves(),
+                Authored(step_23, step_24, State::Main)
+                    .Point(UIEnums::UIMainHeader_StartBattle, PointLeftUp, BesideBattle)
+                    .Skippable(),
+                // Never shown: the arrival in the port finishes it before the port's screen is up.
+                Authored(step_24, step_25, State::Main).Silent().FreeInput().Skippable().Saves(),
+            }};
 }
 
 TutorialSegment Shipyard() {
