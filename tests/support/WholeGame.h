@@ -12,6 +12,7 @@
 #include "server/Host.h"
 #include "support/TempFolder.h"
 #include "tutorial/TutorialProgress.h"
+#include "ui/framework/PopupWindowService.h"
 
 /// The real game on a real backend, for tests that need to reach inside it. What a player can see and do is tested
 /// in tests/play.
@@ -44,6 +45,19 @@ public:
         const Subscription arrival =
             Quorvane::Messenger::Common().Subscribe<Quorvane::GameStarted>([&] { arrived = true; });
         return PlayUntil([&] { return arrived; });
+    }
+
+    /// A new run that has come up in the port and let its screens settle: where most tests of the port begin.
+    [[nodiscard]] bool LaunchToPort() {
+        Launch();
+        if (!ReachPort()) return false;
+        Play(0.5);
+        return true;
+    }
+
+    /// Closes the popups with which the port greets a player; they would take the taps and the back key first.
+    static void ClosePopups() {
+        while (auto* popup = Quorvane::App::PopupWindowService().CurrentPopup()) popup->Close();
     }
 
     /// Requests in flight finish before the clock moves on.

@@ -15,11 +15,7 @@ using UIState = UIRoot::UIState;
 namespace {
 
 struct UIRootInPort : testing::Test, WholeGame {
-    void SetUp() override {
-        Launch();
-        ASSERT_TRUE(ReachPort());
-        Play(0.5);
-    }
+    void SetUp() override { ASSERT_TRUE(LaunchToPort()); }
 
     /// Closes every queued popup, and answers how many were the win bonus's.
     int ClosePopups() {

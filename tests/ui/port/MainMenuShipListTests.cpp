@@ -17,9 +17,7 @@ namespace {
 
 struct MainMenuShipList : testing::Test, WholeGame {
     void SetUp() override {
-        Launch();
-        ASSERT_TRUE(ReachPort());
-        Play(0.5);
+        ASSERT_TRUE(LaunchToPort());
         ASSERT_EQ(App::UI().State(), UIRoot::UIState::Main);
         App::UI().MainMenu->shipsPanel->ShipSelected.Add(selections, [this](int id) { selected.push_back(id); });
     }

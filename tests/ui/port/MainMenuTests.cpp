@@ -21,12 +21,9 @@ namespace {
 
 struct MainMenuScreen : testing::Test, WholeGame {
     void SetUp() override {
-        Launch();
-        ASSERT_TRUE(ReachPort());
-        Play(0.5);
+        ASSERT_TRUE(LaunchToPort());
         ASSERT_EQ(App::UI().State(), UIRoot::UIState::Main);
-        // The port greets a new player with popups, which would take the back key first.
-        while (auto* popup = App::PopupWindowService().CurrentPopup()) popup->Close();
+        ClosePopups();
         Play(0.2);
     }
 

@@ -13,11 +13,7 @@ using namespace Quorvane;
 namespace {
 
 struct PortPanels : testing::Test, WholeGame {
-    void SetUp() override {
-        Launch();
-        ASSERT_TRUE(ReachPort());
-        Play(0.5);
-    }
+    void SetUp() override { ASSERT_TRUE(LaunchToPort()); }
 
     static UIMoney& Panel() { return *App::UI().UIMoneyMain; }
     static void SetSilver(int silver) { ASSERT_TRUE(App::PlayerData().Update("money/silver", silver).Success); }

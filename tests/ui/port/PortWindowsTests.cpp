@@ -54,11 +54,7 @@ TEST(PortWindowRules, TheCommunityIsOfferedFromItsLevelUntilItsLimit) {
 
 class PortWindows : public testing::Test, protected WholeGame {
 protected:
-    void SetUp() override {
-        Launch();
-        ASSERT_TRUE(ReachPort());
-        Play(0.5);
-    }
+    void SetUp() override { ASSERT_TRUE(LaunchToPort()); }
 
     std::string Analytics() {
         std::ifstream file(folder.Path() / "analytics.jsonl");

@@ -18,10 +18,8 @@ namespace {
 
 struct ShipBoughtPopup : testing::Test, WholeGame {
     void SetUp() override {
-        Launch();
-        ASSERT_TRUE(ReachPort());
-        Play(0.5);
-        while (auto* popup = App::PopupWindowService().CurrentPopup()) popup->Close();
+        ASSERT_TRUE(LaunchToPort());
+        ClosePopups();
         auto& player = App::PlayerData();
         ASSERT_TRUE(player.Update("ships/1", player.Common().StateShipData).Success);
         App::UI().MainMenu->shipsPanel->ShipSelected.Add(selections, [this](int id) { selected.push_back(id); });

@@ -46,7 +46,7 @@ struct ShopGame : WholeGame {
         StartGame({.backendUrl = BackendUrl()});
         ASSERT_TRUE(ReachPort());
         Play(0.5);
-        while (auto* popup = App::PopupWindowService().CurrentPopup()) popup->Close();
+        ClosePopups();
         Play(0.1);
     }
 

@@ -35,10 +35,8 @@ namespace {
 /// The port of a new player, whose first ship is id 0, with the workshop open on its selection.
 struct WorkshopInPort : testing::Test, WholeGame {
     void SetUp() override {
-        Launch();
-        ASSERT_TRUE(ReachPort());
-        Play(0.5);
-        while (auto* popup = App::PopupWindowService().CurrentPopup()) popup->Close();
+        ASSERT_TRUE(LaunchToPort());
+        ClosePopups();
         App::UI().ShowWorkshop();
         Play(1.5);
     }
