@@ -10,10 +10,6 @@ std::string CommandsQueue::Name() const {
     return _name.empty() ? SimpleTypeName(typeid(*this)) : _name;
 }
 
-void CommandsQueue::AddCommand(std::shared_ptr<ICommandResult> command) {
-    if (command) _queue.push_back(std::move(command));
-}
-
 void CommandsQueue::StartExecute(std::function<void()> onSuccess, std::function<void()> onFailure,
                                  bool clearOnAllDone) {
     _onSuccess = std::move(onSuccess);
@@ -29,13 +25,6 @@ void CommandsQueue::OnAllCommandsDone(bool result) {
     AllCommandsDone.Raise(result);
     if (_clearOnAllDone) AllCommandsDone.Clear();
     if (callback) callback();
-}
-
-ICommandResult* CommandsQueue::TakeNext() {
-    if (_queue.empty()) return nullptr;
-    _started.push_back(std::move(_queue.front()));
-    _queue.pop_front();
-    return _started.back().get();
 }
 
 void CommandsQueueSequential::ExecuteCommands() {

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "core/commands/CommandResult.h"
 #include "core/commands/Flow.h"
@@ -23,9 +21,9 @@ public:
     std::string Name() const;
 
     /// Null is ignored.
-    void AddCommand(std::shared_ptr<ICommandResult> command);
-    size_t Count() const { return _queue.size(); }
-    void Clear() { _queue.clear(); }
+    void AddCommand(std::shared_ptr<ICommandResult> command) { _steps.Add(std::move(command)); }
+    size_t Count() const { return _steps.Count(); }
+    void Clear() { _steps.Clear(); }
 
     /// With `clearOnAllDone`, the handlers of `AllCommandsDone` hear this run alone.
     void StartExecute(std::function<void()> onSuccess = {}, std::function<void()> onFailure = {},
@@ -35,12 +33,11 @@ protected:
     virtual void ExecuteCommands() = 0;
     void OnAllCommandsDone(bool result);
     /// The next command, or null.
-    ICommandResult* TakeNext();
+    ICommandResult* TakeNext() { return _steps.TakeNext(); }
 
 private:
     std::string _name;
-    std::deque<std::shared_ptr<ICommandResult>> _queue;
-    std::vector<std::shared_ptr<ICommandResult>> _started;
+    FlowSteps<ICommandResult> _steps;
     std::function<void()> _onSuccess;
     std::function<void()> _onFailure;
     bool _clearOnAllDone = false;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <deque>
 #include <memory>
+#include <vector>
 
 #include "base/Lifetime.h"
 
@@ -18,6 +20,31 @@ public:
 protected:
     void KeepAlive();
     void LetGo();
+};
+
+/// The steps of a queue: those that wait their turn, and those that have started, which the queue keeps since a
+/// step may go on working after it has reported done.
+template <class Step>
+class FlowSteps {
+public:
+    /// Null is ignored.
+    void Add(std::shared_ptr<Step> step) {
+        if (step) _waiting.push_back(std::move(step));
+    }
+    /// Starts the next step and answers it; null when none waits.
+    Step* TakeNext() {
+        if (_waiting.empty()) return nullptr;
+        _started.push_back(std::move(_waiting.front()));
+        _waiting.pop_front();
+        return _started.back().get();
+    }
+    /// The steps that have not started yet.
+    size_t Count() const { return _waiting.size(); }
+    void Clear() { _waiting.clear(); }
+
+private:
+    std::deque<std::shared_ptr<Step>> _waiting;
+    std::vector<std::shared_ptr<Step>> _started;
 };
 
 }  // namespace Quorvane

@@ -2,17 +2,6 @@
 
 namespace Quorvane {
 
-void ProcCommands::AddCommand(std::shared_ptr<ICommand> command) {
-    if (command) _queue.push_back(std::move(command));
-}
-
-ICommand* ProcCommands::TakeNext() {
-    if (_queue.empty()) return nullptr;
-    _started.push_back(std::move(_queue.front()));
-    _queue.pop_front();
-    return _started.back().get();
-}
-
 void ProcSequenceCommands::Clear() {
     ProcCommands::Clear();
     ICommand* released = _currentActive;

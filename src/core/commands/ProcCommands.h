@@ -1,8 +1,6 @@
 #pragma once
 
-#include <deque>
 #include <memory>
-#include <vector>
 
 #include "core/commands/Command.h"
 #include "core/commands/Flow.h"
@@ -15,7 +13,7 @@ public:
     Event<> AllCommandsDone;
 
     /// Null is ignored.
-    void AddCommand(std::shared_ptr<ICommand> command);
+    void AddCommand(std::shared_ptr<ICommand> command) { _steps.Add(std::move(command)); }
 
     template <class Step, class... Args>
     void Add(Args&&... args) {
@@ -23,19 +21,18 @@ public:
     }
 
     /// The steps that have not started yet.
-    size_t Count() const { return _queue.size(); }
-    virtual void Clear() { _queue.clear(); }
+    size_t Count() const { return _steps.Count(); }
+    virtual void Clear() { _steps.Clear(); }
     void StartExecute() { ExecuteCommands(); }
 
 protected:
     virtual void ExecuteCommands() = 0;
     virtual void OnAllCommandsDone() { AllCommandsDone.Raise(); }
     /// The next step, or null.
-    ICommand* TakeNext();
+    ICommand* TakeNext() { return _steps.TakeNext(); }
 
 private:
-    std::deque<std::shared_ptr<ICommand>> _queue;
-    std::vector<std::shared_ptr<ICommand>> _started;  // A step may go on working after it has reported done.
+    FlowSteps<ICommand> _steps;
 };
 
 /// Runs its steps one after another, each when the one before has reported done.
