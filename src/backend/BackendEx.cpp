@@ -7,6 +7,7 @@
 #include "model/builders/BattleEntityBuilder.h"
 #include "model/rules/BattleAwards.h"
 #include "model/rules/Condition.h"
+#include "model/rules/Reward.h"
 #include "model/rules/RewardHelper.h"
 
 namespace Quorvane {
@@ -87,6 +88,10 @@ TimeSpan GetWinBonusTimeLeft() {
 
 Models::RewardPtr GetBonusReward() {
     return HasWinBonus() ? App::CommonData().Awards.WinBonus.Reward : nullptr;
+}
+
+const Models::MoneyReward* GetFreeGoldReward() {
+    return dynamic_cast<const Models::MoneyReward*>(App::CommonData().Awards.FreeGold.Reward.get());
 }
 
 std::vector<ProductData>& OfferProducts() {

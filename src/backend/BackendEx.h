@@ -38,6 +38,8 @@ TimeSpan GetBronzeChestCommercialTimeLeft();
 TimeSpan GetWinBonusTimeLeft();
 /// Null while a win would bring none.
 Models::RewardPtr GetBonusReward();
+/// The money that a watched free-gold video brings; null when the awards data gives none.
+const Models::MoneyReward* GetFreeGoldReward();
 
 /// The shop's offers, in its order; the first two are the starter offers.
 std::vector<ProductData>& OfferProducts();

@@ -35,10 +35,6 @@ std::string Highlighted(const std::string& text) {
     return "<color=#FFC55D>" + text + "</color>";
 }
 
-const Models::MoneyReward* FreeGold() {
-    return dynamic_cast<const Models::MoneyReward*>(App::CommonData().Awards.FreeGold.Reward.get());
-}
-
 }  // namespace
 
 void UIAdditionalReward::RequestViews(std::function<void(const AdvDailyResponse&)> onAnswer,
@@ -136,7 +132,7 @@ void UIAdditionalReward::TakeFreeGold(const std::string& choice) {
     App::Backend().RewardFreeGold(Guard([this, choice](const Models::TransactionResult& result) {
         if (!result.Success) return;
         moneyRewardView->SetActive(true);
-        const auto* gold = FreeGold();
+        const auto* gold = BackendEx::GetFreeGoldReward();
         if (!gold) return;
         const Models::MoneyPrice income(gold->Kind, -gold->Value);
         AnalyticsData::ChangeMoney("commercial_view/freeGold", "commercial_view", income, GetNode().Name());
@@ -190,7 +186,7 @@ void UIAdditionalReward::FillOfferTexts() {
     show(silver.value_or(0), *x2Silver, *silverOnRewardView);
     show(experience.value_or(0), *x2Exp, *expOnRewardView);
 
-    const auto* gold = FreeGold();
+    const auto* gold = BackendEx::GetFreeGoldReward();
     const std::string goldText = gold ? std::to_string(gold->Value) : std::string();
     x2Gold->SetText(goldText);
     goldOnRewardView->SetText(goldText);

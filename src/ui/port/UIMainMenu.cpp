@@ -67,10 +67,6 @@ struct AdvViews {
     JSON_MEMBERS(AdvDailyViews)
 };
 
-const Models::MoneyReward* FreeGoldReward() {
-    return dynamic_cast<const Models::MoneyReward*>(App::CommonData().Awards.FreeGold.Reward.get());
-}
-
 }  // namespace
 
 // Spawn, show and hide
@@ -268,7 +264,7 @@ void UIMainMenu::OnFreeGoldVideo(int outcome) {
     const std::string place = GetNode().Name();
     if (result == AdShowResult::Finished) {
         App::Backend().RewardFreeGold([result, place](const Models::TransactionResult& taken) {
-            const auto* reward = FreeGoldReward();
+            const auto* reward = BackendEx::GetFreeGoldReward();
             if (!taken.Success || !reward) return;
             AnalyticsData::ChangeMoney("commercial_view/freeGold", "commercial_view",
                                        Models::MoneyPrice(reward->Kind, -reward->Value), place);

@@ -1,10 +1,10 @@
 #include "ui/shop/FreeGoldInBank.h"
 
 #include "backend/Backend.h"
+#include "backend/BackendEx.h"
 #include "base/Log.h"
 #include "core/App.h"
 #include "core/boot/Boot.h"
-#include "model/CommonData.h"
 #include "model/Names.h"
 #include "model/rules/Price.h"
 #include "model/rules/Reward.h"
@@ -17,17 +17,9 @@
 
 namespace Quorvane {
 
-namespace {
-
-const Models::MoneyReward* FreeGoldReward() {
-    return dynamic_cast<const Models::MoneyReward*>(App::CommonData().Awards.FreeGold.Reward.get());
-}
-
-}  // namespace
-
 void FreeGoldInBank::OnCreate() {
     button->Clicked.Add(this, &FreeGoldInBank::GetFreeGold);
-    const auto* gold = FreeGoldReward();
+    const auto* gold = BackendEx::GetFreeGoldReward();
     amount->SetText(gold ? "+" + std::to_string(gold->Value) : "");
 }
 
@@ -50,7 +42,7 @@ void FreeGoldInBank::GetFreeGold() {
     App::Ads().ShowRewarded(Guard([name, place](AdShowResult result) {
         if (result != AdShowResult::Finished) return AnalyticsData::VideoAdsWatchResult(result, place, "no_reward", 0);
         App::Backend().RewardFreeGold([name, place, result](const Models::TransactionResult& taken) {
-            const auto* gold = FreeGoldReward();
+            const auto* gold = BackendEx::GetFreeGoldReward();
             if (!taken.Success || !gold || gold->Type != Models::RewardTypes::Money)
                 return AnalyticsData::VideoAdsWatchResult(result, place, "no_reward", 0);
             Models::MoneyPrice gained(gold->Kind, -gold->Value);
