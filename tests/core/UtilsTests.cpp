@@ -27,6 +27,8 @@ TEST(Utils, TextsAreSpelledOut) {
     EXPECT_EQ(Utils::ArabicNumToRomanText(1994), "MCMXCIV");
     EXPECT_EQ(Utils::ArabicNumToRomanText(0), "");
     EXPECT_EQ(Utils::TimeSpanStr(TimeSpan::FromSeconds(3725)), "2:05");
+    EXPECT_EQ(Utils::ClockTimeStr(TimeSpan::FromHours(25) + TimeSpan::FromSeconds(4)), "01:00:04");
+    EXPECT_EQ(Utils::ClockTimeStr(TimeSpan::FromSeconds(-3)), "00:00:00");
     EXPECT_EQ(StringFast().S(TimeSpan::FromSeconds(86'490)).A(" ").A(-45).Replace("4", "44").ToString(),
               "1d 1m 30s -445");
     EXPECT_EQ(AppVersion::FromString("1.x.3.9").ToString(), "1.0.3");

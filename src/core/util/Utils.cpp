@@ -88,6 +88,11 @@ std::string TimeSpanStr(TimeSpan span) {
     return Format("{0}:{1:D2}", span.Minutes(), span.Seconds());
 }
 
+std::string ClockTimeStr(TimeSpan span) {
+    span = std::max(span, TimeSpan{});
+    return Format("{0:D2}:{1:D2}:{2:D2}", span.Hours(), span.Minutes(), span.Seconds());
+}
+
 float SoundLinearToDecibel(float linear) {
     constexpr float Inaudible = 0.0001f;
     return linear > Inaudible ? 20 * std::log10(Math::Clamp01(linear)) : -80;

@@ -56,6 +56,8 @@ Vec3 GetDragWorldPos(RectTransform& transform, Vec2 pointerPosition);
 double SecondsNow();
 /// "1:05". Hours are dropped.
 std::string TimeSpanStr(TimeSpan span);
+/// "01:00:04", the way the countdowns show what is left: whole days are dropped, and a span past its end shows 0.
+std::string ClockTimeStr(TimeSpan span);
 /// Silence is -80.
 float SoundLinearToDecibel(float linear);
 float SoundDecibelToLinear(float decibels);

@@ -5,6 +5,7 @@
 #include "base/Format.h"
 #include "core/App.h"
 #include "core/localization/Localization.h"
+#include "core/util/Utils.h"
 #include "core/view/ViewData.h"
 #include "model/Names.h"
 #include "model/PlayerData.h"
@@ -123,11 +124,6 @@ void NewShipYardSlot::ChangeState(std::optional<TimeSpan> eTime) {
     if (eTime) _countdown = StartRoutine(TimeLeft(_yard->GetDelayTime(shipId), eTime));
 }
 
-std::string NewShipYardSlot::TimeText(TimeSpan left) {
-    if (left.ticks < 0) left = {};
-    return fmt::format("{:02}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds());
-}
-
 int NewShipYardSlot::SkipPrice(TimeSpan left, TimeSpan overall, int fullPrice) {
     const int64_t percent = overall.ticks == 0 ? 0 : std::max<int64_t>(left.ticks * 100 / overall.ticks, 0);
     return static_cast<int>(std::nearbyint(static_cast<double>(percent) * 0.01 * fullPrice));
@@ -136,7 +132,7 @@ int NewShipYardSlot::SkipPrice(TimeSpan left, TimeSpan overall, int fullPrice) {
 Routine NewShipYardSlot::TimeLeft(TimeSpan overallTime, std::optional<TimeSpan> eTime) {
     while (eTime && eTime->ticks >= 0) {
         *eTime = *eTime - TimeSpan::FromSeconds(1);
-        progressTime->SetText(TimeText(*eTime));
+        progressTime->SetText(Utils::ClockTimeStr(*eTime));
         currentGoldForSkip = SkipPrice(*eTime, overallTime, _yard->GetMyPriceForSkip());
         goldForSkipProgressTime->SetText(std::to_string(currentGoldForSkip));
         co_await Wait::Seconds(1);

@@ -54,8 +54,6 @@ public:
     void InfoButtonIsPressed();
     void OnClick();
 
-    /// The text of a countdown: whole days are not shown.
-    static std::string TimeText(TimeSpan left);
     /// The gold of skipping a job with `left` of `overall` to go, at the full price `fullPrice`.
     static int SkipPrice(TimeSpan left, TimeSpan overall, int fullPrice);
 

@@ -6,6 +6,7 @@
 #include "core/App.h"
 #include "core/boot/Boot.h"
 #include "core/localization/Localization.h"
+#include "core/util/Utils.h"
 #include "core/view/ViewData.h"
 #include "model/CommonData.h"
 #include "model/PlayerData.h"
@@ -24,10 +25,6 @@ constexpr int VipCardBarLeast = 45;
 
 void OpenScreen(ChestsType type, bool fast) {
     App::UI().ChestView->Init(type, fast, false);
-}
-
-std::string TimeText(TimeSpan left) {
-    return fmt::format("{:02}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds());
 }
 
 }  // namespace
@@ -129,13 +126,13 @@ void UIChestFreeItem::CheckTimer() {
     }
     _chestTimer->SetActive(true);
     _openBtn->GetNode().SetActive(false);
-    _chestTimerTxt->SetText(TimeText(left));
+    _chestTimerTxt->SetText(Utils::ClockTimeStr(left));
     _timer = Boot::OnSecondTick().Subscribe([this] { UpdateTimer(); });
 }
 
 void UIChestFreeItem::UpdateTimer() {
     const TimeSpan left = BackendEx::GetBronzeChestCommercialTimeLeft();
-    if (left.TotalSeconds() > 0) return _chestTimerTxt->SetText(TimeText(left));
+    if (left.TotalSeconds() > 0) return _chestTimerTxt->SetText(Utils::ClockTimeStr(left));
     _openBtn->GetNode().SetActive(true);
     _chestTimer->SetActive(false);
 }

@@ -7,6 +7,7 @@
 #include "core/App.h"
 #include "core/boot/Boot.h"
 #include "core/localization/Localization.h"
+#include "core/util/Utils.h"
 #include "core/view/ViewData.h"
 #include "model/CommonData.h"
 #include "model/PlayerData.h"
@@ -33,10 +34,6 @@ constexpr int PreviewSize = 100, RewardSize = 150;
 constexpr int Passes = 5, StopPass = 3;
 /// Twenty points of VIP show however few are needed, so that a start is seen.
 constexpr int VipBarLeast = 20;
-
-std::string TimeText(TimeSpan left) {
-    return fmt::format("{:02}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds());
-}
 
 const IRewardView* ViewOf(const Models::RewardPtr& reward) {
     return reward ? reward->As<IRewardView>() : nullptr;
@@ -324,7 +321,7 @@ void UIChestView::SetPointInfo(const Models::RewardPtr& bonus) {
 }
 
 void UIChestView::ShowTimeLeft() {
-    inactiveOpenText->SetText(TimeText(BackendEx::GetBronzeChestCommercialTimeLeft()));
+    inactiveOpenText->SetText(Utils::ClockTimeStr(BackendEx::GetBronzeChestCommercialTimeLeft()));
 }
 
 void UIChestView::UpdateTimer(int) {

@@ -149,9 +149,7 @@ TEST_F(ShipyardInPort, RowsPutFinishedJobsFirstAndShowTheSlotsThatLevelsBring) {
     EXPECT_EQ(App::PlayerData().Player().Money.Gold, gold);
 }
 
-TEST(ShipyardSlot, CountsDownWithoutDaysAndPricesTheSkipByWholePercent) {
-    EXPECT_EQ(NewShipYardSlot::TimeText(TimeSpan::FromHours(25) + TimeSpan::FromSeconds(4)), "01:00:04");
-    EXPECT_EQ(NewShipYardSlot::TimeText(TimeSpan::FromSeconds(-3)), "00:00:00");
+TEST(ShipyardSlot, PricesTheSkipByWholePercent) {
     const struct {
         TimeSpan left;
         TimeSpan overall;

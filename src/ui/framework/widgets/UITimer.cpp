@@ -1,6 +1,7 @@
 #include "ui/framework/widgets/UITimer.h"
 
 #include "base/Format.h"
+#include "core/util/Utils.h"
 
 namespace Quorvane {
 
@@ -19,8 +20,7 @@ Routine UITimer::CountDown(TimeSpan leftTime) {
 }
 
 void UITimer::ShowTime(TimeSpan time) {
-    time = std::max(time, TimeSpan{});
-    timerText->SetText(Format("{0:D2}:{1:D2}:{2:D2}", time.Hours(), time.Minutes(), time.Seconds()));
+    timerText->SetText(Utils::ClockTimeStr(time));
 }
 
 }  // namespace Quorvane
