@@ -83,7 +83,7 @@ void CorsairTakeGold::InitCorsairTakeGoldFunc(CorsairPatent typeOfPatent) {
         const Models::CorsairData& data = PatentData(typeOfPatent);
         const int days = data.Counters.Amount.Maximum;
         maxDays = days - 1;
-        const auto* view = data.Reward ? data.Reward->As<IRewardView>() : nullptr;
+        const auto* view = ViewOf(data.Reward);
         goldAmount = view ? view->GetValue() : 0;
         currentDay = days - PatentState(typeOfPatent).Amount;
     }
@@ -117,7 +117,7 @@ void CorsairTakeGold::TakeItFunc() {
                      if (!result.Success) return;
                      const auto& data = App::CommonData().Awards;
                      const auto& reward = shortPatent ? data.Corsair7.Reward : data.Corsair21.Reward;
-                     const auto* view = reward ? reward->As<IRewardView>() : nullptr;
+                     const auto* view = ViewOf(reward);
                      if (view && view->GetType() == "money") {
                          AnalyticsData::ChangeMoney(
                              award, award, Models::MoneyPrice(view->GetKind(), -view->GetValue()), GetNode().Name());

@@ -21,10 +21,6 @@ namespace Quorvane {
 
 namespace {
 
-const IRewardView* ViewOf(const Models::RewardPtr& reward) {
-    return reward ? reward->As<IRewardView>() : nullptr;
-}
-
 const BackgroundShipViewData* FindBackground(const std::vector<BackgroundShipViewData>& list, ShipPriceType type) {
     const auto found = std::ranges::find(list, type, &BackgroundShipViewData::priceType);
     return found == list.end() ? nullptr : &*found;

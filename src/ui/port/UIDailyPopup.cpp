@@ -36,7 +36,7 @@ Color RarityColor(int shipId) {
 
 /// A gift's type and amount as the reports and the ship popup take them; empty and 0 for one that cannot be shown.
 std::pair<std::string, int> TypeAndValue(const Models::Reward* reward) {
-    const auto* view = reward ? reward->As<IRewardView>() : nullptr;
+    const auto* view = ViewOf(reward);
     return view ? std::pair{view->GetType(), view->GetValue()} : std::pair{std::string(), 0};
 }
 

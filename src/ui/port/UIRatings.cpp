@@ -31,7 +31,7 @@ std::vector<const IRewardView*> ViewsOf(const Models::Reward* reward) {
     if (!reward) return views;
     if (reward->Type == "and") {
         for (const auto& child : reward->Children()) {
-            if (const auto* view = child ? child->As<IRewardView>() : nullptr) views.push_back(view);
+            if (const auto* view = ViewOf(child)) views.push_back(view);
         }
     } else if (const auto* view = reward->As<IRewardView>()) {
         views.push_back(view);

@@ -195,8 +195,7 @@ void ShipOfferWindow::OnSuccessBought(const Models::TransactionResult&) {
 
 void ConsumablesOfferWindow::Init(const Rest::OfferDataResponse& offer) {
     for (const auto& reward : RewardEx::ConvertToListReward({offer.Data.Reward})) {
-        if (const auto* view = reward ? reward->As<IRewardView>() : nullptr)
-            rewards->View(std::to_string(view->GetValue()), view->GetIcon());
+        if (const auto* view = ViewOf(reward)) rewards->View(std::to_string(view->GetValue()), view->GetIcon());
     }
 }
 

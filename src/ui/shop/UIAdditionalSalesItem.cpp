@@ -13,7 +13,7 @@ namespace Quorvane {
 void UIAdditionalSalesItem::Init() {
     UIInternalBuyObject::Init();
     _nameTxt->SetText(Loc("bank_item_" + _codeName));
-    const auto* view = _product->Reward ? _product->Reward->As<IRewardView>() : nullptr;
+    const auto* view = ViewOf(_product->Reward);
     const bool premium = _product->Reward && _product->Reward->Type == Models::RewardTypes::Premium;
     if (premium && view) {
         _offerTxt->SetText(UIAssistent::ConvertSecondsToTimeReduction(view->GetValue()));

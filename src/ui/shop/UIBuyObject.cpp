@@ -21,10 +21,6 @@ namespace Quorvane {
 
 namespace {
 
-const IRewardView* ViewOf(const Models::ShopItem& item) {
-    return item.Reward ? item.Reward->As<IRewardView>() : nullptr;
-}
-
 /// "5" before the name of a pack of five; nothing for a pack of one.
 std::string PackSize(int value) {
     return value < 2 ? std::string() : std::to_string(value);
@@ -62,7 +58,7 @@ void UIInternalBuyObject::Init() {
 
 void UIInternalBuyObject::Buy(std::function<void()> done) {
     if (!_price || !_price->Check(App::PlayerData())) return NotEnoughMoney(std::move(done));
-    const IRewardView* view = ViewOf(*_product);
+    const IRewardView* view = ViewOf(_product->Reward);
     const std::string type = _product->Reward ? _product->Reward->Type : "";
     const std::string path = "buy/" + type + "/" + (view ? view->GetKind() : "");
     App::BuyController().BuyProductForVirtual(
@@ -114,7 +110,7 @@ void UICountedShopItem::Buy(std::function<void()>) {
 
 void UIConsumableShopItem::Init() {
     UIInternalBuyObject::Init();
-    _reward = ViewOf(*_product);
+    _reward = ViewOf(_product->Reward);
     _count = PackSize(_reward ? _reward->GetValue() : 0);
     if (_icon && _reward) _icon->SetSprite(_reward->GetIcon());
     if (_type != _consumableType::Bombs && _reward) {
@@ -149,7 +145,7 @@ void UIAmmoShopItem::Init() {
     UIInternalBuyObject::Init();
     const auto* ammo = dynamic_cast<const Models::AmmoReward*>(_product->Reward.get());
     _count = PackSize(ammo ? ammo->Value : 0);
-    const IRewardView* view = ViewOf(*_product);
+    const IRewardView* view = ViewOf(_product->Reward);
     if (_icon && ammo && view) _icon->SetSprite(view->GetIcon());
     Show();
 }
@@ -161,7 +157,7 @@ int UIAmmoShopItem::Held() const {
 void UIResourceShopItem::Init() {
     UIInternalBuyObject::Init();
     _priceTxt->SetText(_price ? std::to_string(_price->Value) : "--");
-    const IRewardView* view = ViewOf(*_product);
+    const IRewardView* view = ViewOf(_product->Reward);
     _offerTxt->SetText(view ? std::to_string(view->GetValue()) : "");
 }
 

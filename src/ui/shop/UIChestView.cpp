@@ -35,10 +35,6 @@ constexpr int Passes = 5, StopPass = 3;
 /// Twenty points of VIP show however few are needed, so that a start is seen.
 constexpr int VipBarLeast = 20;
 
-const IRewardView* ViewOf(const Models::RewardPtr& reward) {
-    return reward ? reward->As<IRewardView>() : nullptr;
-}
-
 }  // namespace
 
 std::string ChestKind(ChestsType type) {

@@ -52,7 +52,7 @@ void UIVirtualBankItemController::Init() {
 void UIVirtualBankItemController::BuyForVirtual() {
     if (!price) return;
     if (!price->Check(App::PlayerData())) return UIBuyController::ShowNoMoneyDialog(price->Kind);
-    const auto* view = product->Reward ? product->Reward->As<IRewardView>() : nullptr;
+    const auto* view = ViewOf(product->Reward);
     const std::string type = product->Reward->Type;
     const std::string path = "buy/" + type + "/" + (view ? view->GetKind() : "");
     const Ref<UIBankItemView> card = _view;

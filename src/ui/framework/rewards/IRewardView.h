@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/ModelFwd.h"
 #include "platform/widgets/Sprite.h"
 
 namespace Quorvane {
@@ -22,5 +23,11 @@ public:
     /// Whether several of these add up to one amount.
     virtual bool GetMultiContains() const = 0;
 };
+
+/// The view of a reward; null for no reward, and for the kinds that are never shown.
+const IRewardView* ViewOf(const Moravel::Models::Reward* reward);
+inline const IRewardView* ViewOf(const Moravel::Models::RewardPtr& reward) {
+    return ViewOf(reward.get());
+}
 
 }  // namespace Quorvane

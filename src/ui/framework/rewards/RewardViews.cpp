@@ -25,6 +25,10 @@ void RegisterRewardViews() {
     });
 }
 
+const IRewardView* ViewOf(const Models::Reward* reward) {
+    return reward ? reward->As<IRewardView>() : nullptr;
+}
+
 Sprite NamedRewardIcon(const std::string& name) {
     return App::ViewData().GetNamedIcon(name);
 }
