@@ -94,6 +94,11 @@ const Models::MoneyReward* GetFreeGoldReward() {
     return dynamic_cast<const Models::MoneyReward*>(App::CommonData().Awards.FreeGold.Reward.get());
 }
 
+bool AnyShipLacking() {
+    return std::ranges::any_of(App::CommonData().ShipsMap,
+                               [](const auto& entry) { return App::Backend().LackShip(entry.first); });
+}
+
 std::vector<ProductData>& OfferProducts() {
     return Host().Get<OfferList>().products;
 }

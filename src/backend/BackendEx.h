@@ -40,6 +40,8 @@ TimeSpan GetWinBonusTimeLeft();
 Models::RewardPtr GetBonusReward();
 /// The money that a watched free-gold video brings; null when the awards data gives none.
 const Models::MoneyReward* GetFreeGoldReward();
+/// Whether the game has a ship that the player does not own yet.
+bool AnyShipLacking();
 
 /// The shop's offers, in its order; the first two are the starter offers.
 std::vector<ProductData>& OfferProducts();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "backend/Backend.h"
+#include "backend/BackendEx.h"
 #include "base/Format.h"
 #include "core/App.h"
 #include "core/boot/Boot.h"
@@ -30,11 +31,6 @@ TimeSpan TimeLeftOf(const Rest::OperationState& operation) {
         if (wood && wood->Id == operation.ConfigId) return wood->DelayTime;
     }
     return {};
-}
-
-bool AnyShipLacking() {
-    return std::ranges::any_of(App::CommonData().ShipsMap,
-                               [](const auto& entry) { return App::Backend().LackShip(entry.first); });
 }
 
 }  // namespace
@@ -124,7 +120,7 @@ void UIMainMenuShipBuildingWidget::UpdateStatus() {
         notifierText->SetText(badgeText);
     };
     const TimeSpan left = estimatedCompleteDateTime - App::PlayerData().Now();
-    if (AnyShipLacking() && noOps) {
+    if (BackendEx::AnyShipLacking() && noOps) {
         show(locReady, true, "!");
     } else if (completedOps > 0) {
         show(Format(locPartsReady, completedOps), true, std::to_string(completedOps));

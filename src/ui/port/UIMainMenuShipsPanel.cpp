@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "backend/Backend.h"
+#include "backend/BackendEx.h"
 #include "base/Strings.h"
 #include "core/App.h"
 #include "core/boot/Boot.h"
@@ -37,11 +38,6 @@ std::string_view NameOf(TabsIndex tab) {
         case TabsIndex::Port: return "Port";
         default: return "Undefined";
     }
-}
-
-bool AnyShipLacking() {
-    return std::ranges::any_of(App::CommonData().ShipsMap,
-                               [](const auto& entry) { return App::Backend().LackShip(entry.first); });
 }
 
 int PowerOf(int shipId) {
@@ -121,7 +117,7 @@ void UIMainMenuTabPanel::OnCreate() {
 
 TabsIndex UIMainMenuTabPanel::CurrentActiveTab() {
     if (_currentActiveTab == TabsIndex::Undefined)
-        _currentActiveTab = AnyShipLacking() ? TabsIndex::Shop : TabsIndex::Port;
+        _currentActiveTab = BackendEx::AnyShipLacking() ? TabsIndex::Shop : TabsIndex::Port;
     return _currentActiveTab;
 }
 
@@ -245,7 +241,7 @@ void UIMainMenuShipsPanel::UseSimpleLayout() {
 void UIMainMenuShipsPanel::SpawnOwned() {
     UseSimpleLayout();
     for (const int id : StrongestFirst([](int id) { return App::Backend().HasShip(id); })) PlaceCard(id, false);
-    if (AnyShipLacking()) {
+    if (BackendEx::AnyShipLacking()) {
         _shipyardLink = Boot::Spawn<UIMainMenuShipyardLinkSlot>(_shipsContainer.Get());
         _shipyardLink->Show();
     }
