@@ -127,8 +127,8 @@ TutorialSegment FirstBattle() {
                 battle(step_14, step_15).Allow(Gunnery),
                 Authored(step_15, step_16, State::Reward)
                     .InFirstBattle()
-                    .Dialog(60, -430)
-                    .Point(UIEnums::UIReward_collectNormal, PointLeftDown)
+                    .Dialog(60, -510)
+                    .Point(UIEnums::UIReward_collectNormal, PointLeftDown, {190, 0, 0})
                     .Allow({UIEnums::UIReward_collectPremium, UIEnums::UIReward_collectGetPrem})
                     .Saves()
                     .EndsSegment(),

@@ -70,8 +70,11 @@ Driver::Condition Driver::ReadCondition(ScriptLine& line) {
         return [this, text = line.Phrase()](std::string& seen) {
             seen = "no such text";
             const auto widgets = Visible();
+            // As a tap does: the text itself, or else one that holds it.
+            const bool exact =
+                std::ranges::any_of(widgets, [&](const VisibleWidget& widget) { return widget.text == text; });
             for (auto shown = widgets.begin(); shown != widgets.end(); ++shown) {
-                if (!Strings::Contains(shown->text, text)) continue;
+                if (exact ? shown->text != text : !Strings::Contains(shown->text, text)) continue;
                 // A window's own glows and frames may lie over its texts; another window's may not.
                 const Node* window = WindowOf(*shown->node);
                 const auto cover = std::find_if(shown + 1, widgets.end(), [&](const VisibleWidget& over) {
