@@ -199,10 +199,10 @@ TutorialSegment Shipyard() {
                 yard(step_30, step_31).WithNext(),
                 yard(step_31, step_32).WithNext(),
                 yard(step_32, step_33).FreeInput(),
-                // Under the card of the new ship.
-                Authored(step_33, step_34, State::NewShipYard).Dialog(60, -400).WithNext(),
-                Authored(step_34, step_35, State::NewShipYard).Dialog(60, -400).WithNext(),
-                Authored(step_35, Finished, State::NewShipYard).Dialog(60, -400).WithNext(),
+                // Above the card of the new ship: below it there is no room for the words and the next button.
+                Authored(step_33, step_34, State::NewShipYard).Dialog(60, 300).WithNext(),
+                Authored(step_34, step_35, State::NewShipYard).Dialog(60, 300).WithNext(),
+                Authored(step_35, Finished, State::NewShipYard).Dialog(60, 300).WithNext(),
             }};
 }
 
