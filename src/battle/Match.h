@@ -239,6 +239,7 @@ private:
     void Dispatcher_OnDestroy(int playerId, int targetPlayerId);
     void OnOwnShipDestroyed(Ship& ship, Ship* killer);
     void EndWithoutShips(int playerId);
+    Routine AwaitOfflineVerdict(int playerId);
     void Dispatcher_OnLeave(int playerId);
     void Dispatcher_OnStatsChange(int playerId, int damage, int kills);
     void DispatcherOnWindStart(int xAxis, int zAxis);
@@ -264,6 +265,7 @@ private:
     Ref<BattleSystem> _battleSystem;
     Lifetime _listening;  // From `Init` to the teardown.
     OwnedRoutine _waitForSelfPlayer;
+    OwnedRoutine _awaitOfflineVerdict;
     Lifetime _waits;  // Until the next join, so that no wait of one battle reaches into the next.
 
     int _selectedMode = 0;

@@ -158,6 +158,14 @@ void Match::EndWithoutShips(int playerId) {
     AnalyticsData::BattleEnd(*this, AnalyticsData::QuitReason::Normal);
     EndBattleSystems();
     _battle->Finish(false);
+    // Out of the referee's room, the player hears no verdict of the referee's: its end is his.
+    if (_offlineBattle) _awaitOfflineVerdict = Boot::StartCoRoutine(AwaitOfflineVerdict(playerId));
+}
+
+Routine Match::AwaitOfflineVerdict(int playerId) {
+    co_await Wait::Until(
+        [this] { return !_offlineBattle || _offlineBattle->State() == Moravel::Plugin::GameState::Finishing; });
+    if (_offlineBattle) Dispatcher_OnFinish(playerId, false);
 }
 
 void Match::ShipDeath(Ship& ship) {

@@ -209,6 +209,7 @@ void Match::OnRoomDespawn() {
     _isGathering = false;
     _settings.reset();
     _waitForSelfPlayer.Stop();
+    _awaitOfflineVerdict.Stop();
     _listening.CancelCallbacks();
     if (_offlineBattle) _offlineBattle->CleanRoom();
     MatchHud::Deinit();

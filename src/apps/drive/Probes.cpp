@@ -5,8 +5,10 @@
 #include "battle/P2PNet.h"
 #include "battle/Player.h"
 #include "core/App.h"
+#include "core/boot/Boot.h"
 #include "platform/http/HttpClient.h"
 #include "platform/widgets/Selectable.h"
+#include "presentation/cameras/SceneCamera.h"
 #include "ships/Ship.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRoot.h"
@@ -77,6 +79,27 @@ JsonValue Battle() {
         ships.Add(Describe(*ship));
         if (ship->IsSelf() && (ship->NotDead() || !battle.Find("me"))) battle.Set("me", Describe(*ship));
     }
+    // Where the one scene camera stands and looks, whichever mode holds it.
+    const Node& camera = Boot::SceneCamera().GetNode();
+    JsonValue view;
+    view.Set("x", camera.Position().x).Set("y", camera.Position().y).Set("z", camera.Position().z);
+    view.Set("yaw", camera.EulerAngles().y).Set("pitch", camera.EulerAngles().x);
+    // What a spectator sees of the fight: how far off, over the water, the nearest ship afloat is.
+    // What a spectator sees of the fight: how far off, over the water, the nearest ship afloat is, and how many
+    // degrees she lies off the camera's heading.
+    float nearest = -1, bearing = 0;
+    for (const Ship* ship : all) {
+        if (!ship->Player() || !ship->HasDummy() || ship->Dead()) continue;
+        const Vec3 offset = ship->GetNode().Position() - camera.Position();
+        const float distance = glm::length(Vec2(offset.x, offset.z));
+        if (nearest >= 0 && distance >= nearest) continue;
+        nearest = distance;
+        const float off =
+            std::fmod(glm::degrees(std::atan2(offset.x, offset.z)) - camera.EulerAngles().y + 540.f, 360.f);
+        bearing = std::abs(off - 180);
+    }
+    view.Set("nearestAfloat", nearest).Set("nearestBearing", bearing);
+    battle.Set("camera", view);
     battle.Set("online", IsInOnlineRoom()).Set("ships", ships);
     return battle;
 }

@@ -1,14 +1,23 @@
 #include "presentation/cameras/ObservingCamera.h"
 
 #include "battle/MapBattle.h"
+#include "battle/PlayersHolder.h"
 #include "core/App.h"
 #include "core/boot/Boot.h"
 #include "core/util/Utils.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "presentation/cameras/CameraAxes.h"
+#include "ships/Ship.h"
 
 namespace Quorvane {
+namespace {
+
+// Near enough to tell the ships apart, far enough to see whom she fights. Metres.
+constexpr float WatchDistance = 140;
+constexpr float WatchHeight = 45;
+
+}  // namespace
 
 void ObservingCamera::OnSpawn() {
     if (!_camSlot) _camSlot = GetNode().AddChild("CamSlot");
@@ -24,6 +33,40 @@ void ObservingCamera::Init(Vec3 pos, Quat rot) {
     _manipulatedY = pos.y;
     _orbitX = Math::EulerAngles(rot).y;
     _orbitY = Math::EulerAngles(rot).x;
+}
+
+void ObservingCamera::FaceTheFight() {
+    const Vec3 from = _camSlot->Position();
+    const Ship* nearest = nullptr;
+    float nearestDistance = std::numeric_limits<float>::max();
+    for (const Ref<Ship>& ship : App::PlayersHolder().AllShips()) {
+        if (!ship || ship->Dead()) continue;
+        const Vec3 offset = ship->GetNode().Position() - from;
+        const float distance = glm::length(Vec2(offset.x, offset.z));
+        if (distance < nearestDistance) std::tie(nearest, nearestDistance) = std::pair(ship.Get(), distance);
+    }
+    if (!nearest) return;
+
+    const Vec3 ship = nearest->GetNode().Position();
+    Vec3 away = from - ship;
+    away.y = 0;
+    // Right above her, look along her course.
+    away = glm::length(away) > 1 ? glm::normalize(away) : -nearest->GetNode().Forward();
+    const float distance = std::min(nearestDistance, WatchDistance);
+    _manipulatedY = Math::Clamp(WatchHeight, minHeight, maxHeight);
+    _desiredPos = ship + away * distance;
+    if (const MapBattle* map = App::MapBattle()) {
+        const Vec3 half(map->MapHalfSize().x, 0, map->MapHalfSize().y);
+        _desiredPos = glm::clamp(_desiredPos, map->MapCenter() - half, map->MapCenter() + half);
+    }
+    _desiredPos.y = _surfaceHeight + _manipulatedY;
+
+    const Vec3 look = ship - _desiredPos;
+    _orbitX = Utils::WrapAngle(glm::degrees(std::atan2(look.x, look.z)));
+    _orbitY = Math::Clamp(glm::degrees(std::atan2(-look.y, glm::length(Vec2(look.x, look.z)))), upperVerAngle,
+                          bottomVerAngle);
+    _camSlot->SetPosition(_desiredPos);
+    _camSlot->SetRotation(Math::Euler(_orbitY, _orbitX, 0));
 }
 
 void ObservingCamera::OnFrame() {

@@ -15,6 +15,9 @@ public:
     /// Takes the scene camera over from that pose.
     void Init(Vec3 pos, Quat rot);
     void Deinit() { Disable(); }
+    /// Cuts to within sight of the nearest ship afloat and looks at her, so that watching begins with the fight in
+    /// view and not over the empty water where the player's ship went down. Nothing when no ship is afloat.
+    void FaceTheFight();
 
 private:
     void OnSpawn() override;

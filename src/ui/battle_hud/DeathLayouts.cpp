@@ -76,7 +76,15 @@ void Lay(UISkipDeath& screen, Node& root) {
 void Lay(UISpectator&, Node& root) {
     const auto plate = Plate(root).At(Anchor::Bottom, {0, 60}).Pad({Space::Wide, Space::Normal}).Gap(Space::Normal);
     Icon(plate, "spyglass").Tint(Colors::Brass);
-    Label(plate, "spectator_hint");
+    const auto lines = Column(plate).Gap(Space::Tight);
+    Label(lines, "spectator_hint");
+    // The battle's controls are hidden while watching, so the keys that fly the camera are shown here.
+    const auto keys = Row(lines).Gap(Space::Tight);
+    for (const char* key : {"W", "A", "S", "D"}) KeyHint(keys, key);
+    Caption(keys, "spectator_fly").Tint(Colors::Muted);
+    Box(keys).Width(Space::Normal);
+    for (const char* key : {"Q", "E"}) KeyHint(keys, key);
+    Caption(keys, "spectator_climb").Tint(Colors::Muted);
 }
 
 }  // namespace Quorvane

@@ -10,6 +10,7 @@
 #include "core/localization/Localization.h"
 #include "core/view/ViewData.h"
 #include "model/builders/ShipDummy.h"
+#include "presentation/cameras/ObservingCamera.h"
 #include "ships/DamageHelper.h"
 #include "ships/Ship.h"
 #include "ui/framework/UIManager.h"
@@ -19,7 +20,11 @@
 namespace Quorvane {
 
 void UIDeath::OnSpawn() {
-    App::UIManager().Bind(spectate, UIEnums::UIDeath_ShowSpectator, [] { App::UI().ShowSpectator(); });
+    App::UIManager().Bind(spectate, UIEnums::UIDeath_ShowSpectator, [] {
+        App::UI().ShowSpectator();
+        // By now the wreck is under water.
+        App::ObserveCamera().FaceTheFight();
+    });
     App::UIManager().Bind(results, UIEnums::UIDeath_ShowReward, [this] { Reward(); });
 }
 

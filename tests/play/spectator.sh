@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# A player with one ship, in one of the first battles, which are fought offline, sails into the fight and is sunk
+# while her side fights on. She watches the rest from the spectator's camera and is taken to the results when the
+# battle ends, without touching anything more. The seed is one in which her side outlives her.
+cd "$(dirname "$0")" && exec "$1/quorvane-drive" --seed 2 <<'SCRIPT'
+account statistics/battles 5
+pref GoogleLoginDontShowMore 1
+include parts/harbour.inc
+
+tap control UIMainHeader_StartBattle 0
+until state ChooseShipInBattle 60
+tap control UIChooseShip_ToBattle 0
+until state Battle 60
+key W press
+step 0.3
+key W press
+step 0.3
+key W press
+until battle me/sunk == true 600
+
+until state Death 10
+tap control UIDeath_ShowSpectator 0
+until state Spectator 5
+expect text "lower, higher"
+# The wreck has gone down: the camera comes within sight of the nearest ship afloat and looks at her.
+step 0.5
+expect battle camera/nearestAfloat >= 0
+expect battle camera/nearestAfloat <= 150
+expect battle camera/nearestBearing < 20
+# The keys of the battle fly the camera.
+let x battle camera/x
+key W down
+step 1
+key W up
+expect battle camera/x != $x
+
+# When the referee ends the battle the spectator sees the results, as a player still afloat would.
+until state TableReward 600
+tap control UITableReward_toRewards 0
+until state AdditionalReward 30
+# A merchant's placard may stand in front of it for its five seconds.
+step 6
+tap text Continue
+until state Reward 30
+tap control UIReward_collectNormal 0
+until state Main 60
+expect agree
+SCRIPT
