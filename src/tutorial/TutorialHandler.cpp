@@ -7,20 +7,11 @@
 #include "services/analytics/AnalyticsData.h"
 #include "tutorial/ITutorialStep.h"
 #include "tutorial/TutorialProgress.h"
+#include "tutorial/TutorialStep.h"
 #include "tutorial/ui/UITutorial.h"
 #include "ui/framework/UIRoot.h"
 
 namespace Quorvane {
-namespace {
-
-/// Null until the port's screens have been made.
-UITutorial* Overlay() {
-    const UIRoot* ui = App::Find<UIRoot>();
-    return ui ? ui->TutorialWindow.Get() : nullptr;
-}
-
-}  // namespace
-
 TutorialHandler::TutorialHandler() : TutorialHandler(LoadTutorialConfig(), TutorialStepFactory::Create) {}
 
 TutorialHandler::TutorialHandler(TutorialConfig config, StepFactory factory)
@@ -41,7 +32,7 @@ void TutorialHandler::Start(TutorialEnums step) {
     _data = data;
     _currentStepIndex = step;
     const auto started = _currentStep = _factory(step);
-    if (UITutorial* overlay = Overlay(); overlay && !CurrentTutorialSegment()->skipIfBadConnection)
+    if (UITutorial* overlay = TutorialStep::Overlay(); overlay && !CurrentTutorialSegment()->skipIfBadConnection)
         overlay->HideSkipButton();
     if (started) {
         started->StepDone.Add(this, &TutorialHandler::OnStepDone);
@@ -107,7 +98,7 @@ void TutorialHandler::DropStep() {
 }
 
 void TutorialHandler::HideOverlay() {
-    UITutorial* overlay = Overlay();
+    UITutorial* overlay = TutorialStep::Overlay();
     if (!overlay) return;
     overlay->HideArrow();
     overlay->Hide();

@@ -39,14 +39,15 @@ public:
     virtual bool CanBeReverted() const { return _Data->canBeReverted; }
     bool IsDone() const { return _isDone; }
 
+    /// The tutorial's overlay; null before the port's screens exist.
+    static UITutorial* Overlay();
+
 protected:
     virtual void OnStart() {}
     /// Before `Release`, when the step finishes.
     virtual void OnDone() {}
     virtual bool CanStart() const;
 
-    /// Null before the port's screens exist.
-    static UITutorial* Overlay();
     void HideArrow() const;
     void HideMentor() const;
 
