@@ -1,3 +1,4 @@
+#include "base/Lists.h"
 #include "model/CommonData.h"
 #include "model/PlayerData.h"
 #include "model/actions/ActionRules.h"
@@ -24,7 +25,7 @@ const SkinItemData* FindSkinItem(const CommonData& common, const SkinActionData&
     const auto ship = std::ranges::find(common.SkinsData, data.shipId, &ShipSkinsData::Id);
     if (ship == common.SkinsData.end() || !IsSkinKind(data.kindName)) return nullptr;
     const auto& items = data.kindName == SkinKind::Skins ? ship->Skins : ship->Flags;
-    return data.skinIdx >= 0 && std::cmp_less(data.skinIdx, items.size()) ? &items[data.skinIdx] : nullptr;
+    return ElementAt(items, data.skinIdx);
 }
 
 }  // namespace

@@ -1,15 +1,6 @@
 #include "model/data/MoravelData.h"
 
 namespace Moravel::Models {
-namespace {
-
-template <class Level>
-const CharacterData* LevelAt(const std::vector<Level>& levels, int level) {
-    return level >= 0 && std::cmp_less(level, levels.size()) ? &levels[level] : nullptr;
-}
-
-}  // namespace
-
 std::string_view WeaponCharName(CannonUpgradeType upgradeType) {
     switch (upgradeType) {
         case CannonUpgradeType::Damage: return WeaponChars::Damage;
@@ -20,9 +11,9 @@ std::string_view WeaponCharName(CannonUpgradeType upgradeType) {
 }
 
 const CharacterData* CannonData::FindLevel(std::string_view weaponCharacteristic, int level) const {
-    if (weaponCharacteristic == WeaponChars::Range) return LevelAt(Range, level);
-    if (weaponCharacteristic == WeaponChars::Damage) return LevelAt(Damage, level);
-    if (weaponCharacteristic == WeaponChars::Reload) return LevelAt(Reload, level);
+    if (weaponCharacteristic == WeaponChars::Range) return ElementAt(Range, level);
+    if (weaponCharacteristic == WeaponChars::Damage) return ElementAt(Damage, level);
+    if (weaponCharacteristic == WeaponChars::Reload) return ElementAt(Reload, level);
     return nullptr;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Lists.h"
 #include "battle_rules/contracts/ShipEntity.h"
 #include "model/rules/Condition.h"
 #include "model/rules/Price.h"
@@ -51,9 +52,7 @@ struct PartLevels {
     JSON_MEMBERS(Levels)
 
     /// Null outside the table.
-    const Level* operator[](int level) const {
-        return level >= 0 && std::cmp_less(level, Levels.size()) ? &Levels[level] : nullptr;
-    }
+    const Level* operator[](int level) const { return ElementAt(Levels, level); }
 };
 
 using HullData = PartLevels<HullLevelData>;

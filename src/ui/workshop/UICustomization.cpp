@@ -3,6 +3,7 @@
 #include "backend/Backend.h"
 #include "backend/actions/Actions.h"
 #include "base/Format.h"
+#include "base/Lists.h"
 #include "base/Log.h"
 #include "base/Strings.h"
 #include "core/App.h"
@@ -149,8 +150,7 @@ void UICustomization::UpdateCaptions() {
 
 const ShipSkinsData* UICustomization::SkinsRecord() const {
     const auto& all = App::CommonData().SkinsData;
-    const int index = App::Backend().CurrentShipIndex();
-    return index >= 0 && std::cmp_less(index, all.size()) ? &all[index] : nullptr;
+    return ElementAt(all, App::Backend().CurrentShipIndex());
 }
 
 void UICustomization::OnShow() {

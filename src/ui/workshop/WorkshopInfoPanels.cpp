@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/Format.h"
+#include "base/Lists.h"
 #include "core/App.h"
 #include "core/localization/Localization.h"
 #include "model/data/MoravelData.h"
@@ -26,11 +27,6 @@ std::string Figure(double value) {
     return Format("{0}", static_cast<float>(value));
 }
 
-template <class Level>
-const Level* At(const std::vector<Level>& levels, int level) {
-    return level >= 0 && std::cmp_less(level, levels.size()) ? &levels[level] : nullptr;
-}
-
 }  // namespace
 
 void UIWorkshopInfoPanel::UpdateInfoOfStat(SailsEffectsMap statType, float value) {
@@ -49,12 +45,12 @@ void UIWorkshopCannonInfoPanel::ShowInfo(WorkshopCannonType type, const CannonSt
     for (const UIWorkshopInfoData& row : infoDatas) {
         double figure = 0;
         if (row.StatType == SailsEffectsMap::Range) {
-            if (const auto* level = At(data.Range, state.Range.Level)) figure = level->Maximum;
+            if (const auto* level = ElementAt(data.Range, state.Range.Level)) figure = level->Maximum;
         } else if (row.StatType == SailsEffectsMap::Reload) {
-            if (const auto* level = At(data.Reload, state.Reload.Level))
+            if (const auto* level = ElementAt(data.Reload, state.Reload.Level))
                 figure = ShipParamsForUI::Rounded(level->Value, 2);
         } else if (row.StatType == SailsEffectsMap::Damage) {
-            if (const auto* level = At(data.Damage, state.Damage.Level)) figure = level->Value;
+            if (const auto* level = ElementAt(data.Damage, state.Damage.Level)) figure = level->Value;
         }
         row.Value->SetText(Figure(figure));
     }
