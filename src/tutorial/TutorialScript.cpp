@@ -7,7 +7,8 @@ namespace {
 using enum TutorialEnums;
 using State = UIRoot::UIState;
 
-// Toward the right end of the Battle button, so that the hand leaves its word readable.
+// Offsets from a button's middle keep the hand off its word.
+// Toward the right end of the Battle button.
 constexpr Vec3 BesideBattle{130, -20, 0};
 
 /// Writes one step's record. A step holds input unless it says otherwise, and its words are "tutorial_" and its name.
@@ -154,7 +155,7 @@ TutorialSegment Workshop() {
     return {.description = "workshop",
             .steps = {
                 Authored(step_19, step_19_workshop_1, State::Main)
-                    .Point(UIEnums::UIMainMenu_GoToWorkshopButton, PointLeftDown, {}, MainMenuStats),
+                    .Point(UIEnums::UIMainMenu_GoToWorkshopButton, PointRightUp, {-150, -10, 0}, MainMenuStats),
                 Authored(step_19_workshop_1, step_20, State::Workshop)
                     .Dialog(230, 0)
                     .Point(UIEnums::UIWorkshop_UpgradeHull, PointLeftUp)
@@ -189,7 +190,7 @@ TutorialSegment Shipyard() {
     return {.description = "shipyard",
             .steps = {
                 Authored(step_25, step_26, State::Main)
-                    .Point(UIEnums::UIMainMenu_ShipYard, PointLeftDown, {}, MainMenuShipyard),
+                    .Point(UIEnums::UIMainMenu_ShipYard, PointRightDown, {-90, 0, 0}, MainMenuShipyard),
                 yard(step_26, step_27).FreeInput(),
                 // A restart in the shipyard resumes in the port, which leads back to it, or ends the tutorial for a
                 // player who has the ship by then.
