@@ -53,7 +53,7 @@ void UIShipYardStats::UpDateShipYardStatsFunc(int id, bool animated) {
     SetVisible(MoneyIcon, true);
 }
 
-// Ships are no longer sold from this panel.
+// This panel sells nothing: its buy buttons stay disabled, and only an owned ship can be upgraded from it.
 void UIShipYardStats::UpdateVizualElements(int id) {
     upgradeButton->SetEnabled(App::Backend().HasShip(id));
     for (const auto& button : {buyButton, buyVipButton, notAvailableButton}) button->Disable();
