@@ -32,7 +32,7 @@ struct HostOptions {
     std::vector<RoomHost> otherRooms;
 
     std::optional<uint64_t> seed;
-    /// The longest a battle of this room server may last, in seconds: the rooms' own if none.
+    /// The longest a battle of this room server may last, in seconds: `DefaultMaxMatchSeconds`, an hour, if none.
     std::optional<int> maxMatchSeconds;
     int revision = ClientRevision;
 };
