@@ -12,6 +12,7 @@ struct BotPartData {
     JSON_MEMBERS(Min, Max)
 };
 
+/// The ship of a bot ("bot_ship"): the ship's id, and the range of each part's level.
 struct BotShipData {
     int Id = 0;
     int Ship = 0;

@@ -6,6 +6,8 @@
 
 namespace Server {
 
+/// One HTTP request to the backend, without the transport's details: what `RestApi::Handle` and the room server's
+/// calls pass around.
 struct Request {
     std::string method;
     /// Without the leading slash.
