@@ -14,8 +14,9 @@ using Models::JsonValue;
 constexpr char HandOverVariable[] = "QUORVANE_DRIVE_HAND_OVER";
 
 /// Plays the script to its end, its first failure or a `restart`. False on a failure.
-bool PlayScript(Driver& driver, const Driver::Memory& memory) {
+bool PlayScript(Driver& driver, DrivenGame& game, const Driver::Memory& memory) {
     while (!memory.restartWanted) {
+        game.PlayUntilCommand();
         const auto line = ScriptLine::ReadNext();
         if (!line) break;
         JsonValue answer;
@@ -51,7 +52,7 @@ int Drive(GameOptions options, const std::string& failureShot, char** argv) {
     {
         DrivenGame game(options, DateTime::TryParse(handOver.Find("utc").AsString()).value());
         Driver driver(game, memory);
-        passed = PlayScript(driver, memory);
+        passed = PlayScript(driver, game, memory);
         if (!passed && !failureShot.empty()) game.GetEngine().Get<Display>().Screenshot(failureShot);
         handOver.Set("utc", game.Clock().UtcNow().ToString()).Set("variables", memory.variables);
     }

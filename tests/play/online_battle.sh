@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Two games on one hosted server meet in a room with bots. Each sees the other's ship where its owner has it, both are
-# told the same outcome, and each is paid once. The server keeps the battle to 30 s; the test takes about 80 s.
+# Two games on one hosted server meet in a room with bots. Each sees the other's ship where its owner has it, their
+# guns damage each other, both are told the same outcome, and each is paid once. The server keeps the battle to 75 s;
+# the test takes about two minutes.
 set -euo pipefail
 export LC_ALL=C
 bin=$1
@@ -30,7 +31,7 @@ for name in a b; do
         "$bin/quorvane-drive" --data-dir "$work/$name" --backend http://127.0.0.1:9/ >/dev/null
 done
 
-"$bin/quorvane-server" --listen 127.0.0.1:0 --rooms-port 0 --match-seconds 30 --data-dir "$work/server" \
+"$bin/quorvane-server" --listen 127.0.0.1:0 --rooms-port 0 --match-seconds 75 --data-dir "$work/server" \
     >"$work/server.out" 2>"$work/server.err" &
 pids+=($!)
 for _ in $(seq 100); do grep -q '^rooms ' "$work/server.out" && break; sleep 0.1; done
@@ -38,8 +39,8 @@ backend=$(sed -n 's/^backend //p' "$work/server.out")
 rooms=$(sed -n 's/^rooms //p' "$work/server.out")
 [[ -n $backend && -n $rooms ]] || fail "the server did not start"
 
-# Each drive reads commands from a pipe, so that the two play side by side. Each answer is stamped with the moment it
-# came, which is when that game stopped running frames.
+# Each drive reads commands from a pipe, so that the two play side by side; in the room each plays on between
+# commands, as a game does. Each answer is stamped with the moment it came.
 stamp() { while IFS= read -r line; do printf '%s\t%s\n' "$EPOCHREALTIME" "$line"; done; }
 for name in a b; do
     mkfifo "$work/$name.in"
@@ -97,41 +98,101 @@ answer b >/dev/null
 both 'step 3'
 both 'let silver player money/silver'
 
-# Under full sail, each compares its own ship with the other's copy of it, taken back to the moment at which the
-# other game stopped. While a ship gathers way its copies fall up to 5 m behind, so this starts once she has.
-both 'key W down'
-both 'step 5'
-worst=0
-close=0
-for _ in 1 2 3 4 5; do
-    both 'step 1'
-    declare -A stopped=([a]=$(stamp_of a) [b]=$(stamp_of b))
+# Each compares its own ship with the other's copy of it, taken back to the moment at which the other game answered:
+# from the first seconds under full sail, and then while the two close and turn to pass each other.
+# look_both: each answers `get battle` in seen[NAME], and stopped[NAME] is when.
+declare -A seen stopped
+look_both() {
     send a 'get battle'
     send b 'get battle'
-    seen_a=$(answer a)
-    seen_b=$(answer b)
-    for pair in "$seen_a|$seen_b|$((${stopped[a]/./} - ${stopped[b]/./}))" \
-        "$seen_b|$seen_a|$((${stopped[b]/./} - ${stopped[a]/./}))"; do
-        IFS='|' read -r owner viewer later <<<"$pair"
-        jq -e '.value.online' <<<"$owner" >/dev/null || fail "not online: $owner"
-        id=$(jq '.value.me.id' <<<"$owner")
-        apart=$(jq -n --argjson own "$(jq '.value.me' <<<"$owner")" --argjson later "$later" \
-            --argjson copy "$(jq --argjson id "$id" '[.value.ships[] | select(.id == $id)][0]' <<<"$viewer")" \
+    seen[a]=$(answer a)
+    seen[b]=$(answer b)
+    stopped=([a]=$(stamp_of a) [b]=$(stamp_of b))
+}
+worst=0
+close=0
+measured=0
+measure() {
+    local owner viewer later id apart
+    for pair in "a|b" "b|a"; do
+        IFS='|' read -r owner viewer <<<"$pair"
+        later=$((${stopped[$viewer]/./} - ${stopped[$owner]/./}))
+        jq -e '.value.online' <<<"${seen[$owner]}" >/dev/null || fail "not online: ${seen[$owner]}"
+        id=$(jq '.value.me.id' <<<"${seen[$owner]}")
+        apart=$(jq -n --argjson own "$(jq '.value.me' <<<"${seen[$owner]}")" --argjson later "$later" \
+            --argjson copy "$(jq --argjson id "$id" '[.value.ships[] | select(.id == $id)][0]' <<<"${seen[$viewer]}")" \
             '($later / 1e6 * $own.speed) as $run | ($own.yaw * 3.14159265 / 180) as $yaw
             | if $copy == null then 1e9
               else ((($own.x - $run * ($yaw | sin) - $copy.x) | . * .)
                     + (($own.z - $run * ($yaw | cos) - $copy.z) | . * .)) | sqrt end')
         worst=$(jq -n "[$worst, $apart] | max")
+        measured=$((measured + 1))
         if jq -e -n "$apart < 3" >/dev/null; then close=$((close + 1)); fi
     done
+}
+both 'key W down'
+for _ in 1 2 3 4 5; do
+    both 'step 1'
+    look_both
+    measure
 done
-# Now and then a copy falls some 5 m behind for a moment, as if a report had come late: not the worst, then.
-echo "online_battle: $close of 10 copies were within 3 m of their ships, the worst $worst m"
-[[ $close -ge 8 ]] || fail "only $close of 10 copies were within 3 m of their ships"
-team_a=$(jq '.value.me.team' <<<"$seen_a")
-team_b=$(jq '.value.me.team' <<<"$seen_b")
-bots=$(jq '[.value.ships[] | select(.id > 2)] | length' <<<"$seen_a")
+team_a=$(jq '.value.me.team' <<<"${seen[a]}")
+team_b=$(jq '.value.me.team' <<<"${seen[b]}")
+[[ $team_a != "$team_b" ]] || fail "both players are in team $team_a: they cannot fight each other"
+bots=$(jq '[.value.ships[] | select(.id > 2)] | length' <<<"${seen[a]}")
 [[ $bots -gt 0 ]] || fail "no bots in the room"
+
+# They spawn facing each other across the sea. Each steers by A and D to pass the other to port, some 45 m off, and
+# while she is in range looks at her and fires: until each game has heard the rules credit each one's guns with
+# damage to the other's hull.
+declare -A id=([a]=$(jq '.value.me.id' <<<"${seen[a]}") [b]=$(jq '.value.me.id' <<<"${seen[b]}"))
+declare -A other=([a]=b [b]=a) rudder=([a]=none [b]=none)
+hurt() { jq --argjson id "${id[$2]}" --arg by "${id[$3]}" '[.value.ships[] | select(.id == $id)][0].hurtBy[$by] // 0' \
+    <<<"${seen[$1]}"; }
+fought=false
+for _ in $(seq 150); do
+    for name in a b; do
+        read -r distance wanted < <(jq -r --argjson other "${id[${other[$name]}]}" '.value.me as $me
+            | [.value.ships[] | select(.id == $other)][0] as $her
+            | ($her.x - $me.x) as $dx | ($her.z - $me.z) as $dz | (($dx * $dx + $dz * $dz) | sqrt) as $distance
+            | ($dx | atan2(.; $dz) * 180 / 3.14159265) + ([1, 45 / $distance] | min | asin * 180 / 3.14159265)
+            | (((. - $me.yaw + 540) % 360) - 180) as $off
+            | "\($distance | floor) \(if $off > 4 then "D" elif $off < -4 then "A" else "none" end)"' <<<"${seen[$name]}")
+        [[ -n $wanted ]] || fail "$name cannot see ${other[$name]}: ${seen[$name]}"
+        if [[ $wanted != "${rudder[$name]}" ]]; then
+            [[ ${rudder[$name]} == none ]] || send $name "key ${rudder[$name]} up"
+            [[ $wanted == none ]] || send $name "key $wanted down"
+            rudder[$name]=$wanted
+        fi
+        if ((distance < 220)); then
+            send $name "look ${id[${other[$name]}]}"
+            send $name 'key Space press'
+        fi
+        send $name 'step 0.25'
+    done
+    answer a >/dev/null
+    answer b >/dev/null
+    look_both
+    measure
+    for name in a b; do
+        jq -e '.value.me.sunk | not' <<<"${seen[$name]}" >/dev/null || fail "$name was sunk before the two had fought"
+    done
+    # Each game's own count of the guns of each: what it heard for the other's ship, and for its own.
+    if (($(hurt a b a) > 0 && $(hurt b b a) > 0 && $(hurt b a b) > 0 && $(hurt a a b) > 0)); then
+        fought=true
+        break
+    fi
+done
+[[ $fought == true ]] || fail "they did not both hit each other: a's guns $(hurt a b a) to b, b's $(hurt b a b) to a"
+for name in a b; do
+    jq -e '.value.me | .damage > 0 and .health < .maxHealth' <<<"${seen[$name]}" >/dev/null ||
+        fail "$name did not both deal and take damage: ${seen[$name]}"
+    [[ ${rudder[$name]} == none ]] || send $name "key ${rudder[$name]} up"
+done
+echo "online_battle: a's guns did $(hurt b b a) to b, b's guns $(hurt a a b) to a"
+# Now and then a copy falls some 5 m behind for a moment, as if a report had come late: not the worst, then.
+echo "online_battle: $close of $measured copies were within 3 m of their ships, the worst $worst m"
+((close * 10 >= measured * 9)) || fail "only $close of $measured copies were within 3 m of their ships"
 
 both 'key W up'
 

@@ -1,5 +1,8 @@
 #include "apps/drive/DrivenGame.h"
 
+#include <poll.h>
+#include <unistd.h>
+
 #include <thread>
 
 #include "apps/drive/PlatformTrial.h"
@@ -45,6 +48,7 @@ void DrivenGame::Frame(bool draw) {
     }
     _steppedClock.Advance(TimeSpan::FromSeconds(FrameTime));
     engine.RunFrame(FrameTime, draw || _window);
+    Probes::FollowBattle();
 }
 
 void DrivenGame::Step(double seconds) {
@@ -62,6 +66,15 @@ bool DrivenGame::StepUntil(const std::function<bool()>& condition, double second
 void DrivenGame::SkipUtc(double seconds) {
     if (_hosted) throw std::runtime_error("A hosted backend's clock cannot be moved");
     _steppedClock.Skip(TimeSpan::FromSeconds(seconds));
+}
+
+void DrivenGame::PlayUntilCommand() {
+    const auto commandWaiting = [] {
+        pollfd input{.fd = STDIN_FILENO, .events = POLLIN};
+        return poll(&input, 1, 0) != 0;  // An error or the end of the script counts, so that reading it ends.
+    };
+    // A game that stood still while the script thought would stop its ship, and then make the time up in a rush.
+    while (_started && Probes::IsInOnlineRoom() && !GetEngine().HasQuit() && !commandWaiting()) Frame();
 }
 
 void DrivenGame::DeliverInput() {

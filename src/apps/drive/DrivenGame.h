@@ -34,6 +34,9 @@ public:
     void Drag(Vec2 from, Vec2 to);
     /// Runs frames until all input has been seen.
     void DeliverInput();
+    /// Runs frames in an online room, which goes on without waiting for anyone, until a command comes on standard
+    /// input. Elsewhere it returns at once, and the game waits for the script.
+    void PlayUntilCommand();
 
 private:
     bool KeepsRealTime() const;

@@ -45,6 +45,7 @@ private:
     std::optional<Vec2> ReachControl(const std::string& control);
     static std::string ReadControl(ScriptLine& line);
     void PressKey(ScriptLine& line);
+    void LookAtShip(int playerId);
 
     // DriverConditions.cpp
     Condition ReadCondition(ScriptLine& line);

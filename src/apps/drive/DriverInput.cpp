@@ -1,7 +1,12 @@
 #include "apps/drive/Driver.h"
 #include "apps/drive/Probes.h"
 #include "base/Strings.h"
+#include "battle/PlayersHolder.h"
+#include "core/App.h"
 #include "platform/input/Input.h"
+#include "presentation/cameras/ShipCamera.h"
+#include "presentation/cameras/ShipCameraLockOnController.h"
+#include "ships/Ship.h"
 
 namespace Quorvane {
 namespace {
@@ -33,6 +38,8 @@ bool Driver::Act(ScriptLine& line) {
         input.InjectWheel(static_cast<float>(line.Number()));
     } else if (line.Accept("key")) {
         PressKey(line);
+    } else if (line.Accept("look")) {
+        LookAtShip(static_cast<int>(line.Number()));
     } else if (line.Accept("type")) {
         input.InjectText(line.Phrase());
     } else {
@@ -53,6 +60,47 @@ void Driver::PressKey(ScriptLine& line) {
     auto& input = _game.GetEngine().Get<Input>();
     if (motion != "up") input.InjectKey(*key, true);
     if (motion != "down") input.InjectKey(*key, false);
+}
+
+// As a player turns the view by the arrow keys: one is held until the line of sight falls on her. When the lock
+// stays on a ship beside her, the view sweeps past her, and back, so that the lock takes her instead.
+void Driver::LookAtShip(int playerId) {
+    constexpr float Near = 3;  // Degrees.
+    constexpr float Sweep = ShipCameraLockOnController::maxAngleDifference - 1;
+    constexpr double Patience = 4;
+    const ShipCamera* camera = App::Find<Match>() ? App::ShipCamera() : nullptr;
+    const Ref<Ship> own(App::PlayersHolder().SelfShip());
+    const Ref<Ship> ship(App::PlayersHolder().GetShipByID(playerId));
+    if (!camera || !camera->IsInited() || !own || !ship || !ship->HasDummy())
+        throw std::runtime_error(fmt::format("There is no battle camera, own ship or ship {}", playerId));
+    const auto gone = [&] { return !camera->IsInited() || !own || !ship || ship->Dead() || own->Dead(); };
+    // Positive to the left.
+    const auto off = [&] {
+        return FlatAngle(camera->Direction(), ship->GetNode().Position() - own->GetNode().Position());
+    };
+    const auto locked = [&] { return camera->PotentialTarget() == ship.Get() || !camera->LockingEnabled(); };
+
+    auto& input = _game.GetEngine().Get<Input>();
+    const auto turn = [&](bool left, const std::function<bool()>& until) {
+        const Key key = left ? Key::Left : Key::Right;
+        input.InjectKey(key, true);
+        const bool done = _game.StepUntil([&] { return gone() || until(); }, Patience);
+        input.InjectKey(key, false);
+        _game.DeliverInput();
+        if (!done) throw std::runtime_error(fmt::format("The view did not come round to ship {}", playerId));
+    };
+    // A ship that sinks meanwhile ends the look; there is nothing left to see.
+    const auto onto = [&] {
+        if (gone() || std::abs(off()) < Near) return;
+        const bool left = off() > 0;
+        turn(left, [&] { return std::abs(off()) < Near || (off() > 0) != left; });
+    };
+    onto();
+    for (const bool left : {true, false}) {
+        if (gone() || locked()) break;
+        turn(left, [&] { return locked() || (left ? -off() : off()) > Sweep; });
+        onto();
+    }
 }
 
 std::string Driver::ReadControl(ScriptLine& line) {

@@ -2,13 +2,18 @@
 
 #include "backend/Backend.h"
 #include "backend/auth/AuthController.h"
+#include "battle/Match.h"
 #include "battle/P2PNet.h"
 #include "battle/Player.h"
+#include "battle/PlayersHolder.h"
+#include "battle/client/BattleController.h"
+#include "battle/client/EventDispatcher.h"
 #include "core/App.h"
 #include "core/boot/Boot.h"
 #include "platform/http/HttpClient.h"
 #include "platform/widgets/Selectable.h"
 #include "presentation/cameras/SceneCamera.h"
+#include "presentation/cameras/ShipCamera.h"
 #include "ships/Ship.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRoot.h"
@@ -18,6 +23,24 @@ namespace {
 
 using Models::JsonValue;
 using Models::JsonView;
+
+/// Hull damage by victim and attacker in this battle, as the rules told this game.
+struct Wounds {
+    Subscription listening, gathering;
+    std::map<int, std::map<int, int>> byVictim;
+};
+
+Wounds& TheWounds() {
+    static auto* wounds = new Wounds;  // The dispatcher may be gone before any static is destroyed.
+    return *wounds;
+}
+
+// Subscribed before the match is, so the victim still shows the health from before the hit.
+void CountWound(int attackerId, int victimId, Contracts::PartType part, int health) {
+    const Ship* victim = App::Net().InRoom() ? App::PlayersHolder().GetShipByID(victimId) : nullptr;
+    if (part != Contracts::PartType::Hull || !victim || !victim->HasDummy()) return;
+    TheWounds().byVictim[victimId][attackerId] += std::max(0, victim->HullHealth() - health);
+}
 
 JsonValue Describe(const Ship& ship) {
     const Node& node = ship.GetNode();
@@ -29,6 +52,10 @@ JsonValue Describe(const Ship& ship) {
         .Set("speed", ship.Speed());
     json.Set("health", ship.HullHealth()).Set("maxHealth", ship.HullsHealthMax()).Set("sails", ship.SailsHealth());
     json.Set("damage", ship.Damage()).Set("kills", ship.Kills()).Set("sunk", ship.Dead());
+    JsonValue hurtBy = JsonValue::Object();
+    for (const auto& [attacker, damage] : TheWounds().byVictim[ship.PlayerId()])
+        hurtBy.Set(std::to_string(attacker), damage);
+    json.Set("hurtBy", hurtBy);
     return json;
 }
 
@@ -100,8 +127,20 @@ JsonValue Battle() {
     }
     view.Set("nearestAfloat", nearest).Set("nearestBearing", bearing);
     battle.Set("camera", view);
+    const ShipCamera* shipCamera = App::Find<Match>() ? App::ShipCamera() : nullptr;
+    const Ship* aim = shipCamera && shipCamera->IsInited() ? shipCamera->ShipTarget() : nullptr;
+    battle.Set("aim", aim ? JsonValue(aim->PlayerId()) : JsonValue());
     battle.Set("online", IsInOnlineRoom()).Set("ships", ships);
     return battle;
+}
+
+void FollowBattle() {
+    Wounds& wounds = TheWounds();
+    const Match* match = App::Find<Match>();
+    if (wounds.listening || !match || !match->HasBattle()) return;
+    auto& dispatcher = match->Battle().Dispatcher();
+    wounds.listening = dispatcher.OnHealth.Subscribe(CountWound);
+    wounds.gathering = dispatcher.OnGathering.Subscribe([](int) { TheWounds().byVictim.clear(); });
 }
 
 bool IsInOnlineRoom() {

@@ -15,8 +15,11 @@ std::string State();
 Models::JsonView Player();
 /// The backend's copy.
 Models::JsonValue StoredPlayer();
-/// `ships`, and the player's own as `me`.
+/// `ships`, and the player's own as `me`; `aim`, the ship that the battle camera is locked onto, if any.
 Models::JsonValue Battle();
+/// Once a frame: starts tallying the hull damage that the rules credit to each attacker, which `Battle` shows for
+/// each ship as `hurtBy`.
+void FollowBattle();
 bool IsInOnlineRoom();
 
 /// The widgets bound to control keys, by "KEY ID".
