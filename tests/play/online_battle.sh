@@ -44,6 +44,7 @@ rooms=$(sed -n 's/^rooms //p' "$work/server.out")
 stamp() { while IFS= read -r line; do printf '%s\t%s\n' "$EPOCHREALTIME" "$line"; done; }
 for name in a b; do
     mkfifo "$work/$name.in"
+    : >"$work/$name.out"
     "$bin/quorvane-drive" --data-dir "$work/$name" --backend "$backend" --rooms "$rooms" --seed "${#name}$RANDOM" \
         <"$work/$name.in" > >(stamp >"$work/$name.out") 2>"$work/$name.err" &
     pids+=($!)
@@ -61,9 +62,8 @@ send() {
 # answer NAME: waits for the answers to all commands sent so far, fails on an error, and prints the last one.
 # stamp_of NAME: when that last one came.
 answer() {
-    local out=$work/$1.out
-    for _ in $(seq 3000); do
-        [[ $(wc -l <"$out") -ge ${sent[$1]} ]] && break
+    local out=$work/$1.out deadline=$((SECONDS + 150))
+    while [[ $(wc -l <"$out") -lt ${sent[$1]} && $SECONDS -lt $deadline ]]; do
         kill -0 "${pids[@]:1}" 2>/dev/null || fail "a drive ended"
         sleep 0.01
     done
@@ -86,10 +86,8 @@ for name in a b; do
     send $name 'include parts/harbour.inc'
     answer $name >/dev/null
 done
-# The second asks for a battle once the first has made a room, or each would make one.
+# Both ask for a battle at the same moment, and meet in one room.
 send a 'tap control UIMainHeader_StartBattle 0'
-send a 'step 2'
-answer a >/dev/null
 send b 'tap control UIMainHeader_StartBattle 0'
 send a 'until state Battle 90'
 send b 'until state Battle 90'
@@ -131,9 +129,13 @@ measure() {
     done
 }
 both 'key W down'
-for _ in 1 2 3 4 5; do
+for round in 1 2 3 4 5; do
     both 'step 1'
     look_both
+    if ((round == 1)); then
+        [[ $(jq '.value.me.id' <<<"${seen[a]}") != $(jq '.value.me.id' <<<"${seen[b]}") ]] ||
+            fail "each is alone in a room of its own"
+    fi
     measure
 done
 team_a=$(jq '.value.me.team' <<<"${seen[a]}")

@@ -53,8 +53,10 @@ JsonValue Describe(const Ship& ship) {
     json.Set("health", ship.HullHealth()).Set("maxHealth", ship.HullsHealthMax()).Set("sails", ship.SailsHealth());
     json.Set("damage", ship.Damage()).Set("kills", ship.Kills()).Set("sunk", ship.Dead());
     JsonValue hurtBy = JsonValue::Object();
-    for (const auto& [attacker, damage] : TheWounds().byVictim[ship.PlayerId()])
-        hurtBy.Set(std::to_string(attacker), damage);
+    const auto& wounds = TheWounds().byVictim;
+    if (const auto found = wounds.find(ship.PlayerId()); found != wounds.end()) {
+        for (const auto& [attacker, damage] : found->second) hurtBy.Set(std::to_string(attacker), damage);
+    }
     json.Set("hurtBy", hurtBy);
     return json;
 }

@@ -17,6 +17,8 @@ public:
     void Leave(int actor, bool dropped);
     void Tick();
 
+    /// Set up, and taking players: until then a random join cannot match it.
+    bool IsGathering() const { return _battle.IsGathering(); }
     /// Empty, or finished for long enough that the last ships have sunk on every screen.
     bool IsOver() const;
     RoomMembers& Members() { return _members; }

@@ -17,6 +17,9 @@ constexpr double MaxAllowance = 2000;
 constexpr double SmallPacketSize = 128;
 /// Each new room costs the backend a request.
 constexpr double RoomCreationCost = 400;
+/// How long a random join waits for the room of another who just found none: he asks for it within a round trip,
+/// and it takes players once the backend has sent its settings.
+constexpr int MakingRoomMs = 2'000;
 
 }  // namespace
 
@@ -58,6 +61,7 @@ void RoomService::Tick() {
     }
     CarryOutKicks();
     DisposeOfRooms();
+    RunHeldSearches();
 }
 
 int RoomService::RoomCount() const {
@@ -119,10 +123,49 @@ void RoomService::Handle(Connection& connection, Protocol::CreateRoom request) {
 
 void RoomService::Handle(Connection& connection, Protocol::JoinRandomRoom request) {
     if (!MayJoin(connection, request.Player)) return;
+    std::erase_if(_held, [&](const Search& held) { return held.peer == connection.peer; });
+    if (Room* room = FindRoom(connection, request)) return Join(connection, *room, std::move(request.Player));
+
+    const std::int64_t until = _context.clock.Milliseconds() + MakingRoomMs;
+    if (AnotherIsMakingRoom(connection, request)) {
+        _held.push_back({connection.peer, std::move(request), until});
+        return;
+    }
+    _fruitless.push_back({connection.peer, request, until});
+    Send(connection, Protocol::Refused{RoomError::NoMatch, "No match found"});
+}
+
+Room* RoomService::FindRoom(const Connection& connection, const Protocol::JoinRandomRoom& request) const {
     const auto match =
         std::ranges::find_if(_rooms, [&](const auto& room) { return room->Matches(*connection.gameVersion, request); });
-    if (match == _rooms.end()) return Send(connection, Protocol::Refused{RoomError::NoMatch, "No match found"});
-    Join(connection, **match, std::move(request.Player));
+    return match == _rooms.end() ? nullptr : match->get();
+}
+
+bool RoomService::AnotherIsMakingRoom(const Connection& connection, const Protocol::JoinRandomRoom& request) const {
+    return std::ranges::any_of(_fruitless, [&](const Search& search) {
+        const auto other = _connections.find(search.peer);
+        return search.peer != connection.peer && other != _connections.end() &&
+               (!other->second.room || !other->second.room->IsGathering()) &&
+               other->second.gameVersion == connection.gameVersion && search.request.MaxPlayers == request.MaxPlayers &&
+               search.request.Filter == request.Filter;
+    });
+}
+
+void RoomService::RunHeldSearches() {
+    const std::int64_t now = _context.clock.Milliseconds();
+    std::erase_if(_fruitless, [&](const Search& search) { return now > search.until; });
+    for (Search& held : std::exchange(_held, {})) {
+        const auto found = _connections.find(held.peer);
+        if (found == _connections.end() || found->second.room) continue;
+        Connection& connection = found->second;
+        if (Room* room = FindRoom(connection, held.request)) {
+            Join(connection, *room, std::move(held.request.Player));
+        } else if (now > held.until || !AnotherIsMakingRoom(connection, held.request)) {
+            Send(connection, Protocol::Refused{RoomError::NoMatch, "No match found"});
+        } else {
+            _held.push_back(std::move(held));
+        }
+    }
 }
 
 void RoomService::Handle(Connection& connection, Protocol::LeaveRoom) {

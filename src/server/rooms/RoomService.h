@@ -36,6 +36,13 @@ private:
         std::int64_t lastPacketTime = 0;
     };
 
+    /// A random join that found no room.
+    struct Search {
+        PeerId peer = 0;
+        Rooms::Protocol::JoinRandomRoom request;
+        std::int64_t until = 0;
+    };
+
     bool SpendAllowance(Connection& connection, std::size_t packetSize) const;
     void Receive(Connection& connection, std::span<const std::uint8_t> packet);
 
@@ -58,10 +65,18 @@ private:
     void Close(PeerId peer, Rooms::DisconnectCause cause, const std::string& reason);
     void CarryOutKicks();
     void DisposeOfRooms();
+    Room* FindRoom(const Connection& connection, const Rooms::Protocol::JoinRandomRoom& request) const;
+    /// Whether a search for the same came to nothing a moment ago, and its player is still making his room.
+    bool AnotherIsMakingRoom(const Connection& connection, const Rooms::Protocol::JoinRandomRoom& request) const;
+    void RunHeldSearches();
 
     RoomContext _context;
     std::map<PeerId, Connection> _connections;
     std::vector<std::unique_ptr<Room>> _rooms;  // Oldest first, which is the order in which they are filled.
+    // Two players who ask for a battle at once would each find no room and each make one. The first is told at
+    // once; the second waits a moment for the first's room.
+    std::vector<Search> _fruitless;
+    std::vector<Search> _held;
 };
 
 }  // namespace Server

@@ -53,6 +53,16 @@ TEST_F(RoomLobby, OnlyAnOpenVisibleRoomOfTheSameKindMatches) {
     EXPECT_EQ(Join(Add("guest"), "2.0").Id(), 1);
 }
 
+TEST_F(RoomLobby, TwoWhoAskAtOnceMeetInOneRoom) {
+    ScriptedPlayer& ann = Add("ann");
+    ScriptedPlayer& bob = Add("bob");
+    ann.Connect(Port());
+    bob.Connect(Port());
+    Until([&] { return (ann.client.InRoom() && bob.client.InRoom()) || ann.failure || bob.failure; });
+    EXPECT_EQ(server->RoomCount(), 1);
+    EXPECT_EQ(std::set({ann.Id(), bob.Id()}), std::set({1, 2}));
+}
+
 TEST_F(RoomLobby, TheMasterChangesOnRequestAndOnLeaving) {
     ScriptedPlayer& ann = Join(Add("ann"));
     ScriptedPlayer& bob = Join(Add("bob"));
