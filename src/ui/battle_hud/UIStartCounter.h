@@ -7,6 +7,12 @@ namespace Quorvane {
 /// Counts how often the main menu has been started.
 class UIStartCounter {
 public:
+    /// The one asset that the main menus share.
+    static UIStartCounter& Asset() {
+        static UIStartCounter asset;
+        return asset;
+    }
+
     int GoldTimerPeriod = 0;
     std::vector<int> VipShips;
 

@@ -72,6 +72,9 @@ struct AdvViews {
 // Spawn, show and hide
 
 void UIMainMenu::OnSpawn() {
+    // A new menu clears what an earlier one counted, and counts its own start.
+    if (startCounter->Counter() > 0) startCounter->ResetCounter();
+    startCounter->SetCounter();
     SetVisible(_backLargeButton, false);
     UIExtensions::UpDateDailyUIEvent().Add(*this, [this] { StartDailyCounter(); });
 

@@ -6,6 +6,7 @@
 
 #include "base/DateTime.h"
 #include "platform/widgets/AllWidgets.h"
+#include "ui/battle_hud/UIStartCounter.h"
 #include "ui/framework/BaseUICloseable.h"
 
 namespace Quorvane {
@@ -28,6 +29,8 @@ public:
     enum class CurrentCorsairPatentStatus { notHave = 0, shortPeriod = 1, longPeriod = 2 };
 
     static constexpr char LastPremiumButtonClickKey[] = "lastPremiumButtonClick";
+
+    UIStartCounter* startCounter = &UIStartCounter::Asset();
 
     // Set by the layout.
     Ref<Button> settings, feedbackButton, shipYard;

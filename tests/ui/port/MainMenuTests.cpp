@@ -41,6 +41,11 @@ struct MainMenuScreen : testing::Test, WholeGame {
     }
 };
 
+TEST_F(MainMenuScreen, CountsItsOwnStartOnTheSharedCounter) {
+    EXPECT_EQ(Menu().startCounter->Counter(), 1);
+    EXPECT_EQ(UIStartCounter::SharedCounter(), 1) << "a menu started in an earlier test is not counted again";
+}
+
 TEST_F(MainMenuScreen, ThePremiumReminderRestsForAWeekAfterAPremiumClick) {
     EXPECT_TRUE(Menu().PremiumNotifier->IsActive()) << "no click was ever stored";
     App::UIManager().TestClick(UIEnums::UIMainMenu_PremiumBuyButton);
