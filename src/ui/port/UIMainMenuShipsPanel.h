@@ -11,10 +11,16 @@
 namespace Quorvane {
 
 class UIMainMenuShipyardLinkSlot;
+class UIMainMenuTab;
 class UITreeShipyardShipSlot;
 
+/// The three tabs of the port's ship strip, and their numbers.
 struct MainMenuTabs {
     enum class TabsIndex { Undefined = 0, Favorites = 1, Shop = 2, Port = 3 };
+
+    Ref<UIMainMenuTab> Favorites;
+    Ref<UIMainMenuTab> Shop;
+    Ref<UIMainMenuTab> Port;
 };
 
 /// One tab above the port's ship strip. Its picture and colour tell the chosen tab from those to its left and right.

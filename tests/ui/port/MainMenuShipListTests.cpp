@@ -6,6 +6,8 @@
 #include "support/WholeGame.h"
 #include "ui/framework/AllScreens.h"
 #include "ui/framework/UIRoot.h"
+// The tabs' look records and the tabs themselves must stand in one file: a second `MainMenuTabs` fails here.
+#include "ui/framework/widgets/LookRecords.h"
 #include "ui/port/UIMainMenuShipsPanel.h"
 #include "ui/shipyard/ShipParamsForUI.h"
 #include "ui/shipyard/UITreeShipyardShipSlot.h"

@@ -8,8 +8,6 @@
 
 namespace Quorvane {
 
-class UIMainMenuTab;
-
 /// One picture of a chest's animation.
 struct AnimContent {
     std::string Name;
@@ -22,6 +20,7 @@ struct SpriteAnimData {
     std::vector<AnimContent> Bronze, Silver, Gold, Vip;
 };
 
+/// The tint of a main-menu tab, chosen and not; `MainMenuTabs` is with the tabs in ui/port/UIMainMenuShipsPanel.h.
 struct MainMenuTabModeColors {
     Color tabActiveColor;
     Color tabInactiveColor{0.5f, 0.5f, 0.5f, 1};
@@ -31,12 +30,6 @@ struct MainMenuTabModeImages {
     Sprite tabActiveImage;
     Sprite tabInactiveLeftImage;
     Sprite tabInactiveRightImage;
-};
-
-struct MainMenuTabs {
-    Ref<UIMainMenuTab> Favorites;
-    Ref<UIMainMenuTab> Shop;
-    Ref<UIMainMenuTab> Port;
 };
 
 }  // namespace Quorvane
