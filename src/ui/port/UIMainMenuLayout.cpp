@@ -134,16 +134,15 @@ void LayStrip(UIMainMenu& menu, Node& dock) {
         look.tabToggle = toggle;
         look.tabToggleGroup = tabs.With<ToggleGroup>();
         look.targetGraphic = toggle.With<Image>();
-        look.tabActiveImage = "tab_on";
-        look.tabInactiveLeftImage = look.tabInactiveRightImage = "inset";
+        look.modeImages = {
+            .tabActiveImage = "tab_on", .tabInactiveLeftImage = "inset", .tabInactiveRightImage = "inset"};
         look.colorableElement = toggle->label;
-        look.tabActiveColor = Colors::Gold;
-        look.tabInactiveColor = Colors::Parchment;
+        look.modeColors = {.tabActiveColor = Colors::Gold, .tabInactiveColor = Colors::Parchment};
         return Ref<UIMainMenuTab>(look);
     };
-    panel.Port = tab("main_menu_tab_port", "anchor");
-    panel.Shop = tab("main_menu_tab_shop", "shop");
-    panel.Favorites = tab("main_menu_tab_favorites", "favorite");
+    panel.tabs.Port = tab("main_menu_tab_port", "anchor");
+    panel.tabs.Shop = tab("main_menu_tab_shop", "shop");
+    panel.tabs.Favorites = tab("main_menu_tab_favorites", "favorite");
 
     const auto strips = Box(dock).Flex().Fill();
     const auto simple = ScrollRow(strips).Stretch();

@@ -90,20 +90,21 @@ void UIMainMenuTab::OnCreate() {
 }
 
 void UIMainMenuTab::OnStart() {
-    if (colorableElement) colorableElement->SetColor(tabToggle->IsOn() ? tabActiveColor : tabInactiveColor);
+    if (colorableElement)
+        colorableElement->SetColor(tabToggle->IsOn() ? modeColors.tabActiveColor : modeColors.tabInactiveColor);
 }
 
 void UIMainMenuTab::SetTabGraphicMode(TabMode mode) {
     Sprite sprite;
     switch (mode) {
-        case TabMode::active: sprite = tabActiveImage; break;
-        case TabMode::inactiveLeft: sprite = tabInactiveLeftImage; break;
-        case TabMode::inactiveRight: sprite = tabInactiveRightImage; break;
+        case TabMode::active: sprite = modeImages.tabActiveImage; break;
+        case TabMode::inactiveLeft: sprite = modeImages.tabInactiveLeftImage; break;
+        case TabMode::inactiveRight: sprite = modeImages.tabInactiveRightImage; break;
         default: throw std::out_of_range("mode");
     }
     const bool active = mode == TabMode::active;
     if (targetGraphic) targetGraphic->SetSprite(std::move(sprite));
-    if (colorableElement) colorableElement->SetColor(active ? tabActiveColor : tabInactiveColor);
+    if (colorableElement) colorableElement->SetColor(active ? modeColors.tabActiveColor : modeColors.tabInactiveColor);
     SetVisible(slaveTab, active);
 }
 
@@ -135,9 +136,9 @@ void UIMainMenuTabPanel::ToggleTab(TabsIndex tab) {
     _currentActiveTab = tab;
     TabToggledEvent.Raise(tab);
     const auto set = [this](Mode favorites, Mode shop, Mode port) {
-        Favorites->SetTabGraphicMode(favorites);
-        Shop->SetTabGraphicMode(shop);
-        Port->SetTabGraphicMode(port);
+        tabs.Favorites->SetTabGraphicMode(favorites);
+        tabs.Shop->SetTabGraphicMode(shop);
+        tabs.Port->SetTabGraphicMode(port);
     };
     if (tab == TabsIndex::Port) set(Mode::inactiveRight, Mode::inactiveRight, Mode::active);
     if (tab == TabsIndex::Shop) set(Mode::inactiveRight, Mode::active, Mode::inactiveLeft);
@@ -155,9 +156,9 @@ void UIMainMenuTabPanel::ForceSetTab(TabsIndex tab, bool blockEvent) {
 
 Ref<UIMainMenuTab> UIMainMenuTabPanel::TabOf(TabsIndex tab) const {
     switch (tab) {
-        case TabsIndex::Favorites: return Favorites;
-        case TabsIndex::Shop: return Shop;
-        case TabsIndex::Port: return Port;
+        case TabsIndex::Favorites: return tabs.Favorites;
+        case TabsIndex::Shop: return tabs.Shop;
+        case TabsIndex::Port: return tabs.Port;
         default: throw std::out_of_range("tab");
     }
 }

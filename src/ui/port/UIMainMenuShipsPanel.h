@@ -7,6 +7,7 @@
 #include "core/pools/Pool.h"
 #include "core/resources/Assets.h"
 #include "platform/widgets/AllWidgets.h"
+#include "ui/framework/widgets/LookRecords.h"
 
 namespace Quorvane {
 
@@ -33,8 +34,8 @@ public:
     Ref<Toggle> tabToggle;
     Ref<ToggleGroup> tabToggleGroup;
     Ref<Graphic> colorableElement;
-    Sprite tabActiveImage, tabInactiveLeftImage, tabInactiveRightImage;
-    Color tabActiveColor{1, 1, 1, 1}, tabInactiveColor{1, 1, 1, 1};
+    MainMenuTabModeImages modeImages;
+    MainMenuTabModeColors modeColors;
     /// Shown only while the tab is the chosen one.
     Ref<Node> slaveTab;
 
@@ -49,8 +50,7 @@ protected:
 /// The three tabs of the ship strip. Until it is first asked, no tab is chosen.
 class UIMainMenuTabPanel : public Component {
 public:
-    // Set by the layout.
-    Ref<UIMainMenuTab> Favorites, Shop, Port;
+    MainMenuTabs tabs;  // Set by the layout.
 
     Event<MainMenuTabs::TabsIndex> TabToggledEvent;
 

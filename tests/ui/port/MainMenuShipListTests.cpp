@@ -105,4 +105,36 @@ TEST_F(MainMenuShipList, ForcingTheCurrentTabRebuildsAndAnAbsentShipSelectsNothi
     EXPECT_THROW(Ships().Refresh(Tab::Undefined), std::out_of_range);
 }
 
+TEST_F(MainMenuShipList, TheChosenTabStandsOutAndTheOthersTurnTowardsIt) {
+    using Mode = UIMainMenuTab::TabMode;
+    const MainMenuTabs& tabs = Ships()._tabsPanel->tabs;
+    const std::vector<Ref<UIMainMenuTab>> order{tabs.Favorites, tabs.Shop, tabs.Port};
+    // The layout draws both inactive sides alike; tell them apart here.
+    for (const auto& tab : order) tab->modeImages.tabInactiveRightImage = "anchor";
+
+    const struct {
+        Tab chosen;
+        std::vector<Mode> modes;  // Favorites, Shop, Port.
+    } cases[] = {
+        {Tab::Port, {Mode::inactiveRight, Mode::inactiveRight, Mode::active}},
+        {Tab::Shop, {Mode::inactiveRight, Mode::active, Mode::inactiveLeft}},
+        {Tab::Favorites, {Mode::active, Mode::inactiveLeft, Mode::inactiveLeft}},
+    };
+    for (const auto& [chosen, modes] : cases) {
+        Ships().ForceTab(chosen);
+        EXPECT_EQ(Ships().CurrentTab(), chosen);
+        for (size_t i = 0; i < order.size(); ++i) {
+            const UIMainMenuTab& tab = *order[i];
+            const bool active = modes[i] == Mode::active;
+            const Sprite& expected = active                           ? tab.modeImages.tabActiveImage
+                                     : modes[i] == Mode::inactiveLeft ? tab.modeImages.tabInactiveLeftImage
+                                                                      : tab.modeImages.tabInactiveRightImage;
+            EXPECT_EQ(tab.targetGraphic->GetSprite(), expected) << static_cast<int>(chosen) << " " << i;
+            EXPECT_EQ(tab.colorableElement->GetColor(),
+                      active ? tab.modeColors.tabActiveColor : tab.modeColors.tabInactiveColor);
+        }
+    }
+    EXPECT_THROW(order[0]->SetTabGraphicMode(static_cast<Mode>(3)), std::out_of_range);
+}
+
 }  // namespace
