@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/util/AnimationExt.h"
 #include "core/util/AppVersion.h"
 #include "core/util/CoroutineWithData.h"
 #include "core/util/ListExtensions.h"
@@ -95,6 +96,34 @@ TEST(CoroutineWithData, KeepsTheLastValue) {
     EXPECT_EQ(count.Result(), 1);
     RunFor(engine, 1.1);
     EXPECT_EQ(count.Result(), 2);
+}
+
+TEST(AnimationExt, CallsBackOnceTheAnimationHasStoppedOrIsGone) {
+    Engine engine;
+    Node& node = engine.AddRoot("Wreck");
+    auto& sinking = node.Add<Timeline>();
+    sinking.clip.seconds = 1;
+    auto& owner = node.Add<Component>();
+    int ended = 0;
+    const RoutineHandle routine = owner.StartRoutine(AnimationExt::PlayEnd(sinking, [&] { ++ended; }));
+    EXPECT_TRUE(sinking.IsPlaying());
+    RunFor(engine, 0.9);
+    EXPECT_EQ(ended, 0);
+    RunFor(engine, 0.2);
+    EXPECT_EQ(ended, 1);
+    RunFor(engine, 0.1);
+    EXPECT_FALSE(routine.IsRunning());
+
+    // One that loops ends only with its node.
+    Node& other = engine.AddRoot("Flag");
+    auto& waving = other.Add<Timeline>();
+    waving.clip = {.seconds = 0.5f, .loop = true};
+    owner.StartRoutine(AnimationExt::PlayEnd(waving, [&] { ++ended; }));
+    RunFor(engine, 2);
+    EXPECT_EQ(ended, 1);
+    other.Destroy();
+    RunFor(engine, 0.1);
+    EXPECT_EQ(ended, 2);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/App.h"
 #include "core/boot/Boot.h"
+#include "core/util/AnimationExt.h"
 #include "core/view/ViewData.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/tween/Animator.h"
@@ -49,7 +50,7 @@ AnimShipDeath& AnimShipDeath::Init(Vec3 pos, Quat rot, Ship& ship) {
     AnimationStart().Raise();
 
     _inited = true;
-    StartRoutine(PlayToEnd());
+    StartRoutine(AnimationExt::PlayEnd(anim, [this] { OnAnimEnd(); }));
     if (ship.IsMine()) {
         After(sinkTime, [this] { OnSinkTimeout(); });
         After(SpectatorDelay, [this] { StartSpectating(); });
@@ -60,12 +61,6 @@ AnimShipDeath& AnimShipDeath::Init(Vec3 pos, Quat rot, Ship& ship) {
 std::nullptr_t AnimShipDeath::Deinit() {
     if (_inited) Despawn();
     return nullptr;
-}
-
-Routine AnimShipDeath::PlayToEnd() {
-    anim->Play();
-    co_await Wait::Until([this] { return !anim->IsPlaying(); });
-    OnAnimEnd();
 }
 
 void AnimShipDeath::StartSpectating() {

@@ -36,7 +36,6 @@ protected:
     void OnDespawn() override;
 
 private:
-    Routine PlayToEnd();
     void OnAnimEnd() { Deinit(); }
     void OnSinkTimeout();
     void StartSpectating();
