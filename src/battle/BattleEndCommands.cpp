@@ -5,6 +5,8 @@
 #include "battle/Match.h"
 #include "battle/MatchCameras.h"
 #include "battle/P2PNet.h"
+// Steps that no sequence takes yet, compiled beside those that are taken.
+#include "battle/PlaceholderCommands.h"
 #include "core/boot/Boot.h"
 #include "core/events/EventsManager.h"
 #include "presentation/views/AnimShipDeath.h"

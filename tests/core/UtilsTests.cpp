@@ -5,10 +5,13 @@
 #include "core/util/CoroutineWithData.h"
 #include "core/util/ListExtensions.h"
 #include "core/util/MeshUtils.h"
+#include "core/util/ObjectCopier.h"
+#include "core/util/ReadOnlyCollections.h"
 #include "core/util/SDictionary.h"
 #include "core/util/StateMachine.h"
 #include "core/util/StringFast.h"
 #include "core/util/Utils.h"
+#include "model/rules/Reward.h"
 #include "support/Frames.h"
 
 namespace Quorvane {
@@ -50,6 +53,33 @@ TEST(Utils, ADictionarySurvivesItsXml) {
     read.ReadXml(written.WriteXml());
     EXPECT_EQ(read, written);
     EXPECT_ANY_THROW(read.ReadXml("<item><key>a</key></item>"));
+}
+
+TEST(Utils, AReadOnlyViewFollowsItsOwnerAndRefusesWhatItLacks) {
+    std::map<int, std::string> names{{1, "Ketch"}};
+    const CDictionary<int, std::string> view(&names);
+    names[2] = "Brig";
+    EXPECT_EQ(view.Count(), 2u);
+    EXPECT_EQ(view[2], "Brig");
+    EXPECT_FALSE(view.ContainsKey(3));
+    EXPECT_THROW(view[3], std::out_of_range);
+    EXPECT_THROW((CDictionary<int, std::string>(nullptr)), std::invalid_argument);
+
+    std::vector<int> ranks{1};
+    const CList<int> list(ranks);
+    ranks.push_back(4);
+    EXPECT_EQ(list.Count(), 2u);
+    EXPECT_EQ(list[1], 4);
+    EXPECT_THROW(list[2], std::out_of_range);
+}
+
+TEST(Utils, ACloneSharesNotEvenItsRules) {
+    Models::AndReward source;
+    source.Rewards.push_back(std::make_shared<Models::MoneyReward>("gold", 5));
+    const Models::AndReward copy = ObjectCopier::Clone(source);
+    ASSERT_EQ(copy.Rewards.size(), 1u);
+    EXPECT_NE(copy.Rewards[0], source.Rewards[0]);
+    EXPECT_EQ(Json::FromObject(copy), Json::FromObject(source));
 }
 
 TEST(Utils, DebugMeshesFaceUpAndHaveALimit) {

@@ -1,6 +1,7 @@
 #include "ModelFixture.h"
 #include "model/data/Offer.h"
 #include "model/rules/RewardHelper.h"
+#include "model/rules/ShipPartReward.h"
 
 namespace Moravel::Models {
 namespace {
@@ -158,6 +159,18 @@ TEST_F(Rules, ALeaseIsCountedUntilTheShipIsBought) {
     EXPECT_FALSE(ShipBuyReward(3).Can(player));
     EXPECT_EQ(ShipBuyReward(3).Award(player).Message, "Ship already purchased");
     EXPECT_EQ(Award(lease).Message, "You already got it ship");
+}
+
+TEST_F(Rules, AShipPartIsReadByItsOwnKeysAndAwardingItChangesNothing) {
+    const auto part = Parse<ShipPartReward>("{'type':'shippart','model':'Frigate_03','value':4}");
+    EXPECT_EQ(part.Type, "shippart");
+    EXPECT_EQ(part.Model, "Frigate_03");
+    EXPECT_EQ(part.Value, 4);
+    const JsonValue before = player.Document();
+    const TransactionResult result = part.Award(player);
+    EXPECT_TRUE(result.Success);
+    EXPECT_EQ(result.Message, "");
+    EXPECT_EQ(player.Document(), before);
 }
 
 TEST_F(Rules, ARouletteCountsOnlyTheVariantsThatCanBeGiven) {

@@ -1,5 +1,8 @@
 #include "core/components/BaseBehaviour.h"
 
+// The one-line components that scenes may hang on a button, compiled with the base of the others.
+#include "core/components/SmallComponents.h"
+
 namespace Quorvane {
 
 void BaseBehaviour::OnDisable() {

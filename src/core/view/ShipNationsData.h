@@ -1,5 +1,8 @@
 #pragma once
 
+#include <iterator>
+
+#include "core/view/ViewRecords.h"
 #include "presentation/views/Skins.h"
 #include "ui/framework/UIEnums.h"
 
@@ -16,5 +19,9 @@ constexpr UIEnums CountryToButton[] = {UIEnums::UIShipYard_Britain, UIEnums::UIS
                                        UIEnums::UIShipYard_Sweden,  UIEnums::UIShipYard_Spain,
                                        UIEnums::UIShipYard_Usa,     UIEnums::UIShipYard_Pirate,
                                        UIEnums::UIShipYard_Undead,  UIEnums::UIShipYard_Asia};
+
+constexpr size_t Countries = static_cast<size_t>(OriginCountry::Asia) + 1;
+static_assert(std::size(FlagsAccordance) == Countries && std::size(CountryToButton) == Countries,
+              "one entry for each nation");
 
 }  // namespace Quorvane::ShipNationsData

@@ -7,6 +7,7 @@
 #include "core/App.h"
 #include "core/boot/Boot.h"
 #include "core/util/Utils.h"
+#include "core/view/ShipNationsData.h"
 #include "model/CommonData.h"
 #include "platform/render/Material.h"
 #include "platform/widgets/Image.h"

@@ -5,6 +5,8 @@
 #include "core/ticks/GameLoop.h"
 #include "ships/Bearings.h"
 #include "ships/Ship.h"
+// Tactics as command sequences, which no bot runs: compiled beside the bot that decides afresh every frame.
+#include "ships/bots/BotBehaviour.h"
 #include "ships/bots/BotConfig.h"
 #include "ships/bots/BotMove.h"
 #include "ships/correction/BotMoveCorrector.h"
