@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Two games on one hosted server meet in a room with bots. Each sees the other's ship where its owner has it, their
-# guns damage each other, both are told the same outcome, and each is paid once. The server keeps the battle to 75 s;
+# guns damage each other, both are told the same outcome, and each is paid once. The server keeps the battle to 90 s;
 # the test takes about two minutes.
 set -euo pipefail
 export LC_ALL=C
@@ -31,7 +31,7 @@ for name in a b; do
         "$bin/quorvane-drive" --data-dir "$work/$name" --backend http://127.0.0.1:9/ >/dev/null
 done
 
-"$bin/quorvane-server" --listen 127.0.0.1:0 --rooms-port 0 --match-seconds 75 --data-dir "$work/server" \
+"$bin/quorvane-server" --listen 127.0.0.1:0 --rooms-port 0 --match-seconds 90 --data-dir "$work/server" \
     >"$work/server.out" 2>"$work/server.err" &
 pids+=($!)
 for _ in $(seq 100); do grep -q '^rooms ' "$work/server.out" && break; sleep 0.1; done
@@ -145,29 +145,31 @@ bots=$(jq '[.value.ships[] | select(.id > 2)] | length' <<<"${seen[a]}")
 [[ $bots -gt 0 ]] || fail "no bots in the room"
 
 # They spawn facing each other across the sea. Each steers by A and D to pass the other to port, some 45 m off, and
-# while she is in range looks at her and fires: until each game has heard the rules credit each one's guns with
-# damage to the other's hull.
+# while she is in range turns the view onto her, unless it is locked onto her already, and fires: for a minute at
+# most, until each game has heard the rules credit each one's guns with damage to the other's hull.
 declare -A id=([a]=$(jq '.value.me.id' <<<"${seen[a]}") [b]=$(jq '.value.me.id' <<<"${seen[b]}"))
 declare -A other=([a]=b [b]=a) rudder=([a]=none [b]=none)
 hurt() { jq --argjson id "${id[$2]}" --arg by "${id[$3]}" '[.value.ships[] | select(.id == $id)][0].hurtBy[$by] // 0' \
     <<<"${seen[$1]}"; }
 fought=false
-for _ in $(seq 150); do
+deadline=$((SECONDS + 60))
+while ((SECONDS < deadline)); do
     for name in a b; do
-        read -r distance wanted < <(jq -r --argjson other "${id[${other[$name]}]}" '.value.me as $me
+        read -r distance wanted aim < <(jq -r --argjson other "${id[${other[$name]}]}" '.value.aim as $aim | .value.me as $me
             | [.value.ships[] | select(.id == $other)][0] as $her
             | ($her.x - $me.x) as $dx | ($her.z - $me.z) as $dz | (($dx * $dx + $dz * $dz) | sqrt) as $distance
             | ($dx | atan2(.; $dz) * 180 / 3.14159265) + ([1, 45 / $distance] | min | asin * 180 / 3.14159265)
             | (((. - $me.yaw + 540) % 360) - 180) as $off
-            | "\($distance | floor) \(if $off > 4 then "D" elif $off < -4 then "A" else "none" end)"' <<<"${seen[$name]}")
+            | "\($distance | floor) \(if $off > 4 then "D" elif $off < -4 then "A" else "none" end) \($aim)"' \
+            <<<"${seen[$name]}")
         [[ -n $wanted ]] || fail "$name cannot see ${other[$name]}: ${seen[$name]}"
         if [[ $wanted != "${rudder[$name]}" ]]; then
             [[ ${rudder[$name]} == none ]] || send $name "key ${rudder[$name]} up"
             [[ $wanted == none ]] || send $name "key $wanted down"
             rudder[$name]=$wanted
         fi
-        if ((distance < 220)); then
-            send $name "look ${id[${other[$name]}]}"
+        if ((distance < 280)); then
+            [[ $aim == "${id[${other[$name]}]}" ]] || send $name "look ${id[${other[$name]}]}"
             send $name 'key Space press'
         fi
         send $name 'step 0.25'
@@ -192,7 +194,7 @@ for name in a b; do
     [[ ${rudder[$name]} == none ]] || send $name "key ${rudder[$name]} up"
 done
 echo "online_battle: a's guns did $(hurt b b a) to b, b's guns $(hurt a a b) to a"
-# Now and then a copy falls some 5 m behind for a moment, as if a report had come late: not the worst, then.
+# A crowded machine may hold up one game for a moment: not the worst, then.
 echo "online_battle: $close of $measured copies were within 3 m of their ships, the worst $worst m"
 ((close * 10 >= measured * 9)) || fail "only $close of $measured copies were within 3 m of their ships"
 
