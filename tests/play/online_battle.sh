@@ -64,6 +64,8 @@ send() {
 answer() {
     local out=$work/$1.out deadline=$((SECONDS + 150))
     while [[ $(wc -l <"$out") -lt ${sent[$1]} && $SECONDS -lt $deadline ]]; do
+        # A drive answers no more after a command that failed.
+        if tail -n 1 "$out" | grep -q '"ok":false'; then fail "$1: $(tail -n 1 "$out" | cut -f 2-)"; fi
         kill -0 "${pids[@]:1}" 2>/dev/null || fail "a drive ended"
         sleep 0.01
     done
