@@ -26,7 +26,7 @@ foreach(script ${scripts})
     set_tests_properties(play.${name} PROPERTIES TIMEOUT 900 COST 100)
 endforeach()
 # Two games and a server in real time: measured copies drift when other tests crowd the cores, and the sanitizers
-# slow the games too much for it to measure anything. Online play is still checked under them by `OnlineScore`.
+# slow the games too much for it to measure anything. Online play is still checked under them by `OnlineDuel`.
 if(QUORVANE_SANITIZE)
     set_tests_properties(play.online_battle PROPERTIES DISABLED TRUE)
 else()

@@ -245,6 +245,9 @@ private:
     void DispatcherOnWindStart(int xAxis, int zAxis);
     void DispatcherOnWindStop();
     void CopyOwnScore();
+    void ReadOwnScore();
+    /// Her last ship is down: her score and the result of her battle stand as the rules stored them.
+    void CloseOwnScore();
 
     void Dispatcher_OnFinish(int playerId, bool won);
     void Dispatcher_OnFinishDelayed(int playerId, bool won);
@@ -281,6 +284,7 @@ private:
     bool _isGathering = false;
     bool _isCoreTutorial = false;
     bool _alreadyFinished = false;  // The player has no ship left.
+    bool _rammingScoreDue = false;  // A collision of hers was dealt with, and its score is still to come.
     int _receivedHits = 0;          // In the last half second.
     int _playerPlaceOnFinish = 0;
     DateTime _matchStartTime, _matchEndTime, _matchSelfDeathTime, _shipSpawnTime, _lastTimeControlsChanged;

@@ -26,6 +26,8 @@ using Contracts::ConsumeType;
 constexpr int LightHits = 3;
 constexpr float HitMemory = 0.5f;
 constexpr float DeathScreenDelay = 3;
+/// How long a battle whose last ship went down in a collision waits for the score of that collision.
+constexpr float RammingScoreWait = 2;
 
 /// Null outside a room, and for a ship that is bound to nobody.
 Ship* ShipOf(int playerId) {
@@ -57,6 +59,7 @@ void Match::DispatcherOnCollisionHealth(const Contracts::HealthAfterCollisionEve
     Ship* attacker = ShipOf(healthEvent.AttackerId);
     Ship* victim = ShipOf(healthEvent.TargetId);
     if (!attacker || !victim) return;
+    if (attacker->IsSelf() || victim->IsSelf()) _rammingScoreDue = true;
     if (attacker->IsMine() || victim->IsMine()) {
         ShowRammingDamage(*attacker, healthEvent.AttackerHealth);
         ShowRammingDamage(*victim, healthEvent.TargetHealth);
@@ -107,6 +110,11 @@ void Match::Dispatcher_OnConsume(int playerId, int startTime, ConsumeType type) 
 }
 
 void Match::CopyOwnScore() {
+    // Once her last ship is down, the rules have stored her score: what her balls still in flight earn is not paid.
+    if (!_alreadyFinished) ReadOwnScore();
+}
+
+void Match::ReadOwnScore() {
     const Ship* ship = App::PlayersHolder().SelfShip();
     if (!ship) return;
     _progress.kills = ship->Kills();
@@ -157,7 +165,14 @@ void Match::EndWithoutShips(int playerId) {
     RecordEnd();
     AnalyticsData::BattleEnd(*this, AnalyticsData::QuitReason::Normal);
     EndBattleSystems();
-    _battle->Finish(false);
+    // The rules send the sinkings of a collision before the score that it earned her: her battle waits for it.
+    if (_rammingScoreDue) {
+        Boot::WaitTime(RammingScoreWait, _waits, [this] {
+            if (std::exchange(_rammingScoreDue, false)) CloseOwnScore();
+        });
+    } else {
+        CloseOwnScore();
+    }
     // Out of the referee's room, the player hears no verdict of the referee's: its end is his.
     if (_offlineBattle) _awaitOfflineVerdict = Boot::StartCoRoutine(AwaitOfflineVerdict(playerId));
 }
@@ -166,6 +181,11 @@ Routine Match::AwaitOfflineVerdict(int playerId) {
     co_await Wait::Until(
         [this] { return !_offlineBattle || _offlineBattle->State() == Moravel::Plugin::GameState::Finishing; });
     if (_offlineBattle) Dispatcher_OnFinish(playerId, false);
+}
+
+void Match::CloseOwnScore() {
+    ReadOwnScore();
+    _battle->Finish(false);
 }
 
 void Match::ShipDeath(Ship& ship) {
@@ -185,7 +205,9 @@ void Match::Dispatcher_OnLeave(int playerId) {
 }
 
 void Match::Dispatcher_OnStatsChange(int playerId, int damage, int kills) {
-    StatsChanged.Raise(ShipOf(playerId), damage, kills);
+    Ship* ship = ShipOf(playerId);
+    if (ship && ship->IsSelf() && std::exchange(_rammingScoreDue, false) && _alreadyFinished) CloseOwnScore();
+    StatsChanged.Raise(ship, damage, kills);
 }
 
 void Match::DispatcherOnWindStart(int xAxis, int zAxis) {

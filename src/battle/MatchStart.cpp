@@ -43,6 +43,7 @@ void RestoreScore() {
 
 void Match::Dispatcher_OnStart(int startTime, const Ids& botIds) {
     _alreadyFinished = false;
+    _rammingScoreDue = false;
     SendDiagnostic("Dispatcher_OnStart_Handle_Event");
     const P2PNet& net = App::Net();
     if (!net.InRoom()) return;

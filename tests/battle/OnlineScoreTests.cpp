@@ -5,6 +5,7 @@
 #include "battle/Match.h"
 #include "battle/Player.h"
 #include "battle/PlayersHolder.h"
+#include "battle/client/BattleController.h"
 #include "core/Layers.h"
 #include "core/boot/Boot.h"
 #include "core/boot/Bootstrapper.h"
@@ -41,42 +42,50 @@ void Moor(Ship& ship, Vec3 position) {
     ship.GetNode().SetEulerAngles({});
 }
 
-// A seasoned player's battle goes through the room server inside the game. Her hits show on her screen at once, but
-// her score is what the rules credit: a broadside that they accept counts, a ball that no gun of hers fired does not.
-TEST(OnlineScore, TheGameCountsOnlyTheDamageTheRulesCredit) {
+/// A seasoned player's battle, through the room server inside the game, with her ship moored 200 m from an enemy's and
+/// every other ship stopped out of the way.
+struct OnlineDuel : testing::Test {
     WholeGame game;
-    game.Launch();
-    game.servers.reset();
-    Server::EditStoredPlayer(game.folder.Path() / "server", game.engine->Get<Platform::Device>().Id(), game.clock,
-                             [](Server::Account& account) { account.player.Update("statistics/battles", 11); });
-    game.StartServers();
-    ASSERT_TRUE(game.ReachPort());
-    ASSERT_FALSE(Bootstrapper::Instance().OfflineBattleMode);
+    Ref<Ship> own, enemy;
+    int credited = 0;  // Her damage as the rules last reported it.
+    Subscription stats;
 
-    App::GoToBattle(0, 1);
-    ASSERT_TRUE(
-        LiveUntil(game, [] { return App::Match().Started() && App::PlayersHolder().AllShips().size() > 2; }, 180));
-    LiveUntil(game, [] { return false; }, 4);
-    for (Collider* collider : Host().FindAll<Collider>()) {
-        if (collider->GetNode().Layer() == Layers::Ground) collider->SetComponentEnabled(false);
-    }
-    Ref<Ship> own = App::PlayersHolder().SelfShip();
-    Ref<Ship> enemy;
-    for (float north = -300; const auto& ship : App::PlayersHolder().AllShips()) {
-        ship->Player()->SetState(BotState::Stopped);
-        if (ship->IsEnemyToSelf()) enemy = ship;
-        Moor(*ship, {-400, 0, north += 70});
-    }
-    ASSERT_TRUE(own && enemy);
-    Moor(*own, {});
-    Moor(*enemy, {200, 0, 0});
-    LiveUntil(game, [] { return false; }, 3);
+    void SetUp() override {
+        game.Launch();
+        game.servers.reset();
+        Server::EditStoredPlayer(game.folder.Path() / "server", game.engine->Get<Platform::Device>().Id(), game.clock,
+                                 [](Server::Account& account) { account.player.Update("statistics/battles", 11); });
+        game.StartServers();
+        ASSERT_TRUE(game.ReachPort());
+        ASSERT_FALSE(Bootstrapper::Instance().OfflineBattleMode);
 
-    int credited = 0;
+        App::GoToBattle(0, 1);
+        ASSERT_TRUE(
+            LiveUntil(game, [] { return App::Match().Started() && App::PlayersHolder().AllShips().size() > 2; }, 180));
+        LiveUntil(game, [] { return false; }, 4);
+        for (Collider* collider : Host().FindAll<Collider>()) {
+            if (collider->GetNode().Layer() == Layers::Ground) collider->SetComponentEnabled(false);
+        }
+        own = App::PlayersHolder().SelfShip();
+        for (float north = -300; const auto& ship : App::PlayersHolder().AllShips()) {
+            ship->Player()->SetState(BotState::Stopped);
+            if (ship->IsEnemyToSelf()) enemy = ship;
+            Moor(*ship, {-400, 0, north += 70});
+        }
+        ASSERT_TRUE(own && enemy);
+        Moor(*own, {});
+        Moor(*enemy, {200, 0, 0});
+        LiveUntil(game, [] { return false; }, 3);
+        stats = App::Match().StatsChanged.Subscribe([this](Ship* ship, int damage, int) {
+            if (ship && ship->IsSelf()) credited = damage;
+        });
+    }
+};
+
+// Her hits show on her screen at once, but her score is what the rules credit: a broadside that they accept counts, a
+// ball that no gun of hers fired does not.
+TEST_F(OnlineDuel, TheGameCountsOnlyTheDamageTheRulesCredit) {
     int worstExcess = 0;
-    const Subscription stats = App::Match().StatsChanged.Subscribe([&](Ship* ship, int damage, int) {
-        if (ship && ship->IsSelf()) credited = damage;
-    });
     const auto play = [&](double seconds) {
         for (long frames = std::lround(seconds * 60); frames > 0; --frames) {
             LiveFrame(game);
@@ -93,6 +102,18 @@ TEST(OnlineScore, TheGameCountsOnlyTheDamageTheRulesCredit) {
     play(3);
     EXPECT_EQ(own->Damage(), credited);
     EXPECT_EQ(worstExcess, 0) << "the game ran ahead of the rules";
+}
+
+// Rammed at speed, her only ship and the enemy's go down together. The rules send the sinkings before the score that
+// the ramming earned her; the score that her reward is counted from is the one they stored, which holds it.
+TEST_F(OnlineDuel, ARammingThatSinksHerLastShipCountsInHerScore) {
+    const int before = App::Match().Damage();
+    App::Match().Battle().Actions().HullHit(own->PlayerId(), Contracts::HullPartType::Front, 1e6f, enemy->PlayerId(),
+                                            Contracts::HullPartType::Left);
+    ASSERT_TRUE(LiveUntil(game, [&] { return own->Dead(); }, 5)) << "the ramming did not sink her";
+    LiveUntil(game, [] { return false; }, 2);
+    EXPECT_GT(credited, before) << "the ramming earned her nothing";
+    EXPECT_EQ(App::Match().Damage(), credited);
 }
 
 }  // namespace
