@@ -7,3 +7,6 @@ quorvane_program(quorvane FILES src/apps/GameMain.cpp USES game_process)
 quorvane_program(quorvane-server FILES src/apps/ServerMain.cpp USES server)
 quorvane_program(quorvane-drive FILES src/apps/DriveMain.cpp USES drive)
 quorvane_program(quorvane-bench FOLDERS tests/bench USES drive)
+# A slow, lossy line on loopback, for the play scripts.
+quorvane_program(quorvane-relay FILES tests/relay/RelayMain.cpp USES base PkgConfig::ENet)
+target_include_directories(quorvane-relay PRIVATE tests)

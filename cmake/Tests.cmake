@@ -28,9 +28,9 @@ endforeach()
 # Two games and a server in real time: measured copies drift when other tests crowd the cores, and the sanitizers
 # slow the games too much for it to measure anything. Online play is still checked under them by `OnlineDuel`.
 if(QUORVANE_SANITIZE)
-    set_tests_properties(play.online_battle PROPERTIES DISABLED TRUE)
+    set_tests_properties(play.online_battle play.online_rough PROPERTIES DISABLED TRUE)
 else()
-    set_tests_properties(play.online_battle PROPERTIES RUN_SERIAL TRUE)
+    set_tests_properties(play.online_battle play.online_rough PROPERTIES RUN_SERIAL TRUE)
 endif()
 
 # Each tests/fuzz/<Name>Fuzz.cpp is a libFuzzer program of the sanitize preset.

@@ -41,6 +41,7 @@ void Ball::Fire(Ship& ship, bool premium, CannonballType type, Vec3 start, Vec3 
     _view = App::ViewData().SpawnBall(type, GetNode());
     _time = 0;
     _fired = true;
+    ship.CountBallFired();
 }
 
 bool Ball::IsSelf() const {

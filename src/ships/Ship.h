@@ -92,6 +92,9 @@ public:
     bool GunsSupPrem() const;
     int Kills() const;
     int Damage() const;
+    /// The cannonballs that she has fired on this client, over all her lives: the test drive reads it.
+    int BallsFired() const { return _ballsFired; }
+    void CountBallFired() { ++_ballsFired; }
 
     /// Her stats. Throws before the initialisation and after the despawn.
     const ShipDummy& Dummy() const;
@@ -229,6 +232,7 @@ private:
     std::vector<PlayingEffect> _shipEffects;
 
     int _playerId = 0;
+    int _ballsFired = 0;
     Ref<Quorvane::Player> _player;
     std::string _playerName;
     std::string _shipName;

@@ -58,6 +58,7 @@ JsonValue Describe(const Ship& ship) {
         for (const auto& [attacker, damage] : found->second) hurtBy.Set(std::to_string(attacker), damage);
     }
     json.Set("hurtBy", hurtBy);
+    json.Set("balls", ship.BallsFired());
     return json;
 }
 
@@ -133,6 +134,8 @@ JsonValue Battle() {
     const Ship* aim = shipCamera && shipCamera->IsInited() ? shipCamera->ShipTarget() : nullptr;
     battle.Set("aim", aim ? JsonValue(aim->PlayerId()) : JsonValue());
     battle.Set("online", IsInOnlineRoom()).Set("ships", ships);
+    // Whether this game runs the bots, and speaks for the room.
+    battle.Set("master", IsInOnlineRoom() && App::Find<P2PNet>()->IsMaster());
     return battle;
 }
 

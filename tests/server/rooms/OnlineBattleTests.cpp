@@ -1,5 +1,5 @@
-#include "LossyRelay.h"
 #include "RoomServerFixture.h"
+#include "support/LossyRelay.h"
 
 namespace Server {
 namespace {

@@ -1,0 +1,162 @@
+#!/usr/bin/env bash
+# Two games meet in a room with bots on a hosted server. The first makes the room and runs its bots; the second comes
+# over a line with 150 ms of delay each way and 5% loss. Her copies of the first one's ship stay near where he has it.
+# Then the first game is killed outright in the middle of the battle: the second takes over as master, the bots sail
+# and fire on, she steers and fires, and she is told the outcome and paid once. About 120 s.
+set -euo pipefail
+export LC_ALL=C
+bin=$1
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    [[ -n ${KEEP:-} ]] || rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "online_rough: $*" >&2
+    for name in server relay a b; do
+        echo "--- $name" >&2
+        tail -n 8 "$work/$name.out" "$work/$name.err" 2>/dev/null | cut -c 1-400 >&2 || true
+    done
+    exit 1
+}
+source "$(dirname "$0")/parts/online.bash"
+
+# Both players are past the offline limit, written into the server's store by way of the drive, whose backend store
+# lives in DATA/server.
+mkdir -p "$work/server" "$work/a" "$work/b"
+for name in a b; do
+    ln -s "$work/server" "$work/$name/server"
+    printf 'account statistics/battles 11\n' |
+        "$bin/quorvane-drive" --data-dir "$work/$name" --backend http://127.0.0.1:9/ >/dev/null
+done
+
+"$bin/quorvane-server" --listen 127.0.0.1:0 --rooms-port 0 --match-seconds 60 --data-dir "$work/server" \
+    >"$work/server.out" 2>"$work/server.err" &
+pids+=($!)
+for _ in $(seq 100); do grep -q '^rooms ' "$work/server.out" && break; sleep 0.1; done
+backend=$(sed -n 's/^backend //p' "$work/server.out")
+rooms=$(sed -n 's/^rooms //p' "$work/server.out")
+[[ -n $backend && -n $rooms ]] || fail "the server did not start"
+
+"$bin/quorvane-relay" --to "${rooms##*:}" --delay-ms 150 --loss 0.05 >"$work/relay.out" 2>"$work/relay.err" &
+pids+=($!)
+for _ in $(seq 100); do grep -q '^relay ' "$work/relay.out" && break; sleep 0.1; done
+relay=$(sed -n 's/^relay //p' "$work/relay.out")
+[[ -n $relay ]] || fail "the relay did not start"
+
+start_game a "$rooms" --seed "1$RANDOM"
+start_game b "$relay" --seed "2$RANDOM"
+
+for name in a b; do
+    send $name 'pref GoogleLoginDontShowMore 1'
+    send $name 'include parts/harbour.inc'
+    answer $name >/dev/null
+done
+# The second asks for a battle once the first has made a room, or each would make one.
+send a 'tap control UIMainHeader_StartBattle 0'
+send a 'step 2'
+answer a >/dev/null
+send b 'tap control UIMainHeader_StartBattle 0'
+send a 'until state Battle 90'
+send b 'until state Battle 90'
+answer a >/dev/null
+answer b >/dev/null
+both 'step 3'
+both 'let silver player money/silver'
+send a 'get battle'
+send b 'get battle'
+jq -e '.value.master' <<<"$(answer a)" >/dev/null || fail "a, who made the room, is not its master"
+jq -e '.value.master | not' <<<"$(answer b)" >/dev/null || fail "b is the master from the start"
+
+# Under full sail, each compares its own ship with the other's copy of it, taken back to the moment at which the
+# other game stopped, once the ships have gathered way.
+both 'key W down'
+both 'step 5'
+seen_by_b=()
+seen_by_a=()
+for _ in $(seq 8); do
+    both 'step 1'
+    declare -A stopped=([a]=$(stamp_of a) [b]=$(stamp_of b))
+    send a 'get battle'
+    send b 'get battle'
+    of_a=$(answer a)
+    of_b=$(answer b)
+    jq -e '.value.online' <<<"$of_b" >/dev/null || fail "not online: $of_b"
+    seen_by_b+=("$(apart "$of_a" "$of_b" $((${stopped[a]/./} - ${stopped[b]/./})))")
+    seen_by_a+=("$(apart "$of_b" "$of_a" $((${stopped[b]/./} - ${stopped[a]/./})))")
+done
+figures() { printf '%s\n' "$@" | sort -g | jq -s -c 'map(. * 100 | round / 100)'; }
+echo "online_rough: b's copies of a's ship lay $(figures "${seen_by_b[@]}") m from it"
+echo "online_rough: a's copies of b's ship lay $(figures "${seen_by_a[@]}") m from it"
+close=$(printf '%s\n' "${seen_by_b[@]}" | jq -s 'map(select(. < 3)) | length')
+[[ $close -ge 6 ]] || fail "only $close of 8 of b's copies of a's ship were within 3 m of it"
+bots=$(jq '[.value.ships[] | select(.id > 2)] | length' <<<"$of_b")
+[[ $bots -gt 0 ]] || fail "no bots in the room"
+
+# The master's game dies. Soon the room hands his part to the one who is left.
+killed=$EPOCHREALTIME
+{ kill -9 "${game[a]}" && wait "${game[a]}"; } 2>/dev/null || true
+send b 'until battle master == true 20'
+answer b >/dev/null
+echo "online_rough: a was killed in the middle of the battle; $(jq -n "($(stamp_of b) - $killed) * 10 | round / 10") s later b was the master"
+send b 'step 1'
+send b 'get battle'
+before=$(answer b)
+jq -e '.value.me.sunk | not' <<<"$before" >/dev/null || fail "b was sunk before she could steer"
+
+# She turns to starboard and fires, and the bots go on sailing and firing, now from her game.
+send b 'key D down'
+send b 'step 2'
+send b 'key D up'
+for _ in 1 2 3; do
+    send b 'key Space press'
+    send b 'step 2'
+done
+send b 'get battle'
+after=$(answer b)
+check() { jq -e -n --argjson before "$before" --argjson after "$after" "$1" >/dev/null || fail "$2"; }
+check '($after.value.me.yaw - $before.value.me.yaw + 540) % 360 - 180 > 10' "b's ship did not turn to starboard"
+check '$after.value.me.speed > 3' "b's ship lost way"
+check '[$before.value.me, $after.value.me] | (.[0].x - .[1].x) as $x | (.[0].z - .[1].z) as $z
+       | ($x * $x + $z * $z) | sqrt > 20' "b's ship did not sail on"
+check '$after.value.me.balls > $before.value.me.balls' "b's guns did not fire"
+bots_afloat='[.value.ships[] | select(.id > 2 and (.sunk | not))]'
+moved=$(jq -n --argjson before "$before" --argjson after "$after" "
+    [($after | $bots_afloat)[] as \$now | (\$before | $bots_afloat)[] | select(.id == \$now.id)
+     | ((.x - \$now.x) | . * .) + ((.z - \$now.z) | . * .) | sqrt]")
+echo "online_rough: in 8 s the bots afloat sailed $(jq -c 'map(. * 10 | round / 10)' <<<"$moved") m"
+jq -e 'length > 0 and (map(select(. > 10)) | length) * 2 >= length' <<<"$moved" >/dev/null ||
+    fail "the bots stopped sailing"
+fired=$(jq -n --argjson before "$before" --argjson after "$after" \
+    '[$after, $before] | map([.value.ships[] | select(.id > 2) | .balls] | add) | .[0] - .[1]')
+echo "online_rough: meanwhile they fired $fired cannonballs"
+[[ $fired -gt 0 ]] || fail "the bots stopped firing"
+
+# To the end of the battle and the reward, which she is paid once: the backend has stored the battle's result.
+script='while state Battle 120 do step 1
+if state Death then tap control UIDeath_ShowReward 0
+until state TableReward 60
+tap control UITableReward_toRewards 0
+until state AdditionalReward 30
+tap text Continue
+until state Reward 30
+step 2
+let earned widget UIRewardListItem
+expect $earned > 0
+let bonus 0
+if text "Victory bonus" then let bonus 500
+tap control UIReward_collectNormal 0
+until state Main 60
+step 2
+expect player money/silver == $silver + $earned + $bonus
+expect player statistics/battles == 12
+step 5
+expect player statistics/battles == 12
+expect agree'
+while IFS= read -r command; do send b "$command"; done <<<"$script"
+answer b >/dev/null
+echo "online_rough: b saw the battle to its end and was paid once"
+exit 0

@@ -1,0 +1,67 @@
+# The shell side of the online play scripts: games that play side by side, each reading commands from a pipe and
+# answering on a file, each answer stamped with the moment it came, which is when that game stopped running frames.
+# The script sets `bin`, `work` and `backend`, keeps the ids of what it starts in `pids`, and defines `fail`.
+declare -A to=() sent=() game=()
+
+# stamp: puts the moment before each line read.
+stamp() { while IFS= read -r line; do printf '%s\t%s\n' "$EPOCHREALTIME" "$line"; done; }
+
+# start_game NAME ROOMS [DRIVE OPTIONS]: a drive on the data folder $work/NAME, sent to the room server at ROOMS.
+start_game() {
+    local name=$1 rooms=$2 fd
+    shift 2
+    mkfifo "$work/$name.in"
+    "$bin/quorvane-drive" --data-dir "$work/$name" --backend "$backend" --rooms "$rooms" "$@" \
+        <"$work/$name.in" > >(stamp >"$work/$name.out") 2>"$work/$name.err" &
+    game[$name]=$!
+    pids+=($!)
+    exec {fd}>"$work/$name.in"
+    to[$name]=$fd
+    sent[$name]=0
+}
+
+# send NAME COMMAND: hands the command over without waiting for it.
+send() {
+    echo "$2" >&"${to[$1]}"
+    sent[$1]=$((sent[$1] + 1))
+}
+
+# answer NAME: waits for the answers to all commands sent so far, fails on an error, and prints the last one.
+answer() {
+    local out=$work/$1.out
+    for _ in $(seq 3000); do
+        [[ $(wc -l <"$out") -ge ${sent[$1]} ]] && break
+        kill -0 "${game[$1]}" 2>/dev/null || fail "$1 ended"
+        sleep 0.01
+    done
+    [[ $(wc -l <"$out") -ge ${sent[$1]} ]] || fail "$1 gave no answer"
+    local last
+    last=$(tail -n 1 "$out" | cut -f 2-)
+    jq -e '.ok' <<<"$last" >/dev/null || fail "$1: $last"
+    echo "$last"
+}
+
+# stamp_of NAME: when the last answer came.
+stamp_of() { tail -n 1 "$work/$1.out" | cut -f 1; }
+
+# both COMMAND: sends it to a and to b, and waits for both.
+both() {
+    send a "$1"
+    send b "$1"
+    answer a >/dev/null
+    answer b >/dev/null
+}
+
+# apart OWNER VIEWER LATER: how many metres the viewer's copy of the owner's ship lies from where the owner has her,
+# given the answers of both to `get battle`, and how many microseconds later the owner stopped than the viewer. The
+# owner's ship is taken back along her course by that time. A copy that is missing counts as 1e9.
+apart() {
+    local id
+    id=$(jq '.value.me.id' <<<"$1")
+    jq -n --argjson own "$(jq '.value.me' <<<"$1")" --argjson later "$3" \
+        --argjson copy "$(jq --argjson id "$id" '[.value.ships[] | select(.id == $id)][0]' <<<"$2")" \
+        '($later / 1e6 * $own.speed) as $run | ($own.yaw * 3.14159265 / 180) as $yaw
+        | if $copy == null then 1e9
+          else ((($own.x - $run * ($yaw | sin) - $copy.x) | . * .)
+                + (($own.z - $run * ($yaw | cos) - $copy.z) | . * .)) | sqrt end'
+}
