@@ -41,47 +41,8 @@ rooms=$(sed -n 's/^rooms //p' "$work/server.out")
 
 # Each drive reads commands from a pipe, so that the two play side by side; in the room each plays on between
 # commands, as a game does. Each answer is stamped with the moment it came.
-stamp() { while IFS= read -r line; do printf '%s\t%s\n' "$EPOCHREALTIME" "$line"; done; }
-for name in a b; do
-    mkfifo "$work/$name.in"
-    : >"$work/$name.out"
-    "$bin/quorvane-drive" --data-dir "$work/$name" --backend "$backend" --rooms "$rooms" --seed "${#name}$RANDOM" \
-        <"$work/$name.in" > >(stamp >"$work/$name.out") 2>"$work/$name.err" &
-    pids+=($!)
-done
-exec {to_a}>"$work/a.in" {to_b}>"$work/b.in"
-
-declare -A sent=([a]=0 [b]=0)
-# send NAME COMMAND: hands the command over without waiting for it.
-send() {
-    local fd=$to_a
-    [[ $1 == b ]] && fd=$to_b
-    echo "$2" >&"$fd"
-    sent[$1]=$((sent[$1] + 1))
-}
-# answer NAME: waits for the answers to all commands sent so far, fails on an error, and prints the last one.
-# stamp_of NAME: when that last one came.
-answer() {
-    local out=$work/$1.out deadline=$((SECONDS + 150))
-    while [[ $(wc -l <"$out") -lt ${sent[$1]} && $SECONDS -lt $deadline ]]; do
-        # A drive answers no more after a command that failed.
-        if tail -n 1 "$out" | grep -q '"ok":false'; then fail "$1: $(tail -n 1 "$out" | cut -f 2-)"; fi
-        kill -0 "${pids[@]:1}" 2>/dev/null || fail "a drive ended"
-        sleep 0.01
-    done
-    [[ $(wc -l <"$out") -ge ${sent[$1]} ]] || fail "$1 gave no answer"
-    local last
-    last=$(tail -n 1 "$out" | cut -f 2-)
-    jq -e '.ok' <<<"$last" >/dev/null || fail "$1: $last"
-    echo "$last"
-}
-stamp_of() { tail -n 1 "$work/$1.out" | cut -f 1; }
-both() {
-    send a "$1"
-    send b "$1"
-    answer a >/dev/null
-    answer b >/dev/null
-}
+source "$(dirname "$0")/parts/online.bash"
+for name in a b; do start_game $name "$rooms" --seed "${#name}$RANDOM"; done
 
 for name in a b; do
     send $name 'pref GoogleLoginDontShowMore 1'

@@ -71,28 +71,32 @@ send b 'get battle'
 jq -e '.value.master' <<<"$(answer a)" >/dev/null || fail "a, who made the room, is not its master"
 jq -e '.value.master | not' <<<"$(answer b)" >/dev/null || fail "b is the master from the start"
 
-# Under full sail, each compares its own ship with the other's copy of it, taken back to the moment at which the
-# other game stopped, once the ships have gathered way.
+# Under full sail, once the ships have gathered way, each compares its own ship with the other's copy of it, taken on
+# to the moment at which the other game answered.
 both 'key W down'
 both 'step 5'
 seen_by_b=()
 seen_by_a=()
 for _ in $(seq 8); do
     both 'step 1'
-    declare -A stopped=([a]=$(stamp_of a) [b]=$(stamp_of b))
     send a 'get battle'
     send b 'get battle'
     of_a=$(answer a)
     of_b=$(answer b)
+    at_a=$(stamp_of a)
+    at_b=$(stamp_of b)
     jq -e '.value.online' <<<"$of_b" >/dev/null || fail "not online: $of_b"
-    seen_by_b+=("$(apart "$of_a" "$of_b" $((${stopped[a]/./} - ${stopped[b]/./})))")
-    seen_by_a+=("$(apart "$of_b" "$of_a" $((${stopped[b]/./} - ${stopped[a]/./})))")
+    seen_by_b+=("$(apart "$of_a" "$of_b" $((${at_b/./} - ${at_a/./})))")
+    seen_by_a+=("$(apart "$of_b" "$of_a" $((${at_a/./} - ${at_b/./})))")
 done
 figures() { printf '%s\n' "$@" | sort -g | jq -s -c 'map(. * 100 | round / 100)'; }
 echo "online_rough: b's copies of a's ship lay $(figures "${seen_by_b[@]}") m from it"
 echo "online_rough: a's copies of b's ship lay $(figures "${seen_by_a[@]}") m from it"
-close=$(printf '%s\n' "${seen_by_b[@]}" | jq -s 'map(select(. < 3)) | length')
-[[ $close -ge 6 ]] || fail "only $close of 8 of b's copies of a's ship were within 3 m of it"
+# Each report is 150 to 300 ms old when it lands, and is taken on by its age on the server's clock, so the delay
+# alone costs nothing on a steady course; a lost one leaves a gap of 133 ms, over which a ship at 18 m/s turning as hard
+# as she can strays well under a metre from where her last report sends her. One copy may fall behind for a moment.
+close=$(printf '%s\n' "${seen_by_b[@]}" | jq -s 'map(select(. < 1.5)) | length')
+[[ $close -ge 7 ]] || fail "only $close of 8 of b's copies of a's ship were within 1.5 m of it"
 bots=$(jq '[.value.ships[] | select(.id > 2)] | length' <<<"$of_b")
 [[ $bots -gt 0 ]] || fail "no bots in the room"
 

@@ -1,5 +1,5 @@
 # The shell side of the online play scripts: games that play side by side, each reading commands from a pipe and
-# answering on a file, each answer stamped with the moment it came, which is when that game stopped running frames.
+# answering on a file, each answer stamped with the moment it came. In a room, a drive plays on between commands.
 # The script sets `bin`, `work` and `backend`, keeps the ids of what it starts in `pids`, and defines `fail`.
 declare -A to=() sent=() game=()
 
@@ -11,6 +11,7 @@ start_game() {
     local name=$1 rooms=$2 fd
     shift 2
     mkfifo "$work/$name.in"
+    : >"$work/$name.out"
     "$bin/quorvane-drive" --data-dir "$work/$name" --backend "$backend" --rooms "$rooms" "$@" \
         <"$work/$name.in" > >(stamp >"$work/$name.out") 2>"$work/$name.err" &
     game[$name]=$!
@@ -28,9 +29,10 @@ send() {
 
 # answer NAME: waits for the answers to all commands sent so far, fails on an error, and prints the last one.
 answer() {
-    local out=$work/$1.out
-    for _ in $(seq 3000); do
-        [[ $(wc -l <"$out") -ge ${sent[$1]} ]] && break
+    local out=$work/$1.out deadline=$((SECONDS + 150))
+    while [[ $(wc -l <"$out") -lt ${sent[$1]} && $SECONDS -lt $deadline ]]; do
+        # A drive answers no more after a command that failed.
+        if tail -n 1 "$out" | grep -q '"ok":false'; then fail "$1: $(tail -n 1 "$out" | cut -f 2-)"; fi
         kill -0 "${game[$1]}" 2>/dev/null || fail "$1 ended"
         sleep 0.01
     done
@@ -53,8 +55,8 @@ both() {
 }
 
 # apart OWNER VIEWER LATER: how many metres the viewer's copy of the owner's ship lies from where the owner has her,
-# given the answers of both to `get battle`, and how many microseconds later the owner stopped than the viewer. The
-# owner's ship is taken back along her course by that time. A copy that is missing counts as 1e9.
+# given the answers of both to `get battle`, and how many microseconds later the viewer answered than the owner. The
+# owner's ship is taken on along her course by that time. A copy that is missing counts as 1e9.
 apart() {
     local id
     id=$(jq '.value.me.id' <<<"$1")
@@ -62,6 +64,6 @@ apart() {
         --argjson copy "$(jq --argjson id "$id" '[.value.ships[] | select(.id == $id)][0]' <<<"$2")" \
         '($later / 1e6 * $own.speed) as $run | ($own.yaw * 3.14159265 / 180) as $yaw
         | if $copy == null then 1e9
-          else ((($own.x - $run * ($yaw | sin) - $copy.x) | . * .)
-                + (($own.z - $run * ($yaw | cos) - $copy.z) | . * .)) | sqrt end'
+          else ((($own.x + $run * ($yaw | sin) - $copy.x) | . * .)
+                + (($own.z + $run * ($yaw | cos) - $copy.z) | . * .)) | sqrt end'
 }
