@@ -105,7 +105,8 @@ killed=$EPOCHREALTIME
 { kill -9 "${game[a]}" && wait "${game[a]}"; } 2>/dev/null || true
 send b 'until battle master == true 20'
 answer b >/dev/null
-echo "online_rough: a was killed in the middle of the battle; $(jq -n "($(stamp_of b) - $killed) * 10 | round / 10") s later b was the master"
+echo "online_rough: a was killed in the middle of the battle;" \
+    "$(jq -n "($(stamp_of b) - $killed) * 10 | round / 10") s later b was the master"
 send b 'step 1'
 send b 'get battle'
 before=$(answer b)
@@ -114,6 +115,8 @@ jq -e '.value.me.sunk | not' <<<"$before" >/dev/null || fail "b was sunk before 
 # She turns to starboard and fires, and the bots go on sailing and firing, now from her game.
 send b 'key D down'
 send b 'step 2'
+send b 'get battle'
+turned=$(answer b)
 send b 'key D up'
 for _ in 1 2 3; do
     send b 'key Space press'
@@ -121,8 +124,10 @@ for _ in 1 2 3; do
 done
 send b 'get battle'
 after=$(answer b)
-check() { jq -e -n --argjson before "$before" --argjson after "$after" "$1" >/dev/null || fail "$2"; }
-check '($after.value.me.yaw - $before.value.me.yaw + 540) % 360 - 180 > 10' "b's ship did not turn to starboard"
+check() {
+    jq -e -n --argjson before "$before" --argjson turned "$turned" --argjson after "$after" "$1" >/dev/null || fail "$2"
+}
+check '($turned.value.me.yaw - $before.value.me.yaw + 540) % 360 - 180 > 10' "b's ship did not turn to starboard"
 check '$after.value.me.speed > 3' "b's ship lost way"
 check '[$before.value.me, $after.value.me] | (.[0].x - .[1].x) as $x | (.[0].z - .[1].z) as $z
        | ($x * $x + $z * $z) | sqrt > 20' "b's ship did not sail on"
