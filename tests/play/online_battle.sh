@@ -74,18 +74,12 @@ worst=0
 close=0
 measured=0
 measure() {
-    local owner viewer later id apart
+    local owner viewer later apart
     for pair in "a|b" "b|a"; do
         IFS='|' read -r owner viewer <<<"$pair"
         later=$((${stopped[$viewer]/./} - ${stopped[$owner]/./}))
         jq -e '.value.online' <<<"${seen[$owner]}" >/dev/null || fail "not online: ${seen[$owner]}"
-        id=$(jq '.value.me.id' <<<"${seen[$owner]}")
-        apart=$(jq -n --argjson own "$(jq '.value.me' <<<"${seen[$owner]}")" --argjson later "$later" \
-            --argjson copy "$(jq --argjson id "$id" '[.value.ships[] | select(.id == $id)][0]' <<<"${seen[$viewer]}")" \
-            '($later / 1e6 * $own.speed) as $run | ($own.yaw * 3.14159265 / 180) as $yaw
-            | if $copy == null then 1e9
-              else ((($own.x - $run * ($yaw | sin) - $copy.x) | . * .)
-                    + (($own.z - $run * ($yaw | cos) - $copy.z) | . * .)) | sqrt end')
+        apart=$(apart "${seen[$owner]}" "${seen[$viewer]}" "$later")
         worst=$(jq -n "[$worst, $apart] | max")
         measured=$((measured + 1))
         if jq -e -n "$apart < 3" >/dev/null; then close=$((close + 1)); fi
