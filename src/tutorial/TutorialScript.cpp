@@ -184,9 +184,7 @@ TutorialSegment Workshop() {
 
 TutorialSegment Shipyard() {
     using enum ArrowMotion;
-    const auto yard = [](TutorialEnums type, TutorialEnums next) {
-        return std::move(Authored(type, next, State::NewShipYard));
-    };
+    const auto yard = [](TutorialEnums type, TutorialEnums next) { return Authored(type, next, State::NewShipYard); };
     return {.description = "shipyard",
             .steps = {
                 Authored(step_25, step_26, State::Main)
