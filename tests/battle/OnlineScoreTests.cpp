@@ -17,6 +17,7 @@
 #include "ships/Ship.h"
 #include "ships/bots/Bot.h"
 #include "ships/weapons/ShipWeaponMain.h"
+#include "support/Duel.h"
 #include "support/StoredPlayer.h"
 #include "support/WholeGame.h"
 
@@ -33,13 +34,6 @@ void LiveFrame(WholeGame& game) {
 bool LiveUntil(WholeGame& game, const std::function<bool()>& condition, double seconds) {
     for (long frames = std::lround(seconds * 60); frames > 0 && !condition(); --frames) LiveFrame(game);
     return condition();
-}
-
-void Moor(Ship& ship, Vec3 position) {
-    ship.StopShip();
-    ship.GetNode().Require<Rigidbody>().angularVelocity = {};
-    ship.GetNode().SetPosition(position);
-    ship.GetNode().SetEulerAngles({});
 }
 
 /// A seasoned player's battle, through the room server inside the game, with her ship moored 200 m from an enemy's and
@@ -63,18 +57,10 @@ struct OnlineDuel : testing::Test {
         ASSERT_TRUE(
             LiveUntil(game, [] { return App::Match().Started() && App::PlayersHolder().AllShips().size() > 2; }, 180));
         LiveUntil(game, [] { return false; }, 4);
-        for (Collider* collider : Host().FindAll<Collider>()) {
-            if (collider->GetNode().Layer() == Layers::Ground) collider->SetComponentEnabled(false);
-        }
-        own = App::PlayersHolder().SelfShip();
-        for (float north = -300; const auto& ship : App::PlayersHolder().AllShips()) {
-            ship->Player()->SetState(BotState::Stopped);
-            if (ship->IsEnemyToSelf()) enemy = ship;
-            Moor(*ship, {-400, 0, north += 70});
-        }
+        const Duellists duel = ClearForDuel(200);
+        own = duel.own;
+        enemy = duel.enemy;
         ASSERT_TRUE(own && enemy);
-        Moor(*own, {});
-        Moor(*enemy, {200, 0, 0});
         LiveUntil(game, [] { return false; }, 3);
         stats = App::Match().StatsChanged.Subscribe([this](Ship* ship, int damage, int) {
             if (ship && ship->IsSelf()) credited = damage;

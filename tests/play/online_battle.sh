@@ -5,50 +5,17 @@
 set -euo pipefail
 export LC_ALL=C
 bin=$1
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "online_battle: $*" >&2
-    for name in server a b; do
-        echo "--- $name" >&2
-        tail -n 20 "$work/$name.out" "$work/$name.err" >&2 2>/dev/null || true
-    done
-    exit 1
-}
-
-# Both players are past the offline limit. They are written into the server's store before it starts, by way of the
-# drive, whose backend store lives in DATA/server.
-mkdir -p "$work/server" "$work/a" "$work/b"
-for name in a b; do
-    ln -s "$work/server" "$work/$name/server"
-    printf 'account statistics/battles 11\n' |
-        "$bin/quorvane-drive" --data-dir "$work/$name" --backend http://127.0.0.1:9/ >/dev/null
-done
-
-"$bin/quorvane-server" --listen 127.0.0.1:0 --rooms-port 0 --match-seconds 90 --data-dir "$work/server" \
-    >"$work/server.out" 2>"$work/server.err" &
-pids+=($!)
-for _ in $(seq 100); do grep -q '^rooms ' "$work/server.out" && break; sleep 0.1; done
-backend=$(sed -n 's/^backend //p' "$work/server.out")
-rooms=$(sed -n 's/^rooms //p' "$work/server.out")
-[[ -n $backend && -n $rooms ]] || fail "the server did not start"
+source "$(dirname "$0")/parts/hosted.bash"
+hosted_script online_battle server a b
+past_offline_limit a b
+start_hosted_server 90
 
 # Each drive reads commands from a pipe, so that the two play side by side; in the room each plays on between
 # commands, as a game does. Each answer is stamped with the moment it came.
 source "$(dirname "$0")/parts/online.bash"
 for name in a b; do start_game $name "$rooms" --seed "${#name}$RANDOM"; done
 
-for name in a b; do
-    send $name 'pref GoogleLoginDontShowMore 1'
-    send $name 'include parts/harbour.inc'
-    answer $name >/dev/null
-done
+to_harbour a b
 # Both ask for a battle at the same moment, and meet in one room.
 send a 'tap control UIMainHeader_StartBattle 0'
 send b 'tap control UIMainHeader_StartBattle 0'
@@ -159,33 +126,9 @@ both 'key W up'
 
 # To the end of the battle and the reward. Both are told one outcome, each is paid once and what the reward screen
 # showed, and each game's player is the one the backend stored: the game counts only the damage the room credited.
-script='while state Battle 120 do step 1
-if state Death then tap control UIDeath_ShowReward 0
-until state TableReward 60
-let won 0
-if text Victory then let won 1
-get $won
-tap control UITableReward_toRewards 0
-until state AdditionalReward 30
-tap text Continue
-until state Reward 30
-step 2
-let earned widget UIRewardListItem
-expect $earned > 0
-let bonus 0
-if text "Victory bonus" then let bonus 500
-tap control UIReward_collectNormal 0
-until state Main 60
-step 2
-expect player money/silver > $silver
-expect player money/silver == $silver + $earned + $bonus
-expect player statistics/battles == 12
-step 5
-expect player statistics/battles == 12
-expect agree'
 outcome=()
 for name in a b; do
-    while IFS= read -r command; do send $name "$command"; done <<<"$script"
+    play_to_reward $name
 done
 for name in a b; do
     answer $name >/dev/null

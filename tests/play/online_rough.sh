@@ -6,40 +6,11 @@
 set -euo pipefail
 export LC_ALL=C
 bin=$1
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    [[ -n ${KEEP:-} ]] || rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "online_rough: $*" >&2
-    for name in server relay a b; do
-        echo "--- $name" >&2
-        tail -n 8 "$work/$name.out" "$work/$name.err" 2>/dev/null | cut -c 1-400 >&2 || true
-    done
-    exit 1
-}
+source "$(dirname "$0")/parts/hosted.bash"
+hosted_script online_rough server relay a b
 source "$(dirname "$0")/parts/online.bash"
-
-# Both players are past the offline limit, written into the server's store by way of the drive, whose backend store
-# lives in DATA/server.
-mkdir -p "$work/server" "$work/a" "$work/b"
-for name in a b; do
-    ln -s "$work/server" "$work/$name/server"
-    printf 'account statistics/battles 11\n' |
-        "$bin/quorvane-drive" --data-dir "$work/$name" --backend http://127.0.0.1:9/ >/dev/null
-done
-
-"$bin/quorvane-server" --listen 127.0.0.1:0 --rooms-port 0 --match-seconds 60 --data-dir "$work/server" \
-    >"$work/server.out" 2>"$work/server.err" &
-pids+=($!)
-for _ in $(seq 100); do grep -q '^rooms ' "$work/server.out" && break; sleep 0.1; done
-backend=$(sed -n 's/^backend //p' "$work/server.out")
-rooms=$(sed -n 's/^rooms //p' "$work/server.out")
-[[ -n $backend && -n $rooms ]] || fail "the server did not start"
+past_offline_limit a b
+start_hosted_server 60
 
 "$bin/quorvane-relay" --to "${rooms##*:}" --delay-ms 150 --loss 0.05 >"$work/relay.out" 2>"$work/relay.err" &
 pids+=($!)
@@ -50,11 +21,7 @@ relay=$(sed -n 's/^relay //p' "$work/relay.out")
 start_game a "$rooms" --seed "1$RANDOM"
 start_game b "$relay" --seed "2$RANDOM"
 
-for name in a b; do
-    send $name 'pref GoogleLoginDontShowMore 1'
-    send $name 'include parts/harbour.inc'
-    answer $name >/dev/null
-done
+to_harbour a b
 # The second asks for a battle once the first has made a room, or each would make one.
 send a 'tap control UIMainHeader_StartBattle 0'
 send a 'step 2'
@@ -146,27 +113,7 @@ echo "online_rough: meanwhile they fired $fired cannonballs"
 [[ $fired -gt 0 ]] || fail "the bots stopped firing"
 
 # To the end of the battle and the reward, which she is paid once: the backend has stored the battle's result.
-script='while state Battle 120 do step 1
-if state Death then tap control UIDeath_ShowReward 0
-until state TableReward 60
-tap control UITableReward_toRewards 0
-until state AdditionalReward 30
-tap text Continue
-until state Reward 30
-step 2
-let earned widget UIRewardListItem
-expect $earned > 0
-let bonus 0
-if text "Victory bonus" then let bonus 500
-tap control UIReward_collectNormal 0
-until state Main 60
-step 2
-expect player money/silver == $silver + $earned + $bonus
-expect player statistics/battles == 12
-step 5
-expect player statistics/battles == 12
-expect agree'
-while IFS= read -r command; do send b "$command"; done <<<"$script"
+play_to_reward b
 answer b >/dev/null
 echo "online_rough: b saw the battle to its end and was paid once"
 exit 0

@@ -7,29 +7,12 @@ set -euo pipefail
 export LC_ALL=C
 bin=$1
 shots=${2:-}
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    [[ -n ${KEEP:-} ]] || rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "rooms_lost: $*" >&2
-    for name in backend rooms game; do
-        echo "--- $name" >&2
-        tail -n 20 "$work/$name.out" "$work/$name.err" >&2 2>/dev/null || true
-    done
-    exit 1
-}
+source "$(dirname "$0")/parts/hosted.bash"
+hosted_script rooms_lost backend rooms game
 shot() { [[ -n $shots ]] && echo "shot $shots/$1.png" || true; }
 
 # A captain past the offline limit, written into the backend's store before it starts.
-mkdir -p "$work/server" "$work/game"
-ln -s "$work/server" "$work/game/server"
-printf 'account statistics/battles 11\n' |
-    "$bin/quorvane-drive" --data-dir "$work/game" --backend http://127.0.0.1:9/ >/dev/null
+past_offline_limit game
 
 head -c 32 /dev/urandom | base64 >"$work/room.key"
 chmod 600 "$work/room.key"

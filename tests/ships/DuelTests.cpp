@@ -26,6 +26,7 @@
 #include "ships/bots/Bot.h"
 #include "ships/weapons/ShipWeaponMain.h"
 #include "ships/weapons/WeaponSector.h"
+#include "support/Duel.h"
 #include "support/WholeGame.h"
 
 using namespace Quorvane;
@@ -46,25 +47,10 @@ protected:
             game.PlayUntil([] { return App::Match().Started() && App::PlayersHolder().AllShips().size() > 2; }, 120));
         game.Play(4);  // Every ship has had its delayed start.
 
-        for (Collider* collider : Host().FindAll<Collider>()) {
-            if (collider->GetNode().Layer() == Layers::Ground) collider->SetComponentEnabled(false);
-        }
-        own = App::PlayersHolder().SelfShip();
-        for (float north = -300; const auto& ship : App::PlayersHolder().AllShips()) {
-            ship->Player()->SetState(BotState::Stopped);
-            if (ship->IsEnemyToSelf()) enemy = ship;
-            Moor(*ship, {-400, 0, north += 70});
-        }
-        Moor(*own, {});
-        Moor(*enemy, {DuelDistance, 0, 0});
+        const Duellists duel = ClearForDuel(DuelDistance);
+        own = duel.own;
+        enemy = duel.enemy;
         game.Play(3);
-    }
-
-    static void Moor(Ship& ship, Vec3 position, float yaw = 0) {
-        ship.StopShip();
-        ship.GetNode().Require<Rigidbody>().angularVelocity = {};
-        ship.GetNode().SetPosition(position);
-        ship.GetNode().SetEulerAngles({0, yaw, 0});
     }
 
     void PlayAt(int framesPerSecond, double seconds) {

@@ -67,3 +67,43 @@ apart() {
           else ((($own.x + $run * ($yaw | sin) - $copy.x) | . * .)
                 + (($own.z + $run * ($yaw | cos) - $copy.z) | . * .)) | sqrt end'
 }
+
+# play_to_reward NAME: sends the commands that play on to the end of the battle and through the results to the
+# reward, and checks that the player, whose silver was remembered as $silver, is paid once what the reward screen showed
+# and is the one the backend stored. `get $won` answers 1 where the results said "Victory".
+reward_script='while state Battle 120 do step 1
+if state Death then tap control UIDeath_ShowReward 0
+until state TableReward 60
+let won 0
+if text Victory then let won 1
+get $won
+tap control UITableReward_toRewards 0
+until state AdditionalReward 30
+tap text Continue
+until state Reward 30
+step 2
+let earned widget UIRewardListItem
+expect $earned > 0
+let bonus 0
+if text "Victory bonus" then let bonus 500
+tap control UIReward_collectNormal 0
+until state Main 60
+step 2
+expect player money/silver > $silver
+expect player money/silver == $silver + $earned + $bonus
+expect player statistics/battles == 12
+step 5
+expect player statistics/battles == 12
+expect agree'
+play_to_reward() {
+    while IFS= read -r command; do send "$1" "$command"; done <<<"$reward_script"
+}
+
+# to_harbour NAME...: each game through its start-up to a clear port, where it asks nobody to sign in.
+to_harbour() {
+    for name in "$@"; do
+        send "$name" 'pref GoogleLoginDontShowMore 1'
+        send "$name" 'include parts/harbour.inc'
+    done
+    for name in "$@"; do answer "$name" >/dev/null; done
+}

@@ -1,0 +1,49 @@
+# The frame of a play script that runs several programs side by side. The script sets `bin` and sources this first.
+
+# hosted_script NAME LOG...: a scratch folder in `work` (kept when KEEP is set), the ids of what the script starts in
+# `pids`, all stopped on exit; `fail MESSAGE` says what went wrong and ends each LOG's .out and .err files.
+hosted_script() {
+    script_name=$1
+    shift
+    script_logs=("$@")
+    work=$(mktemp -d)
+    pids=()
+    trap hosted_cleanup EXIT
+}
+hosted_cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    [[ -n ${KEEP:-} ]] || rm -rf "$work"
+}
+fail() {
+    echo "$script_name: $*" >&2
+    for name in "${script_logs[@]}"; do
+        echo "--- $name" >&2
+        tail -n 20 "$work/$name.out" "$work/$name.err" 2>/dev/null | cut -c 1-400 >&2 || true
+    done
+    exit 1
+}
+
+# past_offline_limit NAME...: players in the data folders $work/NAME, past the offline limit, written into the backend's
+# store in $work/server before it starts, by way of the drive, whose backend store lives in DATA/server.
+past_offline_limit() {
+    mkdir -p "$work/server"
+    for name in "$@"; do
+        mkdir -p "$work/$name"
+        ln -s "$work/server" "$work/$name/server"
+        printf 'account statistics/battles 11\n' |
+            "$bin/quorvane-drive" --data-dir "$work/$name" --backend http://127.0.0.1:9/ >/dev/null
+    done
+}
+
+# start_hosted_server MATCH_SECONDS: the backend and the room server in one process, on loopback, with battles of at
+# most MATCH_SECONDS; sets `backend` and `rooms` to their addresses.
+start_hosted_server() {
+    "$bin/quorvane-server" --listen 127.0.0.1:0 --rooms-port 0 --match-seconds "$1" --data-dir "$work/server" \
+        >"$work/server.out" 2>"$work/server.err" &
+    pids+=($!)
+    for _ in $(seq 100); do grep -q '^rooms ' "$work/server.out" && break; sleep 0.1; done
+    backend=$(sed -n 's/^backend //p' "$work/server.out")
+    rooms=$(sed -n 's/^rooms //p' "$work/server.out")
+    [[ -n $backend && -n $rooms ]] || fail "the server did not start"
+}
