@@ -30,7 +30,8 @@ void AddRow(Node& box, Color color) {
     row.imageRank = Icon(line, {}, 46);
     row.textRank = Number(line).FontSize(FontSizes::Caption).Width(34);
     row.textName = Label(line).WithoutMarkup().Bold().Flex().Width(200);
-    row.imageDead = Icon(line, "skull", 34).Tint(Colors::Bad);
+    // The skull shows only for a sunk ship, but its place is kept in every row, so that the columns stay in line.
+    row.imageDead = Icon(Box(line, "Dead").Size(34, 34), "skull", 34).At(Anchor::Center).Tint(Colors::Bad);
     row.imageShip = Icon(line, {}, 38).Tint(color);
     row.textShip = Label(line).FontSize(FontSizes::Caption).Tint(Colors::Muted).Width(170);
     row.textKills = Number(line).Width(KillsWidth);

@@ -58,8 +58,12 @@ void Lay(UIRatings& window, Node& root) {
     Theme::Spacer(side);
     window.description = Theme::Caption(side).Left().Tint(Theme::Colors::Muted);
 
+    // The list keeps a gutter for its scroll bar; the rows above and below it leave the same, so that the columns of
+    // every row line up.
     const auto table = Theme::Column(body).Flex().Gap(Theme::Space::Tight);
-    const auto heads = Theme::Row(table).Pad({Theme::Space::Normal, 0}).Gap(Theme::Space::Normal);
+    const Insets besideTheList(0, 0, Theme::ScrollGutter, 0);
+    const auto top = Theme::Column(table).Pad(besideTheList).Gap(Theme::Space::Tight);
+    const auto heads = Theme::Row(top).Pad({Theme::Space::Normal, 0, Theme::Space::Normal, 0}).Gap(Theme::Space::Normal);
     Theme::Caption(heads, "ratings_place").Width(96);
     Theme::Caption(heads, "ratings_captain").Left().Flex();
     Theme::Caption(heads, "ratings_score").Width(160).Right();
@@ -67,7 +71,7 @@ void Lay(UIRatings& window, Node& root) {
 
     const std::array<Ref<UIRatingsItem>*, 3> podium{&window.place1, &window.place2, &window.place3};
     for (int i = 0; i < 3; ++i) {
-        auto& row = Theme::Box(table, "Podium").With<UIRatingsItem>();
+        auto& row = Theme::Box(top, "Podium").With<UIRatingsItem>();
         LayRow(row, row.GetNode(), "place_" + ToText(i + 1), {});
         *podium[i] = row;
     }
@@ -77,8 +81,9 @@ void Lay(UIRatings& window, Node& root) {
         auto& row = Theme::Box(list, "Row").With<UIRatingsItem>();
         LayRow(row, row.GetNode(), {}, i < 10 ? ToText(i + 1) : std::string());
     }
-    Theme::Divider(table);
-    auto& own = Theme::Box(table, "Own").With<UIRatingsItem>();
+    const auto bottom = Theme::Column(table).Pad(besideTheList).Gap(Theme::Space::Tight);
+    Theme::Divider(bottom);
+    auto& own = Theme::Box(bottom, "Own").With<UIRatingsItem>();
     LayRow(own, own.GetNode(), {}, {});
     own.GetNode().Require<Image>().SetColor(Theme::Colors::Gold.WithAlpha(0.35f));
     window.placePlayer = own;

@@ -5,7 +5,6 @@
 namespace Quorvane::Theme {
 namespace {
 
-constexpr float ThumbWidth = 6;
 constexpr float LeastScrollLength = 120;
 
 void AddGrid(Node& node, const GridOptions& options) {
@@ -23,7 +22,7 @@ ScrollParts Scroll(Parent parent, bool vertical) {
 
     auto& view = root.With<ScrollView>();
     view.vertical = vertical;
-    const float gutter = ThumbWidth + Space::Tight;
+    const float gutter = ScrollGutter;
     view.viewport = Box(root, "Viewport")
                         .Stretch(vertical ? Insets(0, 0, gutter, 0) : Insets(0, 0, 0, gutter))
                         .With<Mask>()

@@ -40,6 +40,11 @@ struct GridOptions {
 };
 Made<Node> Grid(Parent parent, const GridOptions& options);
 
+/// The width of a scroll bar's track; the list's content stops this far short of the list's edge.
+constexpr float ThumbWidth = 6;
+/// What a vertical list keeps free on its right for its bar: rows laid beside the list leave as much, to line up.
+constexpr float ScrollGutter = ThumbWidth + Space::Tight;
+
 /// It has no size of its own along the way it scrolls: it takes the spare room of its row or column, or a fixed size.
 struct ScrollParts : Adjustable<ScrollView, ScrollParts> {
     Ref<Node> content;

@@ -5,6 +5,7 @@
 #include "model/json/Serializers.h"
 #include "support/FrameworkUI.h"
 #include "ui/battle_hud/PointHandlerButton.h"
+#include "ui/battle_hud/UITable.h"
 #include "ui/framework/rewards/RewardViews.h"
 #include "ui/framework/rewards/UIRewardsList.h"
 #include "ui/framework/widgets/CelebrationAnimations.h"
@@ -111,6 +112,22 @@ TEST_F(FrameworkWidgets, ASlidingBarAndAMovedPivotLandWhereTheyShould) {
     const Vec2 before = card.ScreenRect().Min();
     UIExtensions::SetPivot(&card, Anchor::TopRight);
     EXPECT_LT(glm::distance(card.ScreenRect().Min(), before), 0.01);
+}
+
+TEST_F(FrameworkWidgets, TheScoreTableKeepsItsColumnsInLineWhetherAShipIsSunkOrNot) {
+    Node& root = *Theme::Box(screen).Stretch();
+    auto& table = root.Add<UITable>();
+    Lay(table, root);
+    std::vector<UITableItem*> rows;
+    for (Node* row : table.boxTeam->Children()) rows.push_back(row->Get<UITableItem>());
+    ASSERT_GE(rows.size(), 2u);
+    for (UITableItem* row : rows) row->player->SetActive(true);
+    rows[0]->imageDead->GetNode().SetActive(true);
+    rows[1]->imageDead->GetNode().SetActive(false);
+    Play(0.05);
+    for (const auto column : {&UITableItem::textShip, &UITableItem::textKills, &UITableItem::textName}) {
+        EXPECT_FLOAT_EQ(((*rows[0]).*column)->GetRect().ScreenRect().x, ((*rows[1]).*column)->GetRect().ScreenRect().x);
+    }
 }
 
 TEST(SafeArea, ANotchedScreensPanelIsWidenedOnBothSides) {

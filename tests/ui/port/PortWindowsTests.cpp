@@ -84,6 +84,16 @@ TEST_F(PortWindows, TheLeaderboardListsOtherCaptainsBestFirst) {
     EXPECT_EQ(ratings.place1->player->GetText(), "Jack Rackham");
     EXPECT_EQ(ratings.place3->player->GetText(), "---");
     EXPECT_EQ(ratings.placePlayer->textPlace->GetText(), "---") << "a captain with no score this week has no place";
+
+    // The podium and the captain's own row stand outside the scrolled list, and line up with its rows all the same.
+    const auto edges = [](Node& row) {
+        const Rect rect = RectTransform::Of(row).ScreenRect();
+        return std::pair{rect.x, rect.x + rect.width};
+    };
+    const auto listed = edges(*ratings.tableItems->Children().front());
+    for (const auto* row : {&ratings.place1, &ratings.place3, &ratings.placePlayer}) {
+        EXPECT_EQ(edges((*row)->GetNode()), listed);
+    }
     ratings.Hide();
 }
 
