@@ -40,6 +40,7 @@ void Lay(UIPopUpPremium& window, Node& root) {
     Theme::Icon(rates, "experience", 48);
     window.percentsSilverAndExp = Theme::Heading(rates).Tint(Theme::Colors::Gold);
     Theme::Caption(card, "popup_premium_hint").Tint(Theme::Colors::Muted);
+    window.toSales = Theme::PrimaryButton(card, "popup_premium_to_sales").Width(420);
 }
 
 void Lay(UIGameModeSelector& panel, Node& root) {

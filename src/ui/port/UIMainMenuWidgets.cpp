@@ -15,6 +15,7 @@
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/widgets/SetVisible.h"
 #include "ui/framework/widgets/Tapper.h"
+#include "ui/workshop/UIWorkshopShop.h"
 
 namespace Quorvane {
 
@@ -59,7 +60,10 @@ void UIMainMenuSomeButtonsWidget::UpdateNotifiers() {
     if (chestNotifierText) chestNotifierText->SetText(std::to_string(count));
     SetVisible(consumablesNotifier, false);
     if (consumablesNotifierText) consumablesNotifierText->SetText({});
-    SetVisible(shardNotifier, App::PlayerData().Now() - lastShardButtonClick > TimeSpan::FromDays(1));
+    // The badge calls a captain to new stock once a day; a chandlery with empty shelves has nothing to call him to.
+    const auto* shop = App::UI().WorkshopShop.Get();
+    SetVisible(shardNotifier,
+               shop && shop->HasStock() && App::PlayerData().Now() - lastShardButtonClick > TimeSpan::FromDays(1));
     if (shardNotifierText) shardNotifierText->SetText("!");
 }
 

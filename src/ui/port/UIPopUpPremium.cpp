@@ -33,11 +33,17 @@ void UIPopUpPremium::OnShow() {
     percentsSilverAndExp->SetText(Format(_statsLoc, silverRate, expRate));
     App::UIManager().Bind(backButton, UIEnums::UIPopUpPremium_BackButton, [this] { Hide(); });
     App::UIManager().Bind(closeButton, UIEnums::UIPopUpPremium_CloseButton, [this] { Hide(); });
+    // The bank's sales hold every length of premium on offer, so one button leads there for all of them.
+    App::UIManager().Bind(toSales, UIEnums::UIPopUpPremium_Buy10DaysPremium, [this] {
+        Hide();
+        App::UI().ShowBank(BankMode::Sales);
+    });
 }
 
 void UIPopUpPremium::OnHide() {
     App::UIManager().UnBind(UIEnums::UIPopUpPremium_BackButton);
     App::UIManager().UnBind(UIEnums::UIPopUpPremium_CloseButton);
+    App::UIManager().UnBind(UIEnums::UIPopUpPremium_Buy10DaysPremium);
     UISound::Post("UI_ClickBack");
 }
 

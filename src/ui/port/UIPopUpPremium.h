@@ -5,11 +5,12 @@
 
 namespace Quorvane {
 
-/// Tells what premium adds to the silver and the experience of a battle.
+/// Tells what premium adds to the silver and the experience of a battle, and leads to the bank's sales, where it is
+/// sold.
 class UIPopUpPremium final : public BaseUICloseable {
 public:
     // Set by the layout.
-    Ref<Button> backButton, closeButton;
+    Ref<Button> backButton, closeButton, toSales;
     Ref<Text> percentsSilverAndExp;
 
     /// Whole percentages, cut towards zero.

@@ -63,7 +63,8 @@ void Lay(UIRatings& window, Node& root) {
     const auto table = Theme::Column(body).Flex().Gap(Theme::Space::Tight);
     const Insets besideTheList(0, 0, Theme::ScrollGutter, 0);
     const auto top = Theme::Column(table).Pad(besideTheList).Gap(Theme::Space::Tight);
-    const auto heads = Theme::Row(top).Pad({Theme::Space::Normal, 0, Theme::Space::Normal, 0}).Gap(Theme::Space::Normal);
+    const auto heads =
+        Theme::Row(top).Pad({Theme::Space::Normal, 0, Theme::Space::Normal, 0}).Gap(Theme::Space::Normal);
     Theme::Caption(heads, "ratings_place").Width(96);
     Theme::Caption(heads, "ratings_captain").Left().Flex();
     Theme::Caption(heads, "ratings_score").Width(160).Right();

@@ -176,7 +176,9 @@ void LayShipUpgradeTab(UIWorkshop& screen, Node& content) {
     animations.panelMoveAnimations.push_back(AddSlide(info.GetNode(), {-120, 0}));
     Spacer(tab);
 
-    const auto side = Column(tab).Width(SidePanelWidth).Justify(Align::Center).Gap(Space::Normal).Fill();
+    // As tall as its panels, and centred beside the ship: on a screen taller than 16:9 a column of the full height
+    // would draw its backing over empty bands above and below them.
+    const auto side = Column(tab).Width(SidePanelWidth).Gap(Space::Normal).AlignSelf(Align::Center);
     animations.backgroundAnimation = AddBackground(*side);
     const struct {
         WorkshopTab mode;
@@ -259,7 +261,9 @@ void LayCannonTab(UIWorkshop& screen, Node& content) {
     animations.panelMoveAnimations.push_back(AddSlide(left.GetNode(), {-140, 0}));
     Spacer(tab);
 
-    const auto side = Column(tab).Width(SidePanelWidth).Justify(Align::Center).Gap(Space::Normal).Fill();
+    // As tall as its panels, and centred beside the ship: on a screen taller than 16:9 a column of the full height
+    // would draw its backing over empty bands above and below them.
+    const auto side = Column(tab).Width(SidePanelWidth).Gap(Space::Normal).AlignSelf(Align::Center);
     animations.backgroundAnimation = AddBackground(*side);
     auto& info =
         LayInfoPanel<UIWorkshopCannonInfoPanel>(*side, {{"ship_stat_damage", "damage", SailsEffectsMap::Damage},

@@ -16,6 +16,10 @@ void UIWorkshopShop::OnSpawn() {
     if (backButton) backButton->Clicked.Add(*this, [] { App::UI().GoBack(); });
 }
 
+bool UIWorkshopShop::HasStock() const {
+    return slotsGrid && !slotsGrid->Children().empty();
+}
+
 void UIWorkshopShop::HandleHardwareBackButton(FlagEventArgs& press) {
     if (std::exchange(press.flag, true)) return;
     App::UI().GoBack();

@@ -12,6 +12,10 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/port/UIMainMenuShipsPanel.h"
+#include "ui/port/UIMainMenuWidgets.h"
+#include "ui/port/UIPopUpPremium.h"
+#include "ui/shop/UIBank.h"
+#include "ui/workshop/UIWorkshopShop.h"
 
 using namespace Quorvane;
 using testing::IsEmpty;
@@ -55,6 +59,28 @@ TEST_F(MainMenuScreen, ThePremiumReminderRestsForAWeekAfterAPremiumClick) {
     clock.Advance(TimeSpan::FromDays(7) + TimeSpan::FromMinutes(1));
     Write("experience", App::Backend().Player().Experience);  // Any write refreshes the menu.
     EXPECT_TRUE(Menu().PremiumNotifier->IsActive());
+
+    // What the reminder calls to can be had: the window leads to the bank's sales, where premium is sold.
+    App::UIManager().TestClick(UIEnums::UIMainMenu_PremiumBuyButton);
+    Play(0.1);
+    ASSERT_TRUE(App::UI().PremiumPopup->Showed());
+    App::UIManager().TestClick(UIEnums::UIPopUpPremium_Buy10DaysPremium);
+    Play(0.5);
+    EXPECT_FALSE(App::UI().PremiumPopup->Showed());
+    EXPECT_EQ(App::UI().State(), UIRoot::UIState::Bank);
+    EXPECT_EQ(App::UI().Bank->Category(), BankMode::Sales);
+}
+
+TEST_F(MainMenuScreen, TheSparePartsBadgeCallsOnlyToAChandleryWithStock) {
+    const auto& buttons = *Menu()._someButtonsWidget;
+    Play(6);  // The badges are looked at every five seconds.
+    EXPECT_FALSE(App::UI().WorkshopShop->HasStock());
+    EXPECT_FALSE(buttons.shardNotifier->GetNode().IsActive())
+        << "the chandlery has nothing for sale, so nothing to call to";
+
+    App::UI().WorkshopShop->slotPrefab.Instantiate(App::UI().WorkshopShop->slotsGrid.Get());
+    Play(6);
+    EXPECT_TRUE(buttons.shardNotifier->GetNode().IsActive()) << "stock that was never looked at in this run";
 }
 
 TEST_F(MainMenuScreen, TheCorsairPatentReadsTheLongerOneWhenBothAreHeld) {

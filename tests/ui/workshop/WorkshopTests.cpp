@@ -9,6 +9,7 @@
 #include "model/builders/ShipDummy.h"
 #include "model/data/Shop.h"
 #include "model/rules/Reward.h"
+#include "platform/render/Display.h"
 #include "support/LayoutFaults.h"
 #include "support/WholeGame.h"
 #include "ui/framework/AllScreens.h"
@@ -21,6 +22,7 @@
 #include "ui/workshop/UIWorkshop.h"
 #include "ui/workshop/UIWorkshopShipUpgradeTab.h"
 #include "ui/workshop/UpgradeRestrictionPopup.h"
+#include "ui/workshop/WorkshopAnimations.h"
 #include "ui/workshop/WorkshopInfoPanels.h"
 
 using namespace Quorvane;
@@ -244,6 +246,47 @@ TEST_F(WorkshopInPort, EachSectionFitsTheScreen) {
 }  // namespace
 
 namespace {
+
+/// The workshop in a window of each shape that the game suits.
+struct WorkshopShapes : testing::TestWithParam<glm::ivec2>, WholeGame {
+    void SetUp() override {
+        engine.emplace(EngineOptions{.dataDir = folder.Path(), .clock = &clock, .seed = 1});
+        engine->Emplace<Platform::Display>(Platform::DisplayOptions{.width = GetParam().x, .height = GetParam().y});
+        engine->Get<Preferences>().SetString("terms_of_use_accepted", "true");
+        TutorialProgress().SetCurrentStep(TutorialEnums::Finished);
+        RegisterContent(*engine);
+        StartGame({.backendUrl = BackendUrl()});
+        ASSERT_TRUE(ReachPort());
+        ClosePopups();
+        App::UI().ShowWorkshop();
+        Play(1.5);
+    }
+};
+
+// On a screen taller than 16:9 the column of panels beside the ship had the full height, and its backing showed as an
+// empty band above and below them.
+TEST_P(WorkshopShapes, ThePanelsBesideTheShipAreBackedNoFurtherThanTheyReach) {
+    UIWorkshop& workshop = *App::UI().Workshop;
+    const std::pair<WorkshopMode, Ref<UIWorkshopBackgroundAnimation>> sections[] = {
+        {WorkshopMode::ShipUpgrade, workshop.shipUpgradeTab->shipUpgradeTabAnimations->backgroundAnimation},
+        {WorkshopMode::CannonUpgrade, workshop.cannonsUpgrade->upgradeTabAnimations->backgroundAnimation},
+    };
+    for (const auto& [section, backing] : sections) {
+        workshop.SetWorkShopMode(section);
+        Play(2);
+        const Rect backed = RectTransform::Of(backing->GetNode()).ScreenRect();
+        float top = -Math::Infinity, bottom = Math::Infinity;
+        for (Node* panel : backing->GetNode().Parent()->Children()) {
+            if (panel == &backing->GetNode() || !panel->IsActiveInTree()) continue;
+            const Rect rect = RectTransform::Of(*panel).ScreenRect();
+            top = std::max(top, rect.y + rect.height);
+            bottom = std::min(bottom, rect.y);
+        }
+        EXPECT_LE(backed.height, top - bottom + 1) << EnumName(section);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, WorkshopShapes, testing::ValuesIn(ScreenShapes));
 
 // What the one-at-a-time rule names when another part is asked for.
 TEST_F(WorkshopInPort, TheHullIsNamedFirstAmongTheUpgradingParts) {

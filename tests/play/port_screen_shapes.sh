@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# The leaderboard, the premium window and the workshop's gun section at each window shape that the game suits, each
+# shot into a scratch folder (kept when KEEP is set): the leaderboard's rows line up, premium leads to the bank's
+# sales, and the side menu calls to no empty chandlery.
+set -euo pipefail
+bin=$(readlink -f "$1")
+work=$(mktemp -d)
+[[ -n ${KEEP:-} ]] && echo "shots in $work" || trap 'rm -rf "$work"' EXIT
+cd "$(dirname "$0")"
+
+for size in 1280x720 1024x768 2560x1080; do
+    "$bin/quorvane-drive" --size "$size" --data-dir "$work/$size" >"$work/$size.out" <<SCRIPT || {
+pref GoogleLoginDontShowMore 1
+account statistics/damage 5000
+account tops/damage {"endTime":"2027-03-08T00:00:00Z","value":0}
+include parts/harbour.inc
+tap control UIMainMenu_showSideMenuButton
+step 6
+expect text "Spare parts"
+shot $work/side-menu-$size.png
+tap control UIMainMenu_hideSideMenuButton
+step 1
+show UIRatings
+until text "5,000" 5
+shot $work/ratings-$size.png
+key Escape press
+step 0.5
+tap control UIMainMenu_PremiumBuyButton
+until text "To the Sales" 5
+shot $work/premium-$size.png
+tap text "To the Sales"
+until state Bank 5
+expect not text "To the Sales"
+key Escape press
+until state Main 5
+include parts/workshop.inc
+tap control UIWorkshop_UpgradeCannons
+until control UIWorkshop_UpDmg 0 3
+step 1
+shot $work/workshop-guns-$size.png
+SCRIPT
+        echo "port_screen_shapes: failed at $size" >&2
+        tail -n 5 "$work/$size.out" >&2
+        exit 1
+    }
+done
