@@ -19,7 +19,10 @@ namespace Quorvane {
 
 void TutorialHandler::Initialize() {
     App::UIManager().BeforeClick.Add(*this, [this](const UIKey& control, bool& allowed) {
-        allowed = allowed && CanClick(control.key, control.val);
+        if (!allowed || CanClick(control.key, control.val)) return;
+        allowed = false;
+        // A held control that answers nothing looks broken: say what the step waits for instead.
+        if (_currentStep) _currentStep->Remind();
     });
     App::EventsManager().Subscribe(EventLogic::TutorialSkip, this, &TutorialHandler::OnSkipTutorial);
     App::EventsManager().Subscribe(EventLogic::TutorialNext, this, &TutorialHandler::OnNextStep);

@@ -133,6 +133,26 @@ TEST_F(TutorialSteps, ALockedStepLetsThroughOnlyWhatItNamesAndOffersNextOnlyWhen
     EXPECT_FALSE(Overlay()._nextButton->GetNode().IsActive()) << "a step that holds nothing back offers no next";
 }
 
+TEST_F(TutorialSteps, AHeldClickBringsBackTheHintThatAPressHadPutAway) {
+    TutorialStepData locked = Step(step_17, step_30);
+    locked.dontLockInput = false;
+    locked.showArrow = true;
+    locked.activeButton = UIEnums::UIMainHeader_StartBattle;
+    Run({locked, Step(step_30, step_31)}, step_17);
+    Play(1);
+    PressTheSea();
+    ASSERT_FALSE(Overlay()._mentorLeft->GetNode().IsActive());
+    ASSERT_FALSE(Overlay().ArrowShown());
+
+    App::UIManager().TestClick(UIEnums::UIMainMenu_Settings);
+    Play(0.2);
+    EXPECT_EQ(App::UI().State(), State::Main) << "the click is still held";
+    EXPECT_TRUE(Overlay()._mentorLeft->GetNode().IsActive());
+    EXPECT_EQ(Said(), Loc("tutorial_step_17"));
+    EXPECT_TRUE(Overlay().ArrowShown());
+    EXPECT_EQ(Current(), step_17);
+}
+
 TEST_F(TutorialSteps, APassedOverStepStillSavesWhereARestartResumes) {
     TutorialStepData data = Step(step_16, step_17);
     data.debugSkipStep = true;

@@ -19,6 +19,9 @@ namespace {
 /// How far the finger bobs towards what it points at, in canvas units, and how often, a second.
 constexpr float BobReach = 14;
 constexpr float BobRate = 1.4f;
+/// A nudged bubble swells and settles twice in this time, s.
+constexpr double NudgeTime = 0.5;
+constexpr float NudgeSwell = 0.06f;
 
 Vec2 CenterOnScreen(Node& node) {
     return RectTransform::Of(node).ScreenRect().Center();
@@ -53,6 +56,13 @@ void UITutorial::OnLateFrame() {
     const bool offered =
         tutorial && tutorial->CanClick(UIEnums::Tutorial_nextButton, 0) && !tutorial->CanClick(UIEnums::Undefined, -1);
     _nextButton->GetNode().SetActive(offered);
+
+    if (_nudgedAt >= 0 && _currentActiveMessage) {
+        const double since = Host().Time().now - _nudgedAt;
+        const float swell = since < NudgeTime ? NudgeSwell * std::abs(std::sin(2 * Math::Pi * since / NudgeTime)) : 0;
+        _currentActiveMessage->GetNode().SetLocalScale(Vec3(1 + swell, 1 + swell, 1));
+        if (since >= NudgeTime) _nudgedAt = -1;
+    }
 
     const float bob =
         BobReach * (0.5f + 0.5f * std::sin(2 * Math::Pi * BobRate * static_cast<float>(Host().Time().now)));
@@ -141,6 +151,11 @@ void UITutorial::AnimateArrow(ArrowMotion motion) {
                          motion == ArrowMotion::PointRightDown;
     const bool mirrorY = motion == ArrowMotion::PointLeftDown || motion == ArrowMotion::PointRightDown;
     (swipe ? arrowContainer : fingerContainer)->SetLocalScale({mirrorX ? -1 : 1, mirrorY ? -1 : 1, 1});
+}
+
+void UITutorial::Nudge() {
+    GetNode().SetAsLastSibling();
+    _nudgedAt = Host().Time().now;
 }
 
 void UITutorial::HideSkipButton() {

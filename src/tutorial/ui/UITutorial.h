@@ -45,6 +45,10 @@ public:
     /// Throws for a value that `ArrowMotion` lacks.
     void AnimateArrow(ArrowMotion motion);
 
+    /// Brings the overlay in front of the other windows and makes the mentor's bubble start, so that a held click
+    /// is seen to be held on purpose.
+    void Nudge();
+
     void HideSkipButton();
     /// Shows or hides the big next button, which takes a press anywhere.
     void SetIgnoreLockInput(bool on);
@@ -61,6 +65,7 @@ private:
     void PointAtScreen(Vec2 screen, Vec3 offset);
 
     Ref<UITutorialMessage> _currentActiveMessage;
+    double _nudgedAt = -1;  // Game time, s.
 };
 
 void Lay(UITutorial& overlay, Node& root);
