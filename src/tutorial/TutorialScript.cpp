@@ -60,13 +60,6 @@ public:
         _data.offsetArrow = offset;
         return *this;
     }
-    /// At a place of the overlay, from its middle.
-    Authored& Swipe(ArrowMotion motion, Vec3 place) {
-        _data.showArrow = true;
-        _data.arrowMotion = motion;
-        _data.offsetArrow = place;
-        return *this;
-    }
     Authored& Allow(std::vector<UIEnums> controls) {
         _data.listOfAllowed.insert(_data.listOfAllowed.end(), controls.begin(), controls.end());
         return *this;
@@ -101,7 +94,6 @@ const std::vector<UIEnums> Gunnery = {
 
 TutorialSegment FirstBattle() {
     using enum ArrowMotion;
-    constexpr Vec3 Middle{0, -60, 0};
     // From below on the right, so that the hand leaves the gear's name above the button readable.
     constexpr Vec3 BesideTheGear{36, -20, 0};
     const auto battle = [](TutorialEnums type, TutorialEnums next) {
@@ -113,11 +105,12 @@ TutorialSegment FirstBattle() {
             .steps = {
                 battle(step_1, step_1_1).EntersBattle(),
                 battle(step_1_1, step_2).Silent(),
-                battle(step_2, step_3).Swipe(SwipeLeft, Middle),
-                battle(step_3, step_4).Swipe(SwipeRight, Middle),
+                // The looks and the runs are shown by the goal's arrow, which points at the buoy or the gate itself.
+                battle(step_2, step_3),
+                battle(step_3, step_4),
                 battle(step_4, step_5).Point(UIEnums::UIBattle_moveBtn_tutor, PointLeftUp, BesideTheGear),
                 battle(step_5, step_6),
-                battle(step_6, step_7).Swipe(SwipeRight, Middle),
+                battle(step_6, step_7),
                 battle(step_7, step_8).Point(UIEnums::UIBattle_moveBtn_tutor, PointLeftUp, BesideTheGear),
                 battle(step_8, step_9).Point(UIEnums::UIBattle_rotateBtn_tutor, PointLeftDown),
                 battle(step_9, step_10),

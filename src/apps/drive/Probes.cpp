@@ -15,6 +15,8 @@
 #include "presentation/cameras/SceneCamera.h"
 #include "presentation/cameras/ShipCamera.h"
 #include "ships/Ship.h"
+#include "ui/battle_hud/UIBattle.h"
+#include "ui/battle_hud/controls/RudderFill.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRoot.h"
 
@@ -136,6 +138,12 @@ JsonValue Battle() {
     battle.Set("online", IsInOnlineRoom()).Set("ships", ships);
     // Whether this game runs the bots, and speaks for the room.
     battle.Set("master", IsInOnlineRoom() && App::Find<P2PNet>()->IsMaster());
+    // How far over the HUD shows the rudder, from -1 to 1; null where it shows none.
+    const UIBattle* hud = App::Find<UIRoot>() ? App::UI().Battle.Get() : nullptr;
+    const RudderFill* rudder = hud ? hud->Rudder.Get() : nullptr;
+    const bool rudderShown = rudder && rudder->GetNode().IsActiveInTree();
+    battle.Set("rudder",
+               rudderShown ? JsonValue(rudder->starboard->FillAmount() - rudder->port->FillAmount()) : JsonValue());
     return battle;
 }
 

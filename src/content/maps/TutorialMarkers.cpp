@@ -22,7 +22,10 @@ constexpr float SailAreaRadius = 45;
 constexpr Vec3 ToPort{-135, 0, -300};
 constexpr Vec3 ToStarboard{135, 0, -300};
 constexpr Vec3 Ahead{0, 0, -215};
-constexpr Vec3 RoundTheTurn{125, 0, -30};
+// The gate of the steering lesson, in open water a short turn to starboard of where the first run stops, and
+// turned to face her: a player who holds D for a moment and lets go sails into it.
+constexpr Vec3 RoundTheTurn{105, 0, -95};
+constexpr float RoundTheTurnYaw = 28;  // degrees
 // Well to the right of where the player looked last, so that the lesson needs a turn of the camera.
 constexpr Vec3 BeyondTheTurn{200, 0, -120};
 
@@ -61,8 +64,9 @@ Node& AddLookMarker(Node& root, std::string name, Vec3 position) {
     return marker;
 }
 
-Node& AddSailMarker(Node& root, std::string name, Vec3 position) {
+Node& AddSailMarker(Node& root, std::string name, Vec3 position, float yaw = 0) {
     Node& marker = AddMarker(root, std::move(name), position);
+    marker.SetLocalEulerAngles({0, yaw, 0});
     marker.Add<AreaTrigger>();
     // Low, so that it does not hide a look marker that stands inside it.
     auto& area = marker.Add<BoxCollider>();
@@ -84,7 +88,7 @@ void AddTutorialMarkers(MapBattle& map) {
     map.marker_2_for_look = AddLookMarker(root, "marker_2_for_look", ToStarboard);
     map.marker_3_for_look = AddLookMarker(root, "marker_3_for_look", BeyondTheTurn);
     map.marker_1_for_ship = AddSailMarker(root, "marker_1_for_ship", Ahead);
-    map.marker_2_for_ship = AddSailMarker(root, "marker_2_for_ship", RoundTheTurn);
+    map.marker_2_for_ship = AddSailMarker(root, "marker_2_for_ship", RoundTheTurn, RoundTheTurnYaw);
 }
 
 }  // namespace Quorvane

@@ -32,11 +32,31 @@ void SetGear(int gear) {
     Hud().SpeedController().SetSpeed(static_cast<float>(gear));
 }
 
-void ShowMarker(std::string_view name) {
+// Where the goal's arrow points, above the water: the top of a buoy, and the middle of a gate's glow.
+constexpr float BuoyTop = 12;  // m
+constexpr float GateTop = 6;   // m
+
+/// Null when the map lacks it.
+Node* ShowMarker(std::string_view name) {
     if (MapBattle* map = App::MapBattle()) {
-        if (Node* marker = map->GetNode().FindByName(name)) return marker->SetActive(true);
+        if (Node* marker = map->GetNode().FindByName(name)) {
+            marker->SetActive(true);
+            return marker;
+        }
     }
     Log::Warning("The tutorial's marker {} is not on this map", name);
+    return nullptr;
+}
+
+/// Shows the marker, and points at it until the step lets go of it.
+void MakeGoal(std::string_view name, float height) {
+    Node* marker = ShowMarker(name);
+    UITutorial* overlay = TutorialStep::Overlay();
+    if (marker && overlay) overlay->PointAtGoal(*marker, height);
+}
+
+void ClearGoal() {
+    if (UITutorial* overlay = TutorialStep::Overlay()) overlay->ClearGoal();
 }
 
 /// Every ship but the player's.
@@ -136,6 +156,8 @@ void TutorialLookStep::Initialize(const TutorialStepData& data) {
     TutorialStep::Initialize(data);
     App::Match().SetTutorRaycasterActive(true);
     for (std::string_view marker : Markers()) ShowMarker(marker);
+    // The first is the one to look at.
+    MakeGoal(Markers().front(), BuoyTop);
     App::EventsManager().Subscribe(EventLogic::TutorArea, this, &TutorialLookStep::Done);
 }
 
@@ -144,6 +166,7 @@ void TutorialLookStep::OnDone() {
 }
 
 void TutorialLookStep::Release() {
+    ClearGoal();
     App::EventsManager().UnSubscribe(EventLogic::TutorArea, this, &TutorialLookStep::Done);
 }
 
@@ -185,7 +208,7 @@ void TutorialStep7::Initialize(const TutorialStepData& data) {
 
 void TutorialStep5::Initialize(const TutorialStepData& data) {
     TutorialStep::Initialize(data);
-    ShowMarker("marker_1_for_ship");
+    MakeGoal("marker_1_for_ship", GateTop);
     App::EventsManager().Subscribe(EventLogic::Speed, this, &TutorialStep5::OnSpeed);
     App::EventsManager().Subscribe(EventLogic::TutorArea, this, &TutorialStep5::OnArea);
 }
@@ -220,6 +243,7 @@ void TutorialStep5::OnArea() {
 }
 
 void TutorialStep5::Release() {
+    ClearGoal();
     App::EventsManager().UnSubscribe(EventLogic::Speed, this, &TutorialStep5::OnSpeed);
     App::EventsManager().UnSubscribe(EventLogic::TutorArea, this, &TutorialStep5::OnArea);
 }
@@ -229,6 +253,7 @@ void TutorialStep5::Release() {
 void TutorialStep8::Initialize(const TutorialStepData& data) {
     TutorialStep::Initialize(data);
     Hud().ShowSteerControls(true);
+    MakeGoal("marker_2_for_ship", GateTop);
     App::EventsManager().Subscribe(EventLogic::Steer, *this, [this](const LogicArgs& args) {
         HideArrow();
         if (args.Get<float>(0) != 0) return HideMentor();
@@ -251,6 +276,7 @@ void TutorialStep8::Initialize(const TutorialStepData& data) {
 }
 
 void TutorialStep8::Release() {
+    ClearGoal();
     App::EventsManager().UnSubscribe(EventLogic::Steer, *this);
     App::EventsManager().UnSubscribe(EventLogic::TutorArea, *this);
 }

@@ -54,6 +54,16 @@ void Lay(UITutorial& overlay, Node& root) {
     overlay.arrowContainer = AddPointerPicture(*overlay.pointer, "Arrow", "tutor_swipe", {160, 96}, {0, -48});
     overlay.arrowContainer->SetActive(false);
 
+    const auto goal = Box(root, "Goal").Size(0, 0).At(Anchor::Center).Hidden();
+    goal->Add<CanvasGroup>().blocksRaycasts = false;
+    overlay.goal = goal.GetNode();
+    // Turned about the arrow's tip, which is the middle of its left edge.
+    const auto turn = Box(goal, "Turn").Size(0, 0).At(Anchor::Center);
+    overlay.goalTurn = turn.GetNode();
+    Picture(turn, "tutor_swipe").Size(150, 90).At(Anchor::Center, {75, 0});
+    const auto plate = Plate(goal).Named("Distance").At(Anchor::Center).Pad({Space::Normal, 4});
+    overlay.goalDistance = Label(plate).FontSize(30).Bold().Tint(Colors::Gold);
+
     // Of a fixed size, so that the next button stays where it is while the bubbles come and go.
     const auto dialog = Box(root, "Dialog").Size(BubbleWidth, DialogHeight).At(Anchor::Center);
     overlay._root = dialog.GetNode();

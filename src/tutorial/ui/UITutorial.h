@@ -24,6 +24,9 @@ public:
     Ref<Button> _nextButton, _skipTutorialSegmentButton, _nextBigButton;
     Ref<UITutorialMessage> _mentorRight, _mentorLeft;
     Ref<Node> pointer, fingerContainer, arrowContainer;
+    /// The mark of a place on the map: an arrow, turned by `goalTurn`, and the distance to it.
+    Ref<Node> goal, goalTurn;
+    Ref<Text> goalDistance;
 
     void SetMentorAlign(EAlign align, bool show);
     void HideMentor();
@@ -49,6 +52,12 @@ public:
     /// is seen to be held on purpose.
     void Nudge();
 
+    /// Points at a place of the map, `height` metres above `target`, while the overlay is up and `target` is active:
+    /// from just above it while it is on screen, else from the edge of the screen on its side, so that the player
+    /// always sees which way to go. Apart from the pointer, which steps hide as they please.
+    void PointAtGoal(Node& target, float height);
+    void ClearGoal();
+
     void HideSkipButton();
     /// Shows or hides the big next button, which takes a press anywhere.
     void SetIgnoreLockInput(bool on);
@@ -63,9 +72,12 @@ private:
     void OnLateFrame() override;
     void OnStepChanged(ITutorialStep* step) {}
     void PointAtScreen(Vec2 screen, Vec3 offset);
+    void FollowGoal();
 
     Ref<UITutorialMessage> _currentActiveMessage;
     double _nudgedAt = -1;  // Game time, s.
+    Ref<Node> _goalTarget;
+    float _goalHeight = 0;
 };
 
 void Lay(UITutorial& overlay, Node& root);

@@ -19,6 +19,7 @@ class UIAbility;
 class UIBattleFireControl;
 class UIDamage;
 class UIRollometer;
+class RudderFill;
 class UISpeedometerFancy;
 class UIWindDirectionIndicator;
 class WeaponSector;
@@ -47,6 +48,7 @@ public:
     Ref<UIRollometer> Rollometer;
     Ref<UIWindDirectionIndicator> WindDirectionIndicator;
     Ref<UISpeedometerFancy> SpeedometerFancy;
+    Ref<RudderFill> Rudder;
 
     /// Once the battle's settings window exists.
     void Initialize();

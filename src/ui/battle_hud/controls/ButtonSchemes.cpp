@@ -1,5 +1,7 @@
 #include "ui/battle_hud/controls/ButtonSchemes.h"
 
+#include "ui/battle_hud/controls/RudderFill.h"
+
 namespace Quorvane {
 
 void BattleInputClassic::OnCreate() {
@@ -10,6 +12,11 @@ void BattleInputClassic::OnCreate() {
 
 void BattleInputClassic::SetEnabled(bool enable) {
     for (const auto& button : {speedUp, speedDown, leftTurn, rightTurn}) button->SetComponentEnabled(enable);
+}
+
+void RudderFill::Show(float steer) {
+    port->SetFillAmount(-steer);
+    starboard->SetFillAmount(steer);
 }
 
 void BattleInputWithSlider::OnCreate() {

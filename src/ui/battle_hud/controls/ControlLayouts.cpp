@@ -1,6 +1,7 @@
 #include "ui/battle_hud/controls/ControlLayouts.h"
 
 #include "ui/battle_hud/HudKit.h"
+#include "ui/battle_hud/controls/RudderFill.h"
 
 namespace Quorvane {
 namespace {
@@ -31,6 +32,24 @@ void LayRudderButtons(Parent group, Ref<PointHandlerButton>& left, Ref<PointHand
     left = AddHeldButton(group, "chevron_left", -1);
     right = AddHeldButton(group, "chevron_right", 1);
     Oppose(Hud::Shortcut(*left, "A"), Hud::Shortcut(*right, "D"));
+}
+
+/// A ring over each rudder button that closes as the rudder comes over to its side.
+Ref<RudderFill> AddRudderFill(Parent group, PointHandlerButton& left, PointHandlerButton& right) {
+    auto& fill = group.GetNode().Add<RudderFill>();
+    const auto ring = [](PointHandlerButton& button, bool reversed) {
+        Made<Image> made = Picture(button.GetNode(), "ring").Named("Rudder").Stretch(-5).Tint(Colors::Gold);
+        // Under the chevron and the key's letter.
+        made->GetNode().SetSiblingIndex(0);
+        made->fillMethod = FillMethod::Radial;
+        made->fillReversed = reversed;
+        made->raycastTarget = false;
+        made->SetFillAmount(0);
+        return made.Get();
+    };
+    fill.port = ring(left, true);
+    fill.starboard = ring(right, false);
+    return fill;
 }
 
 void LayGearButtons(Parent group, Ref<PointHandlerButton>& up, Ref<PointHandlerButton>& down) {
@@ -101,7 +120,9 @@ void Lay(BattleInputClassic& scheme, Node& root) {
     const auto move = Box(root, MoveGroupName);
     LayGearButtons(move, scheme.speedUp, scheme.speedDown);
     scheme.speedImageController = AddGearMarks(move, {HelmCentre - 125, 288});
-    LayRudderButtons(Box(root, SteerGroupName), scheme.leftTurn, scheme.rightTurn);
+    const auto steer = Box(root, SteerGroupName);
+    LayRudderButtons(steer, scheme.leftTurn, scheme.rightTurn);
+    scheme.rudder = AddRudderFill(steer, *scheme.leftTurn, *scheme.rightTurn);
 }
 
 void Lay(BattleInputExperimental& scheme, Node& root) {
