@@ -10,6 +10,8 @@ using State = UIRoot::UIState;
 // Offsets from a button's middle keep the hand off its word.
 // Toward the right end of the Battle button.
 constexpr Vec3 BesideBattle{130, -20, 0};
+/// The dialog in the port, portrait and all, between the left column of widgets and the ship's stats.
+constexpr Vec2 InThePort{106, 0};
 
 /// Writes one step's record. A step holds input unless it says otherwise, and its words are "tutorial_" and its name.
 class Authored {
@@ -22,7 +24,7 @@ public:
         _data.stateCondition = state;
         _data.localeKey = "tutorial_" + EnumName(type);
         _data.dontLockInput = false;
-        _data.offsetDialog = state == State::Battle ? Vec2(60, 300) : Vec2(60, 0);
+        _data.offsetDialog = state == State::Battle ? Vec2(60, 300) : state == State::Main ? InThePort : Vec2(60, 0);
         // Shown only where the step's control is missing.
         _data.listOfAllowed = {UIEnums::Tutorial_skipBigButton};
     }

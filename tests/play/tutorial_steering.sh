@@ -20,7 +20,7 @@ goal_x() {
 for size in 1280x720 1024x768 2560x1080; do
     width=${size%x*}
     out=$work/$size.out
-    if ! "$drive" --size "$size" >"$out" 2>"$work/$size.err" <<SCRIPT; then
+    if ! "$drive" --size "$size" --failure-shot "$shots/$size-failure.png" >"$out" 2>"$work/$size.err" <<SCRIPT; then
 step 2
 tap text Accept
 until state Battle 120

@@ -9,7 +9,9 @@ namespace {
 
 using namespace Theme;
 
-constexpr float BubbleWidth = 860;
+/// With the portrait hanging off its side, narrow enough for the gap between the port's left column and its stats
+/// panel, which is the same in canvas units from 4:3 to 16:9.
+constexpr float BubbleWidth = 700;
 constexpr float PortraitSize = 190;
 constexpr float FingerSize = 120;
 /// Room for a bubble of four lines, and the next button under it.

@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# The tutorial's first words in the port, at three window sizes: the mentor leaves the port's panels readable and
+# his Next button off the ship's stats; after a restart, a control that the lesson holds back brings his words back
+# instead of doing nothing; Esc asks to quit and a second Esc takes the question back; in the duel that follows, Esc
+# opens the battle's settings as in any battle, and a second Esc closes them. Screenshots go to $QUORVANE_SHOTS when
+# it names a folder, else to one made here and removed.
+set -euo pipefail
+drive=$1/quorvane-drive
+cd "$(dirname "$0")"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+shots=${QUORVANE_SHOTS:-$work}
+
+for size in 1280x720 1024x768 2560x1080; do
+    out=$work/$size.out
+    # Where the port shows only the sea and the ship, in window pixels from the bottom left.
+    width=${size%x*} height=${size#*x}
+    sea="$((width * 45 / 100)) $((height * 40 / 100))"
+    if ! "$drive" --size "$size" --failure-shot "$shots/$size-failure.png" >"$out" 2>"$work/$size.err" <<SCRIPT; then
+step 2
+tap text Accept
+until state Battle 120
+until text "Click anywhere to begin"
+tap at 200 200
+until text "golden buoy on your left"
+tap text "Skip tutorial"
+until state Main 60
+until text "Welcome to your port"
+step 1
+shot $shots/$size-welcome.png
+expect clear "Fair wind"
+expect clear "The shipyard is idle: order a ship"
+expect clear "Cannons"
+expect clear "Handling"
+expect clear "Welcome to your port, Captain!"
+ui
+tap control Tutorial_nextButton
+until text "Click Battle!"
+
+restart
+until state Main 60
+until text "Click Battle!"
+step 1
+# A press on the sea puts the words away, as the mentor's words in the port do.
+tap at $sea
+step 0.5
+expect not text "Click Battle!"
+tap control UIMainMenu_Settings
+step 0.5
+expect state Main
+expect text "Ready for a real duel? Click Battle!"
+expect clear "Ready for a real duel? Click Battle!"
+shot $shots/$size-held.png
+tap at $sea
+step 0.5
+tap control UIMainMenu_ShipYard 1
+step 0.5
+expect state Main
+expect text "Ready for a real duel? Click Battle!"
+tap at $sea
+step 0.5
+tap control UIMainMenu_OpenFreeChest
+step 0.5
+expect text "Ready for a real duel? Click Battle!"
+tap at $sea
+step 0.5
+tap control UIMoney_btn 2
+step 0.5
+expect state Main
+expect text "Ready for a real duel? Click Battle!"
+
+key Escape press
+step 0.5
+expect text "Leave the game?"
+key Escape press
+step 0.5
+expect not text "Leave the game?"
+expect state Main
+
+tap control UIMainHeader_StartBattle
+until text "Graphics" 30
+step 1
+tap text "To battle!"
+until state Battle 60
+until control UIMatch_Menu 0 30
+key Escape press
+step 0.5
+expect control UISettingsBattle_close
+expect not text "Leave the game?"
+shot $shots/$size-duel-esc.png
+key Escape press
+step 0.5
+expect not control UISettingsBattle_close
+expect state Battle
+SCRIPT
+        echo "At $size the port's lesson stopped here:"
+        grep -v '"ok":true' "$out" | cut -c1-600 | tail -3
+        tail -5 "$work/$size.err"
+        exit 1
+    fi
+    # The Next button keeps off the stats panel, whose words stand at least this far inside it.
+    grep -F '"command":"ui"' "$out" | jq -e '
+        def apart(a; b): a[0] + a[2] <= b[0] or b[0] + b[2] <= a[0] or a[1] + a[3] <= b[1] or b[1] + b[3] <= a[1];
+        [.value[] | select(.path | test("UIMainMenu/Right/Panel/"))] as $stats |
+        [.value[] | select(.control == "Tutorial_nextButton 0")][0].rect as $next |
+        ($stats | length) > 0 and ($stats | all(.rect as $r | apart($next; [$r[0] - 24, $r[1] - 24, $r[2] + 48, $r[3] + 48])))
+    ' >/dev/null || {
+        echo "At $size the mentor's Next button lies over the ship's stats"
+        exit 1
+    }
+done
