@@ -13,6 +13,7 @@
 #include "ui/battle_hud/UITutorialMessage.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRoot.h"
+#include "ui/framework/windows/UIDialogWindow.h"
 
 namespace Quorvane {
 namespace {
@@ -151,6 +152,25 @@ TEST_F(TutorialSteps, AHeldClickBringsBackTheHintThatAPressHadPutAway) {
     EXPECT_EQ(Said(), Loc("tutorial_step_17"));
     EXPECT_TRUE(Overlay().ArrowShown());
     EXPECT_EQ(Current(), step_17);
+}
+
+TEST_F(TutorialSteps, ThePointerIsNotDrawnIntoAWindowThatLiesOverItsControl) {
+    TutorialStepData pointing = Step(step_17, step_30);
+    pointing.showArrow = true;
+    pointing.activeButton = UIEnums::UIMainHeader_StartBattle;
+    Run({pointing, Step(step_30, step_31)}, step_17);
+    // The port greets a player with its own windows first.
+    ClosePopups();
+    Play(1);
+    ASSERT_TRUE(Overlay().ArrowDrawn());
+
+    App::UI().DialogWindow->ShowMessage("A word from the harbour master");
+    Play(0.2);
+    EXPECT_TRUE(Overlay().ArrowShown());
+    EXPECT_FALSE(Overlay().ArrowDrawn()) << "the hand points into a dimmed window";
+    App::UI().DialogWindow->Hide();
+    Play(0.2);
+    EXPECT_TRUE(Overlay().ArrowDrawn());
 }
 
 TEST_F(TutorialSteps, APassedOverStepStillSavesWhereARestartResumes) {

@@ -9,6 +9,7 @@
 #include "core/boot/Boot.h"
 #include "core/events/EventsManager.h"
 #include "core/localization/Localization.h"
+#include "platform/widgets/Widgets.h"
 #include "presentation/cameras/MapMenu.h"
 #include "presentation/cameras/SceneCamera.h"
 #include "ships/Ship.h"
@@ -101,6 +102,10 @@ void UITutorial::OnLateFrame() {
     }
 
     FollowGoal();
+    if (_pointedControl && pointer->IsActive()) {
+        const Vec2 middle = RectTransform::Of(*_pointedControl).ScreenRect().Center();
+        pointer->Get<CanvasGroup>()->alpha = Host().Get<Widgets>().Reaches(*_pointedControl, middle) ? 1 : 0;
+    }
 
     const float bob =
         BobReach * (0.5f + 0.5f * std::sin(2 * Math::Pi * BobRate * static_cast<float>(Host().Time().now)));
@@ -141,8 +146,18 @@ void UITutorial::HideArrow() {
     pointer->SetActive(false);
 }
 
+bool UITutorial::ArrowDrawn() const {
+    return pointer->IsActiveInTree() && pointer->Get<CanvasGroup>()->alpha > 0;
+}
+
 void UITutorial::SetArrowPosition(Vec3 position) {
+    PointAtControl(nullptr);
     RectTransform::Of(*pointer).SetAnchoredPosition({position.x, position.y});
+}
+
+void UITutorial::PointAtControl(Node* control) {
+    _pointedControl = control ? Ref<Node>(control) : Ref<Node>();
+    pointer->Get<CanvasGroup>()->alpha = 1;
 }
 
 void UITutorial::PointAtScreen(Vec2 screen, Vec3 offset) {
@@ -153,7 +168,9 @@ void UITutorial::PointAtScreen(Vec2 screen, Vec3 offset) {
 }
 
 void UITutorial::SetArrowPosition(UIEnums control, Vec3 offset, int id) {
-    PointAtScreen(App::UIManager().GetButtonTransform(control, id).ScreenRect().Center(), offset);
+    RectTransform& target = App::UIManager().GetButtonTransform(control, id);
+    PointAtScreen(target.ScreenRect().Center(), offset);
+    PointAtControl(&target.GetNode());
 }
 
 void UITutorial::SetArrowPosition(std::string_view name, Vec3 offset) {
@@ -170,11 +187,13 @@ void UITutorial::SetArrowPosition(std::string_view name, Vec3 offset) {
 }
 
 void UITutorial::OverrideArrowPosition(Node& target) {
+    PointAtControl(nullptr);
     if (target.Get<RectTransform>()) return PointAtScreen(CenterOnScreen(target), {});
     OverrideArrowPosition(target.Position());
 }
 
 void UITutorial::OverrideArrowPosition(Vec3 world) {
+    PointAtControl(nullptr);
     const Vec3 screen = Boot::SceneCamera().WorldToScreen(world);
     PointAtScreen({screen.x, screen.y}, {});
 }

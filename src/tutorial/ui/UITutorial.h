@@ -36,6 +36,9 @@ public:
     void ShowArrow();
     void HideArrow();
     bool ArrowShown() const { return pointer->IsActive(); }
+    /// Whether the pointer can be seen: a pointer at a control that another window lies over is not drawn, so that
+    /// it never points into a dimmed window that cannot be used.
+    bool ArrowDrawn() const;
     /// In the overlay's space, from its middle.
     void SetArrowPosition(Vec3 position);
     /// At the middle of the bound control, plus the offset. Throws when the control is not bound.
@@ -73,9 +76,12 @@ private:
     void OnStepChanged(ITutorialStep* step) {}
     void PointAtScreen(Vec2 screen, Vec3 offset);
     void FollowGoal();
+    void PointAtControl(Node* control);
 
     Ref<UITutorialMessage> _currentActiveMessage;
     double _nudgedAt = -1;  // Game time, s.
+    /// The control that the pointer points at, if it points at one.
+    Ref<Node> _pointedControl;
     Ref<Node> _goalTarget;
     float _goalHeight = 0;
 };
