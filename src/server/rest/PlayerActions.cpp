@@ -79,9 +79,12 @@ TransactionResult PlayerActions::Dispatch(Account& account, const ActionRequest&
             !chest.force || (chest.chestName == ChestsKinds::Silver && account.ledger.Videos.Use(account.player.Now()));
         if (!allowed) return TransactionResult::Fail("Only a silver chest opens for a video, while views are left");
     }
-    if (action == ActionPaths::TakeDaily &&
-        !HasDailyGift(account.player, ReadParams<TakeDailyActionData>(request).dailyId)) {
-        return TransactionResult::Fail("No daily gift to take");
+    if (action == ActionPaths::TakeDaily) {
+        const auto gift = ReadParams<TakeDailyActionData>(request);
+        if (!HasDailyGift(account.player, gift.dailyId)) return TransactionResult::Fail("No daily gift to take");
+        // Doubled, like every other video reward, only for a view that is left.
+        if (gift.commercial && !account.ledger.Videos.Use(account.player.Now()))
+            return TransactionResult::Fail("The daily gift is doubled for a video, while views are left");
     }
     return RunAction(account.player, request, _random);
 }

@@ -17,6 +17,15 @@ std::string Sign(const std::string& key, const std::string& kind, const std::str
     return token.signature();
 }
 
+/// The signature that we would give the token's first two parts, in the token's own encoding.
+std::string SignatureOf(const std::string& key, std::string_view signedPart) {
+    auto [digest, error] = jwt::HMACSign<jwt::algo::HS256>::sign(key, signedPart);
+    if (error) throw std::runtime_error("Cannot sign a token: " + error.message());
+    std::string text = jwt::base64_encode(digest.data(), digest.size());
+    text.resize(jwt::base64_uri_encode(text.data(), text.size()));
+    return text;
+}
+
 }  // namespace
 
 TimeSpan Tokens::LifetimeOf(TokenKind kind) {
@@ -28,14 +37,24 @@ std::string Tokens::Issue(TokenKind kind, const std::string& playerId) const {
     return Sign(_key, EnumName(kind), playerId, (_clock.UtcNow() + LifetimeOf(kind)).UnixSeconds());
 }
 
-// A token is good when it is the very text that we would issue for its claims. Nothing in its header is believed.
+// A token is good when it is the very text that we would issue for its claims. Nothing in its header is believed, and
+// nothing in its claims is read before its signature holds.
 std::optional<std::string> Tokens::Verify(TokenKind kind, const std::string& token, TimeSpan grace) const {
     const size_t start = token.find('.') + 1, end = token.rfind('.');
     if (start == 0 || end <= start) return std::nullopt;
+    if (!Secrets::Match(std::string_view(token).substr(end + 1),
+                        SignatureOf(_key, std::string_view(token).substr(0, end))))
+        return std::nullopt;
     try {
         const auto claims = nlohmann::json::parse(jwt::base64_uri_decode(token.data() + start, end - start));
-        const auto playerId = claims.at("sub").get<std::string>();
-        const auto expiry = claims.at(ExpiryClaim).get<int64_t>();
+        const auto& sub = claims.at("sub");
+        const auto& until = claims.at(ExpiryClaim);
+        // A float or a huge number is none that we issue; converting it would be undefined.
+        if (!sub.is_string() || !until.is_number_integer() ||
+            (until.is_number_unsigned() && until.get<uint64_t>() > std::numeric_limits<int64_t>::max()))
+            return std::nullopt;
+        const auto playerId = sub.get<std::string>();
+        const auto expiry = until.get<int64_t>();
         const bool genuine = Secrets::Match(token, Sign(_key, EnumName(kind), playerId, expiry));
         if (genuine && (_clock.UtcNow() - grace).UnixSeconds() < expiry) return playerId;
     } catch (const nlohmann::json::exception&) {

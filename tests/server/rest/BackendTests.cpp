@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
+#include <jwt/jwt.hpp>
 
 #include <thread>
 
+#include "base/Files.h"
+#include "base/Strings.h"
 #include "battle_rules/contracts/BattleRequests.h"
 #include "model/actions/ActionRules.h"
 #include "model/rules/BattleAwards.h"
@@ -12,6 +15,18 @@ namespace {
 
 using Backend = BackendFixture;
 using RoomCalls::ToBody;
+
+std::string Base64Uri(std::string_view bytes) {
+    std::string text = jwt::base64_encode(bytes.data(), bytes.size());
+    text.resize(jwt::base64_uri_encode(text.data(), text.size()));
+    return text;
+}
+
+/// A token with these claims, signed with `key` as the backend signs its own.
+std::string SignedToken(const std::string& key, const std::string& claims) {
+    const std::string signedPart = Base64Uri(R"({"alg":"HS256","typ":"JWT"})") + "." + Base64Uri(claims);
+    return signedPart + "." + Base64Uri(jwt::HMACSign<jwt::algo::HS256>::sign(key, signedPart).first);
+}
 
 TEST_F(Backend, TheGamesReplayOfEveryActionEqualsTheStoredDocument) {
     PlayerData copy(common, clock);
@@ -53,7 +68,12 @@ TEST_F(Backend, TheGamesReplayOfEveryActionEqualsTheStoredDocument) {
             OpenChest(copy, data, static_cast<int>(answer.Info.Find("range").AsInteger()));
         });
     }
+    const auto views = [&] {
+        return JsonValue::Parse(player.Post("api/player/adv").body).Find("advDailyViews").AsInteger();
+    };
+    const auto viewsBefore = views();
     act(ActionPaths::TakeDaily, TakeDailyActionData{true, copy.Player().Awards.Daily.DailyId}, TakeDaily);
+    EXPECT_EQ(views(), viewsBefore - 1);
     act(ActionPaths::CommercialView("freeGold"), ActionData{},
         [](PlayerData& own, ActionData) { CommercialView(own, "freeGold"); });
     act(ActionPaths::TakeReward("freeGold"), ActionData{}, take("freeGold"));
@@ -123,6 +143,19 @@ TEST_F(Backend, EachTokenOpensOnlyItsOwnDoors) {
         EXPECT_EQ(get("api/player", token), 401);
     }
     EXPECT_NE(other.Document().Find("_id"), player.Document().Find("_id"));
+
+    // Claims that no token of ours holds, signed with the backend's own key and with a forged signature.
+    const std::string key(Strings::Trim(ReadFile(folder.Path() / "token.key")));
+    const auto id = player.Document().Find("_id").AsString();
+    for (const char* until : {"1e30", "-1e30", "18446744073709551615", "4102444800.5", "\"4102444800\"", "null"}) {
+        const auto claims = fmt::format(R"({{"kind":"Access","sub":"{}","until":{}}})", id, until);
+        const auto token = SignedToken(key, claims);
+        EXPECT_EQ(get("api/player", token), 401) << claims;
+        EXPECT_EQ(get("api/player", token.substr(0, token.rfind('.')) + access.substr(access.rfind('.'))), 401);
+    }
+    EXPECT_EQ(
+        get("api/player", SignedToken(key, fmt::format(R"({{"kind":"Access","sub":"{}","until":4102444800}})", id))),
+        200);
     EXPECT_EQ(get("api/profile", service.profile_token), 200);
     EXPECT_EQ(enter(RoomKey, service.battle_token), 200);
     EXPECT_EQ(enter(RoomKey, service.profile_token), 401);
@@ -207,9 +240,15 @@ TEST_F(Backend, VideoViewsRunOutAndComeBackWithBattlesAndDays) {
     const auto views = [&] {
         return JsonValue::Parse(player.Post("api/player/adv").body).Find("advDailyViews").AsInteger();
     };
+    const auto takeDaily = [&](bool doubled) {
+        return player.Act(ActionPaths::TakeDaily, TakeDailyActionData{doubled, player.State().Awards.Daily.DailyId})
+            .Success;
+    };
     int opened = 0;
     while (opened < 20 && player.Act(ActionPaths::OpenChest, OpenChestActionData{"silver", true}).Success) ++opened;
     EXPECT_EQ(opened, 7);
+    EXPECT_FALSE(takeDaily(true));
+    EXPECT_TRUE(takeDaily(false));
     player.Post("api/Battle/apply", ToBody(Victory(1)));
     EXPECT_EQ(views(), 1);
     clock.Skip(TimeSpan::FromDays(1));
