@@ -1,24 +1,13 @@
 #include "server/rest/HttpHost.h"
 
 #include <fmt/format.h>
-#include <httplib.h>
+#include "server/rest/GuardedHttpServer.h"
 
 namespace Server {
 namespace {
 
 constexpr size_t MaxBodySize = 16 * 1024;
-constexpr size_t Threads = 16;
 constexpr int Backlog = 512;
-
-std::unique_ptr<httplib::Server> MakeServer(const HttpHostOptions& options) {
-    if (options.certificate.empty()) return std::make_unique<httplib::Server>();
-    auto server = std::make_unique<httplib::SSLServer>(options.certificate.c_str(), options.key.c_str());
-    if (!server->is_valid()) {
-        throw std::runtime_error(fmt::format("Cannot use the certificate {} with the key {}",
-                                             options.certificate.string(), options.key.string()));
-    }
-    return server;
-}
 
 std::string WithoutPort(const std::string& authority) {
     return authority.ends_with(']') ? authority : authority.substr(0, authority.rfind(':'));
@@ -41,12 +30,20 @@ void Answer(const Transport& handler, const httplib::Request& in, std::string bo
 
 }  // namespace
 
-HttpHost::HttpHost(const HttpHostOptions& options, Transport handler) : _server(MakeServer(options)) {
-    _server->new_task_queue = [] { return new httplib::ThreadPool(Threads); };
-    _server->set_tcp_nodelay(true);
+HttpHost::HttpHost(const HttpHostOptions& options, Transport handler)
+    : _server(std::make_unique<GuardedHttpServer>(options.limits, options.certificate, options.key)) {
     _server->set_payload_max_length(MaxBodySize);
-    // An idle connection would hold one of the threads, and delay the exit by its time-out.
-    _server->set_keep_alive_max_count(1);
+    // No answer of ours is worth fetching in parts, and several ranges, overlapping, would each repeat it: one range
+    // is ignored, and more are refused. The library applies them to any answer, a refusal too, unless they are
+    // dropped; it keeps the request itself as a changeable local and lends its handlers a const view.
+    _server->set_pre_routing_handler([](const httplib::Request& in, httplib::Response& out) {
+        const bool several = in.ranges.size() > 1;
+        const_cast<httplib::Request&>(in).ranges.clear();
+        if (!several) return httplib::Server::HandlerResponse::Unhandled;
+        out.status = 416;
+        out.set_content("Only whole answers are served, not several ranges of one", "text/plain");
+        return httplib::Server::HandlerResponse::Handled;
+    });
     Route(std::move(handler));
     Bind(options);
 

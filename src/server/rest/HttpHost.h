@@ -5,6 +5,7 @@
 #include <memory>
 #include <thread>
 
+#include "server/rest/ConnectionLimits.h"
 #include "server/rest/Request.h"
 
 namespace httplib {
@@ -19,6 +20,7 @@ struct HttpHostOptions {
     int port = 0;
     /// Both set: HTTPS.
     std::filesystem::path certificate, key;
+    ConnectionLimits limits;
 };
 
 /// Listens for HTTP requests and hands them to one function, from several threads. Stops when destroyed.

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <httplib.h>
+
+#include "server/rest/ConnectionLimits.h"
+
+#include <filesystem>
+#include <mutex>
+#include <set>
+
+namespace Server {
+
+/// The library's server, with each connection read through limits of our own: the library bounds neither the number
+/// nor the size of the headers, and its time-out restarts with each byte. Speaks TLS itself when given a certificate.
+class GuardedHttpServer final : public httplib::Server {
+public:
+    /// Throws when the certificate or the key cannot be used.
+    GuardedHttpServer(ConnectionLimits limits, const std::filesystem::path& certificate,
+                      const std::filesystem::path& key);
+    ~GuardedHttpServer() override;
+
+private:
+    bool process_and_close_socket(socket_t socket) override;
+
+    const ConnectionLimits _limits;
+    struct ssl_ctx_st* _tls = nullptr;
+    std::mutex _openMutex;
+    /// Ended when the server stops, so that it need not wait for their time to run out.
+    std::set<int> _openSockets;
+};
+
+}  // namespace Server
