@@ -68,7 +68,12 @@ HostOptions Resolve(const Arguments& args) {
     options.runBackend = args.only != "rooms";
     options.runRooms = args.only != "backend";
     for (const auto& address : args.otherRooms) options.otherRooms.push_back(ReadAddress(address));
-    if (!args.roomKeyFile.empty()) options.roomKey = Strings::Trim(ReadFile(args.roomKeyFile));
+    if (!args.roomKeyFile.empty()) {
+        options.roomKey = Strings::Trim(ReadFile(args.roomKeyFile));
+        if (options.roomKey.empty())
+            throw std::runtime_error(
+                fmt::format("--room-key-file {} is empty: it must hold the shared secret", args.roomKeyFile.string()));
+    }
 
     if (!args.only.empty() && options.roomKey.empty()) throw std::runtime_error("--only needs --room-key-file");
     if (!options.runBackend && options.backendUrl.empty()) throw std::runtime_error("--only rooms needs --backend");

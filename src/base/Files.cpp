@@ -33,6 +33,11 @@ fs::path AssetPath(std::string_view relative) {
 std::string ReadFile(const fs::path& file) {
     std::ifstream stream(file, std::ios::binary);
     if (!stream) Fail("Cannot read ", file);
+    // A folder opens like a file, and reads as an empty one.
+    if (std::error_code error; fs::is_directory(file, error)) {
+        errno = EISDIR;
+        Fail("Cannot read ", file);
+    }
     std::ostringstream content;
     content << stream.rdbuf();
     return std::move(content).str();

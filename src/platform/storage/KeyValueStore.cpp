@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <cstring>
 #include <stdexcept>
 
 #include "base/Log.h"
@@ -20,7 +21,9 @@ struct DamagedStore : std::runtime_error {
 int Check(sqlite3* database, int result) {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
     if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB) throw DamagedStore(sqlite3_errmsg(database));
-    throw std::runtime_error(fmt::format("Cannot use the preferences: {}", sqlite3_errmsg(database)));
+    const int cause = sqlite3_system_errno(database);
+    throw std::runtime_error(fmt::format("Cannot use the preferences: {}{}", sqlite3_errmsg(database),
+                                         cause ? fmt::format(" ({})", std::strerror(cause)) : ""));
 }
 
 /// One statement with its parameters bound. The parameters must outlive it.
@@ -70,6 +73,18 @@ KeyValueStore::KeyValueStore(const std::filesystem::path& file) {
 }
 
 void KeyValueStore::Open(const std::filesystem::path& file) {
+    try {
+        OpenDatabase(file);
+    } catch (const DamagedStore&) {
+        throw;
+    } catch (const std::runtime_error& error) {
+        std::error_code ignored;
+        const char* folder = std::filesystem::is_directory(file, ignored) ? ", which is a folder" : "";
+        throw std::runtime_error(fmt::format("{} in {}{}", error.what(), file.string(), folder));
+    }
+}
+
+void KeyValueStore::OpenDatabase(const std::filesystem::path& file) {
     sqlite3* database = nullptr;
     const int result = sqlite3_open(file.empty() ? ":memory:" : file.c_str(), &database);
     _database.reset(database);

@@ -38,6 +38,7 @@ private:
     };
 
     void Open(const std::filesystem::path& file);
+    void OpenDatabase(const std::filesystem::path& file);
     void SetAside(const std::filesystem::path& file);
 
     std::unique_ptr<sqlite3, Closer> _database;

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include "base/Log.h"
+
 namespace Server {
 
 void Database::Close::operator()(sqlite3* connection) const {
@@ -14,6 +16,13 @@ void Database::Close::operator()(sqlite3_stmt* statement) const {
 }
 
 Database::Database(const std::filesystem::path& file) : _file(file) {
+    // SQLite takes an empty file for a new store. An operator who kept players there must hear of it before they do.
+    if (std::error_code error; std::filesystem::file_size(file, error) == 0 && !error) {
+        Log::Error(
+            "THE PLAYERS STORE {} IS AN EMPTY FILE: the backend starts with no players. If it held any, stop "
+            "the server now and put back a copy of it.",
+            file.string());
+    }
     sqlite3* connection = nullptr;
     const int status = sqlite3_open(file.c_str(), &connection);
     _connection.reset(connection);

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -90,6 +90,19 @@ TEST(Preferences, SetAnUnreadableFileAside) {
     store.SetInt("number", 1);
     EXPECT_EQ(ReadFile(store.SetAsideFile().value()), rubbish);
     EXPECT_EQ(KeyValueStore(file).GetInt("number"), 1);
+}
+
+TEST(Preferences, AFolderInTheirPlaceIsReportedByPathAndCause) {
+    const TempFolder folder;
+    const fs::path file = folder.Path() / "preferences.db";
+    fs::create_directories(file / "kept");
+    try {
+        KeyValueStore store(file);
+        ADD_FAILURE() << "A folder was taken for the preferences";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), testing::AllOf(testing::HasSubstr(file.string()), testing::HasSubstr("folder")));
+    }
+    EXPECT_TRUE(fs::is_directory(file / "kept"));
 }
 
 TEST(CredentialStore, KeepsSecretsWhereOnlyThePlayerCanReadThem) {

@@ -1,6 +1,8 @@
+#include <gmock/gmock.h>
 #include <sys/wait.h>
 
 #include <csignal>
+#include <fstream>
 #include <thread>
 
 #include "server/rest/BackendFixture.h"
@@ -69,6 +71,31 @@ TEST(BackendDurability, KillingItUnderLoadLosesNoAcknowledgedActionAndHalvesNone
         std::this_thread::sleep_for(std::chrono::milliseconds(100 + 17 * round));
     }
     EXPECT_GT(acknowledged, 0);
+}
+
+TEST(BackendDurability, ADamagedDataFolderIsReportedByPathAndCause) {
+    const TempFolder folder;
+    const ManualClock clock{DateTime::FromParts(2030, 1, 2, 12)};
+    const auto message = [&] {
+        try {
+            RestApi api({folder.Path()}, clock);
+        } catch (const std::exception& error) {
+            return std::string(error.what());
+        }
+        return std::string();
+    };
+
+    std::filesystem::create_directories(folder.Path() / "token.key");
+    EXPECT_THAT(message(), testing::AllOf(testing::HasSubstr("token.key"), testing::HasSubstr("directory")));
+    std::filesystem::remove(folder.Path() / "token.key");
+
+    const auto players = Accounts::DatabaseFile(folder.Path());
+    std::filesystem::remove(players);
+    std::ofstream{players};
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(message(), "");
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::AllOf(testing::HasSubstr("EMPTY FILE"), testing::HasSubstr(players.string())));
 }
 
 }  // namespace
