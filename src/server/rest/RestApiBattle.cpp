@@ -1,9 +1,62 @@
+#include "model/CommonData.h"
 #include "model/builders/BattleEntityBuilder.h"
 #include "model/builders/BattleSettingsBuilder.h"
 #include "server/rest/RestApi.h"
 #include "server/rest/RoomCalls.h"
 
 namespace Server {
+namespace {
+
+/// The most damage that the player's guns could deal in one battle of the result's mode: every cannon fired at each
+/// reload, from the start of play to its end, and every ball a hit at full damage. Rams, which the rules bound by
+/// what the target had, may bring as much again.
+double MostDamage(const PlayerData& player, const ::Contracts::BattleResult& result) {
+    const CommonData& common = player.Common();
+    const auto ship = BattleEntityBuilder::MakeShipEntity(player, result.Ship);
+    if (!ship) return 0;
+    double perGunDamage = 0;
+    for (const auto& ball : common.Cannonballs) {
+        const double nearest = std::max({100, ball.EffectiveDamage, ball.MinDamage}) / 100.0;
+        perGunDamage =
+            std::max(perGunDamage, nearest * (ball.DamagePercentage.Hull + ball.DamagePercentage.Sail) / 100);
+    }
+    const double seconds = common.Modes.at(result.Mode).MatchTime;
+    // A gun that needs no time to reload is fired at each millisecond, which is how often the rules look.
+    const auto shots = [&](double reload) { return seconds / std::max(reload, 0.001) + 1; };
+    const double guns = shots(ship->Main.Reload) * ship->FiringSectors.GetTotalCannons() * ship->Main.Damage +
+                        shots(ship->Support.Reload) * ship->Support.Damage;
+    return 2 * guns * perGunDamage;
+}
+
+/// How many ships one battle of the result's mode could sink: every one in it, each as often as a bot may come back.
+int MostKills(const CommonData& common, const ::Contracts::BattleResult& result) {
+    int comebacks = 0;
+    auto settings = common.BotSettings;
+    if (common.DefaultBotSettings) settings.push_back(*common.DefaultBotSettings);
+    for (const auto& setting : settings) {
+        for (const auto* team : {&setting.EnemiesParameter, &setting.FriendsParameter}) {
+            for (const auto& spawn : team->spawnParameters) comebacks = std::max(comebacks, spawn.respawnAmount);
+        }
+    }
+    return common.Modes.at(result.Mode).MaxPlayers * (1 + comebacks);
+}
+
+/// The game referees an offline battle itself, so the backend believes its result only as far as the battle allows:
+/// the backend lets a player have one while its count of them is below the static limit (the game asks it before
+/// each battle), takes each one's result once, and no result that the battle could not have produced.
+void AdmitOfflineResult(const Account& account, const ::Contracts::BattleResult& result) {
+    const PlayerData& player = account.player;
+    const int limit = player.Common().OfflineResponse.Limit;
+    if (account.ledger.OfflineBattles >= limit || player.Player().Statistics.Battles > limit)
+        throw Refusal(Refusal::Conflict, fmt::format("No offline battle is left: the limit is {}", limit));
+
+    const bool knownMode = result.Mode >= 0 && result.Mode < std::ssize(player.Common().Modes);
+    const auto& score = result.Statistics;
+    if (knownMode && (score.Damage > MostDamage(player, result) || score.Kills > MostKills(player.Common(), result)))
+        throw Refusal(Refusal::BadRequest, "Not a possible result of an offline battle");
+}
+
+}  // namespace
 
 using namespace RoomCalls;
 
@@ -11,6 +64,7 @@ void RestApi::AddBattleRoutes() {
     Post("api/battle/apply", Door::Player, [this](Call& call) {
         const auto result = FromBody<std::optional<::Contracts::BattleResult>>(call.request.body);
         if (!result) throw Refusal(Refusal::BadRequest, "No battle result");
+        AdmitOfflineResult(*call.account, *result);
         _actions.StoreBattleResult(*call.account, *result);
         ++call.account->ledger.OfflineBattles;
         return "ok";

@@ -92,6 +92,49 @@ TEST_F(Backend, TheGamesReplayOfEveryActionEqualsTheStoredDocument) {
     EXPECT_EQ(player.Post("api/player/offline").body, R"({"offline":1,"limit":1})");
 }
 
+TEST_F(Backend, OfflineResultsAreTakenOnlyForTheBattlesAllowedAndWithinWhatTheyCouldBring) {
+    const RestPlayer fresh(http);
+    const auto offline = [&] {
+        return JsonValue::Parse(fresh.Post("api/player/offline").body).Find("limit").AsInteger();
+    };
+    const auto silver = [&] { return fresh.State().Money.Silver; };
+    const auto paid = [&](const std::function<int()>& store) {
+        const int before = silver();
+        EXPECT_EQ(store(), 200);
+        EXPECT_TRUE(fresh.Act(ActionPaths::ApplyBattleResult, ApplyBattleResultData{}).Success);
+        return silver() - before;
+    };
+    const auto storeOffline = [&] { return fresh.Post("api/Battle/apply", ToBody(Victory(9000))).status; };
+    // The room server referees an online battle, and its result counts no offline battle.
+    const auto storeOnline = [&] {
+        const auto token = Json::Deserialize<ServiceTokenResponse>(fresh.Get("api/auth/battle").body).battle_token;
+        return http({"POST", RoomCalls::OutcomePath, RoomKey, ToBody(RoomCalls::Outcome{token, Victory(9000)})}).status;
+    };
+    const int limit = common.OfflineResponse.Limit;
+
+    // What honest battles pay, as they did before any of this was checked.
+    EXPECT_EQ(paid(storeOffline), 2000);
+    EXPECT_EQ(paid(storeOnline), 1700);
+
+    // The most that the first ship's guns could deal in the six minutes of a battle is some 490,000.
+    const struct {
+        int damage, kills, status;
+    } cases[] = {{1'000'000, 2, 400}, {500'000, 2, 400}, {9000, 21, 400}, {9000, 20, 200}};
+    for (const auto& [damage, kills, status] : cases) {
+        auto result = Victory(damage);
+        result.Statistics.Kills = kills;
+        EXPECT_EQ(fresh.Post("api/Battle/apply", ToBody(result)).status, status) << damage << " " << kills;
+    }
+    while (offline() < limit) ASSERT_EQ(storeOffline(), 200);
+    EXPECT_TRUE(fresh.Act(ActionPaths::ApplyBattleResult, ApplyBattleResultData{}).Success);
+    const int before = silver();
+    EXPECT_EQ(storeOffline(), 409);
+    EXPECT_TRUE(fresh.Act(ActionPaths::ApplyBattleResult, ApplyBattleResultData{}).Success);
+    EXPECT_EQ(silver(), before);
+    EXPECT_EQ(offline(), limit);
+    EXPECT_GT(paid(storeOnline), 0);
+}
+
 TEST_F(Backend, BadRequestsAreRefusedAndChangeNothing) {
     const auto action = [](const char* name, const char* parameters) {
         return fmt::format(R"({{"action_name":"{}","parameters":{}}})", name, parameters);
