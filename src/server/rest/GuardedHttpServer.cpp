@@ -186,11 +186,16 @@ public:
             ++_count->running;
         }
         // The count outlives the queue, which may be gone as soon as the last thread has said that it is done.
-        std::thread([count = _count, task = std::move(task)] {
-            task();
+        const auto run = [count = _count](const std::function<void()>& work) {
+            work();
             const std::scoped_lock lock(count->mutex);
             if (--count->running == 0) count->idle.notify_all();
-        }).detach();
+        };
+        try {
+            std::thread(run, task).detach();
+        } catch (const std::system_error&) {
+            run(task);  // With no thread to be had, the connection holds up the next accept for its own time at most.
+        }
     }
 
     void shutdown() override {
