@@ -235,6 +235,7 @@ GuardedHttpServer::GuardedHttpServer(ConnectionLimits limits, const std::filesys
     if (certificate.empty()) return;
 
     _tls = SSL_CTX_new(TLS_server_method());
+    if (_tls) SSL_CTX_set_options(_tls, SSL_OP_NO_COMPRESSION | SSL_OP_NO_RENEGOTIATION);
     const bool usable = _tls && SSL_CTX_set_min_proto_version(_tls, TLS1_2_VERSION) == 1 &&
                         SSL_CTX_use_certificate_chain_file(_tls, certificate.c_str()) == 1 &&
                         SSL_CTX_use_PrivateKey_file(_tls, key.c_str(), SSL_FILETYPE_PEM) == 1 &&
