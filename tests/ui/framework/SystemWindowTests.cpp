@@ -42,7 +42,44 @@ TEST_F(SystemWindows, EachWayOutOfAQuestionRunsItsOwnCallback) {
         leave();
         EXPECT_FALSE(dialog.Showed());
     }
-    EXPECT_THAT(heard, ElementsAre("yes after", "no after", "no before"));
+    EXPECT_THAT(heard, ElementsAre("yes after", "no after", "no after", "no before"));
+}
+
+// Whoever opened a dialog with a close callback waits for it: each way out must answer, and only once.
+TEST_F(SystemWindows, EveryWayOutOfADialogRunsItsCloseCallbackOnce) {
+    MoneyRewardView gold;
+    gold.Kind = "gold";
+    gold.Value = 25;
+    const struct {
+        const char* kind;
+        std::function<void(std::function<void()>)> open;
+        bool backgroundCloses;
+    } kinds[] = {
+        {"reward", [&](auto closed) { dialog.ShowRewardMessage("Prize", {&gold}, closed); }, true},
+        {"question", [&](auto closed) { dialog.ShowQuestion("Sail?", [] {}, closed); }, true},
+        {"message", [&](auto closed) { dialog.ShowMessageWithButton("Read", closed); }, false},
+    };
+    const struct {
+        const char* way;
+        std::function<void()> leave;
+    } waysOut[] = {{"close button", [&] { Tap(*dialog.closeBtn); }},
+                   {"background", [&] { TapOutside(); }},
+                   {"back key", [&] { PressBack(); }}};
+    for (const auto& [kind, open, backgroundCloses] : kinds) {
+        for (const auto& [way, leave] : waysOut) {
+            int calls = 0;
+            open([&] { ++calls; });
+            leave();
+            const bool closes = backgroundCloses || std::string_view(way) != "background";
+            EXPECT_EQ(calls, closes ? 1 : 0) << kind << ", " << way;
+            EXPECT_EQ(dialog.Showed(), !closes) << kind << ", " << way;
+            // Nothing that comes after the answer calls again.
+            Tap(*dialog.closeBtn);
+            TapOutside();
+            EXPECT_EQ(calls, 1) << kind << ", " << way;
+            EXPECT_FALSE(dialog.Showed());
+        }
+    }
 }
 
 TEST_F(SystemWindows, ASecondRequestReplacesTheFirstCompletely) {

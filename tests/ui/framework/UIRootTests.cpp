@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/events/Messages.h"
+#include "model/PlayerData.h"
+#include "support/Pointer.h"
 #include "support/WholeGame.h"
 #include "ui/framework/AllScreens.h"
 #include "ui/framework/PopupWindowService.h"
@@ -76,6 +79,33 @@ TEST_F(UIRootInPort, TheWinBonusIsAdvertisedOnceInEachPeriod) {
     clock.Skip(TimeSpan::FromDays(2));
     App::UI().CheckToShowWinBonusPopup();
     EXPECT_EQ(ClosePopups(), 1);
+}
+
+// The arrival waits on each message that it shows the player, so a message closed in any way must let it go on.
+TEST_F(UIRootInPort, TheArrivalGoesOnToStartTheGameHoweverARewardMessageIsClosed) {
+    UIDialogWindow& dialog = *App::UI().DialogWindow;
+    const auto pressBack = [&] {
+        for (const bool down : {true, false}) engine->Get<Platform::Input>().InjectKey(Platform::Key::Escape, down);
+        DeliverInput(*engine);
+    };
+    const std::pair<const char*, std::function<void()>> waysOut[] = {
+        {"close button", [&] { Tap(*dialog.closeBtn); }},
+        {"background", [&] { Drag(*engine, {5, 5}, {5, 5}); }},
+        {"back key", pressBack},
+    };
+    for (const auto& [way, leave] : waysOut) {
+        ClosePopups();
+        App::PlayerData().Update("messages",
+                                 Models::JsonValue::Parse(R"([{"type":"top_award","top":"damage","prize":1}])"));
+        bool started = false;
+        const Subscription arrival = Messenger::Common().Subscribe<GameStarted>([&] { started = true; });
+        App::GotoMenu(true, true);
+        ASSERT_TRUE(PlayUntil([&] { return dialog.Showed(); })) << way;
+        Play(0.5);
+        leave();
+        EXPECT_FALSE(dialog.Showed()) << way;
+        EXPECT_TRUE(PlayUntil([&] { return started; })) << way;
+    }
 }
 
 }  // namespace

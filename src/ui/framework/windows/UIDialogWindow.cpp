@@ -54,7 +54,8 @@ void UIDialogWindow::OnCreate() {
     yesBtn->Clicked.Add(*this, [this] { Answer(_acceptAction); });
     linkBtn->Clicked.Add(*this, [this] { Answer(_acceptAction); });
     closeBtn->Clicked.Add(*this, [this] { Answer(_closeAction); });
-    backgroudButton->Clicked.Add(*this, [this] { Hide(); });
+    // A press outside the box is one more way of closing it, and the one who asked must hear of it as of the others.
+    backgroudButton->Clicked.Add(*this, [this] { Answer(_closeAction); });
 }
 
 void UIDialogWindow::OnEnable() {

@@ -11,7 +11,8 @@ class IRewardView;
 class UIResorceView;
 
 /// The game's one message box. A request made while it is open replaces the one shown, callbacks and all. A button
-/// hides the window and then runs its callback; a press on the background runs none.
+/// hides the window and then runs its callback. The close button, a press on the background (where it is enabled) and
+/// the back key are three ways of closing it, and each runs the close callback once.
 class UIDialogWindow : public BaseUICloseable {
 public:
     using Callback = std::function<void()>;
