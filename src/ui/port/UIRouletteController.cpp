@@ -15,12 +15,8 @@ void UIRouletteController::OnCreate() {
 UIChestContentPreviewPrfb& UIRouletteController::SpawnPreview(const Sprite& icon, const std::string& description,
                                                               float width) {
     auto& item = Boot::Spawn<UIChestContentPreviewPrfb>(GetNode());
-    // The preview shows its picture and its words wherever its layout put them.
-    Node& node = item.GetNode();
-    if (auto* image = node.FindInChildren<Image>()) image->SetSprite(icon);
-    if (auto* text = node.FindInChildren<Text>()) text->SetText(description);
-    RectTransform::Of(node).SetWidth(width);
-    node.SetActive(true);
+    item.Init(icon, description, width);
+    item.GetNode().SetActive(true);
     _items.emplace_back(item);
     return item;
 }

@@ -40,6 +40,23 @@ TEST_F(RewardStrip, ScrollsLeftAndMovesEachPassedItemToTheEnd) {
     EXPECT_EQ(Order().back(), first[1]);
 }
 
+// The card's own picture and words, not its frame, show the reward; a copy shows the same.
+TEST_F(RewardStrip, EachItemShowsItsRewardsPictureAndWords) {
+    strip->_duplicate = true;
+    strip->SpawnItem(Sprite("gold"), "x250", 100);
+    ASSERT_EQ(strip->Items().size(), 2u);
+    for (const auto& item : strip->Items()) {
+        EXPECT_EQ(item->Icon().name, "gold");
+        EXPECT_EQ(item->_icon->GetSprite().name, "gold");
+        EXPECT_NE(item->_frame->GetSprite().name, "gold");
+        EXPECT_EQ(item->Description(), "x250");
+        EXPECT_FLOAT_EQ(RectTransform::Of(item->GetNode()).Size().x, 100);
+    }
+    strip->DespawnAll();
+    EXPECT_EQ(Boot::Spawn<UIChestContentPreviewPrfb>(strip->GetNode()).Description(), "")
+        << "a reused card starts blank";
+}
+
 TEST_F(RewardStrip, DuplicatesKeepTheSequenceTwice) {
     strip->_duplicate = true;
     for (const char* name : {"a", "b", "c"}) strip->SpawnItem({}, name, 100);
