@@ -183,7 +183,7 @@ void NewUIShipYard::InstantiateQueueSlots() {
 
     // The slots that later levels bring, locked until then. The player keeps the ones bought beyond a level's own.
     const auto* yard = Static();
-    const auto* current = LevelEntry(*yard, currentWorkShopLevel);
+    const auto* current = yard ? LevelEntry(*yard, currentWorkShopLevel) : nullptr;
     if (!current) return;
     const int bought = _resp->WaitQueueLimit - current->WaitQueueSize;
     int shown = _resp->WaitQueueLimit;

@@ -74,7 +74,8 @@ public:
 
     // The queue's requests
 
-    /// Without static shipyard data nothing is sent and `callback` never runs.
+    /// Without static shipyard data nothing is sent and `callback` never runs; nor does it after a failure, which
+    /// clears `isSyncing` all the same.
     void Sync(std::function<void()> callback = {});
     void Enqueue(int shipId);
     void Enqueue(Guid configId);
@@ -162,7 +163,10 @@ private:
     const Rest::ShipyardResponse* Static() const;
     const Rest::SparePartResponse& SingleEntry(int shipId) const;
     const Rest::SparePartResponse* FindEntry(int shipId) const;
-    void Post(const std::string& path, std::function<void(const std::string&)> onAnswer, std::string failure);
+    void Post(const std::string& path, std::function<void(const std::string&)> onAnswer, std::string failure,
+              std::function<void()> onFailure = {});
+    /// Tells the player, when the shipyard is on screen, and lets what waits for the sync go on.
+    void SyncFailed();
     /// Whether the answer could be read and `before`, when given, let it be applied.
     bool ApplyAnswer(const std::string& text, std::function<bool(const Rest::QueueResponse&)> before = {});
     /// Buys one more waiting or production slot. `route` is the backend's name for the purchase, `action` the one

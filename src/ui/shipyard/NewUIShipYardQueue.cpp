@@ -6,6 +6,7 @@
 #include "core/App.h"
 #include "core/boot/Boot.h"
 #include "core/events/EventsManager.h"
+#include "core/localization/Localization.h"
 #include "model/Names.h"
 #include "model/PlayerData.h"
 #include "platform/storage/Preferences.h"
@@ -13,6 +14,8 @@
 #include "services/analytics/AnalyticsData.h"
 #include "tutorial/TutorialHandler.h"
 #include "ui/battle_hud/UIAdditionalReward.h"
+#include "ui/framework/UIRoot.h"
+#include "ui/framework/windows/UIDialogWindow.h"
 #include "ui/shipyard/NewShipyardLvlUp.h"
 #include "ui/shipyard/NewUIShipYard.h"
 #include "ui/shipyard/ShipPurchase.h"
@@ -67,11 +70,14 @@ void NewUIShipYard::SetBlockAllUI(bool block) {
     });
 }
 
-void NewUIShipYard::Post(const std::string& path, std::function<void(const std::string&)> onAnswer,
-                         std::string failure) {
+void NewUIShipYard::Post(const std::string& path, std::function<void(const std::string&)> onAnswer, std::string failure,
+                         std::function<void()> onFailure) {
     App::Backend().Api().SendPost(
         App::BackendServer() + path, "", Guard(std::move(onAnswer)),
-        Guard([failure = std::move(failure)](const std::string& error) { Log::Error("{}{}", error, failure); }));
+        Guard([failure = std::move(failure), onFailure = std::move(onFailure)](const std::string& error) {
+            Log::Error("{}{}", error, failure);
+            if (onFailure) onFailure();
+        }));
 }
 
 // An answer that cannot be read is a failure of its request, and changes nothing.
@@ -96,13 +102,25 @@ void NewUIShipYard::Sync(std::function<void()> callback) {
     Post(
         "api/Queue/sync",
         [this, callback = std::move(callback)](const std::string& text) {
-            if (!ApplyAnswer(text)) return;
+            // An answer that the static data cannot show throws halfway through building the screen.
+            try {
+                if (!ApplyAnswer(text)) return SyncFailed();
+            } catch (const std::exception& error) {
+                Log::Error("{}: the shipyard's answer cannot be shown: {}", ScreenName(), error.what());
+                return SyncFailed();
+            }
             isSyncing = false;
             if (callback) callback();
             StaticSynced.Raise();
             if (!std::exchange(isInited, true) && _resp) RefreshShipyard(Rest::QueueResponse(*_resp));
         },
-        " FAIL SYNC ");
+        " FAIL SYNC ", [this] { SyncFailed(); });
+}
+
+// The selection waits for the sync, so a failed one must end the wait too; the next sync may fare better.
+void NewUIShipYard::SyncFailed() {
+    isSyncing = false;
+    if (Showed()) App::UI().DialogWindow->ShowMessage(Loc("shipyard_sync_failed"));
 }
 
 void NewUIShipYard::RefreshShipyard(const Rest::QueueResponse& response, std::function<void()> callback) {
@@ -285,12 +303,14 @@ void NewUIShipYard::RefreshCurrentViews(std::function<void()> callback) {
 }
 
 void NewUIShipYard::MoreQueueClicked() {
-    PayForSlot(Static()->BuySlotConfig.Price, "buySlot", "buy_slot", " FAIL BUY PASSIVE SLOTS ");
+    if (const auto* yard = Static())
+        PayForSlot(yard->BuySlotConfig.Price, "buySlot", "buy_slot", " FAIL BUY PASSIVE SLOTS ");
 }
 
 void NewUIShipYard::MoreProductionClicked() {
-    if (fromEndedSlotActive) return;
-    PayForSlot(Static()->RentSlotConfig.Price, "rentSlot", "rent_slot", " FAIL RENT ACTIVE SLOTS ");
+    const auto* yard = Static();
+    if (fromEndedSlotActive || !yard) return;
+    PayForSlot(yard->RentSlotConfig.Price, "rentSlot", "rent_slot", " FAIL RENT ACTIVE SLOTS ");
 }
 
 void NewUIShipYard::PayForSlot(const Rest::ShipyardPriceResponse& price, const std::string& route,

@@ -9,9 +9,11 @@
 #include "support/WholeGame.h"
 #include "ui/framework/AllScreens.h"
 #include "ui/framework/UIRoot.h"
+#include "ui/framework/windows/UIDialogWindow.h"
 #include "ui/shipyard/NewShipYardSlot.h"
 #include "ui/shipyard/NewShipyardLvlUp.h"
 #include "ui/shipyard/NewUIShipYard.h"
+#include "ui/shipyard/ShipInYard.h"
 #include "ui/shipyard/UITreeShipyard.h"
 #include "ui/shipyard/UITreeShipyardShipSlot.h"
 
@@ -147,6 +149,49 @@ TEST_F(ShipyardInPort, RowsPutFinishedJobsFirstAndShowTheSlotsThatLevelsBring) {
     yard().MoreProductionClicked();
     Play(0.5);
     EXPECT_EQ(App::PlayerData().Player().Money.Gold, gold);
+}
+
+// The card being chosen waits for the sync: a sync that fails, on the way or in showing its answer, must end that wait,
+// tell the player, and leave a shipyard that works once the backend answers again.
+TEST_F(ShipyardInPort, AFailedSyncTellsThePlayerAndLeavesTheShipyardUsable) {
+    UIDialogWindow& dialog = *App::UI().DialogWindow;
+    auto& levels = App::CommonData().Shipyard.front().Levels;
+    const auto allLevels = levels;
+    const auto chosen = [&] {
+        const auto card =
+            std::ranges::find(yard().items, FirstFrigate, [](const auto& item) { return item->shipIndex; });
+        return card != yard().items.end() && (*card)->isSelected();
+    };
+    const struct {
+        const char* failure;
+        std::function<void()> cause, mend;
+        bool floorStays;  // An answer that cannot be shown leaves no floor to choose from.
+    } cases[] = {
+        {"no backend", [&] { servers.reset(); }, [&] { StartServers(); }, true},
+        {"a level that the static data lacks", [&] { levels.clear(); }, [&] { levels = allLevels; }, false},
+    };
+    for (const auto& [failure, cause, mend, floorStays] : cases) {
+        yard().DeselectedAll();
+        cause();
+        yard().Sync();
+        yard().SelectShip(FirstFrigate);
+        EXPECT_TRUE(PlayUntil([&] { return !yard().isSyncing; }, 5)) << failure;
+        EXPECT_TRUE(dialog.Showed()) << failure;
+        EXPECT_THAT(dialog.descriptionTextMessage->GetText(), testing::HasSubstr("shipyard")) << failure;
+        Play(0.1);
+        if (floorStays) EXPECT_TRUE(chosen()) << failure;
+
+        dialog.Hide();
+        mend();
+        yard().Sync();
+        yard().SelectShip(FirstFrigate);
+        ASSERT_TRUE(PlayUntil([&] { return !yard().isSyncing; }, 5)) << failure;
+        EXPECT_TRUE(PlayUntil(chosen, 1)) << failure;
+        const size_t placed = yard().Response()->Operations.size();
+        yard().Enqueue(NewUIShipYard::WoodId);
+        EXPECT_TRUE(PlayUntil([&] { return yard().Response()->Operations.size() == placed + 1; }, 5)) << failure;
+        EXPECT_FALSE(dialog.Showed()) << failure;
+    }
 }
 
 TEST(ShipyardSlot, PricesTheSkipByWholePercent) {
