@@ -129,7 +129,11 @@ void UIRatings::SetTop(const std::string& newKind) {
 }
 
 void UIRatings::Refresh(const std::string& topName) {
-    App::Backend().TopsController().Refresh(topName, Guard([this](const TopsController::Rows& rows) { SetData(rows); }),
+    // An answer that comes after the player has turned to another tab belongs under its own header, not this one.
+    const auto onRows = [this, topName](const TopsController::Rows& rows) {
+        if (topName == kind) SetData(rows);
+    };
+    App::Backend().TopsController().Refresh(topName, Guard(onRows),
                                             [](const std::string& error) { Log::Info("Rating error : {}", error); });
     UISound::Post("UI_ClickTourneyList");
 }

@@ -97,6 +97,21 @@ TEST_F(PortWindows, TheLeaderboardListsOtherCaptainsBestFirst) {
     ratings.Hide();
 }
 
+TEST_F(PortWindows, ALateAnswerOfTheLeaderboardIsDrawnOnlyUnderItsOwnTab) {
+    Rival("Jack Rackham", 7000);
+    UIRatings& ratings = *App::UI().Ratings;
+    ratings.Show();
+    ASSERT_TRUE(PlayUntil([&] { return ratings.place1->player->GetText() == "Jack Rackham"; }, 5));
+    ratings.SetTop("wins");
+    ASSERT_TRUE(PlayUntil([&] { return ratings.place1->player->GetText() == "---"; }, 5));
+    // The damage table's answer to a request made before the switch.
+    ratings.Refresh("damage");
+    Play(0.5);
+    EXPECT_EQ(ratings.Kind(), "wins");
+    EXPECT_EQ(ratings.place1->player->GetText(), "---");
+    ratings.Hide();
+}
+
 TEST_F(PortWindows, AnUntouchedSettingsWindowStillReportsTheScheme) {
     UISettingsMenu& settings = *App::UI().settingsMenu;
     App::UI().ShowSettingsMenu();
