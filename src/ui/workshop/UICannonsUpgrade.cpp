@@ -127,10 +127,11 @@ void UIWorkshopCannonsUpgradePanel::UpdateInfo(const CannonState* state) {
     const Characteristic line = CharacteristicOf(*_cannonData, *state, valueType);
     if (line.values.empty()) return;
     const int count = static_cast<int>(line.values.size());
+    // Bad data may put the level outside the list: the lookups and the last-level test must read the same one.
     const int level = std::clamp(line.level, 0, count - 1);
     const double current = line.values[level];
     const double max = line.values.back();
-    const bool atMax = line.level >= count - 1;
+    const bool atMax = level >= count - 1;
     const double next = atMax ? max : line.values[level + 1];
     const PricePtr price = atMax ? nullptr : line.prices[level + 1];
     if (!atMax) upgradeButton->Init(price);

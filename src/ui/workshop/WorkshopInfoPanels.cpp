@@ -71,7 +71,11 @@ void UIWorkshopCustomizationInfoPanel::ActivateTargetFields(
     if (!effects) return;
     for (const SailsEffectSimpleData& effect : *effects) {
         const auto row = std::ranges::find(infoDatas, effect.Kind, &UIWorkshopInfoData::StatType);
-        if (row == infoDatas.end()) throw std::out_of_range("The info panel has no row for " + EnumName(effect.Kind));
+        // An effect that the static data names and this panel does not know leaves the other rows to be shown.
+        if (row == infoDatas.end()) {
+            Log::Warning("The skin info panel has no row for the effect {}: it is left out", EnumName(effect.Kind));
+            continue;
+        }
         row->RootObject->SetActive(true);
         row->Value->SetText("<color=#79F22FFF>" +
                             GetEffectValueString(effect.Value * static_cast<float>(row->multiplier)) + "</color>");

@@ -18,6 +18,7 @@
 #include "ui/shop/UIPriceButton.h"
 #include "ui/workshop/CompassAnimScript.h"
 #include "ui/workshop/UICannonsUpgrade.h"
+#include "ui/workshop/UICustomization.h"
 #include "ui/workshop/UIShipPartUpgrade.h"
 #include "ui/workshop/UIWorkshop.h"
 #include "ui/workshop/UIWorkshopShipUpgradeTab.h"
@@ -123,6 +124,41 @@ TEST_F(WorkshopInPort, AnUnboughtCalibreShowsItsPriceAndIsNotMounted) {
     Play(1);
     EXPECT_FALSE(info.buyButton->GetNode().IsActiveInTree());
     EXPECT_TRUE(info.alreadyInstalledButton->IsActiveInTree());
+}
+
+// Bad data: a level below the first of a list of one. The bar shows the one level as the last, and reads no further.
+TEST_F(WorkshopInPort, AGunCharacteristicOfOneLevelIsShownAsItsLastWhateverTheLevelSays) {
+    Workshop().SetWorkShopMode(WorkshopMode::CannonUpgrade);
+    Play(1);
+    auto& bars = Workshop().cannonsUpgrade->cannonsUpgradePanels;
+    const auto holder =
+        std::ranges::find(bars, CannonUpgradeType::Damage, [](const auto& bar) { return bar.UpgradePanel->valueType; });
+    ASSERT_NE(holder, bars.end());
+    UIWorkshopCannonsUpgradePanel& bar = *holder->UpgradePanel;
+    static CannonData oneLevel;  // The bar keeps it.
+    oneLevel.Damage.resize(1);
+    oneLevel.Damage[0].Value = 12;
+    bar.SetUp(oneLevel);
+    for (const int level : {-1, 0, 3}) {
+        CannonState state;
+        state.Damage.Level = level;
+        bar.UpdateInfo(&state);
+        EXPECT_TRUE(bar.maxLevelButton->IsActive()) << level;
+        EXPECT_FALSE(bar.upgradeButton->GetNode().IsActive()) << level;
+    }
+}
+
+// An effect kind that the panel has no row for is left out, and the rows after it are still filled.
+TEST_F(WorkshopInPort, ASkinEffectThatTheInfoPanelDoesNotKnowIsLeftOut) {
+    UIWorkshopCustomizationInfoPanel& panel = *Workshop().customization->customizationInfoPanel;
+    panel.ActivateTargetFields(std::vector<SailsEffectSimpleData>{
+        {SailsEffectsMap::Health, 0.1f}, {SailsEffectsMap::MAX_VALUE, 0.2f}, {SailsEffectsMap::Damage, 0.05f}});
+    std::vector<std::pair<SailsEffectsMap, std::string>> shown;
+    for (const auto& row : panel.infoDatas) {
+        if (row.RootObject->IsActive()) shown.emplace_back(row.StatType, row.Value->GetText());
+    }
+    EXPECT_THAT(shown, ElementsAre(testing::Pair(SailsEffectsMap::Health, testing::HasSubstr("10%")),
+                                   testing::Pair(SailsEffectsMap::Damage, testing::HasSubstr("5%"))));
 }
 
 SkinItemData Item(int effect, int price, const char* kind) {
