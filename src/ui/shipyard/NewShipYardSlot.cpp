@@ -124,9 +124,14 @@ void NewShipYardSlot::ChangeState(std::optional<TimeSpan> eTime) {
     if (eTime) _countdown = StartRoutine(TimeLeft(_yard->GetDelayTime(shipId), eTime));
 }
 
+// The estimate comes from the backend and may be anything up to the longest time span: the percentage is taken in 128
+// bits, and a price beyond what an int holds is the dearest one.
 int NewShipYardSlot::SkipPrice(TimeSpan left, TimeSpan overall, int fullPrice) {
-    const int64_t percent = overall.ticks == 0 ? 0 : std::max<int64_t>(left.ticks * 100 / overall.ticks, 0);
-    return static_cast<int>(std::nearbyint(static_cast<double>(percent) * 0.01 * fullPrice));
+    const __int128 percent =
+        overall.ticks == 0 ? 0 : std::max<__int128>(static_cast<__int128>(left.ticks) * 100 / overall.ticks, 0);
+    const double price = std::nearbyint(static_cast<double>(percent) * 0.01 * fullPrice);
+    constexpr double Lowest = std::numeric_limits<int>::min(), Highest = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(price, Lowest, Highest));
 }
 
 Routine NewShipYardSlot::TimeLeft(TimeSpan overallTime, std::optional<TimeSpan> eTime) {

@@ -186,7 +186,8 @@ void NewUIShipYard::Enqueue(Guid configId) {
     Post(
         "api/Queue/" + configId.ToString() + "/enqueue",
         [this, configId](const std::string& text) {
-            ApplyAnswer(text);
+            // An answer that cannot be read is no proof that anything was bought.
+            if (!ApplyAnswer(text)) return;
             const int ship = GetMyId(configId);
             const auto price = GetEnqueuePrice(ship);
             const std::string kind = PriceKind(price.Type);

@@ -6,6 +6,8 @@
 #include "backend/Backend.h"
 #include "model/CommonData.h"
 #include "model/PlayerData.h"
+#include "services/analytics/Analytics.h"
+#include "support/StubWebServer.h"
 #include "support/WholeGame.h"
 #include "ui/framework/AllScreens.h"
 #include "ui/framework/UIRoot.h"
@@ -194,6 +196,27 @@ TEST_F(ShipyardInPort, AFailedSyncTellsThePlayerAndLeavesTheShipyardUsable) {
     }
 }
 
+// An answer that cannot be read is a failed enqueue: it changes nothing and is not reported as money spent.
+TEST_F(ShipyardInPort, AnEnqueueWhoseAnswerCannotBeReadIsNotReportedAsASpend) {
+    const StubWebServer garbled([](const httplib::Request&, httplib::Response& response) {
+        response.set_content("<html>Gone fishing</html>", "text/html");
+    });
+    const std::string backend = App::BackendServer();
+    const auto before = yard().Response()->Operations.size();
+    App::SetBackendServer(garbled.Url());
+    yard().Enqueue(NewUIShipYard::WoodId);
+    Play(0.5);
+    App::SetBackendServer(backend);
+    EXPECT_EQ(yard().Response()->Operations.size(), before);
+    App::Analytics().ForceSend();
+    Play(0.2);
+    std::ifstream analytics(folder.Path() / "analytics.jsonl");
+    const std::string sent{std::istreambuf_iterator<char>(analytics), {}};
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.find("order/ship/"), std::string::npos);
+    EXPECT_EQ(sent.find("\"enqueue\""), std::string::npos);
+}
+
 TEST(ShipyardSlot, PricesTheSkipByWholePercent) {
     const struct {
         TimeSpan left;
@@ -204,6 +227,10 @@ TEST(ShipyardSlot, PricesTheSkipByWholePercent) {
         {TimeSpan::FromHours(2), TimeSpan::FromHours(1), 200},
         {TimeSpan::FromSeconds(-1), TimeSpan::FromHours(1), 0},
         {TimeSpan::FromMinutes(1), TimeSpan{}, 0},
+        // A hostile backend's estimates, near the longest time span there is.
+        {TimeSpan::FromDays(3'000'000), TimeSpan::FromHours(1), std::numeric_limits<int>::max()},
+        {TimeSpan::FromDays(-3'000'000), TimeSpan::FromHours(1), 0},
+        {TimeSpan::FromDays(3'000'000), TimeSpan::FromDays(-3'000'000), 0},
     };
     for (const auto& [left, overall, price] : cases) EXPECT_EQ(NewShipYardSlot::SkipPrice(left, overall, 100), price);
 }
