@@ -8,6 +8,16 @@
 #include "presentation/views/ShipViewData.h"
 
 namespace Quorvane {
+namespace {
+
+const Models::MoravelData* LightShip() {
+    for (const auto& [id, ship] : App::CommonData().ShipsMap) {
+        if (ship.Category == ::Contracts::ShipCategory::Light) return &ship;
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 void MapMenu::OnLoad() {
     _isFirstTime = true;
@@ -26,16 +36,21 @@ void MapMenu::DeinitView() {
 
 void MapMenu::ViewShip(int id) {
     DeinitView();
+    // A ship that the static data does not know has no model of her own: she is shown as its first light ship, and
+    // the camera and her sails take her for a light one.
     const auto* data = App::CommonData().GetShipDataSafe(id);
-    if (!data) throw std::out_of_range(fmt::format("Can't find ShipViewData for ship id = {}", id));
+    const auto* model = data ? data : LightShip();
+    if (!model) throw std::out_of_range(fmt::format("Can't find ShipViewData for ship id = {}", id));
+    if (!data) Log::Warning("Ship {} is not in the static data: she is shown as a light ship", id);
+    const auto category = data ? data->Category : ::Contracts::ShipCategory::Light;
 
-    _shipMenuView = ShipViewDataMap::Of(id).SpawnMenu(*shipSlot);
+    _shipMenuView = ShipViewDataMap::Of(model->Template).SpawnMenu(*shipSlot);
     _viewedShip = id;
     const ShipMenuView& view = _shipMenuView->SetFoamParent(*foamSlot);
-    App::MenuCamera().SetTarget(view.GetNode(), data->Category, view.camFrontDist, view.shipHeightMax,
+    App::MenuCamera().SetTarget(view.GetNode(), category, view.camFrontDist, view.shipHeightMax,
                                 std::exchange(_isFirstTime, false));
     SetShipFlag(BackendEx::GetShipFlag(id));
-    SetShipSails(BackendEx::GetShipSkin(id), data->Category);
+    SetShipSails(BackendEx::GetShipSkin(id), category);
 }
 
 void MapMenu::SetShipFlag(FlagType flag) {

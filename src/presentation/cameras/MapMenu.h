@@ -16,7 +16,8 @@ public:
     Ref<Node> foamSlot;
 
     Node& ShipSlot() const { return *shipSlot; }
-    /// With the flag and sails that the player has fitted. Throws for a ship that the static data does not have.
+    /// With the flag and sails that the player has fitted. A ship that the static data does not have is shown as a
+    /// light ship; without any light ship in it, this throws.
     void ViewShip(int id);
     void DeinitView();
     /// -1 for none.

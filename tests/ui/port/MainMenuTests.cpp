@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "backend/Backend.h"
+#include "model/CommonData.h"
 #include "model/PlayerData.h"
 #include "platform/input/Input.h"
 #include "presentation/cameras/MapMenu.h"
+#include "presentation/cameras/MenuCamera.h"
 #include "support/LayoutFaults.h"
 #include "support/WholeGame.h"
 #include "ui/framework/AllScreens.h"
@@ -153,4 +155,20 @@ TEST_F(MainMenuScreen, ThePortShowsTheShipThatThePanelNamesWhenTheMenuComesBack)
     Menu().Show();
     Play(0.2);
     EXPECT_EQ(App::MapMenu()->ViewedShip(), current);
+}
+
+// Bad data: a ship missing from the static data. The port still shows a ship, and its camera takes her for a light one.
+TEST_F(MainMenuScreen, AShipThatTheStaticDataLacksIsShownAsALightShip) {
+    auto& ships = App::CommonData().ShipsMap;
+    const auto heavy = std::ranges::find(ships, ::Contracts::ShipCategory::Heavy,
+                                         [](const auto& entry) { return entry.second.Category; });
+    ASSERT_NE(heavy, ships.end());
+    const int id = heavy->first;
+    auto missing = ships.extract(heavy);
+    EXPECT_NO_THROW(App::MapMenu()->ViewShip(id));
+    ships.insert(std::move(missing));
+    EXPECT_EQ(App::MapMenu()->ViewedShip(), id);
+    EXPECT_EQ(App::MenuCamera().CurrentShipCutegory(), ::Contracts::ShipCategory::Light);
+    EXPECT_FALSE(App::MapMenu()->ShipSlot().Children().empty());
+    Play(0.2);
 }
