@@ -46,8 +46,17 @@ public:
     /// Once the game has started up, a 401 leads to `ReAuth` instead of a new run.
     bool backendIsInitialized = false;
 
-    /// Logs in at `App::BackendServer` and loads the static data. A run still under way is dropped.
+    /// Logs in at `App::BackendServer` and loads the static data. A run still under way is dropped, and so is a
+    /// retry that waits.
     void Initialize();
+    /// After a failed log-in: starts the backend up again once a wait has passed that doubles with each failure in a
+    /// row, from 1 s up to 30 s, so that a backend that refuses is not asked every frame. A failure like the one before
+    /// it is not logged again. Answers the wait, in seconds.
+    double RetryLogIn(const std::string& reason);
+    /// Ends a series of failed log-ins.
+    void LogInSucceeded();
+    /// Log-ins that have failed in a row.
+    int FailedLogIns() const { return _failedLogIns; }
     /// Logs in again by device id. It is refused while a log-in is under way, unless `forceLogin` is set. When the
     /// log-in fails, `Initialize` runs instead of `onDone`.
     void ReAuth(std::function<void(bool ok, const std::string& reason)> onDone, bool forceLogin = false);
@@ -184,6 +193,10 @@ private:
     Models::MoneyReward _killRewardNormal;
     Models::MoneyReward _killRewardPremium;
     int _prevMorale = 1;
+    int _failedLogIns = 0;
+    /// Tells a waiting retry whether it is still the latest start-up.
+    int _startUps = 0;
+    std::string _lastLogInFailure;
 };
 
 }  // namespace Quorvane

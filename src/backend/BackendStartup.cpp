@@ -6,6 +6,7 @@
 #include "backend/auth/AuthControllers.h"
 #include "backend/auth/SocialAuth.h"
 #include "backend/data/CommonDataLoader.h"
+#include "base/RetryWait.h"
 #include "core/boot/Boot.h"
 #include "core/commands/ProcCommands.h"
 #include "core/events/EventsManager.h"
@@ -57,6 +58,7 @@ CommonDataLoader& Backend::StaticData() const {
 }
 
 void Backend::Initialize() {
+    ++_startUps;
     SendDiagnostic("starting_Initialize");
     DropRunningFlows();
     InitializeVariables();
@@ -70,6 +72,26 @@ void Backend::Initialize() {
     run->AllCommandsDone.Add(this, &Backend::InitializePlayerData);
     _run = run;
     run->StartExecute();
+}
+
+double Backend::RetryLogIn(const std::string& reason) {
+    const double wait = RetryWait(++_failedLogIns);
+    if (reason != std::exchange(_lastLogInFailure, reason)) {
+        Log::Warning("<color=red> LOGIN FAIL </color>{}", reason);
+        Log::Error("Backend: Auth Failed {}{}; trying again in {} s, and longer after each failure like it",
+                   reason.starts_with("401") ? "Maybe wrong password: " : "", reason, wait);
+    }
+    force = true;
+    Boot::WaitTime(static_cast<float>(wait), *this, [this, startUp = _startUps] {
+        if (startUp == _startUps) Initialize();
+    });
+    return wait;
+}
+
+void Backend::LogInSucceeded() {
+    if (_failedLogIns > 0) Log::Info("Backend: logged in after {} failed attempts", _failedLogIns);
+    _failedLogIns = 0;
+    _lastLogInFailure.clear();
 }
 
 void Backend::DropRunningFlows() {

@@ -42,15 +42,16 @@ void AuthUserCommand::Login_OnLogin() {
 
 void AuthUserCommand::Auth_OnLogin() {
     CancelCallbacks();
+    if (_backend.FailedLogIns() > 0 && App::Find<UIRoot>()) App::UI().ShowDisconnect(false);
+    _backend.LogInSucceeded();
     OnDoneCommand();
 }
 
+// The player sees the connection screen while the game waits to try again.
 void AuthUserCommand::Auth_OnFail(const std::string& text) {
     CancelCallbacks();
-    Log::Warning("<color=red> LOGIN FAIL </color>{}", text);
-    Log::Error("Backend: Auth Failed {}{}", text.starts_with("401") ? "Maybe wrong password: " : "", text);
-    _backend.force = true;
-    _backend.Initialize();
+    _backend.RetryLogIn(text);
+    if (App::Find<UIRoot>()) App::UI().ShowDisconnect(true);
 }
 
 void CheckUserGroupCommandClass::DoCommand() {

@@ -16,7 +16,7 @@ protected:
 };
 
 /// Logs in with the backend's current controller. A failure never reports done: it starts the backend up again, by
-/// device id, at once and as often as it takes.
+/// device id, as often as it takes, waiting longer after each failure (`Backend::RetryLogIn`).
 class AuthUserCommand final : public BackendCommand {
 public:
     using BackendCommand::BackendCommand;

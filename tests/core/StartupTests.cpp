@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <thread>
 
 #include "backend/Backend.h"
@@ -20,6 +21,7 @@
 #include "support/WholeGame.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/windows/UIDialogWindow.h"
+#include "ui/framework/windows/UIDisconnect.h"
 
 namespace Quorvane {
 namespace {
@@ -29,6 +31,14 @@ using testing::HasSubstr;
 class Startup : public testing::Test, protected WholeGame {
 protected:
     void TearDown() override { EXPECT_EQ(Log::ExceptionCount(), _exceptionsBefore); }
+
+    /// A run that knows of one backend, at `url`.
+    void LaunchBehind(const std::string& url) {
+        Launch();
+        engine->SceneLoaded.Add(engine->Get<Permissions>(), [url](const std::string& scene) {
+            if (scene == "Start") App::AppSettings().servers.front().serversParams = {{url}};
+        });
+    }
 
 private:
     int _exceptionsBefore = Log::ExceptionCount();
@@ -87,6 +97,77 @@ TEST_F(Startup, DiscoveryGoesPastBackendsThatDoNotAnswerWithSettings) {
     EXPECT_EQ(App::BackendServer(), BackendUrl());
     Play(1.1);
     EXPECT_EQ(App::RealtimeServer(), fmt::format("127.0.0.1:{}", servers->RoomsPort()));
+}
+
+/// Stands between the game and its backend: counts the requests whose path begins with `guarded`, and answers them
+/// with 500 while `refusing` is set. Everything else goes through.
+class Gate {
+public:
+    Gate(int backendPort, std::string guarded)
+        : _server([this, backendPort, guarded](const httplib::Request& request, httplib::Response& response) {
+              if (request.path.starts_with(guarded)) {
+                  ++asked;
+                  if (refusing) return void(response.status = 500);
+              }
+              httplib::Client backend("127.0.0.1", backendPort);
+              httplib::Headers headers;
+              for (const char* name : {"Authorization", "x-correlation-id"}) {
+                  if (request.has_header(name)) headers.emplace(name, request.get_header_value(name));
+              }
+              const auto answer = request.method == "GET" ? backend.Get(request.target, headers)
+                                                          : backend.Post(request.target, headers, request.body,
+                                                                         request.get_header_value("Content-Type"));
+              if (!answer) return void(response.status = 502);
+              response.status = answer->status;
+              response.set_content(answer->body, answer->get_header_value("Content-Type"));
+          }) {}
+
+    std::string Url() const { return _server.Url(); }
+
+    std::atomic<bool> refusing = true;
+    std::atomic<int> asked = 0;
+
+private:
+    StubWebServer _server;
+};
+
+// While the backend refuses log-ins the game waits longer after each failure, 1, 2, 4 s and so on up to 30 s, with the
+// connection screen up and the failure logged once; it comes in as soon as a log-in is let through.
+TEST_F(Startup, AFailedLogInIsTriedAgainAfterLongerAndLongerWaits) {
+    Gate gate(servers->BackendPort(), "/api/auth/");
+    LaunchBehind(gate.Url());
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(PlayUntil([&] { return gate.asked > 0; }));
+    Play(60);
+    const std::string log = testing::internal::GetCapturedStderr();
+    // Tried at 0, 1, 3, 7, 15 and 31 s; the next comes at 61 s.
+    EXPECT_EQ(gate.asked, 6);
+    EXPECT_EQ(App::Backend().FailedLogIns(), 6);
+    EXPECT_TRUE(App::UI().Disconnect->Showed());
+    const std::string failure = "Backend: Auth Failed";
+    EXPECT_THAT(log, HasSubstr(failure));
+    EXPECT_EQ(log.find(failure), log.rfind(failure)) << "the same failure is logged once";
+
+    gate.refusing = false;
+    bool arrived = false;
+    const Subscription arrival = Messenger::Common().Subscribe<GameStarted>([&] { arrived = true; });
+    EXPECT_TRUE(PlayUntil([&] { return arrived; }, 35));
+    EXPECT_EQ(App::Backend().FailedLogIns(), 0);
+    EXPECT_FALSE(App::UI().Disconnect->Showed());
+    EXPECT_EQ(App::BackendServer(), gate.Url());
+}
+
+// A backend that does not answer with its settings, or an address that is wrong, is asked again after the same
+// lengthening waits, not every frame.
+TEST_F(Startup, ABackendThatGivesNoSettingsIsAskedAgainAfterLongerAndLongerWaits) {
+    Gate gate(servers->BackendPort(), "/Api/new/settings");
+    LaunchBehind(gate.Url());
+    ASSERT_TRUE(PlayUntil([&] { return gate.asked > 0; }));
+    Play(60);
+    EXPECT_EQ(gate.asked, 6);
+    gate.refusing = false;
+    EXPECT_TRUE(PlayUntil([&] { return App::BackendServer() == gate.Url(); }, 35));
+    EXPECT_TRUE(ReachPort());
 }
 
 TEST_F(Startup, TheRoomServerIsTheFastestOfThisRevisionsOwn) {

@@ -5,6 +5,7 @@
 #include "backend/ReadAnswer.h"
 #include "backend/http/HttpAdv.h"
 #include "base/Format.h"
+#include "base/RetryWait.h"
 #include "base/Strings.h"
 #include "core/App.h"
 #include "core/boot/Bootstrapper.h"
@@ -50,7 +51,10 @@ void BackendDiscovery::ReportOwnAddress() {
     SendDiagnostic("starting_GetServiceSettings", {{"IP", address}, {"isIPv6", isIPv6}});
 }
 
+// The backends are asked one frame apart; after a round in which none answered, the next waits, longer after each
+// such round, so that a wrong address or a backend that is down is not asked every frame.
 Routine BackendDiscovery::AskInTurn(std::vector<ServerParams> backends) {
+    int failedRounds = 0;
     for (size_t turn = 0; !_backOk; ++turn) {
         co_await Wait::NextFrame();
         const std::string& backend = backends[turn % backends.size()].backend;
@@ -58,6 +62,7 @@ Routine BackendDiscovery::AskInTurn(std::vector<ServerParams> backends) {
         GetSettings(backend, Guard(std::bind_front(&BackendDiscovery::OnSettings, this, backend)),
                     Guard(std::bind_front(&BackendDiscovery::OnSettingsFailed, this, backend)));
         co_await Wait::Until([this] { return _endAction; });
+        if (!_backOk && (turn + 1) % backends.size() == 0) co_await Wait::Seconds(RetryWait(++failedRounds));
     }
 }
 

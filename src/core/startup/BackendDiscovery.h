@@ -17,7 +17,7 @@ public:
     Event<> Found;
     Event<> ClientIsTooOld;
 
-    /// Asks the deployment's backends in turn, round and round until one answers.
+    /// Asks the deployment's backends in turn, round and round until one answers, waiting between rounds.
     void SetupBackendService();
     /// Chooses the room server anew from the backend's present settings.
     void RefreshRoomServers();
