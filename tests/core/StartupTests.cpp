@@ -158,15 +158,17 @@ TEST_F(Startup, AFailedLogInIsTriedAgainAfterLongerAndLongerWaits) {
 }
 
 // A backend that does not answer with its settings, or an address that is wrong, is asked again after the same
-// lengthening waits, not every frame.
+// lengthening waits, not every frame, with the connection screen up.
 TEST_F(Startup, ABackendThatGivesNoSettingsIsAskedAgainAfterLongerAndLongerWaits) {
     Gate gate(servers->BackendPort(), "/Api/new/settings");
     LaunchBehind(gate.Url());
     ASSERT_TRUE(PlayUntil([&] { return gate.asked > 0; }));
     Play(60);
     EXPECT_EQ(gate.asked, 6);
+    EXPECT_TRUE(App::UI().Disconnect->Showed());
     gate.refusing = false;
     EXPECT_TRUE(PlayUntil([&] { return App::BackendServer() == gate.Url(); }, 35));
+    EXPECT_FALSE(App::UI().Disconnect->Showed());
     EXPECT_TRUE(ReachPort());
 }
 

@@ -13,6 +13,7 @@
 #include "model/rest/RestContracts.h"
 #include "platform/http/HostLookup.h"
 #include "services/analytics/Analytics.h"
+#include "ui/framework/UIRoot.h"
 
 namespace Quorvane {
 namespace {
@@ -62,7 +63,10 @@ Routine BackendDiscovery::AskInTurn(std::vector<ServerParams> backends) {
         GetSettings(backend, Guard(std::bind_front(&BackendDiscovery::OnSettings, this, backend)),
                     Guard(std::bind_front(&BackendDiscovery::OnSettingsFailed, this, backend)));
         co_await Wait::Until([this] { return _endAction; });
-        if (!_backOk && (turn + 1) % backends.size() == 0) co_await Wait::Seconds(RetryWait(++failedRounds));
+        if (_backOk || (turn + 1) % backends.size() != 0) continue;
+        // The player sees the connection screen while the game waits to ask again.
+        if (App::Find<UIRoot>()) App::UI().ShowDisconnect(_waited = true);
+        co_await Wait::Seconds(RetryWait(++failedRounds));
     }
 }
 
@@ -70,6 +74,7 @@ void BackendDiscovery::OnSettings(const std::string& backend, const Rest::Settin
     Log::Info("Got settings from backend: {}", backend);
     App::SetBackendServer(backend);
     _backOk = true;
+    if (std::exchange(_waited, false) && App::Find<UIRoot>()) App::UI().ShowDisconnect(false);
     _endAction = true;
     if (!CheckVersion(settings)) return ClientIsTooOld.Raise();
 
