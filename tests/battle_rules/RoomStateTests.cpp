@@ -48,6 +48,18 @@ TEST(RoomStates, OnePlayerAndNineBotsFightToAVictory) {
     EXPECT_THAT(battle.events, IsEmpty());
 }
 
+TEST(RoomStates, AnEntrySentAgainDoesNotHoldTheGathering) {
+    TestBattle battle(MakeSettings(10));
+    battle.Receive(1, EnteredOperation{});
+    for (int second = 1; second < 10; ++second) {
+        battle.Pass(1);
+        battle.Receive(1, EnteredOperation{});
+    }
+    battle.Pass(1);
+    EXPECT_EQ(battle.State(), GameState::ChoseShip);
+    EXPECT_THAT(battle.Sent<GatheringEvent>(), SizeIs(1));
+}
+
 TEST(RoomStates, SeveralPlayersEachGetTheirOwnOutcomeOnce) {
     TestBattle battle(MakeSettings(4));
     battle.Reach(GameState::Playing, 3);

@@ -6,6 +6,8 @@ namespace Moravel::Plugin {
 
 void InitializeGameState::OnProcess(const RoomMessage& message) {
     if (message.evCode == BattleOperations::EnteredEvent) {
+        // A player's entry counts once: one that came again would hold the gathering open for ever.
+        if (_players.Contain(message.actorNr)) return;
         BattleState& gathering = _controller.NextState(GameState::Gathering);
         gathering.OnEnter();
         gathering.OnProcess(message);

@@ -25,7 +25,7 @@ private:
     void OpenShipChoice();
 
     int _entryCount = 0;
-    /// Only what players are told: the timer itself starts again with every entry.
+    /// Only what players are told: the timer itself starts again with every new player's entry.
     std::int64_t _deadline = _context.clock.Milliseconds() + std::int64_t{_mode.GatheringTime} * 1000;
 };
 
