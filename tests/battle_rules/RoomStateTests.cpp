@@ -162,6 +162,37 @@ TEST(RoomStates, ASunkPlayerChoosesAgainOrIsChosenFor) {
     EXPECT_EQ(battle.State(), GameState::Finishing);
 }
 
+TEST(RoomStates, AShipIsChosenDuringPlayOnlyWhenASinkingOffersIt) {
+    for (const int ships : {3, 1}) {
+        TestBattle battle(MakeSettings(2));
+        battle.input = [ships] { return MakeInput(ships); };
+        battle.Reach(GameState::Playing, 1);
+        const Actor& actor = *battle.rules.Players().TryGetActor(1);
+        const int spawns = actor.AvailableSpawns();
+        battle.Pass(6);
+        battle.Receive(1, Shot(2));
+        battle.Receive(1, Hit(2, 1));
+        const int hull = battle.Entity(1).GetHullHealth(battle.rules.World().Now());
+        ASSERT_LT(hull, 300);
+        battle.events.clear();
+
+        battle.Receive(1, ChosenOperation{.ChosenShipId = 12});
+        EXPECT_THAT(battle.events, IsEmpty()) << ships;
+        EXPECT_EQ(battle.Entity(1).GetHullHealth(battle.rules.World().Now()), hull);
+        EXPECT_TRUE(battle.Entity(1).IsAlive);
+        EXPECT_EQ(actor.AvailableSpawns(), spawns);
+    }
+
+    TestBattle battle(MakeSettings(2));
+    battle.input = [] { return MakeInput(3); };
+    battle.Reach(GameState::Playing, 1);
+    battle.Sink(2, 1);
+    battle.Receive(1, ChosenOperation{.ChosenShipId = 13});
+    battle.Receive(1, ChosenOperation{.ChosenShipId = 12});
+    EXPECT_EQ(battle.Entity(1).Ship->Id, 13) << "one answer to one offer";
+    EXPECT_THAT(battle.Sent<SpawnEvent>(), SizeIs(3));
+}
+
 TEST(RoomStates, AnEntryTakesEachShipOnceByRank) {
     TestBattle battle(MakeSettings(4));
     battle.input = [] {

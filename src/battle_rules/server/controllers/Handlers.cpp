@@ -61,9 +61,10 @@ void CollisionEventHandler::Apply(ServerActions& actions, std::uint8_t sender, c
 void ReSpawnEventHandler::Handle(ServerActions& actions, std::uint8_t sender, const Operation& operation) const {
     PlayerManager& players = actions.PlayerManager;
     const auto actor = players.TryGetActor(sender);
-    if (operation.EventCodeByte() != ChosenOperation::Code || !actor) return;
+    if (operation.EventCodeByte() != ChosenOperation::Code || !actor || !actor->IsChoosing()) return;
 
     players.Board(*actor, static_cast<const ChosenOperation&>(operation).ChosenShipId);
+    actor->CloseChoice();
     if (actor->AvailableSpawns() < 1) {
         players.Get(sender)->IsAlive = false;
     } else {

@@ -54,7 +54,8 @@ private:
     void Apply(ServerActions& actions, std::uint8_t sender, const CollisionEvent& event) const override;
 };
 
-/// A ship chosen during play. The player need not have sunk: a choice made afloat swaps the ship and costs a spawn.
+/// A ship chosen during play, in answer to the offer that a sinking brings. Any other choice is refused: it would
+/// swap a damaged ship for a fresh one.
 class ReSpawnEventHandler final : public IOperationHandler {
 public:
     explicit ReSpawnEventHandler(IRoom& room) : _room(room) {}

@@ -26,6 +26,8 @@ public:
     const std::shared_ptr<ShipEntity>& CurrentShip() const { return _currentShip; }
     int AvailableSpawns() const { return _availableSpawns; }
     bool IsRespawn() const { return _isRespawn; }
+    /// Offered a ship after a sinking, and not yet back on the water.
+    bool IsChoosing() const { return _isChoosing; }
 
     /// Throws for a ship id that does not fit a byte.
     void SetShips(const std::vector<ShipEntity>& ships);
@@ -36,13 +38,16 @@ public:
     /// Whether there was one to take.
     bool DecrementAvailableSpawns() { return --_availableSpawns >= 0; }
     void RemoveShip(const ShipEntity& ship);
-    void SetRespawn() { _isRespawn = true; }
+    /// Opens a choice of ship, which `CloseChoice` ends.
+    void SetRespawn() { _isRespawn = _isChoosing = true; }
+    void CloseChoice() { _isChoosing = false; }
 
 private:
     std::vector<std::shared_ptr<ShipEntity>> _ships;
     std::shared_ptr<ShipEntity> _currentShip;
     int _availableSpawns = 0;
     bool _isRespawn = false;
+    bool _isChoosing = false;
 };
 
 }  // namespace Moravel::Plugin

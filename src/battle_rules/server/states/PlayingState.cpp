@@ -88,6 +88,7 @@ void PlayingState::OnRespawnTimeUp(int target) {
     if (!actor || _bots.Contain(target)) return;
 
     _players.Board(*actor, actor->ShipsIds().at(0));
+    actor->CloseChoice();
     CheckTeams();
     if (_controller.State() != GameState::Playing) return;
     actor->DecrementAvailableSpawns();
