@@ -11,7 +11,7 @@ using testing::IsEmpty;
 using testing::SizeIs;
 using Code = GameplayEvent;
 
-/// Players 1 and 3 against player 2 and bot 4.
+/// Players 1 and 3 against player 2 and bot 4. Player 1's client acts for the bot.
 class Combat : public testing::Test {
 protected:
     Combat() {
@@ -68,12 +68,20 @@ TEST_F(Combat, GunsReloadAndARefusedBombIsSpent) {
     EXPECT_TRUE(shoot(CannonballType::Support, 2000));
 }
 
-TEST_F(Combat, AClientActsForBotsButNotForOtherPlayers) {
+TEST_F(Combat, OnlyTheMasterActsForBotsAndNobodyForOtherPlayers) {
     Fire(1, 4, 3);
     EXPECT_EQ(battle.Entity(4).Statistics->Damage, 150);
     Fire(1, 3, 2);
     EXPECT_EQ(battle.Entity(3).Statistics->Damage, 0);
     EXPECT_EQ(battle.Entity(1).Statistics->Damage, 150);
+
+    battle.events.clear();
+    Fire(2, 4, 3);
+    battle.Receive(2, From(4, Use(ConsumeType::Plank)));
+    EXPECT_THAT(battle.events, IsEmpty());
+    battle.master = 2;
+    Fire(2, 4, 1);
+    EXPECT_EQ(battle.Entity(4).Statistics->Damage, 300) << "a new master takes the bots over";
 }
 
 TEST_F(Combat, AShipSinksOnceAndStampsRise) {
@@ -123,24 +131,38 @@ TEST_F(Combat, RammingDamagesBothShips) {
     EXPECT_THAT(battle.TakeCodes(), ElementsAre(Code::HealthAfterCollision, Code::StatsEvent, Code::StatsEvent));
 }
 
-TEST_F(Combat, AnImpossibleCollisionIsRefused) {
-    for (const CollisionEvent& event :
-         {Ram(2, 3, 5), Ram(1, 1, 5), Ram(1, 2, -5), Ram(1, 2, NAN), Ram(1, 2, INFINITY)}) {
-        battle.Receive(1, event);
-    }
+TEST_F(Combat, AnImpossibleOrForeignCollisionIsRefused) {
+    const std::pair<int, CollisionEvent> cases[] = {
+        {1, Ram(2, 3, 5)},   {1, Ram(1, 1, 5)},        {1, Ram(1, 2, -5)},
+        {1, Ram(1, 2, NAN)}, {1, Ram(1, 2, INFINITY)}, {3, Ram(4, 1, 5)},  // Only the master reports for a bot.
+        {2, Ram(4, 1, 5)},
+    };
+    for (const auto& [sender, event] : cases) battle.Receive(sender, event);
     EXPECT_THAT(battle.events, IsEmpty());
     battle.Receive(1, Ram(4, 3, 1));
-    EXPECT_LT(Hull(3), 300) << "anyone may report a bot's";
+    EXPECT_LT(Hull(3), 300) << "the master reports for a bot";
 }
 
-TEST_F(Combat, ARammingKillIsInTheStoredResult) {
+TEST_F(Combat, TheSameTwoShipsMeetAtMostOnceASecond) {
+    battle.Receive(1, Ram(1, 2, 1));
+    battle.Receive(2, Ram(1, 2, 1));  // The other side of the same touch.
+    battle.Receive(1, Ram(2, 1, 1));
+    EXPECT_EQ(Hull(2), 300 - 25 * 2);
+    battle.Receive(1, Ram(1, 3, 1));
+    EXPECT_LT(Hull(3), 300);
+    battle.Pass(1);
+    battle.Receive(2, Ram(2, 1, 1));
+    EXPECT_EQ(Hull(1), 300 - 8 * 2 - 8 * 2 - 25 * 2);
+}
+
+TEST_F(Combat, ARamCountsAtMostTheTopSpeedAndTheHullLeft) {
     battle.Receive(1, Ram(1, 2, 1e30f));
-    EXPECT_THAT(battle.TakeCodes(), ElementsAre(Code::HealthAfterCollision, Code::DestroyEvent, Code::DestroyEvent,
-                                                Code::StatsEvent, Code::StatsEvent));
-    for (const int actor : {1, 2}) {
-        EXPECT_EQ(battle.results[actor].at(0).Statistics.Kills, 1);
-        EXPECT_GT(battle.results[actor].at(0).Statistics.Damage, 300);
-    }
+    EXPECT_THAT(battle.TakeCodes(),
+                ElementsAre(Code::HealthAfterCollision, Code::DestroyEvent, Code::StatsEvent, Code::StatsEvent));
+    EXPECT_EQ(Hull(1), 300 - 8 * 10 * 2) << "as at twice the top speed of her sails";
+    EXPECT_EQ(battle.results[2].at(0).Statistics.Damage, 8 * 10 * 2);
+    EXPECT_EQ(battle.Entity(1).Statistics->Damage, 300);
+    EXPECT_EQ(battle.Entity(1).Statistics->Kills, 1);
 }
 
 }  // namespace

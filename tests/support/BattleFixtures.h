@@ -11,6 +11,7 @@ inline ShipEntity MakeShip(int id, ShipCategory category = ShipCategory::Medium,
     ShipEntity ship{.Id = id, .Category = category, .Rank = rank};
     ship.Hull.Health = 300;
     ship.Sail.Durability = 200;
+    ship.Sail.MaxSpeed = 5;
     ship.Main = {{.MaxRange = 300, .EffectiveRange = 100, .Damage = 100, .Reload = 5}};
     ship.Support = {{.MaxRange = 100, .EffectiveRange = 50, .Damage = 10, .Reload = 1}};
     ship.FiringSectors.Left.CannonCount = 4;

@@ -25,6 +25,7 @@ public:
     std::vector<std::string> log;  // Kicks and reports too.
     /// A client that answers an event while it is being sent, as an offline one does.
     std::function<void(const ServerEvent&)> onSend;
+    int master = 1;  // The client that acts for the bots.
     BattleRules rules;
 
     explicit TestBattle(const BattleSettingsResponse& settings)
@@ -64,10 +65,10 @@ public:
         }
     }
 
-    /// Fires until the target goes down, with actor 1 reporting for a bot.
+    /// Fires until the target goes down, with the master reporting for a bot.
     void Sink(int shooter, int target) {
         Pass(6);
-        const int sender = Entity(shooter).IsBot ? 1 : shooter;
+        const int sender = Entity(shooter).IsBot ? master : shooter;
         for (int ball = 0; ball < 3; ++ball) {
             Receive(sender, BattleFixtures::Shot(shooter));
             Receive(sender, BattleFixtures::Hit(shooter, target));
@@ -116,6 +117,7 @@ private:
     }
     void KickPlayerCloseRoom(int id, const std::string&) override { RemoveActor(id, "too late"); }
     void BroadcastErrorInfoEvent(const std::string& msg) override { log.push_back(msg); }
+    bool IsMasterClient(int id) const override { return id == master; }
     std::optional<ActorInfo> GetActor(int id, ByteView) override { return ActorInfo{.ActorNr = id, .NickName = "Ann"}; }
 
     void Send(const ServerEvent& event) override {

@@ -25,6 +25,7 @@ public:
     void InfoState(GameState state) override;
     void WrongMessageKick(std::uint8_t msg, GameState state, int actorNr, const std::string& nickname) override;
     void BroadcastErrorInfoEvent(const std::string& msg) override;
+    bool IsMasterClient(int actorNr) const override { return actorNr == LocalActor; }
     void ReportInfo(const std::string&) override {}
     void RemoveActor(int, const std::string&) override {}
     /// These two throw.

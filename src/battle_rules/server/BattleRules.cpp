@@ -9,7 +9,7 @@ BattleRules::BattleRules(const BattleHost& host, const BattleSettingsResponse& s
       _botSettings(settings.BattleBotSettings, host.random),
       _bots(_world, settings.Fleet, host.logger, _botSettings, host.random),
       _factory(host.room),
-      _handlers(_bots, _actions, _factory),
+      _handlers(host.room, _bots, _actions, _factory),
       _controller({.bots = _bots,
                    .players = _players,
                    .mode = settings.Mode,

@@ -66,6 +66,8 @@ public:
     virtual void KickPlayerCloseRoom(int actorNr, const std::string& nickname) = 0;
     virtual void BroadcastErrorInfoEvent(const std::string& msg) = 0;
     virtual void StopAllTimers() = 0;
+    /// Whether this actor's client acts for the bots. One client at a time does.
+    virtual bool IsMasterClient(int actorNr) const = 0;
     /// Identifies a joining player from its entry message. Empty refuses the entry.
     virtual std::optional<ActorInfo> GetActor(int actorNr, ByteView data) = 0;
     /// Starts a wind at once, then alternates calm and wind until the timers are stopped.

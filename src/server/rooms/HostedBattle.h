@@ -66,6 +66,7 @@ private:
     void WrongMessageKick(std::uint8_t msg, GameState state, int actorNr, const std::string& nickname) override;
     void KickPlayerCloseRoom(int actorNr, const std::string& nickname) override;
     void BroadcastErrorInfoEvent(const std::string& msg) override { LogMessage(msg); }
+    bool IsMasterClient(int actorNr) const override { return _members.IsMaster(actorNr); }
     std::optional<Moravel::Plugin::ActorInfo> GetActor(int actorNr, MessagePack::ByteView data) override;
 
     // BattleEventDispatcher

@@ -30,7 +30,10 @@ const IOperationHandler& HandlerFactory::ResolveOperationHandler(std::int16_t op
 template <class TEvent>
 void HandlerController::Dispatch(int sender, ByteView data) {
     const TEvent event = BattleEvent::Deserialize<TEvent>(data).value();
-    _factory.ResolveEventHandler(event.EventCode()).Handle(Actions, ActingPlayer(sender, event.PlayerId), event);
+    // A collision names both its ships, and its handler checks who may report it.
+    const auto acting =
+        TEvent::Code == CollisionEvent::Code ? static_cast<std::uint8_t>(sender) : ActingPlayer(sender, event.PlayerId);
+    if (acting) _factory.ResolveEventHandler(event.EventCode()).Handle(Actions, *acting, event);
 }
 
 void HandlerController::HandleEvent(int sender, ByteView data) {
@@ -54,11 +57,14 @@ void HandlerController::HandleOperation(int sender, ByteView data) {
     const std::uint8_t code = PeekCode(data);
     if (code != ChosenOperation::Code) ThrowUnsupported(std::to_string(code));
     const ChosenOperation operation = Operation::Deserialize<ChosenOperation>(data).value();
-    _factory.ResolveOperationHandler(code).Handle(Actions, ActingPlayer(sender, operation.PlayerId), operation);
+    if (const auto acting = ActingPlayer(sender, operation.PlayerId))
+        _factory.ResolveOperationHandler(code).Handle(Actions, *acting, operation);
 }
 
-std::uint8_t HandlerController::ActingPlayer(int sender, std::uint8_t claimed) const {
-    return _bots.Contain(claimed) ? claimed : static_cast<std::uint8_t>(sender);
+std::optional<std::uint8_t> HandlerController::ActingPlayer(int sender, std::uint8_t claimed) const {
+    if (!_bots.Contain(claimed)) return static_cast<std::uint8_t>(sender);
+    if (_room.IsMasterClient(sender)) return claimed;
+    return std::nullopt;
 }
 
 }  // namespace Moravel::Plugin

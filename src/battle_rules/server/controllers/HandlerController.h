@@ -15,7 +15,7 @@ public:
 /// Finds the handler for a code, or throws HandlerNotFoundException.
 class HandlerFactory {
 public:
-    explicit HandlerFactory(IRoom& room) : _respawn(room) {}
+    explicit HandlerFactory(IRoom& room) : _collision(room), _respawn(room) {}
 
     const IEventHandler& ResolveEventHandler(GameplayEvent eventId) const;
     const IOperationHandler& ResolveOperationHandler(std::int16_t operationId) const;
@@ -33,8 +33,8 @@ class HandlerController {
 public:
     ServerActions& Actions;
 
-    HandlerController(const BotManager& bots, ServerActions& actions, const HandlerFactory& factory)
-        : Actions(actions), _bots(bots), _factory(factory) {}
+    HandlerController(const IRoom& room, const BotManager& bots, ServerActions& actions, const HandlerFactory& factory)
+        : Actions(actions), _room(room), _bots(bots), _factory(factory) {}
 
     void HandleEvent(int sender, ByteView data);
     void HandleOperation(int sender, ByteView data);
@@ -42,9 +42,11 @@ public:
 private:
     template <class TEvent>
     void Dispatch(int sender, ByteView data);
-    /// A client may act for itself and for any bot, never for another human.
-    std::uint8_t ActingPlayer(int sender, std::uint8_t claimed) const;
+    /// A client acts for itself, and the master client for the bots too; never for another human. Empty when the
+    /// sender claims a bot that is not its to speak for.
+    std::optional<std::uint8_t> ActingPlayer(int sender, std::uint8_t claimed) const;
 
+    const IRoom& _room;
     const BotManager& _bots;
     const HandlerFactory& _factory;
 };

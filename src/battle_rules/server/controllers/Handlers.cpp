@@ -30,19 +30,37 @@ void ConsumeEventHandler::Apply(ServerActions& actions, std::uint8_t sender, con
     actions.Consume(sender, event.ConsumeType);
 }
 
+bool CollisionEventHandler::MayReport(std::uint8_t sender, const PlayerEntity& ship, int shipId) const {
+    return ship.IsBot ? _room.IsMasterClient(sender) : sender == shipId;
+}
+
+bool CollisionEventHandler::IsNewMeeting(int attackerId, int targetId, int now) const {
+    const auto [last, first] = _lastMeetings.try_emplace(std::minmax(attackerId, targetId), now);
+    if (first) return true;
+    if (now - last->second < MinTimeBetweenCollisions) return false;
+    last->second = now;
+    return true;
+}
+
 void CollisionEventHandler::Apply(ServerActions& actions, std::uint8_t sender, const CollisionEvent& event) const {
     const ServerWorld& world = actions.ServerWorld;
     const auto attacker = world.RequirePlayer(event.AttackerId);
     const auto target = world.RequirePlayer(event.TargetId);
-    const bool mayReport = sender == event.AttackerId || sender == event.TargetId || attacker->IsBot || target->IsBot;
+    const bool mayReport = MayReport(sender, *attacker, event.AttackerId) || MayReport(sender, *target, event.TargetId);
     const bool possible = attacker != target && std::isfinite(event.AttackerSpeed) && event.AttackerSpeed >= 0;
     if (!mayReport || !possible || !attacker->IsAlive || !target->IsAlive) return;
-
     const int now = world.Now();
+    if (!IsNewMeeting(event.AttackerId, event.TargetId, now)) return;
+
+    const float speed = static_cast<float>(
+        std::min(double{event.AttackerSpeed}, SpeedHeadroom * std::max(0.0, attacker->Ship->Sail.MaxSpeed)));
+    // What a ship takes beyond the hull she has left sinks her all the same, and is nobody's to be credited with.
     const int toAttacker =
-        RammingDamage(GetDamage(world.Collision, event.AttackerHullPart), event.AttackerSpeed, *target->Ship);
+        std::min(RammingDamage(GetDamage(world.Collision, event.AttackerHullPart), speed, *target->Ship),
+                 std::max(0, attacker->GetHullHealth(now)));
     const int toTarget =
-        RammingDamage(GetDamage(world.Collision, event.TargetHullPart), event.AttackerSpeed, *attacker->Ship);
+        std::min(RammingDamage(GetDamage(world.Collision, event.TargetHullPart), speed, *attacker->Ship),
+                 std::max(0, target->GetHullHealth(now)));
     const bool attackerSank = !attacker->TakeHullDamage({now, toAttacker});
     const bool targetSank = !target->TakeHullDamage({now, toTarget});
 
