@@ -11,6 +11,10 @@ using Moravel::Plugin::ActorInfo;
 constexpr int EntryTimeoutMs = 20'000;
 constexpr int MaxPhaseSeconds = 60;
 constexpr int MaxLinesLogged = 200;  // Players can cause log lines.
+/// Between the middles of two hulls that touch: the two longest end to end, and some.
+constexpr float ContactDistance = 150;
+/// How far a ship may have gone since her owner last said where she was, in metres a second: more than any sails.
+constexpr float MaxDrift = 40;
 
 /// Clients set their clocks by the room's properties, so the rules follow those too, within reason.
 void ApplyRoomProperties(const PropertyTable& properties, int maxMatchSeconds, BattleModeData& mode) {
@@ -67,7 +71,7 @@ void HostedBattle::OnSettings(BackendReply<BattleSettingsResponse> reply) {
 
 void HostedBattle::OnMessage(int actor, std::uint8_t code, const Bytes& content) {
     if (IsPlayer(actor)) {
-        Process(actor, code, content);
+        if (!IsOutOfReach(code, content)) Process(actor, code, content);
     } else if (code == BattleOperations::EnteredEvent && IsGathering() && !_entries.contains(actor)) {
         RequestEntry(actor, content);
     }
@@ -103,6 +107,25 @@ void HostedBattle::AdmitWaiting() {
 
 void HostedBattle::Process(int actor, std::uint8_t code, const Bytes& content) {
     _rules->Controller().ProcessOnRaiseEvent(actor, code, content, _members.Info().FindPlayer(actor)->NickName);
+}
+
+bool HostedBattle::IsOutOfReach(std::uint8_t code, const Bytes& content) const {
+    const bool collision = (code == BattleOperations::GameplayEvent || code == BattleOperations::Collision) &&
+                           content.size() >= 2 && PeekCode(content) == static_cast<int>(CollisionEvent::Code);
+    if (!collision) return false;
+    std::optional<CollisionEvent> event;
+    try {
+        event = BattleEvent::Deserialize<CollisionEvent>(content);
+    } catch (const MessagePack::FormatError&) {
+        return false;  // The rules report it.
+    }
+    const auto attacker = event ? _sightings.find(event->AttackerId) : _sightings.end();
+    const auto target = event ? _sightings.find(event->TargetId) : _sightings.end();
+    if (attacker == _sightings.end() || target == _sightings.end()) return false;
+
+    const std::int64_t now = _context.clock.Milliseconds();
+    const auto age = static_cast<float>(2 * now - attacker->second.time - target->second.time) / 1000;
+    return glm::distance(attacker->second.position, target->second.position) > ContactDistance + MaxDrift * age;
 }
 
 void HostedBattle::OnLeft(int actor) {

@@ -33,9 +33,16 @@ public:
 
     /// The master has made the ship of a bot that came back.
     void OnBotShipCreated(int bot) { _unansweredRespawns.erase(bot); }
+    /// Where the owner of the participant's ship says she is.
+    void OnShipMoved(int id, Vec2 position) { _sightings[id] = {position, _context.clock.Milliseconds()}; }
 
 private:
     using Actor = Moravel::Plugin::Actor;
+
+    struct Sighting {
+        Vec2 position;
+        std::int64_t time = 0;
+    };
 
     /// An entry message on its way to the rules.
     struct Entry {
@@ -52,6 +59,8 @@ private:
     void RequestEntry(int actor, const Rooms::Bytes& message);
     void AdmitWaiting();
     void Process(int actor, std::uint8_t code, const Rooms::Bytes& content);
+    /// A collision between two ships that their owners have far apart.
+    bool IsOutOfReach(std::uint8_t code, const Rooms::Bytes& content) const;
     void RemoveLatecomers();
     void RepeatRespawnsToNewMaster();
 
@@ -86,6 +95,7 @@ private:
     std::unique_ptr<Moravel::Plugin::BattleRules> _rules;
     std::map<int, Entry> _entries;
     std::map<int, Rooms::Protocol::RoomEvent> _unansweredRespawns;  // By bot id.
+    std::map<int, Sighting> _sightings;                             // By participant.
     int _knownMaster = 0;
     int _linesLogged = 0;
 };

@@ -29,6 +29,8 @@ void RoomObjects::Instantiate(int sender, Protocol::Instantiation object) {
 
     object.Owner = sender;
     if (const auto bot = BotOf(object); bot && object.Template == ShipTemplate) _battle.OnBotShipCreated(*bot);
+    if (object.Template == ShipTemplate)
+        _battle.OnShipMoved(*ValueAt<int>(object.Data, 0), {object.Position.x, object.Position.z});
     _members.Broadcast(object, sender);
     _objects.push_back({std::move(object)});
 }
@@ -77,7 +79,10 @@ void RoomObjects::Call(int sender, Protocol::RemoteCall call) const {
 void RoomObjects::TakeStates(int sender, Protocol::States states) {
     for (Protocol::ViewState& state : states.Views) {
         Object* object = Find(state.ViewId);
-        if (object && object->instantiation.Owner == sender && IsCompact(state.Values)) object->news = std::move(state);
+        if (!object || object->instantiation.Owner != sender || !IsCompact(state.Values)) continue;
+        if (object->instantiation.Template == ShipTemplate)
+            _battle.OnShipMoved(*ValueAt<int>(object->instantiation.Data, 0), state.Motion.Unpack().position);
+        object->news = std::move(state);
     }
 }
 

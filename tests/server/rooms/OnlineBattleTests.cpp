@@ -11,10 +11,10 @@ using testing::SizeIs;
 
 class OnlineBattle : public RoomServerFixture {
 protected:
-    /// Bob and his bot win, and each player is told and stored once.
+    /// Bob and his bot win, and each player is told and stored once. Ann's client, the master, fires for the bot.
     void ExpectBobToWin() {
         Sink(bob, 2, 3);
-        Sink(bob, 4, 1);
+        Sink(ann, 4, 1);
         Until([&] { return ann.Heard<LeaveEvent>().size() == 2 && bob.Heard<LeaveEvent>().size() == 2; });
         for (const ScriptedPlayer* player : {&ann, &bob}) {
             ASSERT_THAT(player->Heard<FinishEvent>(), SizeIs(2));

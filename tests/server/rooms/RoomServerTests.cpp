@@ -217,6 +217,26 @@ TEST_F(RoomAbuse, NothingReachesARoomFromAnother) {
     EXPECT_TRUE(ann.client.IsMasterClient() && ann.ShipOf(1)->view->IsMine());
 }
 
+TEST_F(RoomAbuse, ShipsThatTheirOwnersHaveFarApartCannotCollide) {
+    ScriptedPlayer& ann = Join(Add("ann"));
+    ScriptedPlayer& bob = Join(Add("bob"));
+    StartBattle(ann, bob);
+    const auto sailTo = [&](float x, int mark) {
+        bob.ShipOf(2)->stateToSend = Rooms::ObjectState{{mark}, {.position = {x, 0}}};
+        Until([&] { return ann.ShipOf(2)->receivedValues == PropertyList{mark}; });
+    };
+    const auto rams = [&] {
+        ann.battleEvents.clear();
+        ann.Send(BattleFixtures::Ram(1, 2, 1));
+        Settle(ann, ann);
+        return ann.Heard<HealthAfterCollisionEvent>().size();
+    };
+    sailTo(1000, 1);
+    EXPECT_EQ(rams(), 0U);
+    sailTo(40, 2);
+    EXPECT_EQ(rams(), 1U);
+}
+
 TEST_F(RoomAbuse, NobodySpeaksForAnotherPlayerOrForTheRules) {
     ScriptedPlayer& ann = Join(Add("ann"));
     ScriptedPlayer& bob = Join(Add("bob"));
