@@ -3,6 +3,8 @@
 #include <enet/enet.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
@@ -19,6 +21,16 @@ constexpr std::size_t MaxWaitingPackets = 8;
 constexpr int ServerSocketBuffer = 4 * 1024 * 1024;
 // The library reads at most 256 datagrams a pass. The limit lets the caller's timers run during a flood.
 constexpr int MaxPassesPerPoll = 64;
+
+/// The host whose Poll runs on this thread: the library's callback has no room for a pointer of ours.
+thread_local EnetHost* polling = nullptr;
+
+struct Polling {
+    explicit Polling(EnetHost& host) { polling = &host; }
+    ~Polling() { polling = nullptr; }
+    Polling(const Polling&) = delete;
+    Polling& operator=(const Polling&) = delete;
+};
 
 ENetAddress Resolve(const std::string& host, std::uint16_t port) {
     ENetAddress address{.host = ENET_HOST_ANY, .port = port};
@@ -37,7 +49,11 @@ void SetTimeout(ENetPeer& peer, int timeoutMs) {
 
 }  // namespace
 
-EnetHost::EnetHost(const Options& options) : _timeoutMs(options.timeoutMs) {
+EnetHost::EnetHost(const Options& options)
+    : _timeoutMs(options.timeoutMs),
+      _maxHandshakesPerAddress(options.maxHandshakesPerAddress),
+      _maxHandshakes(std::max<std::size_t>(1, options.maxPeers / 4)),
+      _handshakeTimeoutMs(options.handshakeTimeoutMs) {
     static const bool initialized = enet_initialize() == 0;
     const bool listens = !options.listenAddress.empty();
     const ENetAddress address = listens ? Resolve(options.listenAddress, options.listenPort) : ENetAddress{};
@@ -50,6 +66,7 @@ EnetHost::EnetHost(const Options& options) : _timeoutMs(options.timeoutMs) {
     _host->maximumPacketSize = options.maxPacketSize;
     _host->maximumWaitingData = MaxWaitingPackets * _host->maximumPacketSize;
     if (listens) enet_socket_set_option(_host->socket, ENET_SOCKOPT_RCVBUF, ServerSocketBuffer);
+    if (_maxHandshakesPerAddress > 0) _host->intercept = &EnetHost::Intercept;
 }
 
 EnetHost::~EnetHost() {
@@ -84,6 +101,8 @@ void EnetHost::Close(PeerId peer) {
 }
 
 void EnetHost::Poll(IListener& listener) {
+    if (_maxHandshakesPerAddress > 0) CountHandshakes();
+    const Polling marked(*this);
     ENetEvent event;
     // A service call walks over every peer, so make one for each batch of events, not for each event.
     for (int pass = 0; pass < MaxPassesPerPoll && enet_host_service(_host, &event, 0) > 0; ++pass) {
@@ -131,6 +150,38 @@ PeerId EnetHost::Accept(ENetPeer& peer) {
 
 void EnetHost::Forget(PeerId peer) {
     _peers.extract(peer).mapped()->data = nullptr;
+}
+
+int EnetHost::Intercept(ENetHost* host, ENetEvent*) {
+    return polling && polling->_host == host && !polling->AdmitsDatagram() ? 1 : 0;
+}
+
+void EnetHost::CountHandshakes() {
+    _handshakes.clear();
+    _handshakeCount = 0;
+    for (ENetPeer* peer = _host->peers; peer != _host->peers + _host->peerCount; ++peer) {
+        // Once the other side answers, Accept gives the peer its own time-out.
+        if (peer->state != ENET_PEER_STATE_ACKNOWLEDGING_CONNECT) continue;
+        ++_handshakes[peer->address.host];
+        ++_handshakeCount;
+        if (_handshakeTimeoutMs > 0) SetTimeout(*peer, _handshakeTimeoutMs);
+    }
+}
+
+bool EnetHost::AdmitsDatagram() {
+    // Only a datagram addressed to no peer can open a connection.
+    enet_uint16 peerId = 0;
+    if (_host->receivedDataLength < sizeof peerId) return true;
+    std::memcpy(&peerId, _host->receivedData, sizeof peerId);
+    peerId = ENET_NET_TO_HOST_16(peerId) & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
+    if (peerId != ENET_PROTOCOL_MAXIMUM_PEER_ID) return true;
+
+    // Counted until the next Poll, even when it repeats a connect that is already under way.
+    std::size_t& fromThere = _handshakes[_host->receivedAddress.host];
+    if (fromThere >= _maxHandshakesPerAddress || _handshakeCount >= _maxHandshakes) return false;
+    ++fromThere;
+    ++_handshakeCount;
+    return true;
 }
 
 }  // namespace Rooms

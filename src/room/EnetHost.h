@@ -5,9 +5,11 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <unordered_map>
 
 struct _ENetHost;
 struct _ENetPeer;
+struct _ENetEvent;
 
 namespace Rooms {
 
@@ -45,6 +47,10 @@ public:
         std::size_t maxPacketSize = 0;  // Longer ones are neither sent nor accepted.
         int timeoutMs = 0;              // How long a peer may leave something unanswered.
         int mtu = 1200;
+        /// For a server: how many connects may be half made at once from one address (0 for any number), and for how
+        /// long each. Together they take at most a quarter of the peers, so that most are left for finished ones.
+        std::size_t maxHandshakesPerAddress = 0;
+        int handshakeTimeoutMs = 0;
     };
 
     /// Throws when the socket cannot be opened.
@@ -72,9 +78,19 @@ private:
     PeerId Register(_ENetPeer& peer);
     PeerId Accept(_ENetPeer& peer);
     void Forget(PeerId peer);
+    /// Sees each datagram before the library does. Returns 1 to drop it.
+    static int Intercept(_ENetHost* host, _ENetEvent* event);
+    /// Counts the half-made connects anew, and hurries them.
+    void CountHandshakes();
+    bool AdmitsDatagram();
 
     _ENetHost* _host = nullptr;
     int _timeoutMs;
+    std::size_t _maxHandshakesPerAddress;
+    std::size_t _maxHandshakes;
+    int _handshakeTimeoutMs;
+    std::unordered_map<std::uint32_t, std::size_t> _handshakes;  // By IPv4 address.
+    std::size_t _handshakeCount = 0;
     std::map<PeerId, _ENetPeer*> _peers;
     PeerId _lastPeer = 0;
     std::uint64_t _bytesSent = 0;

@@ -153,7 +153,8 @@ Bench::Figures Bench::Rooms() {
         ship.FiringSectors.Left.CannonCount = Fighter::BroadsideGuns;
     }
     const SystemClock clock;
-    const Server::RoomServer server({}, backend, clock);
+    // All the clients come from one address, at once.
+    const Server::RoomServer server({.maxHandshakesPerAddress = RoomCount * RoomSize}, backend, clock);
     for (const Crowd& crowd : crowds) crowd.Start(server.Port());
     for (const Crowd& crowd : crowds) crowd.AwaitFighting();
 

@@ -5,6 +5,8 @@ namespace {
 
 /// As long as the clients wait, since they fall silent while they load a map.
 constexpr int PeerTimeoutMs = 25'000;
+/// A connect takes one round trip, and its answer is sent again twice within this time if it is lost.
+constexpr int HandshakeTimeoutMs = 3'000;
 /// What comes in during one pause goes out in one datagram for each player.
 constexpr std::chrono::milliseconds TickPause{10};
 
@@ -15,7 +17,9 @@ RoomServer::RoomServer(const RoomServerOptions& options, IBattleBackend& backend
              .listenPort = options.port,
              .maxPeers = options.maxConnections,
              .maxPacketSize = Rooms::Protocol::MaxServerPacket,
-             .timeoutMs = PeerTimeoutMs}),
+             .timeoutMs = PeerTimeoutMs,
+             .maxHandshakesPerAddress = options.maxHandshakesPerAddress,
+             .handshakeTimeoutMs = HandshakeTimeoutMs}),
       _service(_host, backend, clock, options.seed ? Random(*options.seed) : Random(), options.maxMatchSeconds),
       _port(_host.Port()),
       _thread([this](std::stop_token stop) { Run(std::move(stop)); }) {}

@@ -11,6 +11,9 @@ struct RoomServerOptions {
     std::string address = "127.0.0.1";  // "0.0.0.0" listens on every interface.
     std::uint16_t port = 0;             // 0 takes a free one.
     std::size_t maxConnections = 2048;
+    /// Connects from one address that may be half made at once: enough for a household or a club that all start a
+    /// battle together. Each is given up after a few seconds.
+    std::size_t maxHandshakesPerAddress = 8;
     std::optional<std::uint64_t> seed;  // For battles that repeat.
     int maxMatchSeconds = DefaultMaxMatchSeconds;
 };

@@ -140,7 +140,10 @@ public:
     bool closed = false;
     int packets = 0;  // Heard from the server.
 
-    explicit RawPeer(std::uint16_t port) : _server(_host.Connect("127.0.0.1", port, 30'000)) {}
+    /// `from` is the local address to speak from, if not the usual.
+    explicit RawPeer(std::uint16_t port, const std::string& from = "")
+        : _host({.listenAddress = from, .maxPacketSize = 1 << 20, .timeoutMs = 60'000}),
+          _server(_host.Connect("127.0.0.1", port, 30'000)) {}
     void Poll() { _host.Poll(*this); }
     void Send(const Bytes& packet) { _host.Send(_server, packet, Delivery::Reliable); }
 
@@ -149,7 +152,7 @@ private:
     void OnPacket(PeerId, ByteView) override { ++packets; }
     void OnDisconnected(PeerId) override { closed = true; }
 
-    EnetHost _host{{.maxPacketSize = 1 << 20, .timeoutMs = 60'000}};
+    EnetHost _host;
     PeerId _server;
 };
 
@@ -175,6 +178,28 @@ TEST_F(RoomAbuse, ABadPeerLosesOnlyItsOwnConnection) {
     }
     Settle(ann, ann);
     EXPECT_FALSE(ann.failure);
+}
+
+TEST_F(RoomAbuse, ConnectsLeftHalfMadeLeaveRoomForPlayers) {
+    serverOptions.maxConnections = 64;
+    // From another address on the loopback, connects whose answers are never read.
+    EnetHost flood({.listenAddress = "127.0.0.2", .maxPeers = 100, .maxPacketSize = 1200});
+    for (int connect = 0; connect < 100; ++connect) flood.Connect("127.0.0.1", Port(), 30'000);
+    flood.Flush();
+
+    const std::int64_t start = clock.Milliseconds();
+    ScriptedPlayer& ann = Join(Add("ann"));
+    EXPECT_TRUE(ann.client.InRoom());
+    RecordProperty("join_ms", fmt::to_string(clock.Milliseconds() - start));
+    EXPECT_LT(clock.Milliseconds() - start, 2000);
+
+    // Soon the half-made ones are given up, and that address may connect again.
+    Until([&] { return clock.Milliseconds() - start > 3500; });
+    RawPeer late(Port(), "127.0.0.2");
+    const Subscription polling = EachFrame.Subscribe([&] { late.Poll(); });
+    Until([&] { return late.connected; });
+    RecordProperty("again_ms", fmt::to_string(clock.Milliseconds() - start));
+    EXPECT_LT(clock.Milliseconds() - start, 6000);
 }
 
 TEST_F(RoomAbuse, NothingReachesARoomFromAnother) {
