@@ -64,6 +64,31 @@ TEST_F(RoomsWithTheRealBackend, OnlyAPlayersOwnFreshBattleTokenEntersAndTheResul
     EXPECT_THAT(account.State().BattleResults, testing::SizeIs(1)) << "nobody else entered on the account's tokens";
 }
 
+TEST_F(RoomsWithTheRealBackend, ARamReportedAtAnyWildSpeedLeavesAResultTheBackendTakes) {
+    const TempFolder folder;
+    const Host host({.dataDir = folder.Path()}, serverClock);
+    const RestPlayer account(OverHttp(host.BackendPort()));
+    ScriptedPlayer& ann = Add("ann");
+    ann.token = Json::Deserialize<ServiceTokenResponse>(account.Get("api/auth/battle").body).battle_token;
+    ann.Connect(host.RoomsPort());
+    Until([&] { return !ann.Heard<GatheringEvent>().empty(); });
+    serverClock.Skip(10);
+    Until([&] { return !ann.Heard<WindStartEvent>().empty(); });
+
+    // Her client is the master, and reports a bot's ram into her.
+    const auto spawns = ann.Heard<SpawnEvent>();
+    const auto bot = std::ranges::find_if(spawns, [&](const SpawnEvent& spawn) { return spawn.PlayerId != ann.Id(); });
+    ASSERT_NE(bot, spawns.end());
+    Until([&] {
+        ann.Send(BattleFixtures::Ram(bot->PlayerId, ann.Id(), 1e30f));
+        Settle(ann, ann);
+        return !ann.Heard<HealthAfterCollisionEvent>().empty();
+    });
+    ann.client.LeaveRoom();
+    Until([&] { return !account.State().BattleResults.empty(); });
+    EXPECT_LE(account.State().BattleResults.at(0).Stats.Damage, 100'000);
+}
+
 /// A way to the backend that answers at once, but holds the entry of any player whose token begins with "slow" for as
 /// long as it is shut.
 class SlowBackend : public RoomServerFixture {
