@@ -90,13 +90,20 @@ TEST_F(OnlineDuel, TheGameCountsOnlyTheDamageTheRulesCredit) {
     EXPECT_EQ(worstExcess, 0) << "the game ran ahead of the rules";
 }
 
-// Rammed at speed, her only ship and the enemy's go down together. The rules send the sinkings before the score that
-// the ramming earned her; the score that her reward is counted from is the one they stored, which holds it.
+// Rammed at speed until her only ship goes down. The rules send the sinkings before the score that the ramming earned
+// her; the score that her reward is counted from is the one they stored, which holds it.
 TEST_F(OnlineDuel, ARammingThatSinksHerLastShipCountsInHerScore) {
     const int before = App::Match().Damage();
-    App::Match().Battle().Actions().HullHit(own->PlayerId(), Contracts::HullPartType::Front, 1e6f, enemy->PlayerId(),
-                                            Contracts::HullPartType::Left);
-    ASSERT_TRUE(LiveUntil(game, [&] { return own->Dead(); }, 5)) << "the ramming did not sink her";
+    // Alongside, where the room believes that hulls can meet. The rules count each ram at no more than a ship can
+    // sail, and the same two ships once a second.
+    Moor(*enemy, {30, 0, 0});
+    LiveUntil(game, [] { return false; }, 1);
+    for (int ram = 0; ram < 20 && !own->Dead(); ++ram) {
+        App::Match().Battle().Actions().HullHit(own->PlayerId(), Contracts::HullPartType::Front, 1e6f,
+                                                enemy->PlayerId(), Contracts::HullPartType::Left);
+        LiveUntil(game, [&] { return own->Dead(); }, 1.1);
+    }
+    ASSERT_TRUE(own->Dead()) << "the ramming did not sink her";
     LiveUntil(game, [] { return false; }, 2);
     EXPECT_GT(credited, before) << "the ramming earned her nothing";
     EXPECT_EQ(App::Match().Damage(), credited);
