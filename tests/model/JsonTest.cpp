@@ -76,6 +76,11 @@ TEST(Json, TypeChoosesTheClassWithinEachFamily) {
     EXPECT_EQ(ErrorOf<EffectPtr>("{'type':'curse'}"), "unknown type \"curse\"");
     EXPECT_EQ(ErrorOf<TriggerPtr>("{'type':'curse'}"), "unknown type \"curse\"");
     EXPECT_EQ(ErrorOf<PricePtr>("{'value':1}"), "the member \"type\" is missing");
+    // A reward without a type is the base reward, which gives nothing, and the list that holds it is read.
+    const auto rewards = Parse<std::vector<RewardPtr>>("[{'kind':'gold','value':3}," + money + "]");
+    ASSERT_EQ(rewards.size(), 2u);
+    EXPECT_FALSE(rewards[0]->As<MoneyReward>());
+    EXPECT_TRUE(rewards[1]->As<MoneyReward>());
     EXPECT_EQ(ErrorOf<RewardPtr>("{'type':'and','rewards':[null]}"), "rewards: 0: expected an object");
     EXPECT_EQ(ErrorOf<BattleModeAwardsData>("{'casual':" + money + "}"), "casual: this \"type\" is not allowed here");
 }
@@ -146,6 +151,13 @@ TEST(DataPath, WritesPadArraysButNeverCreateParents) {
     EXPECT_TRUE(SetField(document, "x/3", 9));
     EXPECT_EQ(document, Parse("{'a':[1,2,3,null,null,9],'x':{'gold':5,'3':9}}"));
     EXPECT_EQ(GetPath(document, "a/ +01").AsInteger(), 2);
+
+    // An index from outside could have an array padded by billions of nulls.
+    const JsonValue padded = document;
+    for (const char* path : {"a/10001", "a/2147483647"}) EXPECT_FALSE(SetField(document, path, 9)) << path;
+    EXPECT_EQ(document, padded);
+    EXPECT_TRUE(SetField(document, "a/10000", 9));
+    EXPECT_EQ(document.Find("a").Size(), 10'001u);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "model/json/DataPath.h"
 
+#include "base/Log.h"
+
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
@@ -11,6 +13,10 @@
 
 namespace Moravel::Models {
 namespace {
+
+// The longest arrays of a player document (a ship's skins, the unpaid results) hold a few dozen entries. A write may
+// pad an array with nulls up to its index, so an index from outside could otherwise grow one by billions of entries.
+constexpr std::size_t MaxNewIndex = 10'000;
 
 /// A decimal index; blanks around it and a plus sign are allowed.
 std::optional<std::size_t> ParseIndex(std::string_view key) {
@@ -79,8 +85,14 @@ bool SetField(JsonValue& document, const DataPath& route, JsonValue value) {
         return true;
     }
     const std::optional<std::size_t> index = ParseIndex(keys.back());
-    if (index) parent[*index] = std::move(value.MutableNode());
-    return index.has_value();
+    if (!index) return false;
+    if (*index >= parent.size() && *index > MaxNewIndex) {
+        Log::Warning("DataPath: refused the index {} of {}, beyond the end and above {}", *index, route.ToPath(),
+                     MaxNewIndex);
+        return false;
+    }
+    parent[*index] = std::move(value.MutableNode());
+    return true;
 }
 
 }  // namespace Moravel::Models

@@ -33,7 +33,7 @@ private:
 JsonView GetPath(JsonView document, const DataPath& route);
 
 /// Writes at the route, padding an array with nulls up to the index. It never creates parents: when one is missing
-/// it changes nothing and answers false.
+/// it changes nothing and answers false, as it does for an index past an array's end and above 10,000.
 bool SetField(JsonValue& document, const DataPath& route, JsonValue value);
 
 }  // namespace Moravel::Models
