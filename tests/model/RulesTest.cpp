@@ -123,6 +123,7 @@ TEST_F(Rules, StocksMustExistAndDoNotOverflow) {
     EXPECT_EQ(result.Result, Parse("{'money/gold':2147483647,'chests/gold':1}"));
     EXPECT_EQ(Award("{'type':'condition','condition':{'type':'bool'},'reward':" + Money("gold", 1) + "}").Message,
               "Condition not met");
+    EXPECT_EQ(Award("{'type':'counter','reference':'awards/missing','value':1}").Message, "Transaction failed");
 }
 
 TEST_F(Rules, ExperienceBringsEveryLevelsRewardUntilTheLast) {

@@ -120,7 +120,8 @@ TransactionResult SkinReward::Award(PlayerData& player, const AwardOptions&) con
 
 TransactionResult CounterReward::Award(PlayerData& player, const AwardOptions&) const {
     const auto counter = player.Common().ReadAward<CounterPtr>(Reference);
-    return counter ? counter->Change(player, Value) : TransactionResult::Ok();
+    // Nothing given is a failure, so that whatever was paid for it is refused with it.
+    return counter ? counter->Change(player, Value) : TransactionResult::Fail("Transaction failed");
 }
 
 }  // namespace Moravel::Models
