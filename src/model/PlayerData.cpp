@@ -32,7 +32,7 @@ bool PlayerData::SetUser(JsonValue document) {
         return false;
     }
     _player = std::move(document);
-    _playerRootIsStale = true;
+    MarkStale();
     OnUpdate("");
     return true;
 }
@@ -44,12 +44,27 @@ void PlayerData::OnCommonDataLoaded() {
 const State::Player& PlayerData::Player() const {
     if (!HasUser()) {
         Log::Error("PlayerData: _player is NULL! Need to call SetUser prior to get property.");
-    } else if (std::exchange(_playerRootIsStale, false)) {
-        Refresh(_playerRoot,
-                Json::ToObject<State::Player>(_player, [this](const std::string& text) { OnError(text); }));
-        _playerRoot.Id = Read<std::string>("_id");
+    } else if (_playerRootIsStale) {
+        // A document that does not fit gives an empty view, and is converted again at the next call rather than
+        // trusted; it is reported once until a write.
+        try {
+            Refresh(_playerRoot, Json::Convert<State::Player>(_player));
+            _playerRoot.Id = Read<std::string>("_id");
+            _playerRootIsStale = false;
+        } catch (const JsonError& error) {
+            Refresh(_playerRoot, {});
+            if (!std::exchange(_playerRootFailureReported, true)) {
+                JsonCodec::LogFailure(error);
+                OnError(error.what());
+            }
+        }
     }
     return _playerRoot;
+}
+
+bool PlayerData::PlayerFits() const {
+    Player();
+    return HasUser() && !_playerRootIsStale;
 }
 
 int PlayerData::GetLevel() const {
@@ -71,7 +86,7 @@ TransactionResult PlayerData::Write(const std::string& path, JsonValue value) {
             value.IsNull() ? "Cant Update: Cannot write null to path = " + path
                            : fmt::format("Cant Update: Cannot set new value {} to path = {}", value.Dump(), path));
     }
-    _playerRootIsStale = true;
+    MarkStale();
     OnUpdate(path);
     if (path.find("experience") != std::string::npos) HandleExperience();
     OnStatsUpdate();
@@ -79,6 +94,11 @@ TransactionResult PlayerData::Write(const std::string& path, JsonValue value) {
     TransactionResult result = TransactionResult::Ok();
     result.Result.Set(path, std::move(value));
     return result;
+}
+
+void PlayerData::MarkStale() {
+    _playerRootIsStale = true;
+    _playerRootFailureReported = false;
 }
 
 void PlayerData::HandleExperience() {

@@ -39,9 +39,12 @@ public:
     /// Takes the level from the experience without announcing it. Call it once both data and document are there.
     void OnCommonDataLoaded();
 
-    /// The typed view, rebuilt by the first call after a write; empty, with an error in the log, without a document.
+    /// The typed view, rebuilt by the first call after a write; empty, with an error in the log, without a document
+    /// or when the document does not fit it (and then converted again by the next call).
     /// References to it, to its direct members and to its ships stay valid and are refreshed by that call.
     const State::Player& Player() const;
+    /// Whether there is a document and it fits the typed view, so that the view is the document's and not an empty one.
+    bool PlayerFits() const;
 
     /// The level last announced, from 0.
     int Level() const { return _level; }
@@ -93,6 +96,7 @@ public:
 
 private:
     TransactionResult Write(const std::string& path, JsonValue value);
+    void MarkStale();
     void HandleExperience();
 
     const CommonData& _common;
@@ -102,6 +106,7 @@ private:
     int _level = 0;
     mutable State::Player _playerRoot;
     mutable bool _playerRootIsStale = true;
+    mutable bool _playerRootFailureReported = false;
 };
 
 }  // namespace Moravel::Models

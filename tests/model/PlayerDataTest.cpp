@@ -61,12 +61,19 @@ TEST_F(PlayerDocument, ChangesALeafOrTheWholeDocument) {
     EXPECT_EQ(player.Player().Name, "Anne");
 }
 
-TEST_F(PlayerDocument, ReportsADocumentThatDoesNotFitTheView) {
-    std::string error;
-    const auto errors = player.OnError.Subscribe([&](const std::string& text) { error = text; });
+TEST_F(PlayerDocument, ReportsADocumentThatDoesNotFitTheViewOnceAndNeverTrustsTheEmptyView) {
+    std::vector<std::string> errors;
+    const auto reports = player.OnError.Subscribe([&](const std::string& text) { errors.push_back(text); });
+    EXPECT_TRUE(player.PlayerFits());
     Set("money", "[]");
     EXPECT_TRUE(player.Player().Ships.empty());
-    EXPECT_EQ(error, "money: expected an object");
+    EXPECT_FALSE(player.PlayerFits());
+    EXPECT_EQ(errors, std::vector<std::string>{"money: expected an object"});
+
+    Set("money", "{'gold':4}");
+    EXPECT_TRUE(player.PlayerFits());
+    EXPECT_EQ(player.Player().Money.Gold, 4);
+    EXPECT_FALSE(player.Player().Ships.empty());
 }
 
 TEST(StaticDataStore, OrdersAndFiltersWhatItReads) {

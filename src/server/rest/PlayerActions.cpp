@@ -99,6 +99,8 @@ TransactionResult PlayerActions::PayBattleResults(Account& account, const Action
 
 void PlayerActions::StoreBattleResult(Account& account, ::Contracts::BattleResult result) {
     PlayerData& player = account.player;
+    // An empty view would have the unpaid results written over with this one alone.
+    if (!player.PlayerFits()) throw Refusal(Refusal::Conflict, "The player's document cannot be read");
     const State::Player& state = player.Player();
     const auto& score = result.Statistics;
     const bool sound = score.Damage >= 0 && score.Damage <= MaxDamage && score.Kills >= 0 && score.Kills <= MaxKills &&
