@@ -88,6 +88,20 @@ TEST(RoomStates, APlayerWhoLeavesAsTheLastShipOfTheSideSinksEndsTheBattle) {
     EXPECT_THAT(battle.results[1], SizeIs(1));
 }
 
+TEST(RoomStates, AShipLeftOnTheMapStopsNeitherTheFinishNorTheTimers) {
+    TestBattle battle(MakeSettings(2));
+    battle.Reach(GameState::Playing, 1);
+    battle.rules.World().Map.AddPlayer(77, {});
+    battle.Pass(700);
+    ASSERT_EQ(battle.State(), GameState::Finishing);
+    EXPECT_THAT(battle.log, Contains("1 ships are left on the map after the battle"));
+    EXPECT_THAT(battle.Sent<FinishEvent>(), SizeIs(1));
+
+    battle.events.clear();
+    battle.Pass(700);
+    EXPECT_THAT(battle.events, IsEmpty()) << "no wind after the battle";
+}
+
 TEST(RoomStates, ATieIsALossForAll) {
     TestBattle battle(MakeSettings(4));
     battle.Reach(GameState::Finishing, 2);

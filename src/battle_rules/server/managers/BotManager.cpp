@@ -58,7 +58,10 @@ std::shared_ptr<ShipEntity> BotManager::GetRespawnShip(const BotEntity& bot) {
 void BotManager::Clear() {
     for (const Bot& bot : _bots) _world.RemovePlayer(bot.id);
     _bots.clear();
-    if (_world.Map.PlayerCount() > 0) throw std::logic_error("Ships are left on the map after the battle");
+    // Said, not thrown: the room still has to stop its wind and respawn timers after this.
+    if (_world.Map.PlayerCount() > 0) {
+        _logger.LogFatal(fmt::format("{} ships are left on the map after the battle", _world.Map.PlayerCount()));
+    }
 }
 
 void BotManager::ForEach(const std::function<void(int, BotEntity&)>& action) const {

@@ -22,7 +22,7 @@ public:
     /// Multiplies the ship's values, so call it once for each ship.
     void PrepareShip(BotEntity& bot, bool isEnemy);
     std::shared_ptr<ShipEntity> GetRespawnShip(const BotEntity& bot);
-    /// Call when the humans have left: throws if anyone is still on the map afterwards.
+    /// Call when the humans have left: logs it if anyone is still on the map afterwards.
     void Clear();
 
     /// In the order of creation.
