@@ -2,12 +2,14 @@
 
 #include "core/App.h"
 #include "model/CommonData.h"
+#include "model/builders/BattleSettingsBuilder.h"
 
 namespace Quorvane {
 namespace {
 
 int RammingDamage(HullPartType struckPart, float speed, ShipCategory otherCategory, int otherRank) {
-    const int factor = CollisionResponseExtension::GetDamage(App::CommonData().CollisionResponse.value(), struckPart);
+    // Without settings in the static data, the same factors as the battle's rules, so that both reckon alike.
+    const int factor = Models::RammingFactors(App::CommonData()).At(struckPart);
     return Math::TruncateToInt(std::trunc(double{speed}) * factor * (static_cast<int>(otherCategory) + 1) * otherRank);
 }
 

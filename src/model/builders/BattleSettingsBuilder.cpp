@@ -19,11 +19,16 @@ Rule RuleOrEmpty(const std::vector<Rule>& rules, int id) {
 }
 
 ::Contracts::CollisionDto MakeCollision(const CommonData& common) {
-    if (const auto& table = common.CollisionResponse) return {table->Id, table->Broadside};
-    return {Guid::New(), {.Left = 25, .Right = 25, .Front = 8, .Back = 15}};
+    const auto& table = common.CollisionResponse;
+    return {table ? table->Id : Guid::New(), RammingFactors(common)};
 }
 
 }  // namespace
+
+::Contracts::Broadside RammingFactors(const CommonData& common) {
+    if (const auto& table = common.CollisionResponse) return table->Broadside;
+    return {.Left = 25, .Right = 25, .Front = 8, .Back = 15};
+}
 
 ::Contracts::BattleSettingsResponse MakeBattleSettings(const CommonData& common,
                                                        const ::Contracts::BattleSettingsRequest& request,

@@ -13,6 +13,9 @@ namespace Moravel::Models {
                                                        const ::Contracts::BattleSettingsRequest& request,
                                                        Random& random);
 
+/// The ramming factor of each side of a hull: the static data's, or those that every battle takes when it has none.
+::Contracts::Broadside RammingFactors(const CommonData& common);
+
 /// How the bots are tuned for a player who has fought that many battles.
 ::Contracts::BattleBotSettings MakeBotSettings(const CommonData& common, int battleNumber);
 
