@@ -81,6 +81,9 @@ void BattleFinalizer::ExitEarly(QuitReason reason) {
         AnalyticsData::BattleEnd(_match, reason);
         AnalyticsData::ShipSpawn(_match, App::PlayersHolder().SelfShip());
     });
+    // Her last ship is down, so the result screens that would have collected the reward are not coming: the backend
+    // gets it now. (With no result yet, leaving the room applies it.)
+    if (_match.Result() != BattleResult::Unknown) Guarded("Applying a battle's reward", [&] { _match.ApplyReward(); });
     ExitFromBattle();
 }
 

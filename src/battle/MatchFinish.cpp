@@ -50,10 +50,14 @@ void Match::Dispatcher_OnFinishDelayed(int playerId, bool won) {
     Log::Info("<b>Dispatcher_OnFinishDelayed</b>");
     if (_alreadyFinished) {
         const UIState state = App::UI().State();
+        const bool onResults =
+            state == UIState::TableReward || state == UIState::AdditionalReward || state == UIState::Reward;
+        // Her battle is over now whatever screen she is on, so a lost room can no longer take her out of it early.
+        if (onResults || state == UIState::Death || state == UIState::Spectator) _inGame = false;
         if (state == UIState::Death) return MatchHud::OnBattleFinished();
         if (state == UIState::Spectator) return DefeatBehaviour(false).Handle();
         // The player is already on the way through the results, which must not begin a second time.
-        if (state == UIState::TableReward || state == UIState::AdditionalReward || state == UIState::Reward) return;
+        if (onResults) return;
     }
 
     CopyOwnScore();

@@ -9,10 +9,12 @@
 #include "battle/client/EventDispatcher.h"
 #include "battle/offline/OfflineBattle.h"
 #include "core/boot/Boot.h"
+#include "core/localization/Localization.h"
 #include "tutorial/TutorialConfig.h"
 #include "tutorial/TutorialHandler.h"
 #include "ui/battle_hud/BattleInputCommon.h"
 #include "ui/framework/UIRoot.h"
+#include "ui/framework/windows/UIDialogWindow.h"
 
 namespace Quorvane {
 namespace {
@@ -25,6 +27,14 @@ constexpr int TutorialMode = static_cast<int>(BattleModes::Tutorial);
 /// False once the player has given the wait up.
 bool IsAwaitingRoom() {
     return App::Net().Client().State() == Rooms::ConnectionState::ConnectedToMaster;
+}
+
+/// Back to the port, with the connection error, for a battle that cannot begin.
+void GiveUpBattle(std::string_view reason) {
+    Log::Error("The battle cannot begin: {}", reason);
+    App::UI().ShowMainMenu();
+    App::Net().Disconnect();
+    App::UI().DialogWindow->ShowMessage(Loc("battle_settings_failed"));
 }
 
 bool IsFirstTutorialBattle() {
@@ -58,7 +68,11 @@ void Match::JoinRandom(int roomNumber) {
     _waits.CancelCallbacks();
     const auto onTokens = [this](const std::string& battleToken, const std::string& profileToken) {
         if (!IsAwaitingRoom()) return;
-        BuildBattle(battleToken);
+        try {
+            BuildBattle(battleToken);
+        } catch (const std::exception& error) {
+            return GiveUpBattle(fmt::format("no battle settings: {}", error.what()));
+        }
         App::Net().Client().SetPlayerProperties(P2PNet::CreatePlayerProps(profileToken));
         ChooseRoom();
     };
@@ -74,6 +88,7 @@ void Match::JoinRandom(int roomNumber) {
 void Match::BuildBattle(const std::string& battleToken) {
     _offlineBattle.reset();
     _battle.reset();
+    _response.reset();
     _currentRoom = std::make_unique<RoomActions>(GetNewRoomProps());
     // Whatever the room, the rules take the first map's spawn slots and the first mode.
     _response = std::make_unique<Contracts::BattleSettingsResponse>(
@@ -159,6 +174,7 @@ void Match::OnRoomSpawn() {
 
 void Match::StartOfflineBattle() {
     Log::Info("<color=cyan>Start offline battle</color>");
+    if (!_response) return GiveUpBattle("the offline battle has no settings");
     PropertyTable properties = GetNewRoomProps();
     // The result that the rules upload must name the mode by which the reward screen reckons.
     properties.Set("mode", _overridedSelectedMode);

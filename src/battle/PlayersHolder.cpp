@@ -82,6 +82,7 @@ void PlayersHolder::OnPlayerSpawned(Player& player) {
         Assign(player, pending->second);
         if (App::Net().IsMaster()) player.SpawnShip();
     }
+    BindWaitingShip(player);
     if (!App::Match().IsGathering() && player.IsBot() && _player) {
         FileIntoSide(player);
         SortSides();
@@ -107,6 +108,7 @@ void PlayersHolder::SpawnPlayer(int playerId, std::shared_ptr<Moravel::Plugin::P
     Assign(*player, spawn);
     Log::Info("OnSpawnPlayer Has Player team {} spawn {} player {} name {}", player->Team(), spawnIndex, playerId,
               player->Name());
+    BindWaitingShip(*player);
 }
 
 void PlayersHolder::Assign(Player& player, const PlayerSpawnData& spawn) {
@@ -158,10 +160,20 @@ void PlayersHolder::AddShip(Ship& ship) {
 
     Player* player = GetPlayerByID(ship.PlayerId());
     if (!player || !player->PlayerEntity()) {
+        // She is bound when both have come (BindWaitingShip).
         return Log::Error("Player Not Found For Spawned Ship with PlayerId \"{}\"", ship.PlayerId());
     }
-    if (_player == player) _ship = ship;
-    player->Init(ship);
+    Bind(*player, ship);
+}
+
+void PlayersHolder::BindWaitingShip(Player& player) {
+    Ship* ship = GetShipByID(player.Id());
+    if (ship && ship != player.Ship() && ship->NotDead() && player.PlayerEntity()) Bind(player, *ship);
+}
+
+void PlayersHolder::Bind(Player& player, Ship& ship) {
+    if (_player == &player) _ship = ship;
+    player.Init(ship);
     ShipAdded.Raise(ship);
 }
 

@@ -78,6 +78,9 @@ private:
     void SortSides();
     void OnShipSpawned(Ship& ship);
     void AddShip(Ship& ship);
+    /// Binds the participant's ship that came before the participant or the entity, once both are here.
+    void BindWaitingShip(Player& player);
+    void Bind(Player& player, Ship& ship);
     void RemoveShip(Ship& ship);
     bool CheckBotIsSpawn() const;
     void TryCreateBotPlayer(const std::vector<std::uint8_t>& botIds);

@@ -141,7 +141,10 @@ void BattleEnd(const Match& match, QuitReason quitReason) {
 
 void ShipSpawn(const Match& match, const Ship* ship) {
     if (!ship || !ship->HasDummy()) return Log::Info("Analytics: ShipSpawn: ship == null!");
-    const Models::StateShip& state = App::Backend().GetPlayerShip(ship->Dummy().Id);
+    // A ship may have joined the battle by a way that the document does not show, or left it since.
+    const Models::StateShip* held = App::Backend().Player().FindShip(ship->Dummy().Id);
+    if (!held) return Log::Warning("Analytics: ShipSpawn: the player holds no ship {}", ship->Dummy().Id);
+    const Models::StateShip& state = *held;
     Report("ship_spawn",
            {{"battle_id", match.RoomName()},
             {"ship_name", ship->ShipName()},

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "backend/ApiController.h"
+#include "backend/Backend.h"
+#include "battle/Match.h"
+#include "battle/P2PNet.h"
+#include "battle/Player.h"
+#include "battle/PlayersHolder.h"
+#include "battle/offline/OfflineBattle.h"
+#include "battle_rules/server/entities/PlayerEntity.h"
+#include "core/localization/Localization.h"
+#include "model/CommonData.h"
+#include "model/builders/ShipDummy.h"
+#include "services/analytics/BattleAnalytics.h"
+#include "ships/Ship.h"
+#include "ships/bots/Bot.h"
+#include "support/Duel.h"
+#include "support/WholeGame.h"
+#include "ui/framework/UIRoot.h"
+#include "ui/framework/windows/UIDialogWindow.h"
+
+using namespace Quorvane;
+
+namespace {
+
+using UIState = UIRoot::UIState;
+
+/// A new player's offline battle against bots, cleared for a duel: she lies still with one enemy abeam.
+class OfflineBattleEnd : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(game.LaunchToPort());
+        App::GoToBattle(0, 1);
+        ASSERT_TRUE(
+            game.PlayUntil([] { return App::Match().Started() && App::PlayersHolder().AllShips().size() > 2; }, 120));
+        game.Play(4);
+        const Duellists duel = ClearForDuel(200);
+        own = duel.own;
+        enemy = duel.enemy;
+        ASSERT_TRUE(own && enemy);
+        game.Play(1);
+    }
+
+    /// The enemy fires from where he lies until her last ship is down and the death screen is up.
+    [[nodiscard]] bool SinkHer() {
+        enemy->Player()->SetState(BotState::StoppedShooting);
+        return game.PlayUntil([&] { return own->Dead(); }, 500) &&
+               game.PlayUntil([] { return App::UI().State() == UIState::Death; }, 20);
+    }
+
+    /// The unpaid results that the backend holds.
+    std::size_t UnpaidOnTheBackend() {
+        std::optional<Models::JsonValue> document;
+        App::Backend().Api().GetPlayer([&](const Models::JsonValue& answer) { document = answer; });
+        EXPECT_TRUE(game.PlayUntil([&] { return document.has_value(); }));
+        return document ? document->Find("battleResults").Size() : 0;
+    }
+
+    WholeGame game;
+    Ref<Ship> own, enemy;
+};
+
+// Her last ship is down, so the result screens will never collect her reward if the room is lost: the way out pays it.
+TEST_F(OfflineBattleEnd, ALostRoomAfterHerLastShipStillPaysHerResult) {
+    ASSERT_TRUE(SinkHer());
+    ASSERT_EQ(UnpaidOnTheBackend(), 1u) << "the referee has stored her result";
+
+    App::Net().ConnectionFail.Raise(Rooms::DisconnectCause::Timeout);
+    ASSERT_TRUE(game.PlayUntil([] { return App::UI().State() == UIState::Main; }, 60));
+    EXPECT_EQ(UnpaidOnTheBackend(), 0u);
+}
+
+// Once the verdict has come, a lost room takes her nowhere: she goes on through her results.
+TEST_F(OfflineBattleEnd, ALostRoomAfterTheVerdictLeavesHerOnHerScreen) {
+    ASSERT_TRUE(SinkHer());
+    ASSERT_TRUE(game.PlayUntil(
+        [] { return App::Match().OfflineBattle()->State() == Moravel::Plugin::GameState::Finishing; }, 700));
+    game.Play(3);
+    EXPECT_FALSE(App::Match().InGame());
+
+    App::Net().ConnectionFail.Raise(Rooms::DisconnectCause::Timeout);
+    game.Play(5);
+    EXPECT_EQ(App::UI().State(), UIState::Death);
+}
+
+// A ship of the battle that the player's document does not hold (leased out since, say) is left out of the analytics.
+TEST_F(OfflineBattleEnd, ShipAnalyticsLeaveOutAShipThatThePlayerDoesNotHold) {
+    Models::PlayerData& player = App::PlayerData();
+    const Models::JsonValue ships(player.Find("ships"));
+    ASSERT_TRUE(player.Update("ships", Models::JsonValue::Parse("{}")).Success);
+    EXPECT_NO_THROW(AnalyticsData::ShipSpawn(App::Match(), own.Get()));
+    player.Update("ships", ships);
+}
+
+// Settings that cannot be made for a battle (static data without its maps, say) take the player back to the port with
+// the reason, instead of leaving him waiting for a battle that never begins.
+TEST(BattleStart, WithoutSettingsReturnsToThePortAndSaysWhy) {
+    WholeGame game;
+    ASSERT_TRUE(game.LaunchToPort());
+    WholeGame::ClosePopups();
+    App::CommonData().Maps.clear();
+    const int exceptions = Log::ExceptionCount();
+
+    App::GoToBattle(0, 1);
+    EXPECT_TRUE(game.PlayUntil([] { return App::UI().DialogWindow->Showed(); }, 30));
+    EXPECT_EQ(App::UI().State(), UIState::Main);
+    EXPECT_EQ(App::UI().DialogWindow->descriptionTextMessage->GetText(), Loc("battle_settings_failed"));
+    EXPECT_FALSE(App::Net().Client().InRoom());
+    EXPECT_EQ(Log::ExceptionCount(), exceptions);
+}
+
+// A participant's ship may come before the participant and her entity: she is bound when the last of them arrives.
+TEST_F(OfflineBattleEnd, AShipThatCameFirstIsBoundWhenHerEntityArrives) {
+    PlayersHolder& players = App::PlayersHolder();
+    constexpr int Late = 42;
+    const Player& model = *enemy->Player();
+    auto entity = std::make_shared<Moravel::Plugin::BotEntity>(
+        std::make_shared<Contracts::ShipEntity>(*model.PlayerEntity()->Ship));
+    entity->Team = model.PlayerEntity()->Team;
+
+    int added = 0;
+    const Subscription adding = players.ShipAdded.Subscribe([&](Ship& ship) { added += ship.PlayerId() == Late; });
+    App::Net().Client().Instantiate("Ship", {0, 0, -600}, {}, {Late});
+    App::Net().Client().Instantiate("Player", {}, {}, {std::string("Late"), Late});
+    game.Play(0.2);
+    Player* late = players.GetPlayerByID(Late);
+    ASSERT_TRUE(late && players.GetShipByID(Late));
+    EXPECT_EQ(late->Ship(), nullptr);
+
+    players.SpawnPlayer(Late, entity, 0, {0, -600});
+    EXPECT_EQ(late->Ship(), players.GetShipByID(Late));
+    EXPECT_EQ(added, 1);
+}
+
+}  // namespace
