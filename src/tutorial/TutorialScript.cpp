@@ -135,12 +135,14 @@ TutorialSegment SecondBattle() {
     using enum ArrowMotion;
     return {.description = "second_battle",
             .steps = {
-                Authored(step_16, step_17, State::Main).WithNext().Saves(),
-                Authored(step_17, step_17_1_QRemind, State::Main)
+                // Saving here resumes at step_17, after the graphics question, so that it is asked once. It is
+                // asked in the port: over the wait for a room it would hide a countdown that goes on behind it.
+                Authored(step_16, step_17_1_QRemind, State::Main).WithNext().Saves(),
+                Authored(step_17_1_QRemind, step_17, State::Main).InDuel().Silent().FreeInput().Skippable(),
+                Authored(step_17, step_18, State::Main)
                     .InDuel()
                     .Point(UIEnums::UIMainHeader_StartBattle, PointLeftUp, BesideBattle)
                     .Skippable(),
-                Authored(step_17_1_QRemind, step_18, State::WaitTutor).InDuel().Silent().FreeInput().Skippable(),
                 Authored(step_18, step_19, State::Battle).InDuel().Silent().FreeInput().Skippable().Saves(),
             }};
 }
