@@ -2,12 +2,13 @@
 #include <thread>
 
 #include "apps/game/GameProcess.h"
+#include "apps/game/StopSignals.h"
 #include "platform/audio/AudioEngine.h"
 
 namespace Quorvane {
 namespace {
 
-void Play(const GameOptions& options) {
+void Play(const GameOptions& options, const StopSignals& signals) {
     const SystemClock clock;
     GameProcess game(options, clock);
     Engine& engine = game.GetEngine();
@@ -19,6 +20,8 @@ void Play(const GameOptions& options) {
     using Stopwatch = std::chrono::steady_clock;
     constexpr std::chrono::milliseconds ShortestFrame(4);
     for (auto last = Stopwatch::now(); !engine.HasQuit();) {
+        // Asked again each frame: a quit is put off while a scene loads.
+        if (signals.Requested()) engine.RequestQuit();
         std::this_thread::sleep_until(last + ShortestFrame);
         const auto now = Stopwatch::now();
         engine.RunFrame(std::chrono::duration<double>(now - std::exchange(last, now)).count(), true);
@@ -37,7 +40,8 @@ int main(int argc, char** argv) {
     // The terminal gets what went wrong; the whole log is in the data folder.
     Log::SetTerminalLevel(Log::Level::Exception);
     try {
-        Quorvane::Play(options);
+        const Quorvane::StopSignals signals;
+        Quorvane::Play(options, signals);
         return 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "quorvane: {}\n", error.what());

@@ -97,6 +97,7 @@ Routine Bootstrapper::RequestPermission() {
 
 void Bootstrapper::CheckTerms() {
     if (Settings::Inst().TermsOfUseAccepted.Str() == Accepted) return ContinueLoading();
+    Log::Info("Waiting for the terms of use to be accepted");
     requestGDPR->TermsAccepted.Add(this, &Bootstrapper::OnTermsAccepted);
     requestGDPR->GetNode().SetActive(true);
 }

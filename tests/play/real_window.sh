@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# The game in a real X window, played as a new player would with keys and clicks that come through the X server:
+# the terms, the first steps of the tutorial up to its steering by keys alone, Esc twice, then SIGTERM. The game must
+# end by itself within moments, and the next start must find the same player, with the terms already accepted.
+# It learns where it is from the game's log, as someone watching the game's terminal would.
+set -euo pipefail
+bin=$1
+cd "$(dirname "$0")"
+source parts/hosted.bash
+hosted_script real_window xvfb game again
+for tool in Xvfb xdotool; do command -v $tool >/dev/null || fail "$tool is missing: ./check installs it"; done
+
+Size=(1280 720)
+log=$work/data/game.log
+
+# wait_for WHAT SECONDS CONDITION...: polls the condition, failing after that many seconds.
+wait_for() {
+    local what=$1 end=$((SECONDS + $2))
+    shift 2
+    until "$@"; do
+        ((SECONDS < end)) || fail "no $what in time"
+        sleep 0.2
+    done
+}
+logged() { grep -qF -- "$1" "$log" 2>/dev/null; }
+started() { logged "TutorialHandler: starting $1"; }
+running() { kill -0 "$game" 2>/dev/null || fail "the game has ended"; }
+
+# A display of its own: the server picks a free number and writes it to the descriptor it is given.
+Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.out" 2>"$work/xvfb.err" &
+pids+=($!)
+wait_for "display" 30 grep -q . "$work/display"
+export DISPLAY=:$(<"$work/display")
+
+# Where the terms' Accept button is at this size, as the game lays it out.
+probe=$(printf 'step 2\nui\n' | "$bin/quorvane-drive" --data-dir "$work/probe" --size "${Size[0]}x${Size[1]}" 2>/dev/null)
+read -r x y width height < <(sed -n 's/.*"rect":\[\([0-9]*\),\([0-9]*\),\([0-9]*\),\([0-9]*\)\],"text":"Accept".*/\1 \2 \3 \4/p' <<<"$probe")
+[[ -n ${height:-} ]] || fail "the terms have no Accept button"
+accept=($((x + width / 2)) $((Size[1] - y - height / 2)))
+
+start_game() {
+    "$bin/quorvane" --data-dir "$work/data" --size "${Size[0]}x${Size[1]}" >"$work/$1.out" 2>"$work/$1.err" &
+    game=$!
+    pids+=($game)
+    window=
+    wait_for "window" 120 find_window
+}
+find_window() {
+    running
+    window=$(xdotool search --pid "$game" --name '^Quorvane$' 2>/dev/null | head -1)
+    [[ -n $window ]]
+}
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+drag() {
+    xdotool mousemove --window "$window" "$1" "$2" mousedown 1 mousemove --window "$window" $((($1 + $3) / 2)) "$2" \
+        mousemove --window "$window" "$3" "$2" mouseup 1
+}
+key() { xdotool key --window "$window" "$1"; }
+# Repeats an action until the log shows that it took.
+until_logged() {
+    local what=$1 text=$2 end=$((SECONDS + $3))
+    shift 3
+    until logged "$text"; do
+        ((SECONDS < end)) || fail "$what did not work"
+        running
+        "$@"
+        sleep 0.3
+    done
+}
+# stop_game: SIGTERM, and the game must end cleanly, by itself.
+stop_game() {
+    local begun=$SECONDS status=0
+    kill -TERM "$game"
+    while kill -0 "$game" 2>/dev/null; do
+        ((SECONDS < begun + 30)) || fail "the game did not end after SIGTERM"
+        sleep 0.1
+    done
+    wait "$game" || status=$?
+    stopped_in=$((SECONDS - begun))
+    ((status == 0)) || fail "the game ended with status $status after SIGTERM"
+    logged "Stopping at signal 15" || fail "the game did not say that it stops"
+}
+
+start_game game
+wait_for "terms" 120 logged "Waiting for the terms of use to be accepted"
+until_logged "accepting the terms" "gdpr_accept" 60 click "${accept[@]}"
+player=$(sed -n 's/.*PlayerData.Player = \([0-9a-f]*\).*/\1/p' "$log" | head -1)
+
+# The tutorial's first battle: the welcome, a look to each side, sails up, a run through the gate, a look round.
+wait_for "tutorial's welcome" 180 logged "Starting step step_1_1"
+until_logged "the welcome" "starting step_2" 30 click 640 400
+until_logged "looking left" "starting step_3" 60 drag 640 300 560 300
+until_logged "looking right" "starting step_4" 60 drag 640 300 720 300
+until_logged "raising the sails" "starting step_5" 30 key w
+wait_for "run through the first gate" 90 started step_6
+until_logged "looking for the next buoy" "starting step_7" 60 drag 640 300 720 300
+until_logged "raising the sails again" "starting step_8" 30 key w
+
+# Steering by keys alone: the rudder over to starboard while D is held, amidships again when it is let go. Held for
+# between 1.5 and 3 s the ship finds the gate; a rudder that stayed over would sail her in circles past it.
+xdotool keydown --window "$window" d
+sleep 2.2
+xdotool keyup --window "$window" d
+wait_for "steering into the gate" 60 started step_9
+
+# Esc twice: the first opens what it opens in a battle, the second closes it again, and the game goes on.
+key Escape
+key Escape
+wait_for "frames after Esc" 10 running
+cp "$log" "$work/first.log"
+stop_game
+echo "real_window: stopped in ${stopped_in} s after SIGTERM"
+
+# The next start finds the same player and does not ask for the terms again.
+: >"$log"
+start_game again
+wait_for "the player" 120 logged "PlayerData.Player ="
+grep -qF "PlayerData.Player = $player" "$log" || fail "the player $player was not kept"
+! logged "Waiting for the terms" || fail "the terms were asked again"
+wait_for "the tutorial" 120 logged "App FinishInit: Starting tutorial"
+stop_game
