@@ -4,6 +4,7 @@
 #include "apps/game/GameProcess.h"
 #include "apps/game/StopSignals.h"
 #include "platform/audio/AudioEngine.h"
+#include "platform/render/FailureWindow.h"
 
 namespace Quorvane {
 namespace {
@@ -45,6 +46,8 @@ int main(int argc, char** argv) {
         return 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "quorvane: {}\n", error.what());
+        // Started from a desktop launcher, the player sees no terminal.
+        Platform::ShowFailure("Quorvane", error.what());
         return 1;
     }
 }

@@ -8,7 +8,7 @@ bin=$1
 cd "$(dirname "$0")"
 source parts/hosted.bash
 hosted_script real_window xvfb game again
-for tool in Xvfb xdotool; do command -v $tool >/dev/null || fail "$tool is missing: ./check installs it"; done
+for tool in Xvfb xdotool xwininfo; do command -v $tool >/dev/null || fail "$tool is missing: ./check installs it"; done
 
 Size=(1280 720)
 log=$work/data/game.log
@@ -50,6 +50,11 @@ find_window() {
     window=$(xdotool search --pid "$game" --name '^Quorvane$' 2>/dev/null | head -1)
     [[ -n $window ]]
 }
+# The failure window has neither class nor pid, which the game's window has.
+find_refusal() {
+    read -r -a box < <(xwininfo -root -children | sed -n 's/.*"Quorvane": ()  *\([0-9]*\)x\([0-9]*\)+\([0-9]*\)+\([0-9]*\).*/\1 \2 \3 \4/p')
+    ((${#box[@]} == 4))
+}
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 drag() {
     xdotool mousemove --window "$window" "$1" "$2" mousedown 1 mousemove --window "$window" $((($1 + $3) / 2)) "$2" \
@@ -63,6 +68,16 @@ until_logged() {
     until logged "$text"; do
         ((SECONDS < end)) || fail "$what did not work"
         running
+        "$@"
+        sleep 0.3
+    done
+}
+# until_gone WHAT PID SECONDS COMMAND...: repeats the command until that process has ended.
+until_gone() {
+    local what=$1 pid=$2 end=$(($SECONDS + $3))
+    shift 3
+    while kill -0 "$pid" 2>/dev/null; do
+        ((SECONDS < end)) || fail "$what did not work"
         "$@"
         sleep 0.3
     done
@@ -83,6 +98,19 @@ stop_game() {
 
 start_game game
 wait_for "terms" 120 logged "Waiting for the terms of use to be accepted"
+
+# A second copy on the same data folder is turned away, in a window of its own as well as in the terminal, and the
+# first goes on. The OK button sits under the message, in the middle.
+"$bin/quorvane" --data-dir "$work/data" --size "${Size[0]}x${Size[1]}" >"$work/second.out" 2>"$work/second.err" &
+second=$!
+pids+=($second)
+wait_for "second copy's refusal" 120 grep -q "Another game or server is using" "$work/second.err"
+wait_for "window with the refusal" 30 find_refusal
+until_gone "the refusal's OK" "$second" 30 xdotool mousemove $((box[2] + box[0] / 2)) $((box[3] + box[1] * 7 / 10)) click 1
+status=0
+wait $second || status=$?
+((status == 1)) || fail "the second copy ended with status $status"
+running
 until_logged "accepting the terms" "gdpr_accept" 60 click "${accept[@]}"
 player=$(sed -n 's/.*PlayerData.Player = \([0-9a-f]*\).*/\1/p' "$log" | head -1)
 
