@@ -7,7 +7,7 @@ find_package(spdlog REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(GTest REQUIRED)
 
-pkg_check_modules(Media REQUIRED IMPORTED_TARGET sdl2 SDL2_image glesv2 freetype2 fontconfig openal)
+pkg_check_modules(Media REQUIRED IMPORTED_TARGET sdl2 SDL2_image glesv2 freetype2 fontconfig openal x11)
 pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(ENet REQUIRED IMPORTED_TARGET libenet)

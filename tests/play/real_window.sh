@@ -38,8 +38,9 @@ read -r x y width height < <(sed -n 's/.*"rect":\[\([0-9]*\),\([0-9]*\),\([0-9]*
 [[ -n ${height:-} ]] || fail "the terms have no Accept button"
 accept=($((x + width / 2)) $((Size[1] - y - height / 2)))
 
+# start_game NAME [OPTION...]
 start_game() {
-    "$bin/quorvane" --data-dir "$work/data" --size "${Size[0]}x${Size[1]}" >"$work/$1.out" 2>"$work/$1.err" &
+    "$bin/quorvane" --data-dir "$work/data" --size "${Size[0]}x${Size[1]}" "${@:2}" >"$work/$1.out" 2>"$work/$1.err" &
     game=$!
     pids+=($game)
     window=
@@ -139,9 +140,12 @@ cp "$log" "$work/first.log"
 stop_game
 echo "real_window: stopped in ${stopped_in} s after SIGTERM"
 
-# The next start finds the same player and does not ask for the terms again.
+# The next start finds the same player and does not ask for the terms again. It asks for the whole screen, which
+# no window manager is there to grant: the game is laid out for the window as it is.
 : >"$log"
-start_game again
+start_game again --fullscreen
+wait_for "the window's size" 60 logged "The window is "
+grep -qF "The window is ${Size[0]}x${Size[1]}" "$log" || fail "laid out for $(grep -o 'The window is .*' "$log")"
 wait_for "the player" 120 logged "PlayerData.Player ="
 grep -qF "PlayerData.Player = $player" "$log" || fail "the player $player was not kept"
 ! logged "Waiting for the terms" || fail "the terms were asked again"

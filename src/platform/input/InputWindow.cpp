@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include "platform/input/Input.h"
+#include "platform/render/WindowSize.h"
 #include "platform/scene/Engine.h"
 
 namespace Platform {
@@ -11,17 +12,21 @@ static_assert(static_cast<int>(Key::Space) == SDL_SCANCODE_SPACE && static_cast<
 
 /// From fractions of the window, counted from its top left corner, to pixels from the bottom left.
 Vec2 FractionToPixels(Uint32 windowId, Vec2 fraction) {
-    int width = 0;
-    int height = 0;
-    if (SDL_Window* window = SDL_GetWindowFromID(windowId)) SDL_GetWindowSizeInPixels(window, &width, &height);
-    return Vec2(fraction.x, 1 - fraction.y) * Vec2(width, height);
+    return Vec2(fraction.x, 1 - fraction.y) * Vec2(WindowPixels(SDL_GetWindowFromID(windowId)));
 }
 
 /// The mouse is reported in window units, which are larger than pixels on a dense display.
 Vec2 MouseToPixels(Uint32 windowId, int x, int y) {
+    SDL_Window* window = SDL_GetWindowFromID(windowId);
     int width = 1;
     int height = 1;
-    if (SDL_Window* window = SDL_GetWindowFromID(windowId)) SDL_GetWindowSize(window, &width, &height);
+    if (window) SDL_GetWindowSize(window, &width, &height);
+    // Where SDL takes a refused full screen for granted, its units are the pixels of the window as it is.
+    const glm::ivec2 pixels = WindowPixels(window);
+    int pixelWidth = 0;
+    int pixelHeight = 0;
+    if (window) SDL_GetWindowSizeInPixels(window, &pixelWidth, &pixelHeight);
+    if (pixels != glm::ivec2(pixelWidth, pixelHeight)) return Vec2(x, pixels.y - y);
     return FractionToPixels(windowId, Vec2(x, y) / Vec2(width, height));
 }
 

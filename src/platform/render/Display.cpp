@@ -12,8 +12,10 @@
 
 #include <thread>
 
+#include "base/Log.h"
 #include "platform/render/GpuObject.h"
 #include "platform/render/SceneRenderer.h"
+#include "platform/render/WindowSize.h"
 #include "platform/scene/Engine.h"
 
 namespace Platform {
@@ -95,10 +97,23 @@ public:
 
     SDL_Window* Handle() const { return _handle.get(); }
 
+    /// Asked once a frame, as asking the window may take a trip to the display server.
+    glm::ivec2 Size(int64_t frame) {
+        if (frame != _sizeFrame || _size == glm::ivec2{}) {
+            const glm::ivec2 size = WindowPixels(Handle());
+            if (size != _size) Log::Info("The window is {}x{}", size.x, size.y);
+            _size = size;
+            _sizeFrame = frame;
+        }
+        return _size;
+    }
+
 private:
     Video _video;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> _handle{nullptr, SDL_DestroyWindow};
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> _context{nullptr, SDL_GL_DeleteContext};
+    glm::ivec2 _size{};
+    int64_t _sizeFrame = 0;
 };
 
 Display::Display(Engine& engine, DisplayOptions options) : System(engine), _options(std::move(options)) {}
@@ -116,7 +131,7 @@ void Display::Open() {
 
 glm::ivec2 Display::Size() const {
     glm::ivec2 size(_options.width, _options.height);
-    if (_window) SDL_GL_GetDrawableSize(_window->Handle(), &size.x, &size.y);
+    if (_window) size = _window->Size(GetEngine().Time().frame);
     return glm::max(size, 1);
 }
 
