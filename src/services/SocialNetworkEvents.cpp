@@ -1,5 +1,6 @@
 #include "services/SocialNetworkEvents.h"
 
+#include "platform/device/Device.h"
 #include "services/analytics/Journals.h"
 
 namespace Quorvane {
@@ -17,6 +18,11 @@ void SocialNetworkEvents::TutorialCompleted() {
 
 void SocialNetworkEvents::BattleFinished(int battles) {
     LogAppEvent("achieved_level", {{"level", battles}});
+}
+
+void SocialNetworkEvents::OnCreate() {
+    OnApplicationPause(false);
+    Host().Get<Device>().ActiveChanged.Add(*this, [this](bool active) { OnApplicationPause(!active); });
 }
 
 void SocialNetworkEvents::OnApplicationPause(bool paused) {

@@ -10,11 +10,11 @@ public:
     static void TutorialCompleted();
     static void BattleFinished(int battles);
 
-    /// For a platform that suspends the game: each return counts as an activation.
+    /// The start, and each return of the window from being minimized or out of focus, counts as an activation.
     void OnApplicationPause(bool paused);
 
 private:
-    void OnCreate() override { OnApplicationPause(false); }
+    void OnCreate() override;
 };
 
 }  // namespace Quorvane

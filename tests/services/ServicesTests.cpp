@@ -92,6 +92,35 @@ TEST_F(OutwardServices, OnlyTheLatestRequestHearsHowAVideoEnded) {
     EXPECT_EQ(heard, "second Finished Skipped Failed ");
 }
 
+TEST_F(OutwardServices, TheWindowsReturnIsAnActivationAndNoVideoStartsWhileItIsAway) {
+    const auto activations = [&] {
+        App::Analytics().ForceSend();
+        Play(0.1);
+        const std::string journal = ReadFile(folder.Path() / "analytics.jsonl");
+        return std::ranges::count(Strings::Split(journal, '\n'), true, [](const std::string& line) {
+            return Strings::Contains(line, R"("service":"social")") && Strings::Contains(line, "activated_app");
+        });
+    };
+    Device& device = engine->Get<Device>();
+    const auto atStart = activations();
+    EXPECT_GE(atStart, 1);
+    EXPECT_TRUE(App::Ads().IsReadyRewarded());
+
+    device.SetMinimized(true);
+    EXPECT_FALSE(App::Ads().IsReadyRewarded());
+    device.SetFocused(false);
+    device.SetMinimized(false);
+    EXPECT_FALSE(App::Ads().IsReadyRewarded());
+    EXPECT_EQ(activations(), atStart);
+    device.SetFocused(true);
+    EXPECT_EQ(activations(), atStart + 1);
+    EXPECT_TRUE(App::Ads().IsReadyRewarded());
+
+    device.SetFocused(false);
+    device.SetFocused(true);
+    EXPECT_EQ(activations(), atStart + 2);
+}
+
 TEST_F(OutwardServices, ThePlayersWordsCannotChangeWhereAMailGoes) {
     std::string link;
     const Subscription watch = engine->Get<Device>().UrlOpened.Subscribe([&](const std::string& url) { link = url; });

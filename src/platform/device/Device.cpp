@@ -105,6 +105,20 @@ bool Device::OpenUrl(const std::string& url) {
     return !HasDesktop() || SDL_OpenURL(url.c_str()) == 0;
 }
 
+void Device::SetFocused(bool focused) {
+    SetState(_focused, focused);
+}
+
+void Device::SetMinimized(bool minimized) {
+    SetState(_minimized, minimized);
+}
+
+void Device::SetState(bool& field, bool value) {
+    const bool wasActive = IsActive();
+    field = value;
+    if (IsActive() != wasActive) ActiveChanged.Raise(IsActive());
+}
+
 void Device::SetClipboard(const std::string& text) {
     _clipboard = text;
     if (HasDesktop()) SDL_SetClipboardText(text.c_str());

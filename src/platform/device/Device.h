@@ -41,6 +41,9 @@ public:
 
     /// Raised with every link that OpenUrl accepts.
     Event<const std::string&> UrlOpened;
+    /// Raised with true when the window is back in front of the player, having been minimized or having lost the
+    /// keyboard's focus, and with false when it goes. Neither pauses the game: a battle goes on without the player.
+    Event<bool> ActiveChanged;
     DeviceFacts facts;
 
     DeviceLanguage Language() const { return facts.language; }
@@ -58,7 +61,17 @@ public:
     void SetClipboard(const std::string& text);
     std::string Clipboard() const;
 
+    /// The window has the focus and is not minimized. A window that was never told otherwise is.
+    bool IsActive() const { return _focused && !_minimized; }
+    /// From the window's events.
+    void SetFocused(bool focused);
+    void SetMinimized(bool minimized);
+
 private:
+    void SetState(bool& field, bool value);
+
+    bool _focused = true;
+    bool _minimized = false;
     std::string _id;
     std::string _clipboard;  // Stands in while there is no desktop.
 };

@@ -1,5 +1,6 @@
 #include <SDL.h>
 
+#include "platform/device/Device.h"
 #include "platform/input/Input.h"
 #include "platform/render/WindowSize.h"
 #include "platform/scene/Engine.h"
@@ -44,6 +45,17 @@ TouchPhase ToTouchPhase(Uint32 type) {
     return type == SDL_FINGERUP ? TouchPhase::Ended : TouchPhase::Moved;
 }
 
+void TranslateWindowEvent(Device& device, Uint8 event) {
+    switch (event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED: device.SetFocused(true); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: device.SetFocused(false); break;
+        case SDL_WINDOWEVENT_MINIMIZED: device.SetMinimized(true); break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: device.SetMinimized(false); break;
+        default: break;
+    }
+}
+
 }  // namespace
 
 std::optional<Key> KeyFromName(std::string_view name) {
@@ -61,6 +73,7 @@ void Input::Translate(const SDL_Event& event) {
     // SDL repeats every finger as a mouse, under SDL_TOUCH_MOUSEID; those copies are dropped.
     switch (event.type) {
         case SDL_QUIT: GetEngine().RequestQuit(); break;
+        case SDL_WINDOWEVENT: TranslateWindowEvent(GetEngine().Get<Device>(), event.window.event); break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: InjectKey(static_cast<Key>(event.key.keysym.scancode), event.type == SDL_KEYDOWN); break;
         case SDL_TEXTINPUT: InjectText(event.text.text); break;

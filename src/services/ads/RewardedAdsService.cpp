@@ -1,12 +1,16 @@
 #include "services/ads/RewardedAdsService.h"
 
 #include "core/boot/Boot.h"
+#include "platform/device/Device.h"
 #include "services/ads/AdPlacard.h"
 
 namespace Quorvane {
 
 void RewardedAdsService::Init() {
     Log::Info("RewardedAdsService: Init");
+    auto& device = Host().Get<Device>();
+    OnApplicationPause(!device.IsActive());
+    device.ActiveChanged.Add(*this, [this](bool active) { OnApplicationPause(!active); });
     if (GameId.empty()) return Log::Error("Error in initing ads: GameId is null");
     _placard = Boot::Create<AdPlacard>();
     _placard->Ended.Add(this, &RewardedAdsService::OnShowResult);

@@ -21,7 +21,8 @@ public:
     void ShowForced() override;
     void ShowRewarded(Callback callback) override;
 
-    /// For a platform that suspends the game. Losing the focus on a desktop is not that.
+    /// Follows the window: no video starts while it is minimized or has lost the focus, as the player would not
+    /// see it through.
     void OnApplicationPause(bool paused) { _isPaused = paused; }
 
 private:
