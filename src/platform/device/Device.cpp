@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <fstream>
 #include <map>
 
@@ -117,6 +118,25 @@ void Device::SetState(bool& field, bool value) {
     const bool wasActive = IsActive();
     field = value;
     if (IsActive() != wasActive) ActiveChanged.Raise(IsActive());
+}
+
+bool Device::OpenDocument(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!file.is_absolute() || !std::filesystem::is_regular_file(file, error)) {
+        Log::Warning("No document {} to open", file.string());
+        return false;
+    }
+    // Every byte but the plain ones is escaped, so that the path reads as one path whatever it holds.
+    std::string url = "file://";
+    for (const unsigned char byte : file.string()) {
+        if (std::isalnum(byte) || std::string_view("/-._~").find(static_cast<char>(byte)) != std::string_view::npos) {
+            url += static_cast<char>(byte);
+        } else {
+            url += fmt::format("%{:02X}", byte);
+        }
+    }
+    UrlOpened.Raise(url);
+    return !HasDesktop() || SDL_OpenURL(url.c_str()) == 0;
 }
 
 void Device::SetClipboard(const std::string& text) {

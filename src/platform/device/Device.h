@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -58,6 +59,9 @@ public:
 
     /// Hands an http, https or mailto link to the desktop, when the game is shown on one. False for any other link.
     bool OpenUrl(const std::string& url);
+    /// Hands a document that the game ships, such as its terms, to the desktop's viewer, as a file link. False when
+    /// there is no such file.
+    bool OpenDocument(const std::filesystem::path& file);
     void SetClipboard(const std::string& text);
     std::string Clipboard() const;
 

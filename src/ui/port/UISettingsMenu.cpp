@@ -13,6 +13,7 @@
 #include "ui/framework/UISound.h"
 #include "ui/framework/widgets/Toggler.h"
 #include "ui/framework/widgets/UILangFlag.h"
+#include "ui/framework/windows/UIRequestGDPR.h"
 
 namespace Quorvane {
 
@@ -27,7 +28,7 @@ void UISettingsMenu::OnCreate() {
         UISound::Post("UI_ClickButton");
     });
     manager.Bind(privacy, UIEnums::UISettingsMenu_privacy, [] {
-        Host().Get<Device>().OpenUrl(Loc("gdpr_link_href"));
+        UIRequestGDPR::OpenLink(Loc("gdpr_link_href"));
         UISound::Post("UI_ClickButton");
     });
     manager.Bind(communityFirst, UIEnums::UISettingsMenu_fb, [] {

@@ -15,6 +15,10 @@ public:
 
     Event<> TermsAccepted;
 
+    /// The terms' link as a language gives it: a web address, or a document that the game ships, named from its
+    /// assets folder.
+    static void OpenLink(const std::string& link);
+
 protected:
     void OnCreate() override;
 
