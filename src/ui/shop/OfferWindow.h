@@ -29,6 +29,9 @@ public:
     Ref<UIPriceButton> buyButton;
     Ref<Button> skipButton, hideButton, backButton;
 
+    // The queue's own entry, which the offer's Init below would hide.
+    using PopupWindow<OfferWindowPopupData>::Init;
+
     virtual OfferWindowType Type() const = 0;
     const Rest::OfferDataResponse& Offer() const { return offerData; }
 

@@ -27,9 +27,9 @@ namespace Quorvane {
 
 namespace {
 
-/// The first of a ship's sizes is its preview card's, the second its card's on the line.
+/// The first of a ship's sizes is its preview card's, the second its card's on the line. Other rewards keep the
+/// sizes that `ResourceViewData` starts with.
 constexpr int ShipPreviewSize = 200, ShipRewardSize = 300;
-constexpr int PreviewSize = 100, RewardSize = 150;
 /// Each reward stands on the line this many times; the line stops on the fourth.
 constexpr int Passes = 5, StopPass = 3;
 /// Twenty points of VIP show however few are needed, so that a start is seen.
