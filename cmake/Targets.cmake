@@ -1,5 +1,5 @@
-# One precompiled header serves every target. It holds no header of ours, so it is built once.
-set(PRECOMPILED algorithm array chrono cmath coroutine cstdint deque filesystem functional map memory mutex optional set span
+# One precompiled header serves every target. It holds no header of the game's, so it is built once.
+set(PRECOMPILED ${PROJECT_SOURCE_DIR}/cmake/StandardLibrary.h algorithm array chrono cmath coroutine cstdint deque filesystem functional map memory mutex optional set span
     sstream stdexcept string string_view tuple unordered_map unordered_set utility variant vector
     fmt/format.h glm/glm.hpp glm/gtc/quaternion.hpp)
 list(TRANSFORM PRECOMPILED REPLACE "(.+)" "<\\1>")
