@@ -117,7 +117,9 @@ void Device::SetMinimized(bool minimized) {
 void Device::SetState(bool& field, bool value) {
     const bool wasActive = IsActive();
     field = value;
-    if (IsActive() != wasActive) ActiveChanged.Raise(IsActive());
+    if (IsActive() == wasActive) return;
+    Log::Info("The window is {}", IsActive() ? "back in front" : "minimized or out of focus");
+    ActiveChanged.Raise(IsActive());
 }
 
 bool Device::OpenDocument(const std::filesystem::path& file) {
