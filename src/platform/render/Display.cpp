@@ -154,6 +154,12 @@ Bitmap Display::Capture() {
     return picture;
 }
 
+void Display::Screenshot(const std::filesystem::path& file) {
+    const Bitmap picture = Capture();
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+    picture.SavePng(file);
+}
+
 void Display::OnDraw() {
     DrawFrame();
     // With nothing to show the frame on, a swap would not wait for it to be drawn.

@@ -51,7 +51,8 @@ public:
 
     /// Draws the scene and the overlay as they are now, and returns the picture without showing it.
     Bitmap Capture();
-    void Screenshot(const std::filesystem::path& file) { Capture().SavePng(file); }
+    /// Saves what `Capture` returns as a PNG file, making the folders of its path first.
+    void Screenshot(const std::filesystem::path& file);
 
     void OnDraw() override;
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "platform/render/Camera.h"
 #include "platform/render/CameraShaker.h"
 #include "platform/render/Display.h"
@@ -9,6 +11,7 @@
 #include "platform/render/TrailRenderer.h"
 #include "platform/scene/Engine.h"
 #include "support/Frames.h"
+#include "support/TempFolder.h"
 
 using namespace Platform;
 using testing::UnorderedElementsAreArray;
@@ -114,6 +117,17 @@ TEST_F(Drawing, ACameraCanDrawIntoATexture) {
     Card("card", {0, 0, 10}, Solid(Red));
     EXPECT_LT(engine.Get<Display>().Capture().At(80, 40).r, 40);
     EXPECT_GT(camera.targetTexture->ReadPixels().At(16, 16).r, 240);
+}
+
+TEST_F(Drawing, AScreenshotMakesTheFoldersOfItsPath) {
+    Card("card", {0, 0, 20}, Solid(Red));
+    const TempFolder folder;
+    const auto file = folder.Path() / "shots" / "today" / "card.png";
+    engine.Get<Display>().Screenshot(file);
+    std::ifstream saved(file, std::ios::binary);
+    std::string signature(4, ' ');
+    saved.read(signature.data(), 4);
+    EXPECT_EQ(signature, "\x89PNG");
 }
 
 TEST_F(Drawing, ParticlesAreEmittedLiveOutTheirTimeAndCanBeCleared) {
