@@ -27,7 +27,8 @@ Host::Host(HostOptions options, const IClock& clock) {
             RoomServerOptions{.address = options.address.host,
                               .port = options.roomsPort,
                               .seed = options.seed,
-                              .maxMatchSeconds = options.maxMatchSeconds.value_or(DefaultMaxMatchSeconds)},
+                              .maxMatchSeconds = options.maxMatchSeconds.value_or(DefaultMaxMatchSeconds),
+                              .test = options.test},
             *_battleBackend, clock);
         options.otherRooms.push_back({.port = RoomsPort()});
     }

@@ -8,6 +8,7 @@
 #include "base/Version.h"
 #include "server/rest/HttpHost.h"
 #include "server/rest/RoomHost.h"
+#include "server/rooms/RoomContext.h"
 
 namespace Server {
 
@@ -35,6 +36,7 @@ struct HostOptions {
     /// The longest a battle of this room server may last, in seconds: `DefaultMaxMatchSeconds`, an hour, if none.
     std::optional<int> maxMatchSeconds;
     int revision = ClientRevision;
+    RoomTestSetup test;
 };
 
 /// The backend and the room server of one process, wired to each other. They run on threads of their own until this

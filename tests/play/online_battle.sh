@@ -8,12 +8,14 @@ bin=$1
 source "$(dirname "$0")/parts/hosted.bash"
 hosted_script online_battle server a b
 past_offline_limit a b
-start_hosted_server 90
+# On a map whose middle is open water, with bots that do no damage: the two fight each other, whatever the bots do.
+start_hosted_server 90 --map 3 --harmless-bots
 
 # Each drive reads commands from a pipe, so that the two play side by side; in the room each plays on between
 # commands, as a game does. Each answer is stamped with the moment it came.
 source "$(dirname "$0")/parts/online.bash"
-for name in a b; do start_game $name "$rooms" --seed "${#name}$RANDOM"; done
+start_game a "$rooms" --seed 1
+start_game b "$rooms" --seed 2
 
 to_harbour a b
 # Both ask for a battle at the same moment, and meet in one room.
@@ -127,8 +129,9 @@ both 'key W up'
 # To the end of the battle and the reward. Both are told one outcome, each is paid once and what the reward screen
 # showed, and each game's player is the one the backend stored: the game counts only the damage the room credited.
 outcome=()
+# Both dealt damage, so each earns silver for it.
 for name in a b; do
-    play_to_reward $name
+    play_to_reward $name 'expect $earned > 0'
 done
 for name in a b; do
     answer $name >/dev/null

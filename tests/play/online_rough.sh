@@ -10,7 +10,10 @@ source "$(dirname "$0")/parts/hosted.bash"
 hosted_script online_rough server relay a b
 source "$(dirname "$0")/parts/online.bash"
 past_offline_limit a b
-start_hosted_server 60
+# The two start on the middle lanes of their sides, heading for each other, which on this map are clear of land for
+# some 350 m, and no bot can shoot her sails away or sink her before she has steered: what is measured is what the
+# room and the hand-over do, not what the room drew.
+start_hosted_server 60 --map 3 --harmless-bots
 
 "$bin/quorvane-relay" --to "${rooms##*:}" --delay-ms 150 --loss 0.05 >"$work/relay.out" 2>"$work/relay.err" &
 pids+=($!)
@@ -18,8 +21,8 @@ for _ in $(seq 100); do grep -q '^relay ' "$work/relay.out" && break; sleep 0.1;
 relay=$(sed -n 's/^relay //p' "$work/relay.out")
 [[ -n $relay ]] || fail "the relay did not start"
 
-start_game a "$rooms" --seed "1$RANDOM"
-start_game b "$relay" --seed "2$RANDOM"
+start_game a "$rooms" --seed 1
+start_game b "$relay" --seed 2
 
 to_harbour a b
 # The second asks for a battle once the first has made a room, or each would make one.
@@ -35,8 +38,13 @@ both 'step 3'
 both 'let silver player money/silver'
 send a 'get battle'
 send b 'get battle'
-jq -e '.value.master' <<<"$(answer a)" >/dev/null || fail "a, who made the room, is not its master"
-jq -e '.value.master | not' <<<"$(answer b)" >/dev/null || fail "b is the master from the start"
+of_a=$(answer a)
+of_b=$(answer b)
+jq -e '.value.master' <<<"$of_a" >/dev/null || fail "a, who made the room, is not its master"
+jq -e '.value.master | not' <<<"$of_b" >/dev/null || fail "b is the master from the start"
+for seen in "$of_a" "$of_b"; do
+    jq -e '.value.map == "Map_Battle_Thailand"' <<<"$seen" >/dev/null || fail "not on the server's map: $seen"
+done
 
 # Under full sail, once the ships have gathered way, each compares its own ship with the other's copy of it, taken on
 # to the moment at which the other game answered.
@@ -95,7 +103,7 @@ check() {
     jq -e -n --argjson before "$before" --argjson turned "$turned" --argjson after "$after" "$1" >/dev/null || fail "$2"
 }
 check '($turned.value.me.yaw - $before.value.me.yaw + 540) % 360 - 180 > 3' "b's ship did not turn to starboard"
-# Her ship is checked over the two seconds of the turn: later the bots may have shot her sails away.
+# Her ship is checked over the two seconds of the turn.
 check '$turned.value.me.speed > 3' "b's ship lost way"
 check '[$before.value.me, $turned.value.me] | (.[0].x - .[1].x) as $x | (.[0].z - .[1].z) as $z
        | ($x * $x + $z * $z) | sqrt > 10' "b's ship did not sail on"

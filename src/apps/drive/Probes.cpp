@@ -144,6 +144,7 @@ JsonValue Battle() {
     const bool rudderShown = rudder && rudder->GetNode().IsActiveInTree();
     battle.Set("rudder",
                rudderShown ? JsonValue(rudder->starboard->FillAmount() - rudder->port->FillAmount()) : JsonValue());
+    if (const Match* match = App::Find<Match>()) battle.Set("map", match->MapName());
     return battle;
 }
 

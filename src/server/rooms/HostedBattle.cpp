@@ -64,6 +64,14 @@ void HostedBattle::OnSettings(BackendReply<BattleSettingsResponse> reply) {
         return;
     }
     ApplyRoomProperties(Properties(), _context.maxMatchSeconds, reply.value->Mode);
+    if (_context.test.harmlessBots) {
+        for (auto* side :
+             {&reply.value->BattleBotSettings.enemiesParameters, &reply.value->BattleBotSettings.friendsParameters}) {
+            side->shipParameters = {
+                .healthCoefficient = side->shipParameters ? side->shipParameters->healthCoefficient : 1,
+                .damageCoefficient = 0};
+        }
+    }
     const Moravel::Plugin::BattleHost host{*this, *this, *this, *this, _context.clock, _context.random};
     _rules = std::make_unique<Moravel::Plugin::BattleRules>(host, *reply.value);
     AdmitWaiting();

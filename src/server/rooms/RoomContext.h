@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "base/Clock.h"
 #include "base/Random.h"
@@ -14,6 +15,14 @@ using Rooms::PeerId;
 
 constexpr int DefaultMaxMatchSeconds = 3600;
 
+/// What a test may fix about every battle of a server, so that what it measures does not hang on a draw.
+struct RoomTestSetup {
+    /// The map of every room, whatever its maker asked for.
+    std::optional<int> map;
+    /// Bots sail and fire, and their balls do no damage.
+    bool harmlessBots = false;
+};
+
 /// What all rooms of one server share.
 struct RoomContext {
     Rooms::ITransport& transport;
@@ -22,6 +31,7 @@ struct RoomContext {
     Random random;
     /// The longest a battle may last, in seconds.
     int maxMatchSeconds = DefaultMaxMatchSeconds;
+    RoomTestSetup test;
     /// Shared with the backend's callbacks, which may outlive the server.
     std::shared_ptr<Mailbox> mailbox = std::make_shared<Mailbox>();
     /// Peers and reasons. A kick waits here until the message or timer that caused it has run its course.

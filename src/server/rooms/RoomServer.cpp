@@ -20,7 +20,8 @@ RoomServer::RoomServer(const RoomServerOptions& options, IBattleBackend& backend
              .timeoutMs = PeerTimeoutMs,
              .maxHandshakesPerAddress = options.maxHandshakesPerAddress,
              .handshakeTimeoutMs = HandshakeTimeoutMs}),
-      _service(_host, backend, clock, options.seed ? Random(*options.seed) : Random(), options.maxMatchSeconds),
+      _service(_host, backend, clock, options.seed ? Random(*options.seed) : Random(), options.maxMatchSeconds,
+               options.test),
       _port(_host.Port()),
       _thread([this](std::stop_token stop) { Run(std::move(stop)); }) {}
 

@@ -16,6 +16,7 @@ struct RoomServerOptions {
     std::size_t maxHandshakesPerAddress = 8;
     std::optional<std::uint64_t> seed;  // For battles that repeat.
     int maxMatchSeconds = DefaultMaxMatchSeconds;
+    RoomTestSetup test;
 };
 
 /// Serves rooms over UDP, on a thread of its own, for as long as it lives.

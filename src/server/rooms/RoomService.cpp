@@ -24,8 +24,8 @@ constexpr int MakingRoomMs = 2'000;
 }  // namespace
 
 RoomService::RoomService(ITransport& transport, IBattleBackend& backend, const IClock& clock, Random random,
-                         int maxMatchSeconds)
-    : _context{transport, backend, clock, random, maxMatchSeconds} {}
+                         int maxMatchSeconds, RoomTestSetup test)
+    : _context{transport, backend, clock, random, maxMatchSeconds, test} {}
 
 RoomService::~RoomService() = default;
 
@@ -117,6 +117,7 @@ void RoomService::Handle(Connection& connection, Protocol::CreateRoom request) {
     auto& properties = request.Options.Properties;
     if (const auto matchTime = properties.Get<int>("MatchTime"))
         properties.Set("MatchTime", std::clamp(*matchTime, 1, _context.maxMatchSeconds));
+    if (_context.test.map) properties.Set("map", *_context.test.map);
     _rooms.push_back(std::make_unique<Room>(_context, *connection.gameVersion, request.Options));
     Join(connection, *_rooms.back(), std::move(request.Player));
 }

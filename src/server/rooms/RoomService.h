@@ -14,7 +14,7 @@ class Room;
 class RoomService final : public Rooms::EnetHost::IListener {
 public:
     RoomService(Rooms::ITransport& transport, IBattleBackend& backend, const IClock& clock, Random random,
-                int maxMatchSeconds = DefaultMaxMatchSeconds);
+                int maxMatchSeconds = DefaultMaxMatchSeconds, RoomTestSetup test = {});
     ~RoomService() override;
 
     void OnConnected(PeerId peer) override;

@@ -36,11 +36,13 @@ past_offline_limit() {
     done
 }
 
-# start_hosted_server MATCH_SECONDS: the backend and the room server in one process, on loopback, with battles of at
-# most MATCH_SECONDS; sets `backend` and `rooms` to their addresses.
+# start_hosted_server MATCH_SECONDS [OPTION...]: the backend and the room server in one process, on loopback, with
+# battles of at most MATCH_SECONDS and the server's other OPTIONs; sets `backend` and `rooms` to their addresses.
 start_hosted_server() {
-    "$bin/quorvane-server" --listen 127.0.0.1:0 --rooms-port 0 --match-seconds "$1" --data-dir "$work/server" \
-        >"$work/server.out" 2>"$work/server.err" &
+    local seconds=$1
+    shift
+    "$bin/quorvane-server" --listen 127.0.0.1:0 --rooms-port 0 --match-seconds "$seconds" --data-dir "$work/server" \
+        "$@" >"$work/server.out" 2>"$work/server.err" &
     pids+=($!)
     for _ in $(seq 100); do grep -q '^rooms ' "$work/server.out" && break; sleep 0.1; done
     backend=$(sed -n 's/^backend //p' "$work/server.out")

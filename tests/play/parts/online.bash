@@ -68,9 +68,11 @@ apart() {
                 + (($own.z + $run * ($yaw | cos) - $copy.z) | . * .)) | sqrt end'
 }
 
-# play_to_reward NAME: sends the commands that play on to the end of the battle and through the results to the
-# reward, and checks that the player, whose silver was remembered as $silver, is paid once what the reward screen showed
-# and is the one the backend stored. `get $won` answers 1 where the results said "Victory".
+# play_to_reward NAME [COMMAND...]: sends the commands that play on to the end of the battle and through the results to
+# the reward, where the COMMANDs are given, and checks that the player, whose silver was remembered as $silver, is paid
+# once what the reward screen showed and is the one the backend stored. `get $won` answers 1 where the results said
+# "Victory". The silver of the battle itself is $earned, and that of the victory bonus is $bonus; a row that is not
+# shown counts 0.
 reward_script='while state Battle 120 do step 1
 if state Death then tap control UIDeath_ShowReward 0
 until state TableReward 60
@@ -82,11 +84,11 @@ until state AdditionalReward 30
 tap text Continue
 until state Reward 30
 step 2
-let earned widget UIRewardListItem
-expect $earned > 0
+let earned 0
+if widget Rewards/UIRewardListItem/silver != null then let earned widget Rewards/UIRewardListItem/silver
 let bonus 0
-if text "Victory bonus" then let bonus 500
-tap control UIReward_collectNormal 0
+if widget BonusRewards/UIRewardListItem/silver != null then let bonus widget BonusRewards/UIRewardListItem/silver'
+collect_script='tap control UIReward_collectNormal 0
 until state Main 60
 step 2
 expect player money/silver > $silver
@@ -96,7 +98,11 @@ step 5
 expect player statistics/battles == 12
 expect agree'
 play_to_reward() {
-    while IFS= read -r command; do send "$1" "$command"; done <<<"$reward_script"
+    local name=$1 command
+    shift
+    while IFS= read -r command; do send "$name" "$command"; done <<<"$reward_script"
+    for command in "$@"; do send "$name" "$command"; done
+    while IFS= read -r command; do send "$name" "$command"; done <<<"$collect_script"
 }
 
 # to_harbour NAME...: each game through its start-up to a clear port, where it asks nobody to sign in.

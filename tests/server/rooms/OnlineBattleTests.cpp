@@ -90,6 +90,25 @@ TEST_F(OnlineBattle, AServerThatKeepsBattlesShortEndsThemOnTheClockItShows) {
     for (const ScriptedPlayer* player : {&ann, &bob}) EXPECT_THAT(backend.ResultsOf(player->name), SizeIs(1));
 }
 
+TEST_F(OnlineBattle, AServerSetUpForATestChoosesTheMapAndDisarmsTheBots) {
+    serverOptions.test = {.map = 3, .harmlessBots = true};
+    ann.room.Properties.Set("map", 1);
+    Join(ann);
+    Join(bob);
+    StartBattle(ann, bob);
+    for (const ScriptedPlayer* player : {&ann, &bob}) {
+        EXPECT_EQ(player->client.CurrentRoom()->Properties.Get<int>("map"), 3);
+        ASSERT_THAT(player->Heard<SpawnEvent>(), SizeIs(4));
+        for (const SpawnEvent& spawn : player->Heard<SpawnEvent>()) {
+            SCOPED_TRACE(spawn.PlayerId);
+            const bool bot = spawn.PlayerId > 2;
+            EXPECT_EQ(spawn.Data->Main.Damage == 0, bot);
+            EXPECT_EQ(spawn.Data->Support.Damage == 0, bot);
+            EXPECT_GT(spawn.Data->Hull.Health, 0);
+        }
+    }
+}
+
 TEST_F(OnlineBattle, StaysPlayableOverASlowLossyLine) {
     LossyRelay relay(Port(), 150, 0.05f);
     EachFrame.Add(*this, [&] { relay.Pump(); });

@@ -4,8 +4,8 @@
 
 namespace Quorvane {
 
-UIRewardsList& AddRewardsList(Node& parent) {
-    auto& list = Theme::Row(parent).Named("Rewards").With<UIRewardsList>();
+UIRewardsList& AddRewardsList(Node& parent, std::string name) {
+    auto& list = Theme::Row(parent).Named(std::move(name)).With<UIRewardsList>();
     list.listContainer = list.GetNode();
     return list;
 }
@@ -19,7 +19,8 @@ WinBonusRewardController& AddWinBonusRewards(Node& parent) {
 
     const auto bonus = Theme::Inset(panel).Background("card_premium");
     Theme::Caption(bonus, "win_bonus_title").Tint(Theme::Colors::Gold);
-    panel.bonusRewardsList = AddRewardsList(*bonus);
+    // Named apart from the battle's own list, which it stands beside.
+    panel.bonusRewardsList = AddRewardsList(*bonus, "BonusRewards");
 
     const auto waiting =
         Theme::Column(bonus).Flex().Justify(Align::Center).Gap(Theme::Space::Tight).MinWidth(200).Hidden();

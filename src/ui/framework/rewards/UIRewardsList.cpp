@@ -51,7 +51,10 @@ void UIRewardsList::InitRewards(const Rewards& rewards) {
 void UIRewardsList::InitReward(UIRewardListItem& row, const Models::Reward& reward) {
     const auto show = [&row](int value, const std::string& icon, bool withAmount) {
         row.GetNode().SetActive(value > 0);
-        if (value > 0) row.Init(NamedRewardIcon(icon), withAmount ? ToText(value) : "");
+        if (value <= 0) return;
+        row.Init(NamedRewardIcon(icon), withAmount ? ToText(value) : "");
+        // Named for what it counts, so that a row is told apart by more than its place in the list.
+        row.amount->GetNode().SetName(icon);
     };
     if (reward.As<Models::MoneyReward>() || reward.As<Models::ConsumableReward>()) {
         const auto* resource = reward.As<Models::ResourceReward>();

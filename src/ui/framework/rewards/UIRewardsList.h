@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/ModelNames.h"
@@ -52,7 +53,7 @@ private:
 };
 
 /// An empty list whose rewards stand side by side as tiles.
-UIRewardsList& AddRewardsList(Node& parent);
+UIRewardsList& AddRewardsList(Node& parent, std::string name = "Rewards");
 
 void Lay(UIRewardListItem& row, Node& root);
 void Lay(TextReward& row, Node& root);
