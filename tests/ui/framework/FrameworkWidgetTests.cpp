@@ -8,6 +8,7 @@
 #include "ui/battle_hud/UITable.h"
 #include "ui/framework/rewards/RewardViews.h"
 #include "ui/framework/rewards/UIRewardsList.h"
+#include "ui/framework/rewards/WinBonusRewardController.h"
 #include "ui/framework/widgets/CelebrationAnimations.h"
 #include "ui/framework/widgets/FixedSizeListHorizontal.h"
 #include "ui/framework/widgets/FreezingButton.h"
@@ -60,6 +61,26 @@ TEST_F(FrameworkWidgets, ARewardListOpensBundlesAndHidesWhatItCannotShow) {
     EXPECT_EQ(bundle->Children()[1]->As<IRewardView>(), nullptr);
     EXPECT_EQ(bundle->Children()[2]->As<IRewardView>()->GetDescription(), "2 d");
     EXPECT_EQ(bundle->Children()[3]->As<IRewardView>()->GetFullType(), "consumables/plank");
+}
+
+// A victory that dealt no damage earns nothing of its own: what shows is the bonus, and each row tells what it counts.
+TEST_F(FrameworkWidgets, AVictoryBonusStandsInAListOfItsOwnWhoseRowsSayWhatTheyCount) {
+    RegisterRewardViews();
+    const auto earned = Json::Deserialize<std::vector<Models::RewardPtr>>(
+        R"([{"type": "money", "kind": "silver", "value": 0}, {"type": "experience", "value": 0}])");
+    const auto bonus = Json::Deserialize<Models::RewardPtr>(R"({"type": "and", "rewards": [
+        {"type": "money", "kind": "gold", "value": 15}, {"type": "money", "kind": "silver", "value": 500}]})");
+    auto& panel = AddWinBonusRewards(screen);
+    panel.InitBasicRewards(earned);
+    panel.InitBonusRewards({bonus});
+
+    std::vector<std::string> rows;
+    for (const auto& widget : engine.Get<Platform::Widgets>().Visible()) {
+        if (widget.text.empty() || widget.path.find("/UIRewardListItem/") == std::string::npos) continue;
+        rows.push_back(widget.path.substr(widget.path.find("/WinBonus/") + 1) + " " + widget.text);
+    }
+    EXPECT_THAT(rows, ElementsAre("WinBonus/Inset/BonusRewards/UIRewardListItem/gold 15",
+                                  "WinBonus/Inset/BonusRewards/UIRewardListItem/silver 500"));
 }
 
 TEST_F(FrameworkWidgets, ATapperTellsOfEachStepUnlessItIsFrozen) {
