@@ -47,6 +47,7 @@ void Describe(CLI::App& app, Arguments& args) {
     app.add_option("--match-seconds", args.host.maxMatchSeconds, "The longest a battle may last")
         ->check(CLI::Range(1, 3600));
     // For tests, which must not hang on what a room draws.
+    app.add_option("--seed", args.host.seed, "For every random draw")->group("");
     app.add_option("--map", args.host.test.map, "Every room on this map")->group("");
     app.add_flag("--harmless-bots", args.host.test.harmlessBots, "Bots whose balls do no damage")->group("");
 }

@@ -9,7 +9,8 @@ source "$(dirname "$0")/parts/hosted.bash"
 hosted_script online_battle server a b
 past_offline_limit a b
 # On a map whose middle is open water, with bots that do no damage: the two fight each other, whatever the bots do.
-start_hosted_server 90 --map 3 --harmless-bots
+# By the server's seed the room puts them on the middle lanes of their sides.
+start_hosted_server 90 --map 3 --harmless-bots --seed 5
 
 # Each drive reads commands from a pipe, so that the two play side by side; in the room each plays on between
 # commands, as a game does. Each answer is stamped with the moment it came.
@@ -61,6 +62,10 @@ for round in 1 2 3 4 5; do
     if ((round == 1)); then
         [[ $(jq '.value.me.id' <<<"${seen[a]}") != $(jq '.value.me.id' <<<"${seen[b]}") ]] ||
             fail "each is alone in a room of its own"
+        for name in a b; do
+            jq -e '.value.map == "Map_Battle_Thailand" and (.value.me.x | fabs < 1)' <<<"${seen[$name]}" >/dev/null ||
+                fail "$name is not on the middle lane of the server's map: $(jq -c '[.value.map, .value.me]' <<<"${seen[$name]}")"
+        done
     fi
     measure
 done

@@ -10,10 +10,11 @@ source "$(dirname "$0")/parts/hosted.bash"
 hosted_script online_rough server relay a b
 source "$(dirname "$0")/parts/online.bash"
 past_offline_limit a b
-# The two start on the middle lanes of their sides, heading for each other, which on this map are clear of land for
-# some 350 m, and no bot can shoot her sails away or sink her before she has steered: what is measured is what the
-# room and the hand-over do, not what the room drew.
-start_hosted_server 60 --map 3 --harmless-bots
+# The room's draws follow the server's seed, by which on this map she starts on the middle lane of her side, clear of
+# land for some 550 m, and he on the next one of his, 75 m to her starboard, so that neither he nor his wreck lies in
+# her way; and no bot can shoot her sails away or sink her before she has steered. What is measured is what the room
+# and the hand-over do, not what the room drew.
+start_hosted_server 60 --map 3 --harmless-bots --seed 9
 
 "$bin/quorvane-relay" --to "${rooms##*:}" --delay-ms 150 --loss 0.05 >"$work/relay.out" 2>"$work/relay.err" &
 pids+=($!)
@@ -45,6 +46,8 @@ jq -e '.value.master | not' <<<"$of_b" >/dev/null || fail "b is the master from 
 for seen in "$of_a" "$of_b"; do
     jq -e '.value.map == "Map_Battle_Thailand"' <<<"$seen" >/dev/null || fail "not on the server's map: $seen"
 done
+jq -e '.value.me.x | fabs < 1' <<<"$of_b" >/dev/null || fail "b is not on the middle lane: $(jq -c .value.me <<<"$of_b")"
+jq -e '.value.me.x - 75 | fabs < 1' <<<"$of_a" >/dev/null || fail "a is not 75 m to b's starboard: $(jq -c .value.me <<<"$of_a")"
 
 # Under full sail, once the ships have gathered way, each compares its own ship with the other's copy of it, taken on
 # to the moment at which the other game answered.
