@@ -77,9 +77,11 @@ bots=$(jq '[.value.ships[] | select(.id > 2)] | length' <<<"${seen[a]}")
 
 # They spawn facing each other across the sea. Each steers by A and D to pass the other to port, some 45 m off, and
 # while she is in range turns the view onto her, unless it is locked onto her already, and fires: for a minute at
-# most, until each game has heard the rules credit each one's guns with damage to the other's hull.
+# most, until each game has heard the rules credit each one's guns with damage to the other's hull. The rudder goes
+# over for a quarter of a second of play at each look, so that however long the next look takes on a crowded machine,
+# meanwhile she holds the course that she was given, rather than swing on through it.
 declare -A id=([a]=$(jq '.value.me.id' <<<"${seen[a]}") [b]=$(jq '.value.me.id' <<<"${seen[b]}"))
-declare -A other=([a]=b [b]=a) rudder=([a]=none [b]=none)
+declare -A other=([a]=b [b]=a)
 hurt() { jq --argjson id "${id[$2]}" --arg by "${id[$3]}" '[.value.ships[] | select(.id == $id)][0].hurtBy[$by] // 0' \
     <<<"${seen[$1]}"; }
 fought=false
@@ -94,16 +96,13 @@ while ((SECONDS < deadline)); do
             | "\($distance | floor) \(if $off > 4 then "D" elif $off < -4 then "A" else "none" end) \($aim)"' \
             <<<"${seen[$name]}")
         [[ -n $wanted ]] || fail "$name cannot see ${other[$name]}: ${seen[$name]}"
-        if [[ $wanted != "${rudder[$name]}" ]]; then
-            [[ ${rudder[$name]} == none ]] || send $name "key ${rudder[$name]} up"
-            [[ $wanted == none ]] || send $name "key $wanted down"
-            rudder[$name]=$wanted
-        fi
         if ((distance < 280)); then
             [[ $aim == "${id[${other[$name]}]}" ]] || send $name "look ${id[${other[$name]}]}"
             send $name 'key Space press'
         fi
+        [[ $wanted == none ]] || send $name "key $wanted down"
         send $name 'step 0.25'
+        [[ $wanted == none ]] || send $name "key $wanted up"
     done
     answer a >/dev/null
     answer b >/dev/null
@@ -122,7 +121,6 @@ done
 for name in a b; do
     jq -e '.value.me | .damage > 0 and .health < .maxHealth' <<<"${seen[$name]}" >/dev/null ||
         fail "$name did not both deal and take damage: ${seen[$name]}"
-    [[ ${rudder[$name]} == none ]] || send $name "key ${rudder[$name]} up"
 done
 echo "online_battle: a's guns did $(hurt b b a) to b, b's guns $(hurt a a b) to a"
 # A crowded machine may hold up one game for a moment: not the worst, then.
