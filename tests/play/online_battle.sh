@@ -77,9 +77,9 @@ bots=$(jq '[.value.ships[] | select(.id > 2)] | length' <<<"${seen[a]}")
 
 # They spawn facing each other across the sea. Each steers by A and D to pass the other to port, some 45 m off, and
 # while she is in range turns the view onto her, unless it is locked onto her already, and fires: for a minute at
-# most, until each game has heard the rules credit each one's guns with damage to the other's hull. The rudder goes
-# over for a quarter of a second of play at each look, so that however long the next look takes on a crowded machine,
-# meanwhile she holds the course that she was given, rather than swing on through it.
+# most, until each game has heard the rules credit each one's guns with damage to the other's hull. At each look the
+# rudder goes over for as long as she is off her course, a quarter of a second to a second and a half of play, and
+# then amidships: however long the next look takes on a crowded machine, she never swings on through her course.
 declare -A id=([a]=$(jq '.value.me.id' <<<"${seen[a]}") [b]=$(jq '.value.me.id' <<<"${seen[b]}"))
 declare -A other=([a]=b [b]=a)
 hurt() { jq --argjson id "${id[$2]}" --arg by "${id[$3]}" '[.value.ships[] | select(.id == $id)][0].hurtBy[$by] // 0' \
@@ -88,21 +88,26 @@ fought=false
 deadline=$((SECONDS + 60))
 while ((SECONDS < deadline)); do
     for name in a b; do
-        read -r distance wanted aim < <(jq -r --argjson other "${id[${other[$name]}]}" '.value.aim as $aim | .value.me as $me
+        read -r distance wanted aim hold < <(jq -r --argjson other "${id[${other[$name]}]}" '.value.aim as $aim | .value.me as $me
             | [.value.ships[] | select(.id == $other)][0] as $her
             | ($her.x - $me.x) as $dx | ($her.z - $me.z) as $dz | (($dx * $dx + $dz * $dz) | sqrt) as $distance
             | ($dx | atan2(.; $dz) * 180 / 3.14159265) + ([1, 45 / $distance] | min | asin * 180 / 3.14159265)
             | (((. - $me.yaw + 540) % 360) - 180) as $off
-            | "\($distance | floor) \(if $off > 4 then "D" elif $off < -4 then "A" else "none" end) \($aim)"' \
+            | "\($distance | floor) \(if $off > 4 then "D" elif $off < -4 then "A" else "none" end) \($aim)"
+              + " \([0.25, ([1.5, ($off | fabs) / 20] | min)] | max)"' \
             <<<"${seen[$name]}")
         [[ -n $wanted ]] || fail "$name cannot see ${other[$name]}: ${seen[$name]}"
         if ((distance < 280)); then
             [[ $aim == "${id[${other[$name]}]}" ]] || send $name "look ${id[${other[$name]}]}"
             send $name 'key Space press'
         fi
-        [[ $wanted == none ]] || send $name "key $wanted down"
-        send $name 'step 0.25'
-        [[ $wanted == none ]] || send $name "key $wanted up"
+        if [[ $wanted == none ]]; then
+            send $name 'step 0.25'
+        else
+            send $name "key $wanted down"
+            send $name "step $hold"
+            send $name "key $wanted up"
+        fi
     done
     answer a >/dev/null
     answer b >/dev/null
