@@ -2,6 +2,7 @@
 
 #include "backend/Backend.h"
 #include "backend/auth/AuthController.h"
+#include "base/Strings.h"
 #include "battle/Match.h"
 #include "battle/P2PNet.h"
 #include "battle/Player.h"
@@ -12,11 +13,13 @@
 #include "core/boot/Boot.h"
 #include "platform/http/HttpClient.h"
 #include "platform/widgets/Selectable.h"
+#include "platform/widgets/Widgets.h"
 #include "presentation/cameras/SceneCamera.h"
 #include "presentation/cameras/ShipCamera.h"
 #include "ships/Ship.h"
 #include "ui/battle_hud/UIBattle.h"
 #include "ui/battle_hud/controls/RudderFill.h"
+#include "ui/battle_hud/UIIndicators.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRoot.h"
 
@@ -79,6 +82,49 @@ std::set<std::string> Keys(JsonView a, JsonView b) {
     return keys;
 }
 
+/// The element over a ship that a node of the indicators' layer belongs to: a ship's labels, the sight, a number.
+const Node* LabelOwner(const Node& node, const UIIndicators& layer) {
+    const std::array<const Node*, 4> roots{&layer.GetNode(), layer.shipsImages.Get(), layer.shipsTexts.Get(),
+                                           layer.shipsIndicators.Get()};
+    for (const Node* at = &node; at; at = at->Parent()) {
+        if (std::ranges::find(roots, at->Parent()) != roots.end()) return at;
+    }
+    return nullptr;
+}
+
+/// How the texts over ships (names, distances, damage numbers) cover each other: how many there are, the largest
+/// share of the smaller of two that the other covers, and how many pairs cover more than a tenth.
+JsonValue DescribeLabels() {
+    constexpr float SmallShare = 0.1f;
+    JsonValue labels;
+    const auto* root = App::Find<UIRoot>();
+    const UIIndicators* layer = root && root->Indicators ? root->Indicators.Get() : nullptr;
+    std::vector<std::pair<const Node*, Rect>> texts;
+    if (layer) {
+        for (const auto& widget : Host().Get<Widgets>().Visible()) {
+            if (widget.text.empty() || !widget.node->IsUnder(layer->GetNode())) continue;
+            if (Strings::Trim(widget.text).empty()) continue;
+            texts.emplace_back(LabelOwner(*widget.node, *layer), widget.rect);
+        }
+    }
+    float worst = 0;
+    int covering = 0;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        for (size_t j = i + 1; j < texts.size(); ++j) {
+            if (texts[i].first == texts[j].first) continue;
+            const Rect common = texts[i].second.Intersection(texts[j].second);
+            if (common.Empty()) continue;
+            const auto area = [](const Rect& rect) { return rect.width * rect.height; };
+            const float share =
+                area(common) / std::max(1.f, std::min(area(texts[i].second), area(texts[j].second)));
+            worst = std::max(worst, share);
+            covering += share > SmallShare;
+        }
+    }
+    labels.Set("texts", static_cast<int>(texts.size())).Set("worst", worst).Set("covering", covering);
+    return labels;
+}
+
 }  // namespace
 
 std::string State() {
@@ -135,6 +181,7 @@ JsonValue Battle() {
     const ShipCamera* shipCamera = App::Find<Match>() ? App::ShipCamera() : nullptr;
     const Ship* aim = shipCamera && shipCamera->IsInited() ? shipCamera->ShipTarget() : nullptr;
     battle.Set("aim", aim ? JsonValue(aim->PlayerId()) : JsonValue());
+    battle.Set("labels", DescribeLabels());
     battle.Set("online", IsInOnlineRoom()).Set("ships", ships);
     // Whether this game runs the bots, and speaks for the room.
     battle.Set("master", IsInOnlineRoom() && App::Find<P2PNet>()->IsMaster());

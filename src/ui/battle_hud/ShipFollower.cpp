@@ -10,12 +10,16 @@
 #include "presentation/cameras/ShipCamera.h"
 #include "ships/Ship.h"
 #include "ui/battle_hud/HudHelpers.h"
+#include "ui/battle_hud/LabelSpacing.h"
 
 namespace Quorvane {
 
 void ShipFollower::Follow(Ship& ship) {
     _ship = ship;
     _nextInternalUpdate = 0;
+    _lift = 0;
+    _crowdedOut = false;
+    LabelSpacing::Instance().Add(*this);
     SetScale(1);
     box->SetActive(false);
     Boot::WaitFrames(1, _use, [this] { SetEnabled(LivingShip() != nullptr); });
@@ -28,6 +32,7 @@ void ShipFollower::ObeyTargetMarking() {
 
 void ShipFollower::OnDespawn() {
     _use.CancelCallbacks();
+    LabelSpacing::Instance().Remove(*this);
     _ship = nullptr;
 }
 
@@ -57,13 +62,43 @@ void ShipFollower::OnLateFrame() {
     if (!_ship || !_ship->View() || !App::ShipCamera()) return;
     const Vec3 onScreen = ProjectToScreen(AnchorPosition());
     _draw = onScreen.z >= 0;
-    SetShow(_draw);
+    SetShow(_draw && !_crowdedOut);
     if (!_draw) return;
 
-    GetRect()->SetScreenPosition(onScreen);
+    _onScreen = Vec2(onScreen);
+    GetRect()->SetScreenPosition(_onScreen + Vec2(0, _lift));
     if (GameTime() < _nextInternalUpdate) return;
     _nextInternalUpdate = GameTime() + InternalUpdate;
     SlowUpdate();
+}
+
+std::optional<Rect> ShipFollower::LabelRect() {
+    if (!LivingShip() || !_draw || !IsEnabled()) return std::nullopt;
+    RectTransform& root = *GetRect();
+    // Measured from the pivot, so that the lift in place now does not count.
+    const Vec2 pivot = root.ScreenPosition();
+    std::optional<Rect> all;
+    for (const auto& part : labelParts) {
+        if (!part || !part->IsActive()) continue;
+        const Rect rect = RectTransform::Of(*part).ScreenRect();
+        if (rect.Empty()) continue;
+        all = all ? Rect::FromCorners(glm::min(all->Min(), rect.Min()), glm::max(all->Max(), rect.Max())) : rect;
+    }
+    if (!all) return std::nullopt;
+    all->x += _onScreen.x - pivot.x;
+    all->y += _onScreen.y - pivot.y;
+    return all;
+}
+
+float ShipFollower::LabelRank() const {
+    const ShipCamera* camera = App::ShipCamera();
+    const bool chosen = IsAimedAt() || (camera && (camera->ShipTarget() == _ship.Get() || camera->PotentialTarget() == _ship.Get()));
+    return chosen ? -1 : Distance();
+}
+
+void ShipFollower::Place(float lift, bool crowdedOut) {
+    _lift = lift;
+    if (std::exchange(_crowdedOut, crowdedOut) != crowdedOut && _draw) SetShow(!crowdedOut);
 }
 
 void ShipFollower::OnScaleChange(const ShipIndicatorScaleMessage& message) {

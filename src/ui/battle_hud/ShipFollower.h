@@ -17,6 +17,8 @@ public:
     // Set by the layout.
     Ref<Node> box;
     Ref<CanvasGroup> canvasGroup;
+    /// What must stay clear of other ships' labels; those switched off do not count.
+    std::vector<Ref<Node>> labelParts;
 
     /// Returns it to its pool.
     void Deinit() { Despawn(); }
@@ -25,6 +27,15 @@ public:
     bool Draw() const { return _draw; }
     float Alpha() const { return canvasGroup->alpha; }
     void SetAlpha(float alpha) { canvasGroup->alpha = alpha; }
+
+    // For `LabelSpacing`.
+    /// Where the labels would stand with no lift, in window pixels; nothing while none is shown.
+    std::optional<Rect> LabelRect();
+    /// The ship that the player aims at or has locked onto comes first, then the nearest.
+    float LabelRank() const;
+    const void* FollowedShip() const { return _ship.Get(); }
+    /// Raises the labels by `lift` pixels above their ship from the next frame, or hides them for want of room.
+    void Place(float lift, bool crowdedOut);
 
 protected:
     /// It appears with the next frame.
@@ -59,6 +70,9 @@ private:
 
     double _nextInternalUpdate = 0;
     bool _draw = true;
+    bool _crowdedOut = false;
+    float _lift = 0;
+    Vec2 _onScreen{};
 };
 
 }  // namespace Quorvane

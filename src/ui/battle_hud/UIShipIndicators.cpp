@@ -167,11 +167,17 @@ void UIShipIndicatorTexts::ShowTargeting(bool show) {
     SetVisible(sightImage, show);
 }
 
+// The lock-on lies over the hull whatever lift the labels have, so it is placed again after them.
+void UIShipIndicatorTexts::OnLateFrame() {
+    ShipFollower::OnLateFrame();
+    if (Draw() && LivingShip() && _ship->View())
+        RectTransform::Of(*wrapper).SetScreenPosition(Vec2(ProjectToScreen(_ship->IndicatorHulls().Position())));
+}
+
 void UIShipIndicatorTexts::SlowUpdate() {
     SetVisible(textShip, IsAimedAt());
     const float distance = Distance();
     textDistance->SetText(DistanceText(distance));
-    RectTransform::Of(*wrapper).SetScreenPosition(ProjectToScreen(_ship->IndicatorHulls().Position()));
     wrapper->SetLocalScale(Vec3(1 / (distance / 100 + 1)));
 }
 

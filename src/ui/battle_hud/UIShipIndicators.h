@@ -60,6 +60,7 @@ public:
     void SetSaturation(float multiplier);
 
 private:
+    void OnLateFrame() override;
     void SlowUpdate() override;
     void OnCameraTargetChanged(const CameraTargetChangedMessage& message);
     void OnShipSectorCollide(const ShipIndicatorWeaponSectorCollideMessage& message);

@@ -6,6 +6,9 @@
 namespace Quorvane {
 namespace {
 
+/// Horizontal pixels from the hit: hull numbers to the left, sail numbers to the right.
+constexpr float SideOffset = 30;
+
 /// Keeps an element over a point at sea, and its content hidden while that is behind the camera.
 void Follow(Node& element, Node& content, Vec3 point) {
     const Vec3 onScreen = ProjectToScreen(point);
@@ -21,7 +24,8 @@ void UIDamageHitText::Init(const std::string& dmg, Vec3 pos, PartType type) {
     _stablePos = pos;
     _offset = 0;
     _inited = true;
-    dmgText->GetRect().SetAnchoredPosition({});
+    _side = type == PartType::Sail ? SideOffset : -SideOffset;
+    dmgText->GetRect().SetAnchoredPosition({_side, 0});
     dmgText->SetText(dmg);
     dmgText->SetColor(type == PartType::Sail ? colorSailsHit : colorHullHit);
     Follow(GetNode(), dmgText->GetNode(), pos);
@@ -36,7 +40,7 @@ void UIDamageHitText::OnLateFrame() {
     if (!_inited) return;
     Follow(GetNode(), dmgText->GetNode(), _stablePos);
     RectTransform& number = dmgText->GetRect();
-    number.SetAnchoredPosition(number.AnchoredPosition() + Vec2(0, _offset * 60 * DeltaTime()));
+    number.SetAnchoredPosition({_side, number.AnchoredPosition().y + _offset * 60 * DeltaTime()});
 }
 
 void UIDamageHitText::OnAnimationComplete() {

@@ -16,7 +16,12 @@ public:
     float height = 100;
     float lifetime = 1.5f;
 
+    /// Hull and sail numbers rise side by side, so that a broadside that holes both shows two numbers apart.
     void Init(const std::string& dmg, Vec3 pos, PartType type);
+    /// Whether it is still rising.
+    bool Running() const { return _inited; }
+    /// Shows another figure in its place, as it rises.
+    void SetNumber(const std::string& dmg) { dmgText->SetText(dmg); }
 
 private:
     void OnLateFrame() override;
@@ -24,6 +29,7 @@ private:
 
     Vec3 _stablePos{};
     float _offset = 0;
+    float _side = 0;
     bool _inited = false;
 };
 

@@ -46,6 +46,7 @@ void DamagePresenter::SubscribeToMessages() {
 
 void DamagePresenter::Deinit() {
     _battle.CancelCallbacks();
+    _open.clear();
     for (auto* pool : {&_collisionDamagePool, &_hitDamagePool}) {
         if (*pool) (*pool)->Release(Hash());
         pool->reset();
@@ -58,8 +59,19 @@ void DamagePresenter::OnShowHitDamage(const ShowHitDamage& message) {
                   message.hitPart == PartType::Sail ? "Sail" : "Hull");
     }
     if (message.damage <= 0) return;
-    Take<UIDamageHitText>(*_hitDamagePool, *_damageUiCanvas)
-        .Init(std::to_string(message.damage), message.hitPosition, message.hitPart);
+    const double now = GameTime();
+    std::erase_if(_open, [&](const Open& open) { return !open.number || !open.number->Running() || open.until < now; });
+    const auto joined = std::ranges::find_if(_open, [&](const Open& open) {
+        return open.target == message.target && open.part == message.hitPart;
+    });
+    if (joined != _open.end() && message.target) {
+        joined->sum += message.damage;
+        joined->number->SetNumber(std::to_string(joined->sum));
+        return;
+    }
+    auto& number = Take<UIDamageHitText>(*_hitDamagePool, *_damageUiCanvas);
+    number.Init(std::to_string(message.damage), message.hitPosition, message.hitPart);
+    if (message.target) _open.push_back({message.target, message.hitPart, number, message.damage, now + JoinTime});
 }
 
 void DamagePresenter::OnShowDamageMessage(const ShowCollisionDamage& message) {
