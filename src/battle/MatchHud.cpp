@@ -82,6 +82,7 @@ void ShowBattle() {
 }
 
 void StartClock(DateTime end) {
+    App::UI().Status->BattleStarted();
     App::UI().Match->StartMatch(end);
 }
 

@@ -67,7 +67,8 @@ void Match::ShowBattleScreen(int startTime) {
     MatchHud::ShowBattle();
     MatchHud::InitMiniMap();
     ResetConsumables();
-    MatchHud::ShowStartCountdown(startTime);
+    // The screen comes a moment after the referee's word, so the count shows what is left of the wait.
+    MatchHud::ShowStartCountdown(std::max(1, Math::CeilToInt(static_cast<float>(startTime) - BattleScreenDelay)));
     BattleStarted.Raise();
 
     _matchStartTime = _shipSpawnTime = _lastTimeControlsChanged = App::PlayerData().Now();

@@ -12,8 +12,11 @@
 #include "core/App.h"
 #include "core/boot/Boot.h"
 #include "platform/http/HttpClient.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/widgets/Selectable.h"
 #include "platform/widgets/Widgets.h"
+#include "presentation/cameras/LandClearance.h"
 #include "presentation/cameras/SceneCamera.h"
 #include "presentation/cameras/ShipCamera.h"
 #include "ships/Ship.h"
@@ -47,6 +50,22 @@ void CountWound(int attackerId, int victimId, Contracts::PartType part, int heal
     TheWounds().byVictim[victimId][attackerId] += std::max(0, victim->HullHealth() - health);
 }
 
+/// The highest drawn ground under a ship's hull, where her collider reaches, in metres; -1 over open water. Above 0 she
+/// lies on land that the player sees above the sea.
+float GroundUnder(const Ship& ship) {
+    const Node& node = ship.GetNode();
+    const auto* capsule = node.Get<CapsuleCollider>();
+    if (!capsule) return -1;
+    const float along = capsule->height / 2 - capsule->radius / 2, across = capsule->radius * 0.8f;
+    float highest = -1;
+    for (const Vec2 offset : {Vec2(0, 0), Vec2(0, along), Vec2(0, -along), Vec2(across, 0), Vec2(-across, 0)}) {
+        const Vec3 at = node.Position() + node.Right() * offset.x + node.Forward() * offset.y;
+        if (const auto ground = DrawnGround(Host().Get<PhysicsWorld>(), {at.x, at.z}))
+            highest = std::max(highest, *ground);
+    }
+    return highest;
+}
+
 JsonValue Describe(const Ship& ship) {
     const Node& node = ship.GetNode();
     JsonValue json;
@@ -64,6 +83,7 @@ JsonValue Describe(const Ship& ship) {
     }
     json.Set("hurtBy", hurtBy);
     json.Set("balls", ship.BallsFired());
+    json.Set("ground", GroundUnder(ship));
     return json;
 }
 
@@ -115,8 +135,7 @@ JsonValue DescribeLabels() {
             const Rect common = texts[i].second.Intersection(texts[j].second);
             if (common.Empty()) continue;
             const auto area = [](const Rect& rect) { return rect.width * rect.height; };
-            const float share =
-                area(common) / std::max(1.f, std::min(area(texts[i].second), area(texts[j].second)));
+            const float share = area(common) / std::max(1.f, std::min(area(texts[i].second), area(texts[j].second)));
             worst = std::max(worst, share);
             covering += share > SmallShare;
         }
@@ -162,7 +181,15 @@ JsonValue Battle() {
     JsonValue view;
     view.Set("x", camera.Position().x).Set("y", camera.Position().y).Set("z", camera.Position().z);
     view.Set("yaw", camera.EulerAngles().y).Set("pitch", camera.EulerAngles().x);
-    // What a spectator sees of the fight: how far off, over the water, the nearest ship afloat is.
+    // Metres down to the land, the trees or the sea under the camera; below 0 it is inside them.
+    view.Set("clearance", LandClearance(Host().Get<PhysicsWorld>(), camera.Position()));
+    // How many degrees the view is turned away from the player's bow.
+    const Ship* own = App::Find<PlayersHolder>() ? App::PlayersHolder().SelfShip() : nullptr;
+    if (own && own->NotDead()) {
+        const float off =
+            -Math::SignedAngle(Math::Flat(camera.Forward()), Math::Flat(own->GetNode().Forward()), Math::Up);
+        view.Set("offBow", std::abs(off));
+    }
     // What a spectator sees of the fight: how far off, over the water, the nearest ship afloat is, and how many
     // degrees she lies off the camera's heading.
     float nearest = -1, bearing = 0;

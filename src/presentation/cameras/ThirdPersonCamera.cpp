@@ -1,6 +1,5 @@
 #include "presentation/cameras/ThirdPersonCamera.h"
 
-#include "platform/physics/PhysicsWorld.h"
 #include "presentation/views/ShipView.h"
 
 namespace Quorvane {
@@ -73,11 +72,8 @@ void ThirdPersonCamera::UpdateCameraTransform() {
     const Vec3 offset = -view * UpdateSpeed() * tuning.velShift + Math::LookRotation(flatView) * _target->Displace -
                         flatView * tuning.xShiftByAngle.Evaluate(tilt) + Math::Up * tuning.yShiftByAngle.Evaluate(tilt);
 
-    if (GetEngine().Get<PhysicsWorld>().Raycast(lookPoint, Math::Normalized(offset), glm::length(offset), layer)) {
-        _rotation.y += 10;
-    } else {
-        cameraShaker->GetNode().Parent()->SetPosition(lookPoint + offset);
-    }
+    // Land between is dealt with for every kind of camera, once it is placed.
+    cameraShaker->GetNode().Parent()->SetPosition(lookPoint + offset);
 }
 
 }  // namespace Quorvane

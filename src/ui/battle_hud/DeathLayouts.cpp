@@ -73,8 +73,12 @@ void Lay(UISkipDeath& screen, Node& root) {
     screen.skip = Theme::Button(root, "death_skip", {.icon = "skip"}).At(Anchor::Bottom, {0, 60});
 }
 
+// In a corner, clear of the middle of the view, where the camera keeps the ship being watched.
 void Lay(UISpectator&, Node& root) {
-    const auto plate = Plate(root).At(Anchor::Bottom, {0, 60}).Pad({Space::Wide, Space::Normal}).Gap(Space::Normal);
+    const auto plate = Plate(root)
+                           .At(Anchor::BottomLeft, {Space::Wide, Space::Wide})
+                           .Pad({Space::Wide, Space::Normal})
+                           .Gap(Space::Normal);
     Icon(plate, "spyglass").Tint(Colors::Brass);
     const auto lines = Column(plate).Gap(Space::Tight);
     Label(lines, "spectator_hint");

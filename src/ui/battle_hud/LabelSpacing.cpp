@@ -89,7 +89,8 @@ void LabelSpacing::OnAfterLateFrame() {
             continue;
         }
         Block& block = blocks[at - ships.begin()];
-        block.rect = Rect::FromCorners(glm::min(block.rect.Min(), rect->Min()), glm::max(block.rect.Max(), rect->Max()));
+        block.rect =
+            Rect::FromCorners(glm::min(block.rect.Min(), rect->Min()), glm::max(block.rect.Max(), rect->Max()));
         block.rank = std::min(block.rank, follower->LabelRank());
     }
 

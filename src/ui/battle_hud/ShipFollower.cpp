@@ -92,7 +92,8 @@ std::optional<Rect> ShipFollower::LabelRect() {
 
 float ShipFollower::LabelRank() const {
     const ShipCamera* camera = App::ShipCamera();
-    const bool chosen = IsAimedAt() || (camera && (camera->ShipTarget() == _ship.Get() || camera->PotentialTarget() == _ship.Get()));
+    const bool chosen =
+        IsAimedAt() || (camera && (camera->ShipTarget() == _ship.Get() || camera->PotentialTarget() == _ship.Get()));
     return chosen ? -1 : Distance();
 }
 

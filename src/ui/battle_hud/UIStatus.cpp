@@ -5,7 +5,11 @@
 namespace Quorvane {
 
 void UIStatus::OnShow() {
-    Boot::OnSecondTick().Add(*this, [this] { _seconds > 0 ? ShowSeconds(_seconds - 1) : Hide(); });
+    // The start is the referee's to tell, so its count stops at 1 and waits for it.
+    Boot::OnSecondTick().Add(*this, [this] {
+        if (_counting == textStart) return _seconds > 1 ? ShowSeconds(_seconds - 1) : void();
+        _seconds > 0 ? ShowSeconds(_seconds - 1) : Hide();
+    });
 }
 
 void UIStatus::OnHide() {
@@ -19,6 +23,10 @@ void UIStatus::CountDown(Ref<LocText> text, int seconds) {
     boxLoad->SetActive(text == textLoad);
     boxStart->SetActive(text == textStart);
     Show();
+}
+
+void UIStatus::BattleStarted() {
+    if (_counting == textStart) Hide();
 }
 
 void UIStatus::ShowSeconds(int seconds) {

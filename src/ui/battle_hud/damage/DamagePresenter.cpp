@@ -61,9 +61,8 @@ void DamagePresenter::OnShowHitDamage(const ShowHitDamage& message) {
     if (message.damage <= 0) return;
     const double now = GameTime();
     std::erase_if(_open, [&](const Open& open) { return !open.number || !open.number->Running() || open.until < now; });
-    const auto joined = std::ranges::find_if(_open, [&](const Open& open) {
-        return open.target == message.target && open.part == message.hitPart;
-    });
+    const auto joined = std::ranges::find_if(
+        _open, [&](const Open& open) { return open.target == message.target && open.part == message.hitPart; });
     if (joined != _open.end() && message.target) {
         joined->sum += message.damage;
         joined->number->SetNumber(std::to_string(joined->sum));

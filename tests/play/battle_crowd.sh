@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Ten ships close on each other at each of three window sizes. While the fleets meet, the texts over the ships (names,
+# distances, damage numbers) never cover more than a tenth of one another, and the battle camera never stands inside
+# land. A screenshot of the crowded moment is kept for each size.
+set -euo pipefail
+drive=$1/quorvane-drive
+cd "$(dirname "$0")"
+shots=$(mktemp -d)
+trap 'rm -rf "$shots"' EXIT
+
+crowd() {
+    cat <<SCRIPT
+account ships/8 "new"
+account statistics/battles 9
+account experience 5500
+pref GoogleLoginDontShowMore 1
+pref SHOWED_OFFERS_DATA {"2":2}
+include parts/harbour.inc
+tap control UIMainHeader_StartBattle 0
+until state ChooseShipInBattle 60
+tap control UIChooseShip_ToBattle 0
+until state Battle 60
+step 3
+SCRIPT
+    # The two fleets meet some ten seconds after the start, in front of the player's ship.
+    for second in $(seq 1 25); do
+        echo "step 1"
+        echo "expect battle labels/covering == 0"
+        echo "expect battle camera/clearance >= 0"
+        if [[ $second == 8 ]]; then
+            echo "expect battle labels/texts >= 5"
+            echo "shot $2"
+        fi
+    done
+}
+
+for size in 1280x720 1024x768 2560x1080; do
+    crowd "$size" "$shots/crowd-$size.png" | "$drive" --size "$size" >"$shots/$size.log" ||
+        { grep -v '"ok":true' "$shots/$size.log" >&2; exit 1; }
+    [[ -s $shots/crowd-$size.png ]]
+done
