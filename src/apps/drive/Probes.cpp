@@ -21,8 +21,8 @@
 #include "presentation/cameras/ShipCamera.h"
 #include "ships/Ship.h"
 #include "ui/battle_hud/UIBattle.h"
-#include "ui/battle_hud/controls/RudderFill.h"
 #include "ui/battle_hud/UIIndicators.h"
+#include "ui/battle_hud/controls/RudderFill.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRoot.h"
 
