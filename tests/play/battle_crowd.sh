@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Ten ships close on each other at each of three window sizes. While the fleets meet, the texts over the ships (names,
-# distances, damage numbers) never cover more than a tenth of one another, and the battle camera never stands inside
-# land. A screenshot of the crowded moment is kept for each size.
+# Ten ships close on each other at each of three window sizes. The start count is gone once the ships get under way.
+# While the fleets meet among the islands, the texts over the ships (names, distances, damage numbers) never cover more
+# than a tenth of one another, and the battle camera never stands inside land or trees. Dragged aside, the view comes
+# back behind the ship by itself. A screenshot of the crowded moment is taken at each size.
 set -euo pipefail
 drive=$1/quorvane-drive
 cd "$(dirname "$0")"
@@ -20,9 +21,16 @@ tap control UIMainHeader_StartBattle 0
 until state ChooseShipInBattle 60
 tap control UIChooseShip_ToBattle 0
 until state Battle 60
-step 3
+key W down
+until battle me/speed > 1 30
+expect not text "Battle begins"
+drag 640 400 1100 400
+expect battle camera/offBow > 30
+step 4
+# Back over the stern; the lock-on may hold an enemy ahead a few degrees off the bow.
+expect battle camera/offBow < 15
 SCRIPT
-    # The two fleets meet some ten seconds after the start, in front of the player's ship.
+    # The two fleets meet some ten seconds after the start, in front of the player's ship, between two islands.
     for second in $(seq 1 25); do
         echo "step 1"
         echo "expect battle labels/covering == 0"

@@ -58,7 +58,7 @@ float GroundUnder(const Ship& ship) {
     if (!capsule) return -1;
     const float along = capsule->height / 2 - capsule->radius / 2, across = capsule->radius * 0.8f;
     float highest = -1;
-    for (const Vec2 offset : {Vec2(0, 0), Vec2(0, along), Vec2(0, -along), Vec2(across, 0), Vec2(-across, 0)}) {
+    for (const Vec2& offset : {Vec2(0, 0), Vec2(0, along), Vec2(0, -along), Vec2(across, 0), Vec2(-across, 0)}) {
         const Vec3 at = node.Position() + node.Right() * offset.x + node.Forward() * offset.y;
         if (const auto ground = DrawnGround(Host().Get<PhysicsWorld>(), {at.x, at.z}))
             highest = std::max(highest, *ground);

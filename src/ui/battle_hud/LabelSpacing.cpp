@@ -5,14 +5,12 @@
 #include <tuple>
 
 #include "platform/scene/Engine.h"
+#include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Widgets.h"
 #include "ui/battle_hud/ShipFollower.h"
 
 namespace Quorvane {
 namespace {
-
-/// How quickly a block moves to its new lift, per second: quick enough to settle within a quarter of a second.
-constexpr float EasingRate = 14;
 
 Rect Lifted(Rect rect, float lift) {
     rect.y += lift;
@@ -94,17 +92,19 @@ void LabelSpacing::OnAfterLateFrame() {
         block.rank = std::min(block.rank, follower->LabelRank());
     }
 
+    // The player's own sight wins over every label.
+    if (_sight && _sight->IsActiveInTree()) {
+        Rect sight = RectTransform::Of(*_sight).ScreenRect();
+        if (_sightCount && _sightCount->IsActiveInTree()) {
+            const Rect count = RectTransform::Of(*_sightCount).ScreenRect();
+            sight = Rect::FromCorners(glm::min(sight.Min(), count.Min()), glm::max(sight.Max(), count.Max()));
+        }
+        ships.push_back(&_sight);
+        blocks.push_back({.rect = sight, .fixed = true});
+    }
+
     const float mostLift = MostLift * GetEngine().Get<Widgets>().ScreenSize().y;
     const auto placements = Spread(blocks, mostLift);
-    const float step = std::min(1.f, EasingRate * GetEngine().Time().delta);
-    std::vector<Eased> lifts;
-    for (size_t i = 0; i < ships.size(); ++i) {
-        const auto before = std::ranges::find(_lifts, ships[i], &Eased::ship);
-        const float from = before == _lifts.end() ? placements[i].lift : before->lift;
-        lifts.push_back({ships[i], from + (placements[i].lift - from) * step});
-    }
-    _lifts = std::move(lifts);
-
     for (const auto& follower : _followers) {
         const auto at = std::ranges::find(ships, follower->FollowedShip());
         if (at == ships.end()) {
@@ -112,7 +112,7 @@ void LabelSpacing::OnAfterLateFrame() {
             continue;
         }
         const size_t i = at - ships.begin();
-        follower->Place(_lifts[i].lift, placements[i].hidden);
+        follower->Place(placements[i].lift, placements[i].hidden);
     }
 }
 

@@ -12,7 +12,8 @@ class ShipFollower;
 /// Keeps the labels over ships from covering each other. Every frame, after the followers have found where their
 /// ships are on screen, it takes the ships' label blocks in order of importance (the ship that the player aims at
 /// first, then the nearest) and lifts each block above those already placed that it would cover. A block that would
-/// have to climb too far is hidden until there is room again.
+/// have to climb too far is hidden until there is room again. A block moves at once: one that
+/// slid there would pass over others on its way.
 class LabelSpacing final : public System {
 public:
     using System::System;
@@ -39,19 +40,19 @@ public:
     /// Where each block goes, in the order given.
     static std::vector<Placement> Spread(const std::vector<Block>& blocks, float mostLift);
 
+    /// The player's own sight, which the labels keep off; it is told again every frame that it is shown.
+    void SetSight(Node& box, Node& count) {
+        _sight = box;
+        _sightCount = count;
+    }
     void Add(ShipFollower& follower);
     void Remove(const ShipFollower& follower);
 
     void OnAfterLateFrame() override;
 
 private:
-    struct Eased {
-        const void* ship;
-        float lift;
-    };
-
     std::vector<Ref<ShipFollower>> _followers;
-    std::vector<Eased> _lifts;
+    Ref<Node> _sight, _sightCount;
 };
 
 }  // namespace Quorvane

@@ -98,8 +98,10 @@ float ShipFollower::LabelRank() const {
 }
 
 void ShipFollower::Place(float lift, bool crowdedOut) {
-    _lift = lift;
     if (std::exchange(_crowdedOut, crowdedOut) != crowdedOut && _draw) SetShow(!crowdedOut);
+    if (std::exchange(_lift, lift) == lift || !_draw || !_ship) return;
+    GetRect()->SetScreenPosition(_onScreen + Vec2(0, _lift));
+    OnPlaced();
 }
 
 void ShipFollower::OnScaleChange(const ShipIndicatorScaleMessage& message) {

@@ -34,7 +34,7 @@ public:
     /// The ship that the player aims at or has locked onto comes first, then the nearest.
     float LabelRank() const;
     const void* FollowedShip() const { return _ship.Get(); }
-    /// Raises the labels by `lift` pixels above their ship from the next frame, or hides them for want of room.
+    /// Raises the labels by `lift` pixels above their ship, or hides them for want of room.
     void Place(float lift, bool crowdedOut);
 
 protected:
@@ -58,6 +58,8 @@ protected:
     void HideImpl() override { box->SetActive(false); }
     void OnLateFrame() override;
     virtual void SlowUpdate() = 0;
+    /// After the labels have moved: for what must stay where it was.
+    virtual void OnPlaced() {}
 
     Ref<Ship> _ship;
     Lifetime _use;  // From `Follow` to the return to the pool.

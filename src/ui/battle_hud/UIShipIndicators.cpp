@@ -170,6 +170,10 @@ void UIShipIndicatorTexts::ShowTargeting(bool show) {
 // The lock-on lies over the hull whatever lift the labels have, so it is placed again after them.
 void UIShipIndicatorTexts::OnLateFrame() {
     ShipFollower::OnLateFrame();
+    OnPlaced();
+}
+
+void UIShipIndicatorTexts::OnPlaced() {
     if (Draw() && LivingShip() && _ship->View())
         RectTransform::Of(*wrapper).SetScreenPosition(Vec2(ProjectToScreen(_ship->IndicatorHulls().Position())));
 }

@@ -61,6 +61,7 @@ public:
 
 private:
     void OnLateFrame() override;
+    void OnPlaced() override;
     void SlowUpdate() override;
     void OnCameraTargetChanged(const CameraTargetChangedMessage& message);
     void OnShipSectorCollide(const ShipIndicatorWeaponSectorCollideMessage& message);

@@ -7,6 +7,7 @@
 #include "ships/weapons/ShipWeaponMain.h"
 #include "ships/weapons/WeaponSector.h"
 #include "ui/battle_hud/HudHelpers.h"
+#include "ui/battle_hud/LabelSpacing.h"
 #include "ui/battle_hud/UIScope.h"
 #include "ui/framework/UIRoot.h"
 
@@ -41,6 +42,7 @@ void UIShipSight::OnLateFrame() {
     }
     UpdateCannonsAmount(sector->Data().CannonCount);
     UpdateHaveTarget(haveTarget);
+    LabelSpacing::Instance().SetSight(*box, cannonsAmountText->GetNode());
 }
 
 void UIShipSight::UpdateFromWorldPosition(Vec3 worldPosition, bool fixVertical) {
