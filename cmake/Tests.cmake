@@ -11,7 +11,16 @@ foreach(layer ${LAYERS})
     list(TRANSFORM FOLDERS_${layer} PREPEND tests/ OUTPUT_VARIABLE folders)
     quorvane_program(${layer}_tests FOLDERS ${folders} USES ${layer} ${TEST_EXTRAS_${layer}} GTest::gmock GTest::gtest_main)
     target_include_directories(${layer}_tests PRIVATE tests)
-    gtest_discover_tests(${layer}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+    if(layer STREQUAL game)
+        # Ten whole battles in one run take minutes under the sanitizers: given a longer deadline and started first,
+        # so that the rest of the suite runs beside them rather than after.
+        gtest_discover_tests(${layer}_tests TEST_FILTER -BotBattleSeries.* DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                             PROPERTIES TIMEOUT 300)
+        gtest_discover_tests(${layer}_tests TEST_FILTER BotBattleSeries.* DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                             PROPERTIES TIMEOUT 900 COST 10000)
+    else()
+        gtest_discover_tests(${layer}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+    endif()
 endforeach()
 
 # Each tests/play/<name>.play is played by the drive program; each tests/play/<name>.sh is run with the programs' folder.
@@ -25,12 +34,13 @@ foreach(script ${scripts})
     endif()
     set_tests_properties(play.${name} PROPERTIES TIMEOUT 900 COST 100)
 endforeach()
-# Two games and a server in real time: measured copies drift when other tests crowd the cores, and the sanitizers
-# slow the games too much for it to measure anything. Online play is still checked under them by `OnlineDuel`.
+# Two games and a server in real time, which set up the map, the lanes and the bots they measure, and hold beside the
+# rest of the suite; they start first, being the longest. The sanitizers slow the games too much for them to measure
+# anything: online play is still checked under them by `OnlineDuel`.
 if(QUORVANE_SANITIZE)
     set_tests_properties(play.online_battle play.online_rough PROPERTIES DISABLED TRUE)
 else()
-    set_tests_properties(play.online_battle play.online_rough PROPERTIES RUN_SERIAL TRUE)
+    set_tests_properties(play.online_battle play.online_rough PROPERTIES COST 1000)
 endif()
 
 # Each tests/fuzz/<Name>Fuzz.cpp is a libFuzzer program of the sanitize preset.
