@@ -35,6 +35,10 @@ expect clear "Handling"
 expect clear "Welcome to your port, Captain!"
 ui
 tap control Tutorial_nextButton
+# The graphics question comes in the port, before the duel.
+until text "Graphics" 30
+step 1
+tap text "Done"
 until text "Click Battle!"
 
 restart
@@ -78,9 +82,6 @@ expect not text "Leave the game?"
 expect state Main
 
 tap control UIMainHeader_StartBattle
-until text "Graphics" 30
-step 1
-tap text "To battle!"
 until state Battle 60
 until control UIMatch_Menu 0 30
 key Escape press
