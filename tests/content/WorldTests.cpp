@@ -19,6 +19,7 @@
 #include "presentation/views/ShipViewData.h"
 #include "ships/weapons/GunInfo.h"
 #include "support/BootedGame.h"
+#include "support/Frames.h"
 #include "support/GameData.h"
 #include "tutorial/AreaTrigger.h"
 
@@ -155,6 +156,19 @@ TEST_F(World, ThePortLeavesTheCameraRoomAndIsDrawnWithEveryWater) {
         const Color32 sea = engine.Get<Display>().Capture().At(80, 5);
         EXPECT_GT(sea.b, sea.r + 40) << EnumName(water);
     }
+}
+
+TEST_F(World, ThePortSwitchesItsIslandsOnAMomentAfterItsSea) {
+    Node& port = engine.Instantiate(PortScene);
+    const Node& land = *port.FindByName("Land");
+    EXPECT_TRUE(port.FindByName("Water")->IsActiveInTree());
+    EXPECT_FALSE(land.IsActiveInTree());
+    EXPECT_FALSE(port.FindByName("Wildlife")->IsActiveInTree());
+
+    RunFor(engine, 0.2);
+    EXPECT_TRUE(land.IsActiveInTree());
+    EXPECT_TRUE(port.FindByName("Wildlife")->IsActiveInTree());
+    EXPECT_FALSE(IsOpenWater(land.FindByName("Landmark")->Position(), 5));
 }
 
 struct BattleMaps : World, testing::WithParamInterface<MapsBattle> {};

@@ -4,6 +4,7 @@
 #include "content/modelling/Palette.h"
 #include "content/ships/ShipModel.h"
 #include "core/Layers.h"
+#include "core/components/Map.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Renderer.h"
 #include "platform/tween/Animator.h"
@@ -147,6 +148,14 @@ void LayPort(Node& scene) {
     RideAtAnchor(*map.shipSlot, 0);
     map.foamSlot = root.AddChild("FoamSlot");
     map.camSlot = root.AddChild("CamSlot");  // What the camera circles.
+
+    // The islands and the birds come on a moment after the sea, so the port's first frame stays light.
+    auto& steps = root.Add<StepByStepLoadMap>();
+    steps.water = root.FindChild("Water");
+    steps.staticGo = root.FindChild("Land");
+    steps.FX = root.FindChild("Wildlife");
+    steps.staticGo->SetActive(false);
+    steps.FX->SetActive(false);
 }
 
 }  // namespace
