@@ -7,7 +7,6 @@ namespace Quorvane {
 void BaseObj::Spawn(TypedPool* pool) {
     _pool = pool;
     _spawned = true;
-    ++_spawnNumber;
     OnSpawn();
 }
 

@@ -15,8 +15,6 @@ public:
 
     bool Spawned() const { return _spawned; }
     bool NotSpawned() const { return !_spawned; }
-    /// Counts the spawns. Remember it beside a `Ref` to tell this use of a pooled object from a later one.
-    int SpawnNumber() const { return _spawnNumber; }
 
     /// Called by the pool, or with null by the registry.
     virtual void Spawn(TypedPool* pool);
@@ -30,7 +28,6 @@ protected:
 private:
     Ref<TypedPool> _pool;
     bool _spawned = false;
-    int _spawnNumber = 0;
 };
 
 }  // namespace Quorvane

@@ -21,9 +21,6 @@ public:
 };
 
 /// Marks a node that must be authored switched on. It does nothing while the game runs.
-class ActivateScript final : public Component {
-public:
-    void OnValidate() { GetNode().SetActive(true); }
-};
+class ActivateScript final : public Component {};
 
 }  // namespace Quorvane
