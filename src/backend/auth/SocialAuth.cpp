@@ -7,10 +7,7 @@ void GoogleSignIn::Authenticate(Callback callback) {
         Log::Warning("Google sign-in is not available on this device");
         return callback(std::nullopt);
     }
-    provider(Guard([this, callback](std::optional<std::string> identityToken) {
-        _isSignedIn = identityToken.has_value();
-        callback(std::move(identityToken));
-    }));
+    provider(Guard([callback](std::optional<std::string> identityToken) { callback(std::move(identityToken)); }));
 }
 
 void AuthGoogle::SignIn() {

@@ -19,11 +19,8 @@ public:
     std::function<void(Callback)> provider;
 
     void Authenticate(Callback callback);
-    void SignOut() { _isSignedIn = false; }
-    bool IsSignedIn() const { return _isSignedIn; }
-
-private:
-    bool _isSignedIn = false;
+    /// The device keeps no session of its own, so there is nothing to end.
+    void SignOut() {}
 };
 
 enum class AuthType { Undefined, Develop, Common, Google };
