@@ -67,7 +67,6 @@ public:
         return *this;
     }
     Authored& WithNext() { return Allow({UIEnums::Tutorial_nextButton}); }
-    Authored& AnyClick() { return Set(_data.anywhereClickStepDone, true); }
     Authored& FreeInput() { return Set(_data.dontLockInput, true); }
     Authored& Skippable() { return Set(_data.canBeSkipped, true); }
 

@@ -30,7 +30,6 @@ public:
 
     /// 1 for fully visible, 0 for gone.
     void SetTransparency(float value);
-    float Transparency() const { return _transparency; }
     void CreateMaterials();
 
 private:
