@@ -45,7 +45,6 @@ public:
     void InitCorsairTakeGoldFunc(CorsairPatent typeOfPatent);
     void TakeItFunc();
 
-    int CurrentDay() const { return currentDay; }
     int MaxDays() const { return maxDays; }
 
 protected:

@@ -115,7 +115,6 @@ void DailyRewards::Init(const Models::DailyGiftData& daily, int currentDay) {
         auto& card = view->card.Instantiate(row).Require<DailyRewardItem>();
         card.Init(i, daily.Rewards[i]);
         ++inRow;
-        _cards.emplace_back(card);
         if (i < currentDay) card.SetDone(true);
         if (i == currentDay) CurrentDayReward = card;
     }

@@ -89,13 +89,9 @@ public:
 
     /// The card of the window's day, when it has one.
     Ref<DailyRewardItem> CurrentDayReward;
-    const std::vector<Ref<DailyRewardItem>>& Cards() const { return _cards; }
 
     void Init(const Models::DailyGiftData& daily, int currentDay);
     static DailyRewardViewType ViewTypeOf(const Models::Reward& reward);
-
-private:
-    std::vector<Ref<DailyRewardItem>> _cards;
 };
 
 /// A ship of the gift, with stars for its price class.

@@ -95,8 +95,6 @@ public:
     ObjectTemplate _dailyAwardBox, _dailyAwardLongBox, _dailyAwardShipBox, _dailyAwardShipLongBox;
     Ref<Button> buttonBack, buttonClose;
 
-    const std::vector<IDailyAwardBox*>& Boxes() const { return _boxList; }
-
 protected:
     void OnDestroy() override;
     void Init(const DailyPopupData& data) override;

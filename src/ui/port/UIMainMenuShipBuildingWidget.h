@@ -35,10 +35,6 @@ public:
     /// when the busiest line is free.
     static TimeSpan SolveQueues(const std::vector<Rest::OperationState>& progressOps, int lines);
 
-    bool NoOps() const { return noOps; }
-    int CompletedOps() const { return completedOps; }
-    DateTime EstimatedCompleteDateTime() const { return estimatedCompleteDateTime; }
-
 protected:
     void OnStart() override;
     void OnEnable() override;

@@ -56,11 +56,9 @@ public:
 
     /// Decided on the first reading: the Shop while the player lacks a ship, else the Port.
     MainMenuTabs::TabsIndex CurrentActiveTab();
-    void SetCurrentActiveTab(MainMenuTabs::TabsIndex tab) { ToggleTab(tab); }
     void ToggleTab(MainMenuTabs::TabsIndex tab);
     /// Rebuilds the strip even for the current tab. Throws `std::out_of_range` naming "tab" for 0 and others.
     void ForceSetTab(MainMenuTabs::TabsIndex tab, bool blockEvent);
-    bool InInit() const { return inInit; }
     bool IsDecided() const { return _currentActiveTab != MainMenuTabs::TabsIndex::Undefined; }
 
 protected:

@@ -25,7 +25,6 @@ public:
     void OnPlayerDataUpdate(const std::string& path);
 
     double DisplayValue(Currency currency) const { return _counters[currency].display; }
-    double MaxValue(Currency currency) const { return _counters[currency].max; }
     double UpdateStep(Currency currency) const { return _counters[currency].step; }
     bool IsCounting(Currency currency) const { return _counters[currency].routine.IsRunning(); }
 

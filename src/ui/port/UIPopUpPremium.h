@@ -16,7 +16,6 @@ public:
     /// Whole percentages, cut towards zero.
     static int Percent(double factor) { return static_cast<int>(factor * 100); }
     int SilverRate() const { return silverRate; }
-    int ExpRate() const { return expRate; }
 
 protected:
     void OnEnable() override;

@@ -38,7 +38,6 @@ public:
 
     void OnOfferShowed(const Rest::OfferDataResponse& offer) override;
     bool CanShowOffer(const Rest::OfferDataResponse& offer) const override;
-    const std::map<std::string, int>& Counts() const { return _showedOffers; }
 
 private:
     KeyValueStore& _preferences;

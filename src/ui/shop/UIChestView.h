@@ -86,9 +86,7 @@ public:
     void UpdateTimer(int second);
 
     // For tests and scripts.
-    bool IsPrepared() const { return _init; }
     ChestsType Type() const { return _type; }
-    const std::map<std::string, ResourceViewData>& ResourceViews() const { return _resorceViewData; }
     /// The card that the line stops on for each reward, by the reward's full type.
     const std::map<std::string, Ref<UIChestContentPrfb>>& RewardItems() const { return _rewardItemList; }
     /// Where the slide is heading; null before an answer.

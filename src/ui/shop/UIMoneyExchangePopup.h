@@ -27,8 +27,6 @@ public:
     void Init(int fullTargetValue, Rest::ExchangePriceType priceSource, Rest::ExchangePriceType priceTarget,
               std::function<void(bool)> callback);
 
-    int RequiredAmount() const { return requiredAmountTarget; }
-
 protected:
     void OnShow() override;
     void OnHide() override;

@@ -256,11 +256,6 @@ void UICustomization::Reset(Quorvane::CustomizationType type, const std::vector<
     listContainer->Reset(list);
 }
 
-const IUICustomizationElementContent* UICustomization::Selected() const {
-    if (CustomizationType == CustomizationType::Sails) return _sailsChosenData.get();
-    return _flagChosenData.get();
-}
-
 std::string UICustomization::PriceKindOf(const IUICustomizationElementContent& item) const {
     const auto* record = SkinsRecord();
     if (!record) return MoneyKinds::Gold;

@@ -90,9 +90,6 @@ public:
     void OnFlagClicked(const std::shared_ptr<FlagItemData>& item, UICustomizationItem& view);
     void SetBuyButtonOnClick();
 
-    const std::vector<Content>& SailsItems() const { return _sailsItemsData; }
-    const std::vector<Content>& FlagItems() const { return _flagItemsData; }
-    const IUICustomizationElementContent* Selected() const;
     /// "gold", "silver"...: what the item of the open sub-tab is paid in.
     std::string PriceKindOf(const IUICustomizationElementContent& item) const;
 

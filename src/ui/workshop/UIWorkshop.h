@@ -102,7 +102,6 @@ public:
     ObjectTemplate restrictionPopup;
 
     const UIShipInfo& shipForUI() const { return _shipInfo; }
-    WorkshopMode CurrentSection() const { return _prevMode; }
 
     void PlayCameraFlyAnimation();
     void SetWorkShopMode(WorkshopMode mode);
