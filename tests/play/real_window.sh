@@ -13,6 +13,11 @@ for tool in Xvfb xdotool xwininfo; do command -v $tool >/dev/null || fail "$tool
 Size=(1280 720)
 log=$work/data/game.log
 
+# In a real X session the desktop bus's library keeps one allocation of its own to the end, which the sanitizer
+# build's leak checker reports when the game exits; it is not the game's. Every other leak is still reported.
+printf 'leak:libdbus-1.so\n' >"$work/leaks.supp"
+export LSAN_OPTIONS=suppressions=$work/leaks.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}
+
 # wait_for WHAT SECONDS CONDITION...: polls the condition, failing after that many seconds.
 wait_for() {
     local what=$1 end=$((SECONDS + $2))
