@@ -17,12 +17,7 @@ for size in 1280x720 1024x768 2560x1080; do
     width=${size%x*} height=${size#*x}
     sea="$((width * 45 / 100)) $((height * 40 / 100))"
     if ! "$drive" --size "$size" --failure-shot "$shots/$size-failure.png" >"$out" 2>"$work/$size.err" <<SCRIPT; then
-step 2
-tap text Accept
-until state Battle 120
-until text "Click anywhere to begin"
-tap at 200 200
-until text "golden buoy on your left"
+include parts/tutorial_opening.inc
 tap text "Skip tutorial"
 until state Main 60
 until text "Welcome to your port"

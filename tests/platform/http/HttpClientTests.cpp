@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <openssl/evp.h>
-#include <openssl/x509.h>
 
 #include <future>
 #include <thread>
@@ -9,6 +7,7 @@
 #include "platform/http/HostLookup.h"
 #include "platform/http/HttpClient.h"
 #include "platform/scene/Engine.h"
+#include "support/SelfSigned.h"
 
 using namespace Platform;
 using namespace std::chrono_literals;
@@ -63,13 +62,8 @@ TEST(HttpClient, RunsRequestsSideBySideAndSortsTheirOutcomes) {
 }
 
 TEST(HttpClient, RefusesASelfSignedCertificate) {
-    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
-    const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
-    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -60);
-    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
-    X509_set_pubkey(certificate.get(), key.get());
-    X509_sign(certificate.get(), key.get(), EVP_sha256());
-    httplib::SSLServer server(certificate.get(), key.get());
+    const SelfSigned pair;
+    httplib::SSLServer server(pair.certificate.get(), pair.key.get());
     const Serving serving(server);
 
     const HttpResponse response = Engine().Get<HttpClient>().SendBlocking({.Url = serving.Url("/", "https")});

@@ -13,6 +13,7 @@
 #include "base/Files.h"
 #include "server/rest/BackendServer.h"
 #include "support/RestPlayer.h"
+#include "support/SelfSigned.h"
 #include "support/TempFolder.h"
 
 namespace Server {
@@ -129,12 +130,7 @@ TEST_F(HostileClient, SlowClientsAreCutOffAndHoldUpNoOne) {
 
 /// A self-signed certificate and its key, as PEM files in `folder`.
 std::pair<std::filesystem::path, std::filesystem::path> MakeCertificate(const std::filesystem::path& folder) {
-    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
-    const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
-    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -60);
-    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
-    X509_set_pubkey(certificate.get(), key.get());
-    X509_sign(certificate.get(), key.get(), EVP_sha256());
+    const SelfSigned pair;
     const auto pem = [](auto write) {
         const std::unique_ptr<BIO, decltype(&BIO_free)> memory(BIO_new(BIO_s_mem()), BIO_free);
         write(memory.get());
@@ -143,9 +139,9 @@ std::pair<std::filesystem::path, std::filesystem::path> MakeCertificate(const st
         return std::string(data, static_cast<size_t>(size));
     };
     const auto files = std::pair{folder / "certificate.pem", folder / "key.pem"};
-    WritePrivateFile(files.first, pem([&](BIO* out) { PEM_write_bio_X509(out, certificate.get()); }));
+    WritePrivateFile(files.first, pem([&](BIO* out) { PEM_write_bio_X509(out, pair.certificate.get()); }));
     WritePrivateFile(files.second, pem([&](BIO* out) {
-                         PEM_write_bio_PrivateKey(out, key.get(), nullptr, nullptr, 0, nullptr, nullptr);
+                         PEM_write_bio_PrivateKey(out, pair.key.get(), nullptr, nullptr, 0, nullptr, nullptr);
                      }));
     return files;
 }
