@@ -13,6 +13,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/widgets/Sprites.h"
+#include "presentation/cameras/LandClearance.h"
 #include "presentation/cameras/SceneCamera.h"
 #include "presentation/views/ShipMenuView.h"
 #include "presentation/views/ShipView.h"
@@ -172,6 +173,93 @@ TEST_F(World, ThePortSwitchesItsIslandsOnAMomentAfterItsSea) {
 }
 
 struct BattleMaps : World, testing::WithParamInterface<MapsBattle> {};
+
+/// Metres from a point to an outline, negative inside it.
+float OutsideOf(const std::vector<Vec2>& outline, Vec2 point) {
+    float nearest = Math::Infinity;
+    bool inside = false;
+    Vec2 from = outline.back();
+    for (const Vec2& to : outline) {
+        const Vec2 edge = to - from, offset = point - from;
+        nearest = std::min(nearest,
+                           glm::length(offset - edge * Math::Clamp01(glm::dot(offset, edge) / glm::dot(edge, edge))));
+        if ((from.y > point.y) != (to.y > point.y) && offset.x < edge.x * offset.y / edge.y) inside = !inside;
+        from = to;
+    }
+    return inside ? -nearest : nearest;
+}
+
+/// The farthest that a mesh of an island, where it shows above the sea, reaches out of an outline, in metres.
+float ReachOutOf(const Mesh& mesh, Vec3 center, const std::vector<Vec2>& outline) {
+    constexpr int Steps = 6;
+    float farthest = -Math::Infinity;
+    const auto& vertices = mesh.Vertices();
+    const auto& indices = mesh.Indices();
+    for (size_t index = 0; index + 2 < indices.size(); index += 3) {
+        const Vec3 a = vertices[indices[index]].position, b = vertices[indices[index + 1]].position,
+                   c = vertices[indices[index + 2]].position;
+        for (int u = 0; u <= Steps; ++u) {
+            for (int v = 0; u + v <= Steps; ++v) {
+                const Vec3 point =
+                    center + a + (b - a) * (static_cast<float>(u) / Steps) + (c - a) * (static_cast<float>(v) / Steps);
+                if (point.y > 0) farthest = std::max(farthest, OutsideOf(outline, {point.x, point.z}));
+            }
+        }
+    }
+    return farthest;
+}
+
+// Where a ship runs onto an island, the land that stops her is where its drawn ground rises out of the sea: no rib,
+// ledge or far model of it shows above the water beyond its collider, and the collider stands no farther out than
+// the sand. Half a metre is less than the widened hull collider keeps any hull's side off the wall (three tenths of
+// her half-beam, more than a metre), and more than the skirt under the waterline shows in the trough of the swell.
+TEST_P(BattleMaps, StopShipsWhereTheirDrawnShoresRiseOutOfTheSea) {
+    constexpr float Margin = 0.5f, Reach = 400, Step = 0.1f;
+    constexpr int Bearings = 72;
+    Node& scene = engine.Instantiate(EnumName(GetParam()));
+    auto& physics = engine.Get<PhysicsWorld>();
+    const auto islands = scene.FindByName("Land")->Children();
+    int measured = 0;
+    for (const Node* island : islands) {
+        if (island->Name() != "Island") continue;
+        SCOPED_TRACE(fmt::format("island at {}, {}", island->Position().x, island->Position().z));
+        const auto ofIsland = [island](const RaycastHit& hit) {
+            const Node& node = hit.collider->GetNode();
+            return &node == island || node.Parent() == island;
+        };
+        std::vector<Vec2> wall;
+        // The wall's foot along the shore: the first corner of each of its quads.
+        const auto& triangles = *island->Require<MeshCollider>().triangles;
+        for (size_t corner = 0; corner < triangles.size() && triangles[corner].y == triangles[0].y; corner += 6)
+            wall.emplace_back(triangles[corner].x + island->Position().x, triangles[corner].z + island->Position().z);
+        ASSERT_GE(wall.size(), 12u);
+        for (const char* part : {"Ground", "FarGround"}) {
+            EXPECT_LE(ReachOutOf(*island->FindChild(part)->Require<MeshRenderer>().mesh, island->Position(), wall),
+                      Margin)
+                << part;
+        }
+
+        for (int bearing = 0; bearing < Bearings; ++bearing) {
+            const Vec3 inwards = Math::Euler(0, 360.f * bearing / Bearings, 0) * -Math::Forward;
+            const Vec3 start = island->Position() - inwards * Reach + Math::Up * 0.3f;
+            std::vector<RaycastHit> hits;
+            physics.RaycastAll(start, inwards, Reach, Layers::Shores, hits);
+            const auto stop = std::ranges::find_if(hits, ofIsland);
+            ASSERT_NE(stop, hits.end()) << "bearing " << bearing;
+            float sand = 0;
+            for (std::vector<RaycastHit> below; sand < Reach; sand += Step) {
+                const Vec3 over = start + inwards * sand;
+                physics.RaycastAll({over.x, 1000, over.z}, -Math::Up, 2000, LayerBit(Layers::Canopy), below);
+                if (std::ranges::any_of(
+                        below, [&](const RaycastHit& hit) { return ofIsland(hit) && hit.point.y - CanopyHeight > 0; }))
+                    break;
+            }
+            EXPECT_NEAR(stop->distance, sand, Margin) << "bearing " << bearing;
+            ++measured;
+        }
+    }
+    EXPECT_GE(measured, 4 * Bearings);
+}
 
 TEST_P(BattleMaps, HaveOpenWaterFromEverySpawnToEveryWaypoint) {
     const MapBattle& map = *engine.Instantiate(EnumName(GetParam())).FindInChildren<MapBattle>();

@@ -14,11 +14,15 @@
 #include "platform/http/HttpClient.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
 #include "platform/widgets/Selectable.h"
 #include "platform/widgets/Widgets.h"
 #include "presentation/cameras/LandClearance.h"
+#include "presentation/cameras/MapMenu.h"
 #include "presentation/cameras/SceneCamera.h"
 #include "presentation/cameras/ShipCamera.h"
+#include "presentation/views/ShipMenuView.h"
 #include "ships/Ship.h"
 #include "ui/battle_hud/UIBattle.h"
 #include "ui/battle_hud/UIIndicators.h"
@@ -220,6 +224,51 @@ JsonValue Battle() {
                rudderShown ? JsonValue(rudder->starboard->FillAmount() - rudder->port->FillAmount()) : JsonValue());
     if (const Match* match = App::Find<Match>()) battle.Set("map", match->MapName());
     return battle;
+}
+
+JsonValue Port() {
+    const Platform::Camera& camera = Boot::SceneCamera().Camera();
+    JsonValue view;
+    view.Set("fov", camera.fieldOfView);
+    const MapMenu* map = App::MapMenu();
+    const ShipMenuView* ship = map ? map->ViewedShipModel() : nullptr;
+    const auto boundsOf = [](const Node* root) {
+        Bounds bounds;
+        if (!root) return bounds;
+        for (const Renderer* renderer : root->FindAllInChildren<Renderer>()) {
+            const Bounds part = renderer->WorldBounds();
+            if (part.Empty()) continue;
+            bounds.Add(part.min);
+            bounds.Add(part.max);
+        }
+        return bounds;
+    };
+    // The box on screen around a box in the world, in shares of the screen from the bottom left; unclipped.
+    const auto onScreen = [&camera](const Bounds& bounds) {
+        Vec2 low(Math::Infinity), high(-Math::Infinity);
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 at(corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                          corner & 4 ? bounds.max.z : bounds.min.z);
+            const Vec3 point = camera.WorldToViewportPoint(at);
+            low = glm::min(low, Vec2(point));
+            high = glm::max(high, Vec2(point));
+        }
+        return std::pair(low, high);
+    };
+    Bounds whole = ship ? boundsOf(ship->lods.Get()) : Bounds{};
+    const Bounds flags = ship ? boundsOf(ship->flags.Get()) : Bounds{};
+    if (!flags.Empty()) {
+        whole.Add(flags.min);
+        whole.Add(flags.max);
+    }
+    if (whole.Empty()) return JsonValue().Set("camera", view.Set("ship", JsonValue()).Set("flags", JsonValue()));
+    const auto [low, high] = onScreen(whole);
+    const Vec2 shown = glm::max(glm::min(high, Vec2(1)) - glm::max(low, Vec2(0)), Vec2(0));
+    view.Set("ship", shown.x * shown.y).Set("above", Math::Clamp01(1 - high.y));
+    const auto [flagLow, flagHigh] = onScreen(flags);
+    view.Set("flags", !flags.Empty() && glm::all(glm::greaterThanEqual(flagLow, Vec2(0))) &&
+                          glm::all(glm::lessThanEqual(flagHigh, Vec2(1))));
+    return JsonValue().Set("camera", view);
 }
 
 void FollowBattle() {

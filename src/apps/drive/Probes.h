@@ -17,6 +17,10 @@ Models::JsonView Player();
 Models::JsonValue StoredPlayer();
 /// `ships`, and the player's own as `me`; `aim`, the ship that the battle camera is locked onto, if any.
 Models::JsonValue Battle();
+/// How the scene camera frames the ship on show in the port: `camera/fov`; `camera/ship`, the share of the screen that
+/// the ship's bounds (hull, rig and flags) cover; `camera/above`, the share of its height above the ship's top;
+/// `camera/flags`, whether every flag is wholly on screen. Null members where no ship is on show.
+Models::JsonValue Port();
 /// Once a frame: starts tallying the hull damage that the rules credit to each attacker, which `Battle` shows for
 /// each ship as `hurtBy`.
 void FollowBattle();

@@ -50,8 +50,13 @@ Vec3 Island::At(float around, float inland) const {
 
     // Bays and headlands run all the way up; ribs and ledges change from one level to the next.
     const float coast = 0.74f + 0.42f * TilingNoise({around, 0}, {6, 1}, 3, _seed);
-    const float ribs = TilingNoise({around, inland * 0.5f}, {Segments() / 2, 6}, 2, _seed + 5) - 0.5f;
-    const float reach = coast * (1 - section.x) * (1 + 5 * ribs * _form->ruggedness * Ramp(-0.1f, 0.25f, inland));
+    const auto jut = [&](float level) {
+        const float ribs = TilingNoise({around, level * 0.5f}, {Segments() / 2, 6}, 2, _seed + 5) - 0.5f;
+        return 1 + 5 * ribs * _form->ruggedness * Ramp(-0.1f, 0.25f, level);
+    };
+    // No rib or ledge juts out past the waterline: the shore's wall stands there, and a ship that meets it must not lie
+    // under land that she is seen to be on.
+    const float reach = coast * std::min((1 - section.x) * jut(inland), (1 - profile.front().x) * jut(0));
     const Vec2 direction(std::sin(2 * Math::Pi * around), std::cos(2 * Math::Pi * around));
     Vec3 point =
         Math::Euler(0, _plan.yaw, 0) * Vec3(direction.x * _plan.radius.x, 0, direction.y * _plan.radius.y) * reach;
@@ -85,7 +90,8 @@ Color Island::ColorOf(Vec3 center, Vec3 normal) const {
 MeshBuilder Island::BuildGround(bool coarse) const {
     MeshBuilder mesh;
     mesh.textureSize = {46, 30};
-    const int segments = Segments() / (coarse && Segments() > 16 ? 2 : 1);
+    // Every corner of the waterline, even from afar: the shore's wall runs through them.
+    const int segments = Segments();
     const int rings = static_cast<int>(_form->profile.size() - 1) * (coarse ? 1 : 1 + Segments() / 24);
     const auto corner = [&](int segment, int ring) {
         // Towards the summit corners merge in pairs, or the facets would narrow into spokes.

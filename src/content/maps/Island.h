@@ -55,7 +55,7 @@ public:
     /// The waterline, in world x and z.
     std::vector<Vec2> Shoreline() const;
 
-    /// Faceted ground. A coarse one has a quarter of the triangles.
+    /// Faceted ground, whose shore above the sea lies within `Shoreline`. A coarse one has fewer rings.
     MeshBuilder BuildGround(bool coarse) const;
     /// Trees and boulders; each `thinning`-th of them.
     MeshBuilder BuildGrowth(int thinning) const;

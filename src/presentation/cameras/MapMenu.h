@@ -22,6 +22,8 @@ public:
     void DeinitView();
     /// -1 for none.
     int ViewedShip() const { return _viewedShip; }
+    /// The model of that ship, or null.
+    const ShipMenuView* ViewedShipModel() const { return _shipMenuView.Get(); }
 
     /// Dress the ship on show, without fitting anything.
     void SetShipFlag(FlagType flag);

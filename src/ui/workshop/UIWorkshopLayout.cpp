@@ -305,7 +305,7 @@ void LayCustomisationTab(UIWorkshop& screen, Node& content) {
     auto& animations = tab.With<UIWorkshopCustomizationTabAnimations>();
     auto& flights = tab.With<UIWorkshopCustomizationSubTabCameraFlyAnimations>();
     flights.cameraFlyAnimationForSails = SubTabFlights({6, -142}, {0, 13, 0}, {0, 17, 0}, {0, 19, 0}, {24, 30, 34});
-    flights.cameraFlyAnimationForFlag = SubTabFlights({6, -100}, {0, 24, 0}, {0, 31, 0}, {0, 35, 0}, {13, 15, 17});
+    flights.cameraFlyAnimationForFlag = SubTabFlights({6, -100}, {0, 20, 0}, {0, 25, 0}, {0, 28, 0}, {18, 20, 22});
     animations.subTabCameraFlyAnimations = flights;
     dress.customizationTabAnimations = animations;
 
