@@ -7,9 +7,9 @@
 #include "battle/P2PNet.h"
 // Steps that no sequence takes yet, compiled beside those that are taken.
 #include "battle/PlaceholderCommands.h"
+#include "battle/views/AnimShipDeath.h"
 #include "core/boot/Boot.h"
 #include "core/events/EventsManager.h"
-#include "presentation/views/AnimShipDeath.h"
 #include "services/analytics/AnalyticsData.h"
 #include "tutorial/TutorialHandler.h"
 #include "tutorial/TutorialProgress.h"

@@ -1,13 +1,13 @@
 #include "battle/MatchCameras.h"
 
 #include "battle/MapBattle.h"
+#include "battle/cameras/ObservingCamera.h"
+#include "battle/cameras/ShipCamera.h"
 #include "core/App.h"
 #include "core/boot/Boot.h"
 #include "core/view/ViewData.h"
 #include "presentation/cameras/CameraShakeEffects.h"
 #include "presentation/cameras/MenuCamera.h"
-#include "presentation/cameras/ObservingCamera.h"
-#include "presentation/cameras/ShipCamera.h"
 #include "presentation/views/ShipView.h"
 #include "ships/Ship.h"
 

@@ -1,10 +1,10 @@
 #include "battle/WindController.h"
 
 #include "battle/Match.h"
+#include "battle/WindSparksSpawner.h"
 #include "core/App.h"
 #include "core/events/Messages.h"
 #include "model/CommonData.h"
-#include "presentation/environment/WindSparksSpawner.h"
 #include "tutorial/TutorialHandler.h"
 
 namespace Quorvane {

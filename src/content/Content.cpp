@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "battle/BattleTemplates.h"
+#include "battle/cameras/BattleCameraTemplates.h"
 #include "content/ViewAssets.h"
 #include "content/ViewDataTemplate.h"
 #include "content/sounds/Sounds.h"
@@ -23,6 +24,7 @@ void RegisterContent(Engine& engine) {
     templates.Add<ViewData>(Lay);
 
     RegisterCameraTemplates(templates);
+    RegisterBattleCameraTemplates(templates);
 }
 
 }  // namespace Quorvane

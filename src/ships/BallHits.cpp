@@ -18,6 +18,7 @@
 #include "ships/Ball.h"
 #include "ships/Ship.h"
 #include "ships/ShipCollider.h"
+#include "ships/ShipSounds.h"
 
 namespace Quorvane {
 namespace {
@@ -93,10 +94,10 @@ void Ball::ShowHit(Ship& target, PartType part, Vec3 position) {
     const Vec3 lookDir = -GetNode().Forward();
     if (part == PartType::Sail) {
         viewData.Effects().SpawnHitSails(position, lookDir, IsTypeBomb());
-        viewData.SoundEffects().SpawnHitSails(position, lookDir, target, _type);
+        viewData.SoundEffects().SpawnHitSails(position, lookDir, ShipSounds::SideOf(target.Player()), _type);
     } else if (part == PartType::Hull) {
         viewData.Effects().SpawnHitHulls(position, lookDir, IsTypeBomb());
-        viewData.SoundEffects().SpawnHitHull(position, lookDir, target, _type);
+        viewData.SoundEffects().SpawnHitHull(position, lookDir, ShipSounds::SideOf(target.Player()), _type);
     } else {
         throw std::invalid_argument(Format("Unsupported Part Type \"{0}\"", EnumName(part)));
     }

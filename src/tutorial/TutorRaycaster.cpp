@@ -1,10 +1,10 @@
 #include "tutorial/TutorRaycaster.h"
 
+#include "battle/cameras/ShipCamera.h"
 #include "core/App.h"
 #include "core/events/Messages.h"
 #include "core/events/Messenger.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "presentation/cameras/ShipCamera.h"
 #include "tutorial/AreaTrigger.h"
 
 namespace Quorvane {

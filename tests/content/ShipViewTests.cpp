@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "battle/views/AnimShipDeath.h"
 #include "content/Content.h"
 #include "core/view/ViewData.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/tween/Animator.h"
-#include "presentation/environment/WindSparksSpawner.h"
-#include "presentation/views/AnimShipDeath.h"
+#include "presentation/environment/WindSpark.h"
 #include "presentation/views/EffectsViewData.h"
 #include "presentation/views/ShipMenuView.h"
 #include "presentation/views/ShipView.h"

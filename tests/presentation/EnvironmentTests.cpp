@@ -8,9 +8,9 @@
 #include "presentation/environment/PoissonDisc.h"
 #include "presentation/environment/QualityObjects.h"
 #include "presentation/environment/Seagulls.h"
-#include "presentation/environment/UIWaterSettings.h"
 #include "presentation/fading/DitherTransparency.h"
 #include "support/BootedGame.h"
+#include "ui/port/UIWaterSettings.h"
 
 using namespace Quorvane;
 using testing::ElementsAre;

@@ -21,7 +21,8 @@ public:
         RegisterUITemplates(engine.GetTemplates());
         App::Make<UIManager>();
         App::Provide<ViewData>(Boot::Transform().Add<ViewData>());
-        App::Provide<UIRoot>(engine.Instantiate("UIRoot", &Boot::Canvas()).Require<UIRoot>());
+        App::Provide<ICameraScreen>(
+            App::Provide<UIRoot>(engine.Instantiate("UIRoot", &Boot::Canvas()).Require<UIRoot>()));
         App::Make<PopupWindowService>(*App::UI().TopContent);
         _listening = engine.Get<AudioEngine>().Posted.Subscribe(
             [this](std::string_view name, Node&) { sounds.emplace_back(name); });

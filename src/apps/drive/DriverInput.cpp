@@ -2,10 +2,10 @@
 #include "apps/drive/Probes.h"
 #include "base/Strings.h"
 #include "battle/PlayersHolder.h"
+#include "battle/cameras/ShipCamera.h"
+#include "battle/cameras/ShipCameraLockOnController.h"
 #include "core/App.h"
 #include "platform/input/Input.h"
-#include "presentation/cameras/ShipCamera.h"
-#include "presentation/cameras/ShipCameraLockOnController.h"
 #include "ships/Ship.h"
 
 namespace Quorvane {

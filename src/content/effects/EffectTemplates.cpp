@@ -1,12 +1,12 @@
 #include "content/effects/Effects.h"
 
 #include "battle/MapEdgeView.h"
+#include "battle/views/AnimShipDeath.h"
 #include "content/modelling/Patterns.h"
 #include "core/App.h"
 #include "platform/render/Renderer.h"
 #include "platform/tween/Animator.h"
-#include "presentation/environment/WindSparksSpawner.h"
-#include "presentation/views/AnimShipDeath.h"
+#include "presentation/environment/WindSpark.h"
 
 namespace Quorvane {
 namespace {

@@ -6,6 +6,8 @@
 #include "battle/NetworkRateController.h"
 #include "battle/P2PNet.h"
 #include "battle/PlayersHolder.h"
+#include "battle/cameras/ObservingCamera.h"
+#include "battle/views/EdgeViewHolder.h"
 #include "core/app/Preloading.h"
 #include "core/boot/Boot.h"
 #include "core/boot/Bootstrapper.h"
@@ -18,9 +20,7 @@
 #include "core/view/ViewData.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "presentation/cameras/MenuCamera.h"
-#include "presentation/cameras/ObservingCamera.h"
 #include "presentation/sound/AudioManager.h"
-#include "presentation/views/EdgeViewHolder.h"
 #include "services/NotificationService.h"
 #include "services/RateGameHandler.h"
 #include "services/ads/RewardedAdsService.h"
@@ -202,6 +202,7 @@ void App::Init() {
     Make<Quorvane::OffersService>().Init();
     Make<Quorvane::DailyAwardService>().Init();
     Make<Quorvane::PopupWindowService>(*Provide<UIRoot>(*uiRoot).TopContent);
+    Provide<ICameraScreen>(*uiRoot);
     SetCurrentGraphicsLevel();
     uiRoot->Init(InitImpl);
 }

@@ -7,6 +7,7 @@
 #include "backend/BackendEx.h"
 #include "backend/ReadAnswer.h"
 #include "base/Strings.h"
+#include "battle/Match.h"
 #include "core/boot/Boot.h"
 #include "core/boot/Bootstrapper.h"
 #include "core/localization/Localization.h"
@@ -96,7 +97,8 @@ void SetupMenuCameraCommand::DoCommand() {
     if (!App::IsMapMenu()) return;
     MenuCamera& camera = App::MenuCamera();
     camera.Deinit();
-    Boot::SceneCamera().SetSinematicBrainState(true);
+    const auto* match = App::Find<Match>();
+    Boot::SceneCamera().SetSinematicBrainState(true, match && match->Finished());
     Boot::PlaceCam(camera.CamSlot());
     camera.Init(App::MapMenu()->CamSlot().Position(), false);
     OnDoneCommand();

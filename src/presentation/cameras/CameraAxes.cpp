@@ -4,8 +4,7 @@
 #include "core/settings/Settings.h"
 #include "platform/input/Input.h"
 #include "platform/widgets/Widgets.h"
-#include "ui/battle_hud/PointHandlerButton.h"
-#include "ui/framework/UIRoot.h"
+#include "presentation/cameras/CameraScreen.h"
 
 namespace Quorvane {
 namespace {
@@ -21,7 +20,7 @@ float KeyAxis(const Input& input, Key negative, Key positive) {
 }  // namespace
 
 void CameraAxes::OnBeforeFrame() {
-    const auto* ui = App::Find<UIRoot>();
+    const auto* ui = App::Find<ICameraScreen>();
     if (!ui) return;
     auto& input = GetEngine().Get<Input>();
     auto& widgets = GetEngine().Get<Widgets>();
@@ -34,8 +33,7 @@ void CameraAxes::OnBeforeFrame() {
     input.SetAxis("CamX", axes.x);
     input.SetAxis("CamY", axes.y);
 
-    const auto& sea = ui->NotUIHandlerButton;
-    const bool overSea = input.Wheel() != 0 && sea && widgets.Reaches(sea->GetNode(), input.MousePosition());
+    const bool overSea = input.Wheel() != 0 && ui->NotUIReaches(input.MousePosition());
     _wheel = overSea ? input.Wheel() : 0;
 }
 

@@ -4,12 +4,7 @@
 
 namespace Quorvane {
 
-class ShipCameras;
-
-/// The scene's camera, the port's and the spectator's.
+/// The scene's camera and the port's.
 void RegisterCameraTemplates(Templates& templates);
-
-/// Builds the four battle cameras under the battle system's root.
-ShipCameras& AddShipCameras(Node& root);
 
 }  // namespace Quorvane

@@ -1,6 +1,5 @@
 #include "presentation/cameras/SceneCamera.h"
 
-#include "battle/Match.h"
 #include "core/App.h"
 #include "core/boot/Boot.h"
 #include "platform/audio/AudioEngine.h"
@@ -59,10 +58,9 @@ void SceneCamera::ResetFov() {
     _virtualCamera.fieldOfView = Quorvane::VirtualCamera{}.fieldOfView;
 }
 
-void SceneCamera::SetSinematicBrainState(bool state) {
+void SceneCamera::SetSinematicBrainState(bool state, bool matchFinished) {
     _rigBrain = state;
-    const auto* match = App::Find<Match>();
-    if (match && match->Finished() && App::MapMenu()) _virtualCamera.lookAt = App::MapMenu()->ShipSlot();
+    if (matchFinished && App::MapMenu()) _virtualCamera.lookAt = App::MapMenu()->ShipSlot();
 }
 
 void SceneCamera::SetFovForRigSmoothly(float targetValue, float duration) {

@@ -35,7 +35,8 @@ public:
     void ResetFov();
 
     /// While the brain is on, the virtual camera drives the real one. The port turns it on and a battle off.
-    void SetSinematicBrainState(bool state);
+    /// Back in the port after a finished battle, the rig looks at the port's ship.
+    void SetSinematicBrainState(bool state, bool matchFinished = false);
     void SetFovForRigSmoothly(float targetValue, float duration);
     void SetFovForRigInstantly(float targetValue) { _virtualCamera.fieldOfView = targetValue; }
     void SetLocalRigPositionToWorkshopMode(float duration, const Curve& animationCurve);

@@ -1,5 +1,5 @@
+#include "presentation/environment/WindSpark.h"
 #include "platform/render/Renderer.h"
-#include "presentation/environment/WindSparksSpawner.h"
 
 namespace Quorvane {
 

@@ -1,6 +1,5 @@
 #include "presentation/sound/AudioEffects.h"
 
-#include "battle/Player.h"
 #include "core/App.h"
 #include "core/boot/Boot.h"
 #include "presentation/sound/AudioManager.h"
@@ -23,15 +22,9 @@ void BaseAudioEffect::OnLifeTimeEnd() {
     Boot::Despawn(&GetNode());
 }
 
-void HitAudioEffect::SetEffect(const Player* targetPlayer, Contracts::CannonballType ballType,
+void HitAudioEffect::SetEffect(std::string_view side, Contracts::CannonballType ballType,
                                std::string_view materialToHit) {
     if (!materialToHit.empty()) material = materialToHit;
-    const char* side = "Enemy";
-    if (targetPlayer && targetPlayer->IsSelf()) {
-        side = "Player";
-    } else if (targetPlayer && !targetPlayer->IsEnemyToSelf()) {
-        side = "Friend";
-    }
 
     auto& audio = GetEngine().Get<AudioEngine>();
     audio.SetSwitch("Switch_Player", side, GetNode());

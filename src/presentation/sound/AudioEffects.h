@@ -5,8 +5,6 @@
 
 namespace Quorvane {
 
-class Player;
-
 /// A pooled one-shot sound, which goes back to its pool by itself.
 class BaseAudioEffect : public BaseBehaviour {
 public:
@@ -31,8 +29,9 @@ class HitAudioEffect final : public BaseAudioEffect {
 public:
     std::string material = "Ship";
 
-    /// `targetPlayer` is null for the sea and the land. An empty material leaves the template's.
-    void SetEffect(const Player* targetPlayer, Contracts::CannonballType ballType, std::string_view materialToHit = {});
+    /// `side` is the value of "Switch_Player": "Player", "Friend" or "Enemy", which the sea and the land count as.
+    /// An empty material leaves the template's.
+    void SetEffect(std::string_view side, Contracts::CannonballType ballType, std::string_view materialToHit = {});
 };
 
 /// Something that happens to a ship, and so is heard from her.

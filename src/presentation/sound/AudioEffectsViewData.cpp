@@ -2,7 +2,6 @@
 
 #include "core/boot/Boot.h"
 #include "presentation/sound/AudioEffects.h"
-#include "ships/Ship.h"
 
 namespace Quorvane {
 namespace {
@@ -27,19 +26,21 @@ Routine AudioEffectsViewData::Init() const {
 }
 
 void AudioEffectsViewData::SpawnHitWater(Vec3 position, CannonballType type) const {
-    Spawn<HitAudioEffect>(hitWater, position).SetEffect(nullptr, type);
+    Spawn<HitAudioEffect>(hitWater, position).SetEffect("Enemy", type);
 }
 
 void AudioEffectsViewData::SpawnHitGround(Vec3 position, CannonballType type) const {
-    Spawn<HitAudioEffect>(hitGround, position).SetEffect(nullptr, type);
+    Spawn<HitAudioEffect>(hitGround, position).SetEffect("Enemy", type);
 }
 
-void AudioEffectsViewData::SpawnHitHull(Vec3 position, Vec3 direction, Ship& target, CannonballType type) const {
-    Spawn<HitAudioEffect>(hitShipHull, position, direction).SetEffect(target.Player(), type);
+void AudioEffectsViewData::SpawnHitHull(Vec3 position, Vec3 direction, std::string_view side,
+                                        CannonballType type) const {
+    Spawn<HitAudioEffect>(hitShipHull, position, direction).SetEffect(side, type);
 }
 
-void AudioEffectsViewData::SpawnHitSails(Vec3 position, Vec3 direction, Ship& target, CannonballType type) const {
-    Spawn<HitAudioEffect>(hitShipSail, position, direction).SetEffect(target.Player(), type);
+void AudioEffectsViewData::SpawnHitSails(Vec3 position, Vec3 direction, std::string_view side,
+                                         CannonballType type) const {
+    Spawn<HitAudioEffect>(hitShipSail, position, direction).SetEffect(side, type);
 }
 
 void AudioEffectsViewData::SpawnShipExplode(Vec3 position, Vec3 direction, Node& shipSoundObject) const {

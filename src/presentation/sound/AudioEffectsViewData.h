@@ -6,8 +6,6 @@
 
 namespace Quorvane {
 
-class Ship;
-
 /// The templates of the battle's pooled one-shot sounds.
 class AudioEffectsViewData {
 public:
@@ -21,8 +19,9 @@ public:
 
     void SpawnHitWater(Vec3 position, Contracts::CannonballType type) const;
     void SpawnHitGround(Vec3 position, Contracts::CannonballType type) const;
-    void SpawnHitHull(Vec3 position, Vec3 direction, Ship& target, Contracts::CannonballType type) const;
-    void SpawnHitSails(Vec3 position, Vec3 direction, Ship& target, Contracts::CannonballType type) const;
+    /// `side` is the struck ship's, as "Switch_Player" names it.
+    void SpawnHitHull(Vec3 position, Vec3 direction, std::string_view side, Contracts::CannonballType type) const;
+    void SpawnHitSails(Vec3 position, Vec3 direction, std::string_view side, Contracts::CannonballType type) const;
     void SpawnShipExplode(Vec3 position, Vec3 direction, Node& shipSoundObject) const;
     void SpawnShipCollideEffect(Vec3 position, Vec3 direction, Node& shipSoundObject) const;
 };

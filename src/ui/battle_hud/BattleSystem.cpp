@@ -2,10 +2,10 @@
 
 #include "base/Log.h"
 #include "battle/WindController.h"
+#include "battle/WindSparksSpawner.h"
+#include "battle/cameras/BattleCameraTemplates.h"
+#include "battle/cameras/ShipCameras.h"
 #include "core/App.h"
-#include "presentation/cameras/CameraTemplates.h"
-#include "presentation/cameras/ShipCameras.h"
-#include "presentation/environment/WindSparksSpawner.h"
 #include "tutorial/TutorRaycaster.h"
 #include "ui/battle_hud/UIIndicators.h"
 #include "ui/battle_hud/damage/DamagePresenter.h"

@@ -3,11 +3,11 @@
 #include <stdexcept>
 
 #include "base/Format.h"
+#include "battle/cameras/ShipCamera.h"
 #include "core/App.h"
 #include "core/boot/Boot.h"
 #include "core/events/Messenger.h"
 #include "presentation/cameras/SceneCamera.h"
-#include "presentation/cameras/ShipCamera.h"
 #include "ships/Ship.h"
 #include "ui/battle_hud/HudHelpers.h"
 #include "ui/battle_hud/LabelSpacing.h"

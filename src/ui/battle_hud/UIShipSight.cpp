@@ -1,8 +1,8 @@
 #include "ui/battle_hud/UIShipSight.h"
 
+#include "battle/cameras/ShipCamera.h"
 #include "core/App.h"
 #include "platform/widgets/Widgets.h"
-#include "presentation/cameras/ShipCamera.h"
 #include "ships/Ship.h"
 #include "ships/weapons/ShipWeaponMain.h"
 #include "ships/weapons/WeaponSector.h"

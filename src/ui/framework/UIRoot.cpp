@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/audio/AudioEngine.h"
+#include "platform/widgets/Widgets.h"
 #include "ui/battle_hud/PointHandlerButton.h"
 #include "ui/framework/AllScreens.h"
 
@@ -17,6 +18,14 @@ void UIRoot::SetState(UIState newState) {
 
 bool UIRoot::NotUIHeld() const {
     return NotUIHandlerButton->Pressed.Value();
+}
+
+bool UIRoot::NotUIReleasing() const {
+    return NotUIHandlerButton->Releasing.Value();
+}
+
+bool UIRoot::NotUIReaches(Vec2 point) const {
+    return NotUIHandlerButton && GetEngine().Get<Widgets>().Reaches(NotUIHandlerButton->GetNode(), point);
 }
 
 void UIRoot::EnterState(UIState state) {

@@ -7,6 +7,7 @@
 #include "core/ModelNames.h"
 #include "core/components/BaseUI.h"
 #include "core/resources/Assets.h"
+#include "presentation/cameras/CameraScreen.h"
 #include "ui/framework/UIScreens.h"
 #include "ui/shop/BankMode.h"
 
@@ -32,7 +33,7 @@ class UIRotate : public BaseUIBehaviour {};
 
 /// The root of the interface, reached as `App::UI()`. It holds every screen, and one state that says which are shown.
 /// Dialogs and queued popups come and go whatever the state is.
-class UIRoot final : public BaseUIBehaviour, public UIScreens {
+class UIRoot final : public BaseUIBehaviour, public UIScreens, public ICameraScreen {
 public:
     enum class UIState {
         Unknown,
@@ -116,7 +117,9 @@ public:
     bool NotStateBattle() const { return !IsStateBattle(); }
     bool IsStateReward() const { return _state == UIState::Reward; }
     bool NotStateReward() const { return !IsStateReward(); }
-    bool NotUIHeld() const;
+    bool NotUIHeld() const override;
+    bool NotUIReleasing() const override;
+    bool NotUIReaches(Vec2 point) const override;
 
     // To another screen
 
@@ -168,7 +171,7 @@ public:
     void ShowOffer(UIOfferProductData data);
     void ShowNewVersion();
     void ShowDisconnect(bool isShow);
-    void SetZoom(bool enabled);
+    void SetZoom(bool enabled) override;
     void SetWait(bool enabled);
     void ShowWait() { SetWait(true); }
     void HideWait() { SetWait(false); }

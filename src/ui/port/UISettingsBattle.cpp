@@ -1,18 +1,18 @@
 #include "ui/port/UISettingsBattle.h"
 
 #include "battle/Match.h"
+#include "battle/cameras/ShipCameras.h"
 #include "core/App.h"
 #include "core/events/EventsManager.h"
 #include "core/events/Messages.h"
 #include "core/events/Messenger.h"
 #include "core/settings/Settings.h"
 #include "platform/audio/AudioEngine.h"
-#include "presentation/cameras/ShipCameras.h"
 #include "presentation/cameras/SwitchCameraButton.h"
-#include "presentation/environment/UIWaterSettings.h"
 #include "presentation/sound/AudioManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISound.h"
+#include "ui/port/UIWaterSettings.h"
 
 namespace Quorvane {
 

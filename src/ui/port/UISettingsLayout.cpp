@@ -1,10 +1,10 @@
 #include "platform/render/Quality.h"
 #include "presentation/cameras/SwitchCameraButton.h"
-#include "presentation/environment/UIWaterSettings.h"
 #include "ui/framework/widgets/Toggler.h"
 #include "ui/framework/widgets/UILangFlag.h"
 #include "ui/port/UISettingsBattle.h"
 #include "ui/port/UISettingsMenu.h"
+#include "ui/port/UIWaterSettings.h"
 #include "ui/theme/Theme.h"
 
 namespace Quorvane {

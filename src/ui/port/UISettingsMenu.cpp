@@ -7,13 +7,13 @@
 #include "platform/device/Device.h"
 #include "platform/render/Quality.h"
 #include "presentation/cameras/SwitchCameraButton.h"
-#include "presentation/environment/UIWaterSettings.h"
 #include "presentation/sound/AudioManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISound.h"
 #include "ui/framework/widgets/Toggler.h"
 #include "ui/framework/widgets/UILangFlag.h"
 #include "ui/framework/windows/UIRequestGDPR.h"
+#include "ui/port/UIWaterSettings.h"
 
 namespace Quorvane {
 

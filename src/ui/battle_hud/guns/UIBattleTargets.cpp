@@ -2,8 +2,8 @@
 
 #include "battle/Player.h"
 #include "battle/PlayersHolder.h"
+#include "battle/cameras/ShipCamera.h"
 #include "core/App.h"
-#include "presentation/cameras/ShipCamera.h"
 #include "ships/Ship.h"
 #include "ships/weapons/ShipWeaponMain.h"
 #include "ui/battle_hud/guns/UIBattleTargetButton.h"

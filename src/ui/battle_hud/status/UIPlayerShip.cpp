@@ -1,7 +1,7 @@
 #include "ui/battle_hud/status/UIPlayerShip.h"
 
+#include "battle/cameras/ShipCamera.h"
 #include "core/App.h"
-#include "presentation/cameras/ShipCamera.h"
 #include "ships/weapons/GunSquad.h"
 #include "ships/weapons/ShipWeaponMain.h"
 #include "ships/weapons/WeaponSector.h"

@@ -1,7 +1,7 @@
 #include "ui/battle_hud/status/UIPlayerShipOld.h"
 
+#include "battle/cameras/ShipCamera.h"
 #include "core/App.h"
-#include "presentation/cameras/ShipCamera.h"
 
 namespace Quorvane {
 namespace {

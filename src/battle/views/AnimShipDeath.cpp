@@ -1,5 +1,6 @@
-#include "presentation/views/AnimShipDeath.h"
+#include "battle/views/AnimShipDeath.h"
 
+#include "battle/cameras/ObservingCamera.h"
 #include "core/App.h"
 #include "core/boot/Boot.h"
 #include "core/util/AnimationExt.h"
@@ -7,7 +8,6 @@
 #include "platform/audio/AudioEngine.h"
 #include "platform/tween/Animator.h"
 #include "presentation/cameras/MenuCamera.h"
-#include "presentation/cameras/ObservingCamera.h"
 #include "presentation/cameras/SceneCamera.h"
 #include "presentation/sound/AudioEffectsViewData.h"
 #include "presentation/views/EffectsViewData.h"

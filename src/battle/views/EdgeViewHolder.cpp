@@ -1,4 +1,4 @@
-#include "presentation/views/EdgeViewHolder.h"
+#include "battle/views/EdgeViewHolder.h"
 
 #include "battle/MapEdgeView.h"
 #include "battle/Match.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/Curve.h"
+#include "battle/cameras/ShipCamera.h"
 #include "platform/scene/Layers.h"
-#include "presentation/cameras/ShipCamera.h"
 
 namespace Quorvane {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "battle/cameras/ShipCamera.h"
 #include "platform/scene/Layers.h"
-#include "presentation/cameras/ShipCamera.h"
 
 namespace Quorvane {
 

@@ -1,10 +1,10 @@
-#include "presentation/cameras/ShipCameras.h"
+#include "battle/cameras/ShipCameras.h"
 
+#include "battle/cameras/ShipCamera.h"
 #include "core/boot/Boot.h"
 #include "core/events/Messages.h"
 #include "core/events/Messenger.h"
 #include "core/settings/Settings.h"
-#include "presentation/cameras/ShipCamera.h"
 #include "services/analytics/AnalyticsData.h"
 
 namespace Quorvane {

@@ -1,4 +1,4 @@
-#include "presentation/cameras/ThirdPersonCamera.h"
+#include "battle/cameras/ThirdPersonCamera.h"
 
 #include "presentation/views/ShipView.h"
 

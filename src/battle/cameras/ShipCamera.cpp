@@ -1,4 +1,4 @@
-#include "presentation/cameras/ShipCamera.h"
+#include "battle/cameras/ShipCamera.h"
 
 #include "battle/PlayersHolder.h"
 #include "core/App.h"
@@ -9,11 +9,10 @@
 #include "core/util/Utils.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "presentation/cameras/CameraAxes.h"
+#include "presentation/cameras/CameraScreen.h"
 #include "presentation/cameras/LandClearance.h"
 #include "presentation/cameras/SceneCamera.h"
 #include "ships/Ship.h"
-#include "ui/battle_hud/PointHandlerButton.h"
-#include "ui/framework/UIRoot.h"
 
 namespace Quorvane {
 namespace {
@@ -62,7 +61,7 @@ void ShipCamera::OnModeChanged(bool abrupt) {
     } else {
         Boot::SceneCamera().SetFovSmoothly(fieldOfView);
     }
-    App::UI().SetZoom(zoom);
+    App::Require<ICameraScreen>().SetZoom(zoom);
 }
 
 void ShipCamera::UpdateCamera() {
@@ -91,7 +90,7 @@ float ShipCamera::ReturnTurn() {
 
 void ShipCamera::UpdateLock() {
     Vec2 turn = App::CamRot();
-    const UIRoot& ui = App::UI();
+    const ICameraScreen& ui = App::Require<ICameraScreen>();
     _untouched = turn == Vec2() ? _untouched + DeltaTime() : 0;
 
     if (_lockingEnabled && _shipTarget && _shipTarget->NotDead()) {
@@ -107,7 +106,7 @@ void ShipCamera::UpdateLock() {
         if (_lockingEnabled) MarkTarget(candidate);
         return;
     } else {
-        const bool letGo = _lockingEnabled && App::IsTouchEnded() && ui.NotUIHandlerButton->Releasing.Value();
+        const bool letGo = _lockingEnabled && App::IsTouchEnded() && ui.NotUIReleasing();
         turn.x += ReturnTurn();
         if (!letGo) UpdateRotation(turn, false);
         if (_lockingEnabled) LockOn(ChooseTarget());

@@ -1,4 +1,4 @@
-#include "presentation/cameras/ObservingCamera.h"
+#include "battle/cameras/ObservingCamera.h"
 
 #include "battle/MapBattle.h"
 #include "battle/PlayersHolder.h"

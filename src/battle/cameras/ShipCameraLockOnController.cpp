@@ -1,4 +1,4 @@
-#include "presentation/cameras/ShipCameraLockOnController.h"
+#include "battle/cameras/ShipCameraLockOnController.h"
 
 #include "battle/Player.h"
 #include "battle/PlayersHolder.h"

@@ -1,13 +1,13 @@
-#include "presentation/cameras/HighOrbit.h"
+#include "battle/cameras/HighOrbit.h"
 
 #include "core/App.h"
 #include "core/boot/Boot.h"
 #include "core/util/Utils.h"
 #include "presentation/cameras/CameraAxes.h"
+#include "presentation/cameras/CameraScreen.h"
 #include "presentation/cameras/SceneCamera.h"
 #include "ships/Ship.h"
 #include "ships/ShipCollider.h"
-#include "ui/framework/UIRoot.h"
 
 namespace Quorvane {
 
@@ -61,7 +61,7 @@ void HighOrbit::ZoomOut(Vec2& orbit) {
     pivot->SetLocalEulerAngles({-orbit.y, 0, 0});
     boom->SetLocalRotation({});
     Boot::SceneCamera().SetFovSmoothly(60);
-    App::UI().SetZoom(false);
+    App::Require<ICameraScreen>().SetZoom(false);
 }
 
 void HighOrbit::ZoomIn(Vec2& orbit) {
@@ -69,7 +69,7 @@ void HighOrbit::ZoomIn(Vec2& orbit) {
     const float height = (ShootingDistance() - _subject.frontDistance) * _zoomAngleTanCoeff;
     _zoomHeightCurrent = Math::Clamp(height, zoomHeightMin, _zoomHeightMax);
     Boot::SceneCamera().SetFovSmoothly(zoomFOV);
-    App::UI().SetZoom(true);
+    App::Require<ICameraScreen>().SetZoom(true);
 }
 
 void HighOrbit::Steer(Vec2 input, bool zoomed, Vec2& orbit) {

@@ -1,4 +1,4 @@
-#include "presentation/environment/UIWaterSettings.h"
+#include "ui/port/UIWaterSettings.h"
 
 #include "backend/Backend.h"
 #include "backend/PlayerFeatureGroups.h"

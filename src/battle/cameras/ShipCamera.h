@@ -1,9 +1,9 @@
 #pragma once
 
+#include "battle/cameras/ShipCameraLockOnController.h"
+#include "battle/cameras/ShipCameraTarget.h"
 #include "core/components/BaseBehaviour.h"
 #include "platform/render/CameraShaker.h"
-#include "presentation/cameras/ShipCameraLockOnController.h"
-#include "presentation/cameras/ShipCameraTarget.h"
 
 namespace Quorvane {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "battle/cameras/HighOrbit.h"
+#include "battle/cameras/ShipCamera.h"
 #include "core/components/BaseObj.h"
-#include "presentation/cameras/HighOrbit.h"
-#include "presentation/cameras/ShipCamera.h"
 
 namespace Quorvane {
 

@@ -1,4 +1,4 @@
-#include "presentation/environment/WindSparksSpawner.h"
+#include "battle/WindSparksSpawner.h"
 
 #include "battle/Match.h"
 #include "battle/PlayersHolder.h"

@@ -1,4 +1,4 @@
-#include "presentation/cameras/EllipseCameras.h"
+#include "battle/cameras/EllipseCameras.h"
 
 #include "platform/physics/PhysicsWorld.h"
 #include "presentation/cameras/CameraAxes.h"

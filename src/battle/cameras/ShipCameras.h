@@ -1,8 +1,8 @@
 #pragma once
 
+#include "battle/cameras/ShipCameraTarget.h"
 #include "core/GameEnums.h"
 #include "core/components/BaseBehaviour.h"
-#include "presentation/cameras/ShipCameraTarget.h"
 
 namespace Quorvane {
 

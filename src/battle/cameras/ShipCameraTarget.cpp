@@ -1,4 +1,4 @@
-#include "presentation/cameras/ShipCameraTarget.h"
+#include "battle/cameras/ShipCameraTarget.h"
 
 #include "ships/Ship.h"
 

@@ -1,10 +1,10 @@
-#include "presentation/cameras/TavlensCamera.h"
+#include "battle/cameras/TavlensCamera.h"
 
+#include "battle/cameras/SightTarget.h"
 #include "core/App.h"
 #include "core/events/EventsManager.h"
 #include "platform/physics/Collider.h"
 #include "presentation/cameras/CameraAxes.h"
-#include "tutorial/AreaTrigger.h"
 
 namespace Quorvane {
 
@@ -121,8 +121,8 @@ void SimpleShipCamera::OnFrame() {
 void SimpleShipCamera::CastTutorRay() {
     const auto hit = GetEngine().Get<PhysicsWorld>().Raycast(_camSlot->Position(), Direction(), 100'000,
                                                              LayerBit(Layers::TutorialTarget));
-    auto* area = hit ? hit->collider->GetNode().Get<AreaTrigger>() : nullptr;
-    if (area && area->isRaycastTarget) area->RayCastTrigger();
+    auto* target = hit ? hit->collider->GetNode().Get<ISightTarget>() : nullptr;
+    if (target) target->OnSighted();
 }
 
 }  // namespace Quorvane
