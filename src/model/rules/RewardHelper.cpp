@@ -10,18 +10,6 @@ constexpr MultiplierAward WithoutRates{.Experience = 0.01, .Silver = 0.01};
 
 }  // namespace
 
-std::vector<RewardPtr> FindRewardByType(const RewardPtr& reward, std::string_view type) {
-    std::vector<RewardPtr> found;
-    if (!reward) return found;
-    if (reward->Type == type) found.push_back(reward);
-    if (const auto* group = reward->As<AndReward>()) {
-        for (const RewardPtr& member : group->Rewards) {
-            std::ranges::copy(FindRewardByType(member, type), std::back_inserter(found));
-        }
-    }
-    return found;
-}
-
 MultiplierAward GetPremEffectMultiplier(const PlayerData& player, const MoravelBattleModeData& mode, int shipId) {
     MultiplierAward multiplier{1, 1};
     const MoravelData* ship = player.Common().GetShipDataSafe(shipId);

@@ -28,9 +28,6 @@ std::shared_ptr<const T> FindOneReward(const RewardPtr& reward) {
     return found.empty() ? nullptr : found.front();
 }
 
-/// The rewards with this type key. Unlike FindReward it descends through "and" rewards only.
-std::vector<RewardPtr> FindRewardByType(const RewardPtr& reward, std::string_view type);
-
 /// The extra fraction that a premium ship earns (0.25 for a quarter more); 1 and 1 for any other ship.
 MultiplierAward GetPremEffectMultiplier(const PlayerData& player, const MoravelBattleModeData& mode, int shipId);
 /// The extra fraction by which a mode's premium rates exceed its casual ones.
