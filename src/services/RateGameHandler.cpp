@@ -6,7 +6,7 @@
 #include "core/settings/Settings.h"
 #include "platform/storage/Preferences.h"
 #include "services/analytics/Analytics.h"
-#include "tutorial/TutorialHandler.h"
+#include "services/tutorial/ITutorialHandler.h"
 #include "ui/framework/UIRoot.h"
 
 namespace Quorvane {
@@ -44,7 +44,8 @@ RateGameHandler::RateGameHandler() {
 }
 
 void RateGameHandler::OnMapMenuLoaded() {
-    if (App::TutorialHandler().IsActive() || Host().Get<Preferences>().GetString("FiveStars") == GameVersion) return;
+    if (App::Require<ITutorialHandler>().IsActive() || Host().Get<Preferences>().GetString("FiveStars") == GameVersion)
+        return;
     const bool shown = Settings::Inst().RateShowed.Bool();
     if (shown ? !IsAnotherDay() : !IsGoodMoment()) return;
     SendDiagnostic(shown ? "RateGame_Timeout" : "RateGame_PositiveMoment");

@@ -6,9 +6,10 @@
 
 #include "base/Math.h"
 #include "core/GameEnums.h"
-#include "tutorial/TutorialEnums.h"
+#include "services/tutorial/TutorialEnums.h"
 #include "ui/framework/UIEnums.h"
 #include "ui/framework/UIRoot.h"
+#include "ui/tutorial/TutorialOverlayEnums.h"
 
 namespace Quorvane {
 

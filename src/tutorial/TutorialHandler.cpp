@@ -8,8 +8,8 @@
 #include "tutorial/ITutorialStep.h"
 #include "tutorial/TutorialProgress.h"
 #include "tutorial/TutorialStep.h"
-#include "tutorial/ui/UITutorial.h"
 #include "ui/framework/UIRoot.h"
+#include "ui/tutorial/UITutorial.h"
 
 namespace Quorvane {
 TutorialHandler::TutorialHandler() : TutorialHandler(LoadTutorialConfig(), TutorialStepFactory::Create) {}

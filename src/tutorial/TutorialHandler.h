@@ -6,7 +6,9 @@
 
 #include "base/Event.h"
 #include "core/GameEnums.h"
-#include "tutorial/TutorialEnums.h"
+#include "services/tutorial/ITutorialHandler.h"
+#include "services/tutorial/TutorialEnums.h"
+#include "ui/framework/ITutorialGuard.h"
 
 namespace Rooms {
 enum class DisconnectCause;
@@ -22,7 +24,7 @@ struct TutorialStepData;
 
 /// The tutorial's engine. It runs one step at a time and chains them, lets only the controls through that the step
 /// allows, and offers a way on when a battle's connection fails.
-class TutorialHandler : public Lifetime {
+class TutorialHandler : public Lifetime, public ITutorialHandler, public ITutorialGuard {
 public:
     using StepFactory = std::function<std::shared_ptr<ITutorialStep>(TutorialEnums)>;
 
@@ -36,6 +38,8 @@ public:
     Event<ITutorialStep*> StepChanged;
     /// While set, as it is under a popup, no step starts to show.
     bool Paused = false;
+    bool IsPaused() const override { return Paused; }
+    void SetPaused(bool paused) override { Paused = paused; }
 
     /// Installs the click gate, and listens to the overlay and the room connection. Once only.
     void Initialize();
@@ -44,10 +48,10 @@ public:
     void CloseAllTutorial();
     void ResetConnectionErrors() { _connectionErrors = 0; }
 
-    bool IsActive() const { return _isActive; }
+    bool IsActive() const override { return _isActive; }
     /// Whether the first segment is running.
-    bool IsInCoreTutorial() const;
-    bool CanClick(UIEnums control, int id) const;
+    bool IsInCoreTutorial() const override;
+    bool CanClick(UIEnums control, int id) const override;
     const TutorialConfig& Config() const { return *_config; }
     /// Of the step last started, also after the tutorial has closed. May be null.
     const TutorialSegment* CurrentTutorialSegment() const;

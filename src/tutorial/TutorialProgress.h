@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "base/Event.h"
-#include "tutorial/TutorialEnums.h"
+#include "services/tutorial/ITutorialProgress.h"
 
 namespace Quorvane {
 
 /// How far the player has come in the tutorial on this device. Every change is saved at once.
-class TutorialProgress {
+class TutorialProgress : public ITutorialProgress {
 public:
     static constexpr char KEY_TUTORIAL_PROGRESS[] = "TUTORIAL_PROGRESS";
     static constexpr char KEY_SAVED_STEP[] = "TutorialSavedStep";
@@ -19,9 +19,9 @@ public:
     /// A step was marked as passed.
     Event<> ProgressChanged;
 
-    TutorialEnums CurrentStep() const { return _currentStep; }
+    TutorialEnums CurrentStep() const override { return _currentStep; }
     void SetCurrentStep(TutorialEnums step);
-    bool IsStepPasssed(TutorialEnums step) const;
+    bool IsStepPasssed(TutorialEnums step) const override;
     void SetStepPassed(TutorialEnums step);
     void ResetProgress();
 

@@ -7,9 +7,9 @@
 #include "platform/input/Input.h"
 #include "tutorial/TutorialHandler.h"
 #include "tutorial/TutorialProgress.h"
-#include "tutorial/ui/UITutorial.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRoot.h"
+#include "ui/tutorial/UITutorial.h"
 
 namespace Quorvane {
 namespace {

@@ -1,12 +1,12 @@
 #include "ui/UITemplates.h"
 
-#include "tutorial/ui/TutorialUITemplates.h"
 #include "ui/battle_hud/BattleHudTemplates.h"
 #include "ui/framework/FrameworkTemplates.h"
 #include "ui/port/PortTemplates.h"
 #include "ui/shipyard/ShipyardTemplates.h"
 #include "ui/shop/ShopTemplates.h"
 #include "ui/theme/ThemeTemplates.h"
+#include "ui/tutorial/TutorialUITemplates.h"
 #include "ui/workshop/WorkshopTemplates.h"
 
 namespace Quorvane {

@@ -4,6 +4,7 @@
 #include "battle/P2PNet.h"
 #include "core/events/EventsManager.h"
 #include "support/Pointer.h"
+#include "support/TutorialEngine.h"
 #include "support/WholeGame.h"
 #include "tutorial/ITutorialStep.h"
 #include "tutorial/TutorialHandler.h"
@@ -54,9 +55,7 @@ protected:
                        {step_4, step_5}}},
             {.steps = {{step_5, step_6}, {.typeStep = step_6, .nextStep = Finished, .canBeSkipped = true}}},
         });
-        App::Make<TutorialHandler>(config, [this](TutorialEnums) {
-            return std::make_shared<TracedStep>(trace);
-        }).Initialize();
+        ReplaceTutorial(config, [this](TutorialEnums) { return std::make_shared<TracedStep>(trace); }).Initialize();
     }
 
     static void Next() { App::EventsManager().Raise(EventLogic::TutorialNext); }

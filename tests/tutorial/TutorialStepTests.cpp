@@ -6,14 +6,15 @@
 #include "model/CommonData.h"
 #include "model/PlayerData.h"
 #include "support/Pointer.h"
+#include "support/TutorialEngine.h"
 #include "support/WholeGame.h"
 #include "tutorial/TutorialHandler.h"
 #include "tutorial/TutorialStep.h"
-#include "tutorial/ui/UITutorial.h"
 #include "ui/battle_hud/UITutorialMessage.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/windows/UIDialogWindow.h"
+#include "ui/tutorial/UITutorial.h"
 
 namespace Quorvane {
 namespace {
@@ -35,8 +36,7 @@ protected:
     }
 
     void Run(std::vector<TutorialStepData> steps, TutorialEnums first) {
-        App::Make<TutorialHandler>(TutorialConfig({{.steps = std::move(steps)}}), TutorialStepFactory::Create)
-            .Initialize();
+        ReplaceTutorial(TutorialConfig({{.steps = std::move(steps)}}), TutorialStepFactory::Create).Initialize();
         App::TutorialHandler().Start(first);
         Play(0.1);
     }
@@ -81,7 +81,7 @@ TEST_F(TutorialSteps, AStepThatEndsAsItShowsLeavesTheOverlayToTheNext) {
     first.offsetArrow = {300, 300, 0};
     TutorialStepData next = Step(step_30, step_31);
     next.showMentor = false;
-    App::Make<TutorialHandler>(TutorialConfig({{.steps = {first, next}}}), [](TutorialEnums type) {
+    ReplaceTutorial(TutorialConfig({{.steps = {first, next}}}), [](TutorialEnums type) {
         return type == step_16 ? std::make_shared<OverAtOnce>() : TutorialStepFactory::Create(type);
     }).Initialize();
     App::TutorialHandler().Start(step_16);

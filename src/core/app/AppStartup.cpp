@@ -49,6 +49,17 @@ Made& Create() {
     return App::Provide<T>(Boot::Create<Made>());
 }
 
+/// Makes a plain service that is also handed out as each interface that the layers below read it through. All of
+/// them own it, so that replacing one never leaves the others dangling.
+template <class T, class... Interfaces>
+T& MakeShared() {
+    const auto made = std::make_shared<T>();
+    auto& services = Host().Get<Services>();
+    services.Set(Services::IndexOf<T>(), made.get(), made, nullptr);
+    (services.Set(Services::IndexOf<Interfaces>(), static_cast<Interfaces*>(made.get()), made, nullptr), ...);
+    return *made;
+}
+
 void ShowProgress(float progress) {
     App::UI().Splash->SetLoadingProgress(progress, false);
 }
@@ -93,9 +104,9 @@ void CreateGameServices() {
     Create<MenuCamera>();
     Create<ObservingCamera>();
     Create<IAds, RewardedAdsService>().Init();
-    App::Make<TutorialProgress>();
+    MakeShared<TutorialProgress, ITutorialProgress>();
     App::Make<BattleFinalizer>(App::EventsManager(), match);
-    App::Make<TutorialHandler>();
+    MakeShared<TutorialHandler, ITutorialHandler, ITutorialGuard>();
     Create<UIBuyController>();
 }
 

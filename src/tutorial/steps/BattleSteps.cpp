@@ -12,11 +12,11 @@
 #include "ships/Ship.h"
 #include "ships/bots/Bot.h"
 #include "tutorial/TutorialHandler.h"
-#include "tutorial/ui/UIHoldingTutorial.h"
-#include "tutorial/ui/UITutorial.h"
 #include "ui/battle_hud/BattleInputCommon.h"
 #include "ui/battle_hud/UIBattle.h"
 #include "ui/framework/AllScreens.h"
+#include "ui/tutorial/UIHoldingTutorial.h"
+#include "ui/tutorial/UITutorial.h"
 
 namespace Quorvane {
 namespace {

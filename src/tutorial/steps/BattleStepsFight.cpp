@@ -22,10 +22,10 @@
 #include "ships/weapons/WeaponSector.h"
 #include "tutorial/TutorialHandler.h"
 #include "tutorial/steps/BattleSteps.h"
-#include "tutorial/ui/UITutorial.h"
 #include "ui/battle_hud/UIBattle.h"
 #include "ui/battle_hud/UITableReward.h"
 #include "ui/framework/AllScreens.h"
+#include "ui/tutorial/UITutorial.h"
 
 namespace Quorvane {
 namespace {

@@ -10,11 +10,11 @@
 #include "services/analytics/AnalyticsData.h"
 #include "ships/Ship.h"
 #include "tutorial/TutorialHandler.h"
-#include "tutorial/ui/UITutorQualityReminder.h"
-#include "tutorial/ui/UITutorial.h"
 #include "ui/framework/AllScreens.h"
 #include "ui/port/UIMainMenu.h"
 #include "ui/port/UIMainMenuShipsPanel.h"
+#include "ui/tutorial/UITutorQualityReminder.h"
+#include "ui/tutorial/UITutorial.h"
 
 namespace Quorvane {
 

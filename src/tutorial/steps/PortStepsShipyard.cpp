@@ -1,11 +1,11 @@
 #include "core/boot/Boot.h"
 #include "tutorial/TutorialHandler.h"
 #include "tutorial/steps/PortSteps.h"
-#include "tutorial/ui/UITutorial.h"
 #include "ui/framework/AllScreens.h"
 #include "ui/shipyard/NewShipYardSlot.h"
 #include "ui/shipyard/NewUIShipYard.h"
 #include "ui/shipyard/ShipInYard.h"
+#include "ui/tutorial/UITutorial.h"
 
 namespace Quorvane {
 namespace {

@@ -9,8 +9,8 @@
 #include "core/App.h"
 #include "core/GameEnums.h"
 #include "core/util/Utils.h"
+#include "services/tutorial/ITutorialHandler.h"
 #include "ships/Ship.h"
-#include "tutorial/TutorialHandler.h"
 #include "ui/battle_hud/HudHelpers.h"
 
 namespace Quorvane {
@@ -22,8 +22,8 @@ const PlayersHolder::Players& PlayersOf(bool isEnemy) {
 
 std::vector<ShipCategory> MakeBelieveLineUp() {
     using enum ShipCategory;
-    const bool isDuel =
-        App::TutorialHandler().IsActive() && App::Match().MapName() == EnumName(MapsBattle::Map_Battle_Tutorial);
+    const bool isDuel = App::Require<ITutorialHandler>().IsActive() &&
+                        App::Match().MapName() == EnumName(MapsBattle::Map_Battle_Tutorial);
     return isDuel ? std::vector{Medium} : std::vector{Heavy, Medium, Medium, Light, Light};
 }
 

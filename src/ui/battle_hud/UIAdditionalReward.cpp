@@ -13,7 +13,7 @@
 #include "model/Names.h"
 #include "services/ads/IAds.h"
 #include "services/analytics/AnalyticsData.h"
-#include "tutorial/TutorialHandler.h"
+#include "services/tutorial/ITutorialHandler.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/UISound.h"
 #include "ui/framework/widgets/SetVisible.h"
@@ -52,7 +52,7 @@ void UIAdditionalReward::OnSpawn() {
 void UIAdditionalReward::OnShow() {
     CloseAllRewardsView();
     isTakedX2 = false;
-    const bool inTutorial = App::TutorialHandler().IsActive();
+    const bool inTutorial = App::Require<ITutorialHandler>().IsActive();
     if (inTutorial || !App::Ads().IsReadyRewarded()) return GoToMenu();
 
     const int battles = App::Backend().Battles();

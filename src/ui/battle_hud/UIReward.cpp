@@ -8,7 +8,7 @@
 #include "core/events/EventsManager.h"
 #include "platform/audio/AudioEngine.h"
 #include "services/analytics/AnalyticsData.h"
-#include "tutorial/TutorialHandler.h"
+#include "services/tutorial/ITutorialHandler.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/UISound.h"
@@ -49,7 +49,7 @@ void UIReward::OnShow() {
     NormalButtons->SetActive(!premium);
     PremiumButtons->SetActive(premium);
 
-    const bool inCoreTutorial = App::TutorialHandler().IsInCoreTutorial();
+    const bool inCoreTutorial = App::Require<ITutorialHandler>().IsInCoreTutorial();
     SetVisible(toStats, !inCoreTutorial);
     SetVisible(toStats2, !inCoreTutorial);
     ShowRewards(victory && !inCoreTutorial && App::CommonData().Awards.WinBonus.Reward);
@@ -92,7 +92,7 @@ void UIReward::Collect() {
 }
 
 void UIReward::ToStats() {
-    if (App::TutorialHandler().IsActive()) return;
+    if (App::Require<ITutorialHandler>().IsActive()) return;
     App::UI().ShowTableReward(false);
     UISound::Post("UI_ClickBattleStat");
 }

@@ -2,9 +2,6 @@
 
 // For the sources of `UIRoot` and for preloading alone: it is slow to compile, and changes with every screen.
 
-#include "tutorial/ui/UIHoldingTutorial.h"
-#include "tutorial/ui/UITutorQualityReminder.h"
-#include "tutorial/ui/UITutorial.h"
 #include "ui/battle_hud/UIAdditionalReward.h"
 #include "ui/battle_hud/UIBattle.h"
 #include "ui/battle_hud/UIChooseShip.h"
@@ -67,5 +64,8 @@
 #include "ui/shop/UIChestView.h"
 #include "ui/shop/UICorsairOffer.h"
 #include "ui/shop/UIMoneyExchangePopup.h"
+#include "ui/tutorial/UIHoldingTutorial.h"
+#include "ui/tutorial/UITutorQualityReminder.h"
+#include "ui/tutorial/UITutorial.h"
 #include "ui/workshop/UIWorkshop.h"
 #include "ui/workshop/UIWorkshopShop.h"

@@ -4,7 +4,7 @@
 #include "model/PlayerData.h"
 #include "model/state/Player.h"
 #include "platform/storage/Preferences.h"
-#include "tutorial/TutorialHandler.h"
+#include "services/tutorial/ITutorialHandler.h"
 #include "ui/framework/AllScreens.h"
 #include "ui/framework/PopupWindowService.h"
 #include "ui/framework/QueuedWindow.h"
@@ -201,7 +201,7 @@ void UIRoot::ShowShipyardLevelUp(int newLevel) {
 }
 
 void UIRoot::CheckToShowWinBonusPopup() {
-    if (App::TutorialHandler().IsActive()) return;
+    if (App::Require<ITutorialHandler>().IsActive()) return;
     auto& preferences = Host().Get<Preferences>();
     const DateTime lastShown = DateTime::TryParse(preferences.GetString(WinBonusShownKey)).value_or(DateTime{});
 

@@ -13,8 +13,8 @@
 #include "model/rules/Price.h"
 #include "services/analytics/Analytics.h"
 #include "services/analytics/AnalyticsData.h"
-#include "tutorial/TutorialHandler.h"
-#include "tutorial/TutorialProgress.h"
+#include "services/tutorial/ITutorialHandler.h"
+#include "services/tutorial/ITutorialProgress.h"
 #include "ui/framework/PopupWindowService.h"
 #include "ui/framework/rewards/IRewardView.h"
 #include "ui/port/DailySevenPopup.h"
@@ -25,9 +25,10 @@ namespace Quorvane {
 namespace {
 
 bool TutorialHolds() {
-    const auto* tutorial = App::Find<TutorialHandler>();
+    const auto* tutorial = App::Find<ITutorialHandler>();
     return tutorial && tutorial->IsActive() &&
-           !App::TutorialProgress().IsStepPasssed(static_cast<TutorialEnums>(DailyAwardService::CanShowAfterStep));
+           !App::Require<ITutorialProgress>().IsStepPasssed(
+               static_cast<TutorialEnums>(DailyAwardService::CanShowAfterStep));
 }
 
 }  // namespace
@@ -88,7 +89,7 @@ void DailyAwardService::ShowDaily(const Models::DailyGiftData& daily) {
         Log::Error("No daily window for type {}!", EnumName(daily.ViewType));
         return;
     }
-    if (auto* tutorial = App::Find<TutorialHandler>(); tutorial && tutorial->IsActive()) tutorial->Paused = true;
+    if (auto* tutorial = App::Find<ITutorialHandler>(); tutorial && tutorial->IsActive()) tutorial->SetPaused(true);
 
     const Models::PlayerData& player = App::PlayerData();
     const Models::RewardPtr reward = GetTodayReward(daily, player);
@@ -109,11 +110,11 @@ void DailyAwardService::ShowDaily(const Models::DailyGiftData& daily) {
 }
 
 void DailyAwardService::OnPopupClosed(const std::type_index& popupType) {
-    auto* tutorial = App::Find<TutorialHandler>();
+    const auto* tutorial = App::Find<ITutorialHandler>();
     if (!tutorial || !tutorial->IsActive()) return;
     if (popupType != typeid(DailySevenPopup) && popupType != typeid(UIDailyPopup)) return;
     Boot::WaitTime(0.3f, *this, [] {
-        if (auto* handler = App::Find<TutorialHandler>()) handler->Paused = false;
+        if (auto* handler = App::Find<ITutorialHandler>()) handler->SetPaused(false);
     });
 }
 

@@ -21,7 +21,7 @@
 #include "presentation/cameras/MapMenu.h"
 #include "services/ads/IAds.h"
 #include "services/analytics/AnalyticsData.h"
-#include "tutorial/TutorialHandler.h"
+#include "services/tutorial/ITutorialHandler.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/UISound.h"
@@ -320,7 +320,7 @@ void UIMainMenu::CheckDailyCounter() {
             "App.Backend.DailyGifts.DaysCounter current value = {} is more than 28 or more than maximum = {}", days,
             maximum);
     }
-    SetVisible(DailyPanelAnchor, !App::TutorialHandler().IsActive());
+    SetVisible(DailyPanelAnchor, !App::Require<ITutorialHandler>().IsActive());
     const bool waiting = takesLeft <= 0;
     SetVisible(dailyCounter, waiting);
     SetVisible(dailyWaitForRewardTxt, waiting);

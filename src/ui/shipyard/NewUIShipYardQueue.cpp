@@ -12,7 +12,7 @@
 #include "platform/storage/Preferences.h"
 #include "services/ads/IAds.h"
 #include "services/analytics/AnalyticsData.h"
-#include "tutorial/TutorialHandler.h"
+#include "services/tutorial/ITutorialHandler.h"
 #include "ui/battle_hud/UIAdditionalReward.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/windows/UIDialogWindow.h"
@@ -174,7 +174,7 @@ void NewUIShipYard::BuyShip(int shipID, std::optional<int> difshards, std::optio
 }
 
 void NewUIShipYard::Enqueue(int shipId) {
-    if (shipId == App::SHIPYARD_TUTOR_SHIP_ID && App::TutorialHandler().IsActive())
+    if (shipId == App::SHIPYARD_TUTOR_SHIP_ID && App::Require<ITutorialHandler>().IsActive())
         App::EventsManager().Raise(EventLogic::EnqueueFlore);
     const auto silver = Balance(Models::MoneyKinds::Silver);
     if (silver && *silver < GetEnqueuePrice(shipId).Value) return ShipPurchase::ShowNoMoneyDialog();

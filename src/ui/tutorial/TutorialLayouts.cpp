@@ -1,8 +1,8 @@
-#include "tutorial/ui/UIHoldingTutorial.h"
-#include "tutorial/ui/UITutorQualityReminder.h"
-#include "tutorial/ui/UITutorial.h"
 #include "ui/battle_hud/UITutorialMessage.h"
 #include "ui/theme/Theme.h"
+#include "ui/tutorial/UIHoldingTutorial.h"
+#include "ui/tutorial/UITutorQualityReminder.h"
+#include "ui/tutorial/UITutorial.h"
 
 namespace Quorvane {
 namespace {

@@ -1,8 +1,8 @@
-#include "tutorial/ui/TutorialUITemplates.h"
+#include "ui/tutorial/TutorialUITemplates.h"
 
-#include "tutorial/ui/UIHoldingTutorial.h"
-#include "tutorial/ui/UITutorQualityReminder.h"
-#include "tutorial/ui/UITutorial.h"
+#include "ui/tutorial/UIHoldingTutorial.h"
+#include "ui/tutorial/UITutorQualityReminder.h"
+#include "ui/tutorial/UITutorial.h"
 
 namespace Quorvane {
 

@@ -17,8 +17,4 @@ enum class TutorialEnums {
     step_19_workshop_1,
 };
 
-enum class ArrowMotion { PointLeftUp, PointRightUp, SwipeLeft, SwipeRight, PointLeftDown, PointRightDown };
-
-enum class EAlign { Left, Right };
-
 }  // namespace Quorvane

@@ -2,8 +2,8 @@
 #include "core/localization/Localization.h"
 #include "core/settings/Settings.h"
 #include "platform/render/Quality.h"
-#include "tutorial/ui/UIHoldingTutorial.h"
-#include "tutorial/ui/UITutorQualityReminder.h"
+#include "ui/tutorial/UIHoldingTutorial.h"
+#include "ui/tutorial/UITutorQualityReminder.h"
 
 namespace Quorvane {
 

@@ -2,11 +2,10 @@
 
 #include "core/components/BaseUI.h"
 #include "platform/widgets/AllWidgets.h"
-#include "tutorial/TutorialEnums.h"
+#include "ui/tutorial/TutorialOverlayEnums.h"
 
 namespace Quorvane {
 
-class ITutorialStep;
 class UITutorialMessage;
 enum class UIEnums;
 
@@ -73,7 +72,6 @@ private:
     void ShowImpl() override;
     void HideImpl() override;
     void OnLateFrame() override;
-    void OnStepChanged(ITutorialStep* step) {}
     void PointAtScreen(Vec2 screen, Vec3 offset);
     void FollowGoal();
     void PointAtControl(Node* control);

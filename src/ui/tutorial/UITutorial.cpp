@@ -1,4 +1,4 @@
-#include "tutorial/ui/UITutorial.h"
+#include "ui/tutorial/UITutorial.h"
 
 #include <stdexcept>
 
@@ -13,8 +13,8 @@
 #include "presentation/cameras/MapMenu.h"
 #include "presentation/cameras/SceneCamera.h"
 #include "ships/Ship.h"
-#include "tutorial/TutorialHandler.h"
 #include "ui/battle_hud/UITutorialMessage.h"
+#include "ui/framework/ITutorialGuard.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRoot.h"
 
@@ -72,7 +72,6 @@ void UITutorial::OnSpawn() {
     _skipTutorialSegmentButton->Clicked.Add(this, &UITutorial::OnSkipClick);
     controls.Bind(
         _nextBigButton, UIEnums::Tutorial_skipBigButton, [this] { OnNextClick(); }, 0, [] { return true; }, true);
-    App::TutorialHandler().StepChanged.Add(this, &UITutorial::OnStepChanged);
     Hide();
 }
 
@@ -89,7 +88,7 @@ void UITutorial::HideImpl() {
 void UITutorial::OnLateFrame() {
     // The next button is offered by a step that holds input and lets it through. A step that holds nothing back lets
     // through a control that no one can bind, too.
-    const auto* tutorial = App::Find<TutorialHandler>();
+    const auto* tutorial = App::Find<ITutorialGuard>();
     const bool offered =
         tutorial && tutorial->CanClick(UIEnums::Tutorial_nextButton, 0) && !tutorial->CanClick(UIEnums::Undefined, -1);
     _nextButton->GetNode().SetActive(offered);
