@@ -1,173 +1,126 @@
 #include "battle/MatchHud.h"
 
-#include "backend/Backend.h"
-#include "battle/PlayersHolder.h"
-#include "core/boot/Boot.h"
-#include "platform/widgets/RectTransform.h"
-#include "ships/Ship.h"
-#include "ui/battle_hud/BattleInputCommon.h"
-#include "ui/battle_hud/Gauges.h"
-#include "ui/battle_hud/UIAbility.h"
-#include "ui/framework/AllScreens.h"
-#include "ui/framework/UIManager.h"
-#include "ui/framework/UIRoot.h"
+#include "core/App.h"
 
 namespace Quorvane::MatchHud {
 namespace {
 
-using Contracts::ConsumeType;
-
-constexpr Vec2 MoveHintOffset{0, -50};
-
-UIAbility& ButtonOf(ConsumeType type) {
-    UIBattle& battle = *App::UI().Battle;
-    if (type == ConsumeType::Plank) return battle.RepairHulls();
-    return type == ConsumeType::Sailcloth ? battle.RepairSails() : battle.SpeedBuff();
-}
-
-int StockOf(ConsumeType type, const Contracts::Consumables& stocks) {
-    if (type == ConsumeType::Plank) return stocks.Plank;
-    return type == ConsumeType::Sailcloth ? stocks.Sailcloth : stocks.SpeedBuff;
+IMatchHud& Screens() {
+    return App::Require<IMatchHud>();
 }
 
 }  // namespace
 
 void Init() {
-    App::UI().Match->Init();
+    Screens().Init();
 }
 
 void Deinit() {
-    App::UI().HullSails->Deinit();
-    App::UI().MiniMap->Deinit();
-    App::UI().Match->Deinit();
+    Screens().Deinit();
 }
 
 void AssignMapSprite(const Sprite& sprite) {
-    App::UI().MiniMap->AssignMapSprite(sprite);
+    Screens().AssignMapSprite(sprite);
 }
 
 void ShowGathering(int seconds) {
-    App::UI().WaitTutor->BattleGather(seconds);
+    Screens().ShowGathering(seconds);
 }
 
 void OfferShips(const std::vector<std::uint8_t>& shipIds, int spawnsLeft, int seconds) {
-    App::UI().UIChooseShip->Init(shipIds, spawnsLeft, seconds);
+    Screens().OfferShips(shipIds, spawnsLeft, seconds);
 }
 
 void ShortenChoice(int seconds) {
-    UIChooseShip& choice = *App::UI().UIChooseShip;
-    choice.SetTimeLeft(std::max(choice.TimeLeft() - seconds, 0));
+    Screens().ShortenChoice(seconds);
 }
 
 bool HasShipsLeft() {
-    return App::UI().UIChooseShip->AvailableShipsCount() > 0;
+    return Screens().HasShipsLeft();
 }
 
 void ShowLoading(int seconds) {
-    App::UI().Status->BattleLoad(seconds);
-    App::UI().ShowSplashLoading(false);
+    Screens().ShowLoading(seconds);
 }
 
 void EndLoading() {
-    App::UI().TableReward->waitForReward = false;
-    App::UI().ShowSplashLoadingComplete(true);
+    Screens().EndLoading();
 }
 
 void ShowStartCountdown(int seconds) {
-    App::UI().Status->BattleStart(seconds);
+    Screens().ShowStartCountdown(seconds);
 }
 
 void ShowBattle() {
-    App::UI().TryShowBattle();
+    Screens().ShowBattle();
 }
 
 void StartClock(DateTime end) {
-    App::UI().Status->BattleStarted();
-    App::UI().Match->StartMatch(end);
+    Screens().StartClock(end);
 }
 
 void PrepareRespawn() {
-    App::UI().MiniMap->Deinit();
-    App::UI().UIChooseShip->SetBattleButtonActivityState(false);
+    Screens().PrepareRespawn();
 }
 
 void InitMiniMap() {
-    App::UI().MiniMap->Init();
+    Screens().InitMiniMap();
 }
 
 void OfferMoveHint() {
-    const Ship* ship = App::PlayersHolder().SelfShip();
-    if (!ship || !ship->NeedsMoveHint() || App::BattleInput().CurrentInput() != TypeControl::Classic) return;
-    if (Boot::SceneName().find("Tutorial") != std::string::npos || !App::UI().IsStateBattle()) return;
-    if (!App::UIManager().FindControl(UIEnums::UIBattle_moveBtn_tutor)) return;
-
-    Node& hint = *App::UI().pirateHook;
-    RectTransform& rect = RectTransform::Of(hint);
-    rect.SetScreenPosition(App::UIManager().GetButtonTransform(UIEnums::UIBattle_moveBtn_tutor).ScreenPosition());
-    rect.SetLocalPosition(rect.LocalPosition() + MoveHintOffset);
-    hint.SetActive(true);
+    Screens().OfferMoveHint();
 }
 
 Subscription AddInputListener(IBattleInputListener& listener) {
-    App::UI().Battle->AddInputListener(listener);
-    return Subscription([battle = App::UI().Battle, &listener] {
-        if (battle) battle->RemoveInputListener(listener);
-    });
+    return Screens().AddInputListener(listener);
 }
 
 void SetGear(int gear) {
-    App::UI().Battle->SpeedController().SetSpeed(static_cast<float>(gear));
+    Screens().SetGear(gear);
 }
 
 void UpdateShootCooldown(WeaponSector& sector) {
-    App::UI().Battle->UpdateShootCooldown(sector);
+    Screens().UpdateShootCooldown(sector);
 }
 
 void ShowStocks(const Contracts::Ammo& ammo, const Contracts::Consumables& consumables) {
-    App::UI().Battle->SetBombs(ammo.Bomb);
-    for (const ConsumeType type : EnumValues<ConsumeType>()) ButtonOf(type).SetAmount(StockOf(type, consumables));
+    Screens().ShowStocks(ammo, consumables);
 }
 
-void ShowConsumed(ConsumeType type, const Contracts::Consumables& left, int cooldownEnd) {
-    ButtonOf(type).SetAmount(StockOf(type, left));
-    ButtonOf(type).SetCooldown(cooldownEnd);
+void ShowConsumed(Contracts::ConsumeType type, const Contracts::Consumables& left, int cooldownEnd) {
+    Screens().ShowConsumed(type, left, cooldownEnd);
 }
 
 void ShowSpeedBuff(float seconds) {
-    const Ref<UISpeedometerFancy> speedometer = App::UI().Battle->SpeedometerFancy;
-    if (!speedometer) return;
-    speedometer->mistralActive.SetValue(true);
-    Boot::WaitTime(seconds, *speedometer, [speedometer] { speedometer->mistralActive.SetValue(false); });
+    Screens().ShowSpeedBuff(seconds);
 }
 
 void ShowKill(Ship& victim) {
-    App::UI().FragReward->Show(App::Backend().KillReward());
-    App::UI().KillIndicator->AddKill(victim);
+    Screens().ShowKill(victim);
+}
+
+void PostSound(std::string_view event) {
+    Screens().PostSound(event);
 }
 
 void HideForDeath() {
-    const UIRoot& ui = App::UI();
-    const std::initializer_list<BaseUI*> screens{ui.DamageDirection.Get(), ui.FragReward.Get(), ui.KillIndicator.Get(),
-                                                 ui.Scope.Get(),           ui.Battle.Get(),     ui.HullSails.Get(),
-                                                 ui.CriticalDamage.Get()};
-    for (BaseUI* screen : screens) screen->Hide();
+    Screens().HideForDeath();
 }
 
 void ShowDeath(Ship* killer) {
-    App::UI().ShowDeath();
-    App::UI().Death->Init(killer, HasShipsLeft());
+    Screens().ShowDeath(killer);
 }
 
 void OnBattleFinished() {
-    if (App::UI().State() == UIRoot::UIState::Death) App::UI().Death->OnBattleFinished();
+    Screens().OnBattleFinished();
 }
 
 bool IsAdditionalRewardShown() {
-    return App::UI().AdditionalReward->Showed();
+    return Screens().IsAdditionalRewardShown();
 }
 
 bool WasRewardDoubled() {
-    return App::UI().AdditionalReward->isTakedX2;
+    return Screens().WasRewardDoubled();
 }
 
 }  // namespace Quorvane::MatchHud

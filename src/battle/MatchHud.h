@@ -1,17 +1,71 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string_view>
 #include <vector>
 
 #include "battle_rules/contracts/BattleResult.h"
 #include "core/Game.h"
 #include "platform/widgets/Sprite.h"
+#include "ships/ShipTypes.h"
 
 namespace Quorvane {
 
 class IBattleInputListener;
 class Ship;
+class ShipHud;
 class WeaponSector;
+
+/// The battle's screens, as the match, its players and their ships see them. The screens themselves provide it
+/// (ui/battle_hud) and the start-up hands it out; the battle reaches it through `MatchHud` and `ShipHud`.
+class IMatchHud {
+public:
+    virtual ~IMatchHud() = default;
+
+    virtual void Init() = 0;
+    virtual void Deinit() = 0;
+    virtual void AssignMapSprite(const Sprite& sprite) = 0;
+
+    virtual void ShowGathering(int seconds) = 0;
+    virtual void OfferShips(const std::vector<std::uint8_t>& shipIds, int spawnsLeft, int seconds) = 0;
+    virtual void ShortenChoice(int seconds) = 0;
+    virtual bool HasShipsLeft() = 0;
+    virtual void ShowLoading(int seconds) = 0;
+    virtual void EndLoading() = 0;
+    virtual void ShowStartCountdown(int seconds) = 0;
+
+    virtual void ShowBattle() = 0;
+    virtual void StartClock(DateTime end) = 0;
+    virtual void PrepareRespawn() = 0;
+    virtual void InitMiniMap() = 0;
+    virtual void OfferMoveHint() = 0;
+
+    virtual Subscription AddInputListener(IBattleInputListener& listener) = 0;
+    virtual void SetGear(int gear) = 0;
+    virtual void UpdateShootCooldown(WeaponSector& sector) = 0;
+    virtual void ShowStocks(const Contracts::Ammo& ammo, const Contracts::Consumables& consumables) = 0;
+    virtual void ShowConsumed(Contracts::ConsumeType type, const Contracts::Consumables& left, int cooldownEnd) = 0;
+    virtual void ShowSpeedBuff(float seconds) = 0;
+    virtual void ShowKill(Ship& victim) = 0;
+    /// A sound of the interface, such as "UI_WeaponNull".
+    virtual void PostSound(std::string_view event) = 0;
+
+    virtual void HideForDeath() = 0;
+    virtual void ShowDeath(Ship* killer) = 0;
+    virtual void OnBattleFinished() = 0;
+    virtual bool IsAdditionalRewardShown() = 0;
+    virtual bool WasRewardDoubled() = 0;
+
+    // The local player's ship, which has the controls and the reload bars
+
+    /// What one ship puts on the screen; it takes its widgets when it is shown.
+    virtual std::unique_ptr<ShipHud> MakeShipHud(Ship& ship) = 0;
+    virtual void AddCooldown(Broadside side, float seconds) = 0;
+    virtual void SetBombs(int count) = 0;
+    virtual void ResetSpeedControl() = 0;
+    virtual void HideFirstMoveHint() = 0;
+};
 
 /// Everything that the match, its map and its players tell the battle's screens.
 namespace MatchHud {
@@ -48,6 +102,8 @@ void ShowStocks(const Contracts::Ammo& ammo, const Contracts::Consumables& consu
 void ShowConsumed(Contracts::ConsumeType type, const Contracts::Consumables& left, int cooldownEnd);
 void ShowSpeedBuff(float seconds);
 void ShowKill(Ship& victim);
+/// Posted on the interface, as a button's click is.
+void PostSound(std::string_view event);
 
 // At its end
 

@@ -1,5 +1,6 @@
 #include "ships/Ship.h"
 
+#include "battle/MatchHud.h"
 #include "battle/P2PNet.h"
 #include "battle/Player.h"
 #include "core/App.h"
@@ -15,7 +16,7 @@
 
 namespace Quorvane {
 
-Ship::Ship() : _hud(std::make_unique<ShipHud>(*this)) {}
+Ship::Ship() = default;
 
 Ship::~Ship() = default;
 
@@ -86,12 +87,9 @@ Node& Ship::IndicatorHulls() const {
     return *_view->indicatorHulls;
 }
 
-UIShipIndicatorImages* Ship::IndicatorImages() const {
-    return _hud->IndicatorImages();
-}
-
-UIShipIndicatorTexts* Ship::IndicatorTexts() const {
-    return _hud->IndicatorTexts();
+ShipHud& Ship::Hud() {
+    if (!_hud) _hud = App::Require<IMatchHud>().MakeShipHud(*this);
+    return *_hud;
 }
 
 ShipSupportWeapon& Ship::SupportWeapon() const {

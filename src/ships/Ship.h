@@ -26,8 +26,6 @@ class ShipPhysController;
 class ShipSupportWeapon;
 class ShipView;
 class ShipWeaponMain;
-class UIShipIndicatorImages;
-class UIShipIndicatorTexts;
 enum class ShipOwner;
 
 /// One participant's ship in battle, present on every client. Its owner decides the gear and the rudder, the referee
@@ -109,9 +107,6 @@ public:
     Node& SoundObject() const;
     Node& IndicatorSails() const;
     Node& IndicatorHulls() const;
-    /// Null for the local player's ship.
-    UIShipIndicatorImages* IndicatorImages() const;
-    UIShipIndicatorTexts* IndicatorTexts() const;
     ShipPhysController& PhysController() const { return *_physController; }
     ShipWeaponMain& Weapon() const { return *_weapon; }
     ShipSupportWeapon& SupportWeapon() const;
@@ -226,6 +221,8 @@ private:
     Ref<ShipPhysController> _physController;
     Ref<ShipWeaponMain> _weapon;
     std::unique_ptr<ShipSupportWeapon> _supportWeapon;
+    /// Made at its first use, so that a ship also stands without the battle screens, as in a test of her view.
+    ShipHud& Hud();
     std::unique_ptr<ShipHud> _hud;
     Ref<ShipView> _view;
     Ref<AnimShipDeath> _animDeath;

@@ -36,7 +36,7 @@ void Ship::SetHealth(Ship* attacker, PartType part, int health) {
     if (part == PartType::Sail) _sails.Set(health);
     if (SailsDead()) StopSails();
     RefreshHealthView();
-    if (IsSelf() && attacker && attacker->PlayerId() != _playerId) _hud->UpdateDamageDirection(*attacker);
+    if (IsSelf() && attacker && attacker->PlayerId() != _playerId) Hud().UpdateDamageDirection(*attacker);
     HealthChanged.Raise();
 }
 
@@ -48,9 +48,9 @@ void Ship::RefreshHealthView() {
     }
     if (IsSelf()) {
         GetEngine().Get<AudioEngine>().SetParameter("RTPC_PlayerHealth", _hull.Ratio() * 100);
-        _hud->ShowOwnHealth(_hull, _sails);
+        Hud().ShowOwnHealth(_hull, _sails);
     } else {
-        _hud->ShowOtherHealth(_hull, _sails);
+        Hud().ShowOtherHealth(_hull, _sails);
     }
 }
 
@@ -122,7 +122,7 @@ void Ship::Hide() {
     ShipHud::HideFirstMoveHint();
     FullStop();
     Disable();
-    _hud->Hide();
+    Hud().Hide();
     EndOwnEffects();
 }
 

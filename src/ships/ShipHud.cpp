@@ -1,168 +1,24 @@
 #include "ships/ShipHud.h"
 
-#include "battle/Match.h"
+#include "battle/MatchHud.h"
 #include "core/App.h"
-#include "core/boot/Boot.h"
-#include "presentation/cameras/SceneCamera.h"
-#include "ships/PartHealth.h"
-#include "ships/Ship.h"
-#include "ships/ShipPhysController.h"
-#include "ui/battle_hud/Gauges.h"
-#include "ui/battle_hud/SectorViewControllers.h"
-#include "ui/battle_hud/UIBattle.h"
-#include "ui/battle_hud/UICriticalDamage.h"
-#include "ui/battle_hud/UIDamageDirection.h"
-#include "ui/battle_hud/UIHullSails.h"
-#include "ui/battle_hud/UIIndicators.h"
-#include "ui/battle_hud/UIShipIndicators.h"
-#include "ui/battle_hud/controls/RudderFill.h"
-#include "ui/framework/UIRoot.h"
 
 namespace Quorvane {
-namespace {
-
-constexpr float CriticalHullRatio = 0.25f;
-constexpr float CriticalWarningSeconds = 5;
-
-bool IsBattleOver() {
-    const Match* match = App::Find<Match>();
-    return !match || match->Finished();
-}
-
-void FadeCriticalWarning() {
-    if (App::UI().CriticalDamage->Showed()) App::UI().CriticalDamage->PlayHide();
-    App::UI().HullSails->PlayHullWarning(false);
-}
-
-}  // namespace
-
-ShipHud::ShipHud(Ship& ship) : _ship(ship) {}
-
-ShipHud::~ShipHud() = default;
-
-void ShipHud::ShowAsOwnShip() {
-    ReplaceSectorViews(std::make_unique<SelfSectorViewController>());
-    _sectorViewController->InitController(_ship.Weapon());
-
-    UIHullSails& bars = *App::UI().HullSails;
-    bars.SetHull(1, std::to_string(_ship.HullsHealthMax()));
-    bars.SetSail(1, std::to_string(_ship.SailsHealthMax()));
-    bars.PlayHullWarning(false);
-    _isShowed = false;
-
-    _sight = App::UI().Indicators->SpawnShipSight();
-    _sight->Show();
-}
-
-void ShipHud::ShowAsOtherShip(bool withSectors) {
-    ReplaceSectorViews(std::make_unique<EnemySectorViewController>());
-    ShowEnemySectors(withSectors);
-    _indicatorImages = App::UI().Indicators->SpawnShipImages();
-    _indicatorImages->Init(_ship);
-    _indicatorTexts = App::UI().Indicators->SpawnShipTexts();
-    _indicatorTexts->Init(_ship);
-}
-
-void ShipHud::ReplaceSectorViews(std::unique_ptr<ISectorViewController> controller) {
-    if (_sectorViewController && _sectorViewController->Inited()) _sectorViewController->DeInit();
-    _sectorViewController = std::move(controller);
-}
-
-void ShipHud::ShowEnemySectors(bool shown) {
-    auto* controller = dynamic_cast<EnemySectorViewController*>(_sectorViewController.get());
-    if (!controller || controller->Inited() == shown) return;
-    if (shown) {
-        controller->InitController(_ship.Weapon());
-    } else {
-        controller->DeInit();
-    }
-}
-
-void ShipHud::Hide() {
-    if (_indicatorImages) _indicatorImages->Disable();
-    if (_indicatorTexts) _indicatorTexts->Disable();
-    if (_sight) _sight->Disable();
-}
-
-void ShipHud::Deinit() {
-    _warningTimer.CancelCallbacks();
-    ReplaceSectorViews(nullptr);
-    if (const auto images = std::exchange(_indicatorImages, nullptr)) images->Deinit();
-    if (const auto texts = std::exchange(_indicatorTexts, nullptr)) texts->Deinit();
-    if (const auto sight = std::exchange(_sight, nullptr)) sight->Deinit();
-}
-
-void ShipHud::RefreshSectors() {
-    if (_sectorViewController && _sectorViewController->Inited()) _sectorViewController->RefreshSectors();
-}
-
-void ShipHud::UpdateGauges(Vec3 windDirection) {
-    const UIBattle& battle = *App::UI().Battle;
-    const ShipPhysController& propulsion = _ship.PhysController();
-    const Vec3 bow = _ship.GetNode().Forward();
-    const bool isWindy = windDirection != Vec3();
-
-    if (battle.Rollometer) battle.Rollometer->turnProperty.SetValue(propulsion.CurrentSteering());
-    if (battle.Rudder) battle.Rudder->Show(propulsion.CurrentSteering());
-    if (battle.WindDirectionIndicator) {
-        battle.WindDirectionIndicator->relativeWindAngle.SetValue(Math::SignedAngle(windDirection, bow, Math::Up));
-        battle.WindDirectionIndicator->windActive.SetValue(isWindy);
-    }
-    if (const auto& speedometer = battle.SpeedometerFancy) {
-        speedometer->currentSpeedValue.SetValue(propulsion.CurrentSpeed());
-        speedometer->currentSpeedIndex.SetValue(propulsion.CurrentSpeedIndex());
-        speedometer->currentGearIndex.SetValue(_ship.SpeedIndex());
-        speedometer->windActive.SetValue(isWindy);
-        speedometer->relativeWindDot.SetValue(glm::dot(windDirection, bow));
-    }
-}
-
-void ShipHud::ShowOwnHealth(const PartHealth& hull, const PartHealth& sails) {
-    App::UI().HullSails->SetHull(hull.Ratio(), std::to_string(hull.Current()));
-    App::UI().HullSails->SetSail(sails.Ratio(), std::to_string(sails.Current()));
-    UpdateCriticalWarning(hull.Ratio());
-}
-
-void ShipHud::UpdateCriticalWarning(float hullRatio) {
-    if (_ship.Dead() || IsBattleOver()) {
-        App::UI().CriticalDamage->Hide();
-        App::UI().HullSails->PlayHullWarning(false);
-    } else if (hullRatio >= CriticalHullRatio) {
-        FadeCriticalWarning();
-    } else if (!std::exchange(_isShowed, true)) {
-        App::UI().CriticalDamage->Show();
-        App::UI().HullSails->PlayHullWarning(true);
-        Boot::WaitTime(CriticalWarningSeconds, _warningTimer, [this] {
-            if (_ship.NotDead() && !IsBattleOver()) FadeCriticalWarning();
-        });
-    }
-}
-
-void ShipHud::ShowOtherHealth(const PartHealth& hull, const PartHealth& sails) {
-    if (_indicatorImages) _indicatorImages->SetHealth(hull.Ratio(), sails.Ratio());
-}
-
-void ShipHud::UpdateDamageDirection(const Ship& attacker) {
-    const Vec3 toAttacker = attacker.GetNode().Position() - _ship.GetNode().Position();
-    const Vec3 view = Math::Flat(Boot::SceneCamera().GetNode().Forward());
-    App::UI().DamageDirection->Damage(Math::SignedAngle(toAttacker, view, Math::Up));
-    App::UI().Battle->ShowDamage();
-}
 
 void ShipHud::AddCooldown(Broadside side, float seconds) {
-    App::UI().Battle->AddCooldown(side, GameTime(), GameTime() + seconds);
+    App::Require<IMatchHud>().AddCooldown(side, seconds);
 }
 
 void ShipHud::SetBombs(int count) {
-    App::UI().Battle->SetBombs(count);
+    App::Require<IMatchHud>().SetBombs(count);
 }
 
 void ShipHud::ResetSpeedControl() {
-    App::UI().Battle->SpeedController().SetSpeed(0);
+    App::Require<IMatchHud>().ResetSpeedControl();
 }
 
 void ShipHud::HideFirstMoveHint() {
-    if (App::UI().pirateHook) App::UI().pirateHook->SetActive(false);
+    App::Require<IMatchHud>().HideFirstMoveHint();
 }
 
 }  // namespace Quorvane

@@ -1,62 +1,41 @@
 #pragma once
 
-#include <memory>
-
 #include "ships/ShipTypes.h"
 
 namespace Quorvane {
 
-class ISectorViewController;
 class PartHealth;
-class UIShipIndicatorImages;
-class UIShipIndicatorTexts;
-class UIShipSight;
 
 /// Everything that one ship puts on the screen: for the local player's, the bars, gauges, sight and aimed sector; for
-/// any other, the indicators over her masts and, on request, her sectors.
+/// any other, the indicators over her masts and, on request, her sectors. The battle screens make it
+/// (`IMatchHud::MakeShipHud`); the statics are the screen's own, for the local player's ship.
 class ShipHud {
 public:
-    explicit ShipHud(Ship& ship);
-    ~ShipHud();
+    virtual ~ShipHud() = default;
 
     /// Both need the ship's main battery set up.
-    void ShowAsOwnShip();
-    void ShowAsOtherShip(bool withSectors);
-    void ShowEnemySectors(bool shown);
+    virtual void ShowAsOwnShip() = 0;
+    virtual void ShowAsOtherShip(bool withSectors) = 0;
+    virtual void ShowEnemySectors(bool shown) = 0;
     /// Switches the widgets off, and keeps them.
-    void Hide();
+    virtual void Hide() = 0;
     /// Gives them back.
-    void Deinit();
+    virtual void Deinit() = 0;
 
     /// Each frame.
-    void RefreshSectors();
-    void UpdateGauges(Vec3 windDirection);
+    virtual void RefreshSectors() = 0;
+    virtual void UpdateGauges(Vec3 windDirection) = 0;
 
     /// Warns once in a ship's life when her hull is nearly gone.
-    void ShowOwnHealth(const PartHealth& hull, const PartHealth& sails);
-    void ShowOtherHealth(const PartHealth& hull, const PartHealth& sails);
-    void UpdateDamageDirection(const Ship& attacker);
-
-    UIShipIndicatorImages* IndicatorImages() const { return _indicatorImages.Get(); }
-    UIShipIndicatorTexts* IndicatorTexts() const { return _indicatorTexts.Get(); }
+    virtual void ShowOwnHealth(const PartHealth& hull, const PartHealth& sails) = 0;
+    virtual void ShowOtherHealth(const PartHealth& hull, const PartHealth& sails) = 0;
+    virtual void UpdateDamageDirection(const Ship& attacker) = 0;
 
     /// Runs a side's reload bar from now on.
     static void AddCooldown(Broadside side, float seconds);
     static void SetBombs(int count);
     static void ResetSpeedControl();
     static void HideFirstMoveHint();
-
-private:
-    void ReplaceSectorViews(std::unique_ptr<ISectorViewController> controller);
-    void UpdateCriticalWarning(float hullRatio);
-
-    Ship& _ship;
-    std::unique_ptr<ISectorViewController> _sectorViewController;
-    Ref<UIShipIndicatorImages> _indicatorImages;
-    Ref<UIShipIndicatorTexts> _indicatorTexts;
-    Ref<UIShipSight> _sight;
-    bool _isShowed = false;  // The critical warning, in this life.
-    Lifetime _warningTimer;
 };
 
 }  // namespace Quorvane

@@ -156,7 +156,7 @@ void Ship::InitAsSelfShip(Quorvane::Player& player) {
     CommonInit(player, ShipOwner::OwnPlayer);
     _markActive = false;
     _weapon->Init(*this, *_view->guns);
-    _hud->ShowAsOwnShip();
+    Hud().ShowAsOwnShip();
     ShipCameraLink::Follow(*this);
     GetEngine().Get<AudioEngine>().ResetParameter("RTPC_PlayerHealth");
     if (auto* corrector = GetNode().Get<BotMoveCorrector>()) corrector->SetComponentEnabled(false);
@@ -188,13 +188,13 @@ void Ship::InitAsBotShip(Quorvane::Player& player) {
 }
 
 void Ship::ShowAsOtherShip() {
-    _hud->ShowAsOtherShip(Settings::Inst().EnemySectors.Bool());
+    Hud().ShowAsOtherShip(Settings::Inst().EnemySectors.Bool());
     App::EventsManager().UnSubscribe(EventLogic::ToggleEnemySectors, this, &Ship::ToggleSector);
     App::EventsManager().Subscribe(EventLogic::ToggleEnemySectors, this, &Ship::ToggleSector);
 }
 
 void Ship::ToggleSector(const LogicArgs& args) {
-    if (_inited && !IsSelf()) _hud->ShowEnemySectors(args.Get<bool>());
+    if (_inited && !IsSelf()) Hud().ShowEnemySectors(args.Get<bool>());
 }
 
 void Ship::InitSupportWeapon() {
@@ -222,7 +222,7 @@ void Ship::DespawnShip() {
     StopShip();
     EndOwnEffects();
 
-    _hud->Deinit();
+    if (_hud) _hud->Deinit();  // A ship that was never shown has no widgets to give back.
     _weapon->Deinit();
     if (_supportWeapon) _supportWeapon->Deinit();
     // By now the animation may be sinking some other ship.

@@ -76,10 +76,10 @@ void Ship::OnFrame() {
     const Vec3 wind = App::Match().WindDirection();
     Tilt();
     UpdateConsumables();
-    _hud->RefreshSectors();
+    Hud().RefreshSectors();
     _physController->SetWindDirection(wind);
     _view->SetSailsWind(wind);
-    if (IsSelf()) _hud->UpdateGauges(wind);
+    if (IsSelf()) Hud().UpdateGauges(wind);
 }
 
 void Ship::Tilt() {

@@ -29,6 +29,7 @@
 #include "tutorial/TutorialHandler.h"
 #include "tutorial/TutorialProgress.h"
 #include "ui/battle_hud/BattleInputCommon.h"
+#include "ui/battle_hud/MatchHudScreens.h"
 #include "ui/framework/PopupWindowService.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRoot.h"
@@ -214,6 +215,7 @@ void App::Init() {
     Make<Quorvane::DailyAwardService>().Init();
     Make<Quorvane::PopupWindowService>(*Provide<UIRoot>(*uiRoot).TopContent);
     Provide<ICameraScreen>(*uiRoot);
+    Make<IMatchHud, MatchHudScreens>();
     SetCurrentGraphicsLevel();
     uiRoot->Init(InitImpl);
 }

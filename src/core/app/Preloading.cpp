@@ -9,9 +9,9 @@
 #include "ships/Ball.h"
 #include "ships/Ship.h"
 #include "ships/weapons/GunSquad.h"
-#include "ships/weapons/SectorViewTurnable.h"
 #include "ships/weapons/SupportGun.h"
 #include "ships/weapons/WeaponSector.h"
+#include "ui/battle_hud/SectorViewTurnable.h"
 #include "ui/framework/AllScreens.h"
 
 namespace Quorvane {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/Match.h"
+#include "battle/MatchHud.h"
 #include "core/App.h"
 #include "core/boot/Boot.h"
 #include "core/events/EventsManager.h"
@@ -12,7 +13,6 @@
 #include "ships/weapons/GunSquad.h"
 #include "ships/weapons/GunView.h"
 #include "ships/weapons/WeaponSector.h"
-#include "ui/framework/UISound.h"
 
 namespace Quorvane {
 namespace {
@@ -94,7 +94,7 @@ WeaponState ShipWeaponMain::GetCurrentSectorWeaponState() const {
 void ShipWeaponMain::UpdateCurrentSectorWeaponState() {
     const WeaponState state = GetCurrentSectorWeaponState();
     if (std::exchange(_lastCurrentSectorWeaponState, state) != state && state == WeaponState::Ready)
-        UISound::Post("UI_WeaponReload");
+        MatchHud::PostSound("UI_WeaponReload");
 }
 
 bool ShipWeaponMain::TryFireFromBroadside(Side broadside) {
@@ -109,7 +109,7 @@ bool ShipWeaponMain::TryFireFromBroadside(Side broadside) {
 void ShipWeaponMain::TryFireFromCurrentSector() {
     if (!CurrentSector()) return;
     if (!CurrentSector()->IsTotallyReady()) {
-        UISound::Post("UI_WeaponNull");
+        MatchHud::PostSound("UI_WeaponNull");
         return;
     }
     SetShootingParameters({}, nullptr);

@@ -1,7 +1,7 @@
 #include "ui/battle_hud/HudTemplates.h"
 
-#include "ships/weapons/SectorViewTurnable.h"
 #include "ui/battle_hud/BattleSystem.h"
+#include "ui/battle_hud/SectorViewTurnable.h"
 #include "ui/battle_hud/UIBattle.h"
 #include "ui/battle_hud/UICriticalDamage.h"
 #include "ui/battle_hud/UIDamageDirection.h"

@@ -7,9 +7,9 @@
 #include "core/boot/Boot.h"
 #include "core/events/Messenger.h"
 #include "ships/Ship.h"
-#include "ships/weapons/SectorViewTurnable.h"
 #include "ships/weapons/ShipWeaponMain.h"
 #include "ui/battle_hud/HudHelpers.h"
+#include "ui/battle_hud/SectorViewTurnable.h"
 
 namespace Quorvane {
 

@@ -1,5 +1,5 @@
 #include "platform/render/Texture.h"
-#include "ships/weapons/SectorViewTurnable.h"
+#include "ui/battle_hud/SectorViewTurnable.h"
 #include "ui/theme/Palette.h"
 
 namespace Quorvane {

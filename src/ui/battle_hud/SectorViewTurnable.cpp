@@ -1,4 +1,4 @@
-#include "ships/weapons/SectorViewTurnable.h"
+#include "ui/battle_hud/SectorViewTurnable.h"
 
 namespace Quorvane {
 
