@@ -2,13 +2,13 @@
 
 #include "battle/Match.h"
 #include "core/App.h"
-#include "core/view/ViewData.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Renderer.h"
 #include "presentation/cameras/CameraShakeEffects.h"
 #include "presentation/cameras/ShipCamera.h"
 #include "presentation/cameras/ShipCameras.h"
 #include "presentation/views/ShipView.h"
+#include "presentation/views/ViewData.h"
 #include "ships/Ship.h"
 #include "ships/weapons/ShipWeaponMain.h"
 
