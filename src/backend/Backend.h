@@ -40,6 +40,12 @@ public:
     Event<float> LoadingProgress;
     /// A log-in is about to replace the document by that of another account.
     Event<> AccountSwitching;
+    /// The player's document is in place, ahead of the splash's progress and of `Initialized`: the analytics report
+    /// the player's profile.
+    Event<> PlayerDataInitialized;
+    /// Log-in has failed (true), or has succeeded again after failures (false): the screens show or hide the
+    /// connection screen.
+    Event<bool> DisconnectChanged;
 
     /// Makes the next run log in by device id, even when a refresh token is stored.
     bool force = false;

@@ -2,12 +2,12 @@
 
 #include <vector>
 
+#include "backend/SkinTypes.h"
 #include "base/DateTime.h"
 #include "battle_rules/contracts/Enums.h"
 #include "core/ModelNames.h"
 #include "model/ModelFwd.h"
 #include "model/rest/RestContracts.h"
-#include "presentation/views/Skins.h"
 
 namespace Quorvane {
 

@@ -7,14 +7,13 @@
 #include "backend/auth/SocialAuth.h"
 #include "backend/data/CommonDataLoader.h"
 #include "base/RetryWait.h"
+#include "core/analytics/AnalyticsSink.h"
 #include "core/boot/Boot.h"
 #include "core/commands/ProcCommands.h"
 #include "core/events/EventsManager.h"
 #include "core/settings/Settings.h"
 #include "model/rules/RewardHelper.h"
 #include "platform/storage/CredentialStore.h"
-#include "services/analytics/Analytics.h"
-#include "services/analytics/AnalyticsServices.h"
 
 namespace Quorvane {
 namespace {
@@ -135,7 +134,7 @@ void Backend::InitializePlayerData() {
     }
     _topsController->Attach(_playerData);
     _prevMorale = 1;
-    if (auto* metrics = App::Find<MetricsAnalyticsService>()) metrics->UpdatePlayerProfile();
+    PlayerDataInitialized.Raise();
 
     LoadingProgress.Raise(0.4f);
     Boot::OnSecondTick().Remove(this, &Backend::CheckMoraleUpdate);

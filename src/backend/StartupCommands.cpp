@@ -2,17 +2,16 @@
 
 #include "backend/ApiController.h"
 #include "backend/Backend.h"
+#include "backend/INotificationService.h"
 #include "backend/auth/AuthControllers.h"
+#include "backend/auth/ILoginForm.h"
 #include "backend/data/CommonDataLoader.h"
 #include "base/Version.h"
+#include "core/analytics/AnalyticsSink.h"
 #include "core/boot/Boot.h"
 #include "core/localization/Localization.h"
 #include "model/rest/AuthContracts.h"
 #include "model/rest/RestContracts.h"
-#include "services/NotificationService.h"
-#include "services/analytics/Analytics.h"
-#include "ui/framework/UIRoot.h"
-#include "ui/framework/windows/UILogin.h"
 
 namespace Quorvane {
 
@@ -33,16 +32,16 @@ void AuthUserCommand::DoCommand() {
 }
 
 void AuthUserCommand::Login_OnLogin() {
-    UILogin& form = *App::UI().Login;
+    ILoginForm& form = App::Require<ILoginForm>();
     form.OnLogin.RemoveAll(*this);
-    form.Disable();
+    form.Close();
     Log::Info("Backend: Dev Auth");
     _backend.SetUser(Format("{0}:{1}", form.Login(), form.Password()));
 }
 
 void AuthUserCommand::Auth_OnLogin() {
     CancelCallbacks();
-    if (_backend.FailedLogIns() > 0 && App::Find<UIRoot>()) App::UI().ShowDisconnect(false);
+    if (_backend.FailedLogIns() > 0) _backend.DisconnectChanged.Raise(false);
     _backend.LogInSucceeded();
     OnDoneCommand();
 }
@@ -51,7 +50,7 @@ void AuthUserCommand::Auth_OnLogin() {
 void AuthUserCommand::Auth_OnFail(const std::string& text) {
     CancelCallbacks();
     _backend.RetryLogIn(text);
-    if (App::Find<UIRoot>()) App::UI().ShowDisconnect(true);
+    _backend.DisconnectChanged.Raise(true);
 }
 
 void CheckUserGroupCommandClass::DoCommand() {
@@ -101,7 +100,8 @@ void UpdateNotificationsCommand::SetBonusNotification() {
     const auto& perPeriod = player.Player().Awards.WinBonus.PerPeriod;
     if (!perPeriod || perPeriod->Time == DateTime{}) return;
 
-    App::NotificationService().CancelNotification(NotificationType::WinBonus);
+    INotificationService& notifications = App::Require<INotificationService>();
+    notifications.CancelNotification(NotificationType::WinBonus);
     const Models::TimePeriodCounter& counter = App::CommonData().Awards.WinBonus.Counters.PerTimePeriod;
     if (counter.Period <= 0) return;
 
@@ -110,9 +110,8 @@ void UpdateNotificationsCommand::SetBonusNotification() {
         return Log::Error("Next time notification is passed {}, now={}", next.ToLocal().ToString(),
                           player.Now().ToLocal().ToString());
     }
-    App::NotificationService().SendNotification(NotificationType::WinBonus, Loc("win_bonus_popup_1"),
-                                                Loc("win_bonus_popup_2"), next.ToLocal(),
-                                                TimeSpan::FromSeconds(counter.Period));
+    notifications.SendNotification(NotificationType::WinBonus, Loc("win_bonus_popup_1"), Loc("win_bonus_popup_2"),
+                                   next.ToLocal(), TimeSpan::FromSeconds(counter.Period));
 }
 
 void FindBestServerCommand::DoCommand() {

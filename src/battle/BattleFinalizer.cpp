@@ -3,11 +3,11 @@
 #include "battle/Match.h"
 #include "battle/P2PNet.h"
 #include "battle/PlayersHolder.h"
+#include "battle/statistics/BattleAnalytics.h"
 #include "core/App.h"
 #include "core/events/EventsManager.h"
 #include "core/flows/Behaviours.h"
 #include "services/analytics/Analytics.h"
-#include "services/analytics/BattleAnalytics.h"
 
 namespace Quorvane {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "core/components/Map.h"
 #include "platform/widgets/Sprite.h"
+#include "presentation/environment/MapBase.h"
 
 namespace Quorvane {
 

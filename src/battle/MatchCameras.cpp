@@ -5,10 +5,10 @@
 #include "battle/cameras/ShipCamera.h"
 #include "core/App.h"
 #include "core/boot/Boot.h"
-#include "core/view/ViewData.h"
 #include "presentation/cameras/CameraShakeEffects.h"
 #include "presentation/cameras/MenuCamera.h"
 #include "presentation/views/ShipView.h"
+#include "presentation/views/ViewData.h"
 #include "ships/Ship.h"
 
 namespace Quorvane::MatchCameras {

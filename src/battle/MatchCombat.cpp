@@ -1,5 +1,6 @@
 #include "backend/Backend.h"
 #include "base/Format.h"
+#include "battle/BattleMessages.h"
 #include "battle/Match.h"
 #include "battle/MatchCameras.h"
 #include "battle/MatchHud.h"
@@ -8,13 +9,13 @@
 #include "battle/PlayersHolder.h"
 #include "battle/client/BattleController.h"
 #include "battle/offline/OfflineBattle.h"
+#include "battle/statistics/BattleAnalytics.h"
 #include "battle_rules/contracts/Saturate.h"
 #include "core/boot/Boot.h"
 #include "core/events/EventsManager.h"
 #include "core/events/Messages.h"
 #include "platform/storage/Preferences.h"
 #include "services/SocialNetworkEvents.h"
-#include "services/analytics/BattleAnalytics.h"
 #include "ships/Ship.h"
 
 namespace Quorvane {

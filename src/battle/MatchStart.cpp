@@ -4,14 +4,14 @@
 #include "battle/P2PNet.h"
 #include "battle/Player.h"
 #include "battle/PlayersHolder.h"
+#include "battle/statistics/BattleAnalytics.h"
 #include "battle/statistics/BattlePerfomance.h"
+#include "battle/statistics/BattlePingAnalytics.h"
 #include "battle_rules/server/entities/PlayerEntity.h"
 #include "core/events/EventsManager.h"
 #include "core/settings/Settings.h"
 #include "platform/storage/Preferences.h"
 #include "services/analytics/Analytics.h"
-#include "services/analytics/BattleAnalytics.h"
-#include "services/analytics/BattlePingAnalytics.h"
 #include "ships/Ship.h"
 
 // The start of the battle, and that of each later ship.

@@ -7,9 +7,9 @@
 #include "content/sounds/Sounds.h"
 #include "platform/audio/AudioEngine.h"
 #include "presentation/cameras/CameraTemplates.h"
-#include "services/ads/AdPlacard.h"
 #include "ships/ShipTemplates.h"
 #include "ui/UITemplates.h"
+#include "ui/framework/windows/AdPlacardLayout.h"
 
 namespace Quorvane {
 

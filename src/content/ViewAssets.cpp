@@ -5,7 +5,7 @@
 #include "content/maps/Maps.h"
 #include "content/ships/ShipModel.h"
 #include "content/ships/ShipViews.h"
-#include "core/view/ViewData.h"
+#include "presentation/views/ViewData.h"
 
 namespace Quorvane {
 

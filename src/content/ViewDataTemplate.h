@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/view/ViewData.h"
+#include "presentation/views/ViewData.h"
 
 namespace Quorvane {
 

@@ -1,8 +1,8 @@
 #include "services/NotificationService.h"
 
 #include "core/Game.h"
+#include "core/analytics/IAnalytics.h"
 #include "platform/storage/DataFolder.h"
-#include "services/analytics/IAnalytics.h"
 
 namespace Quorvane {
 

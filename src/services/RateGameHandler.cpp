@@ -6,8 +6,6 @@
 #include "core/settings/Settings.h"
 #include "platform/storage/Preferences.h"
 #include "services/analytics/Analytics.h"
-#include "services/tutorial/ITutorialHandler.h"
-#include "ui/framework/UIRoot.h"
 
 namespace Quorvane {
 namespace {
@@ -39,13 +37,13 @@ bool IsAnotherDay() {
 
 }  // namespace
 
-RateGameHandler::RateGameHandler() {
+RateGameHandler::RateGameHandler(std::function<bool()> tutorialActive, std::function<void()> showRateGame)
+    : _tutorialActive(std::move(tutorialActive)), _showRateGame(std::move(showRateGame)) {
     Messenger::Common().Subscribe<BayLoaded>(this, &RateGameHandler::OnMapMenuLoaded);
 }
 
 void RateGameHandler::OnMapMenuLoaded() {
-    if (App::Require<ITutorialHandler>().IsActive() || Host().Get<Preferences>().GetString("FiveStars") == GameVersion)
-        return;
+    if (_tutorialActive() || Host().Get<Preferences>().GetString("FiveStars") == GameVersion) return;
     const bool shown = Settings::Inst().RateShowed.Bool();
     if (shown ? !IsAnotherDay() : !IsGoodMoment()) return;
     SendDiagnostic(shown ? "RateGame_Timeout" : "RateGame_PositiveMoment");
@@ -55,7 +53,7 @@ void RateGameHandler::OnMapMenuLoaded() {
 void RateGameHandler::Show() {
     Settings::Inst().RateShowed.SetBool(true);
     Settings::Inst().LastRateUsShowedDate.SetDateTime(App::PlayerData().Now());
-    App::UI().ShowRateGame();
+    _showRateGame();
 }
 
 bool IosRateGameStatistic::CanShow() const {

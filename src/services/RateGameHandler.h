@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "base/Lifetime.h"
@@ -11,13 +12,18 @@ namespace Quorvane {
 /// this version five stars.
 class RateGameHandler : public Lifetime {
 public:
-    RateGameHandler();
+    /// The screens above hand in the two things it needs of them: whether the tutorial is running, which holds the
+    /// request back, and how to put the rating window up.
+    RateGameHandler(std::function<bool()> tutorialActive, std::function<void()> showRateGame);
 
     void Show();
     bool CanShowRateUsWindow() const { return true; }
 
 private:
     void OnMapMenuLoaded();
+
+    std::function<bool()> _tutorialActive;
+    std::function<void()> _showRateGame;
 };
 
 /// For a store that allows only two requests for a rating in a year. The handler does not consult it.

@@ -4,10 +4,10 @@
 #include "battle/P2PNet.h"
 #include "battle/PlayersHolder.h"
 #include "core/App.h"
-#include "core/view/ViewData.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
-#include "ships/BallView.h"
+#include "presentation/views/BallView.h"
+#include "presentation/views/ViewData.h"
 #include "ships/Ship.h"
 
 namespace Quorvane {

@@ -4,11 +4,11 @@
 #include "battle/cameras/ShipCamera.h"
 #include "battle/cameras/ShipCameras.h"
 #include "core/App.h"
-#include "core/view/ViewData.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Renderer.h"
 #include "presentation/cameras/CameraShakeEffects.h"
 #include "presentation/views/ShipView.h"
+#include "presentation/views/ViewData.h"
 #include "ships/Ship.h"
 #include "ships/weapons/ShipWeaponMain.h"
 

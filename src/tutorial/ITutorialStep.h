@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "base/Event.h"
-#include "services/analytics/IAnalytics.h"
+#include "core/analytics/IAnalytics.h"
 #include "tutorial/TutorialConfig.h"
 
 namespace Quorvane {

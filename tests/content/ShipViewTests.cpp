@@ -2,7 +2,6 @@
 
 #include "battle/views/AnimShipDeath.h"
 #include "content/Content.h"
-#include "core/view/ViewData.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/tween/Animator.h"
@@ -11,6 +10,7 @@
 #include "presentation/views/ShipMenuView.h"
 #include "presentation/views/ShipView.h"
 #include "presentation/views/ShipViewData.h"
+#include "presentation/views/ViewData.h"
 #include "ships/Ship.h"
 #include "support/BootedGame.h"
 

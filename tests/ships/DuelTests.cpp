@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "battle/BattleMessages.h"
 #include "battle/Match.h"
 #include "battle/P2PNet.h"
 #include "battle/Player.h"

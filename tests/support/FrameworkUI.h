@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/view/ViewData.h"
 #include "platform/audio/AudioEngine.h"
+#include "presentation/views/ViewData.h"
 #include "support/BootedGame.h"
 #include "support/LayoutFaults.h"
 #include "support/Pointer.h"

@@ -1,10 +1,11 @@
 #include "backend/auth/AuthController.h"
 
 #include "backend/ReadAnswer.h"
+#include "core/Game.h"
+#include "core/analytics/AnalyticsSink.h"
 #include "model/TransactionResult.h"
 #include "model/rest/AuthContracts.h"
 #include "platform/storage/CredentialStore.h"
-#include "services/analytics/Analytics.h"
 
 namespace Quorvane {
 

@@ -3,8 +3,8 @@
 #include "backend/ApiController.h"
 #include "backend/Backend.h"
 #include "base/Version.h"
+#include "core/analytics/AnalyticsSink.h"
 #include "model/rest/AuthContracts.h"
-#include "services/analytics/Analytics.h"
 
 namespace Quorvane {
 namespace {

@@ -1,9 +1,9 @@
 #include "backend/data/CommonDataLoader.h"
 
 #include "backend/ApiController.h"
+#include "backend/data/IShipShowcase.h"
 #include "core/App.h"
 #include "core/settings/ICache.h"
-#include "core/view/ViewData.h"
 #include "model/CommonData.h"
 
 namespace Quorvane {
@@ -28,7 +28,7 @@ void CommonDataLoader::ClearVersions() {
 }
 
 void CommonDataLoader::VerifyStaticDataAndBuildMaps() {
-    const ViewData* views = App::Find<ViewData>();
+    const IShipShowcase* views = App::Find<IShipShowcase>();
     _loading->VerifyStaticDataAndBuildMaps(
         [views](const Models::MoravelData& ship) { return !views || views->CanShowShip(ship.Template); });
     std::swap(_live, *_loading);

@@ -6,9 +6,9 @@
 #include "base/Format.h"
 #include "base/Guid.h"
 #include "base/Strings.h"
+#include "core/analytics/AnalyticsSink.h"
 #include "core/boot/Bootstrapper.h"
 #include "platform/http/HttpClient.h"
-#include "services/analytics/Analytics.h"
 
 namespace Quorvane {
 namespace {

@@ -1,5 +1,6 @@
 #include "battle/cameras/ShipCamera.h"
 
+#include "battle/BattleMessages.h"
 #include "battle/PlayersHolder.h"
 #include "core/App.h"
 #include "core/boot/Boot.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "battle/P2PNet.h"
+#include "battle/statistics/BattleAnalytics.h"
 #include "core/App.h"
-#include "services/analytics/BattleAnalytics.h"
 
 namespace Quorvane {
 

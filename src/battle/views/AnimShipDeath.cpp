@@ -4,7 +4,6 @@
 #include "core/App.h"
 #include "core/boot/Boot.h"
 #include "core/util/AnimationExt.h"
-#include "core/view/ViewData.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/tween/Animator.h"
 #include "presentation/cameras/MenuCamera.h"
@@ -12,6 +11,7 @@
 #include "presentation/sound/AudioEffectsViewData.h"
 #include "presentation/views/EffectsViewData.h"
 #include "presentation/views/ShipView.h"
+#include "presentation/views/ViewData.h"
 #include "ships/Ship.h"
 
 namespace Quorvane {

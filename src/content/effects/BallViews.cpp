@@ -3,7 +3,7 @@
 #include "content/modelling/MeshBuilder.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/tween/Animator.h"
-#include "ships/BallView.h"
+#include "presentation/views/BallView.h"
 
 namespace Quorvane {
 namespace {

@@ -4,11 +4,11 @@
 #include "content/modelling/Palette.h"
 #include "content/ships/ShipModel.h"
 #include "core/Layers.h"
-#include "core/components/Map.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Renderer.h"
 #include "platform/tween/Animator.h"
 #include "presentation/cameras/MapMenu.h"
+#include "presentation/environment/MapBase.h"
 
 namespace Quorvane {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/view/ViewRecords.h"
+#include "presentation/views/ViewRecords.h"
 
 namespace Quorvane {
 

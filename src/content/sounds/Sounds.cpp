@@ -1,8 +1,8 @@
 #include "content/sounds/Sounds.h"
 
-#include "core/view/ViewData.h"
 #include "presentation/sound/AudioEffects.h"
 #include "presentation/sound/AudioEffectsViewData.h"
+#include "presentation/views/ViewData.h"
 
 namespace Quorvane {
 namespace {

@@ -1,4 +1,6 @@
 #include "backend/Backend.h"
+#include "backend/auth/ILoginForm.h"
+#include "backend/data/IShipShowcase.h"
 #include "backend/http/HttpAdv.h"
 #include "base/Format.h"
 #include "battle/BattleFinalizer.h"
@@ -17,10 +19,11 @@
 #include "core/ticks/BackEvent.h"
 #include "core/ticks/GameLoop.h"
 #include "core/ticks/Tickable.h"
-#include "core/view/ViewData.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "presentation/cameras/MenuCamera.h"
 #include "presentation/sound/AudioManager.h"
+#include "battle/views/EdgeViewHolder.h"
+#include "presentation/views/ViewData.h"
 #include "services/NotificationService.h"
 #include "services/RateGameHandler.h"
 #include "services/ads/RewardedAdsService.h"
@@ -34,6 +37,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/windows/UIDialogWindow.h"
+#include "ui/framework/windows/UILogin.h"
 #include "ui/framework/windows/UISplash.h"
 #include "ui/port/DailyAwardService.h"
 #include "ui/port/RoomsHelper.h"
@@ -89,10 +93,13 @@ void OnBackNotHandled() {
 
 void CreateAnalytics() {
     auto& analytics = Create<Analytics>();
+    App::Provide<IAnalyticsSink>(analytics);
     analytics.Init();
     analytics.Add(Boot::Create<EngineAnalyticsService>().Init());
     analytics.Add(Boot::Create<AttributionAnalyticsService>().Init());
-    analytics.Add(Create<MetricsAnalyticsService>().Init());
+    auto& metrics = Create<MetricsAnalyticsService>();
+    analytics.Add(metrics.Init());
+    App::Backend().PlayerDataInitialized.Add(metrics, [&metrics] { metrics.UpdatePlayerProfile(); });
 }
 
 void CreateGameServices() {
@@ -100,7 +107,7 @@ void CreateGameServices() {
     Create<P2PNet>();
     auto& match = App::Make<Match>();
     App::Make<EdgeViewHolder>(match, App::PlayersHolder());
-    App::Make<RateGameHandler>();
+    App::Make<RateGameHandler>([] { return App::TutorialHandler().IsActive(); }, [] { App::UI().ShowRateGame(); });
     App::Make<SocialPopupHandler>();
     Create<MenuCamera>();
     Create<ObservingCamera>();
@@ -112,7 +119,7 @@ void CreateGameServices() {
 }
 
 void PreloadMenu() {
-    Create<ViewData>();
+    App::Provide<IShipShowcase>(Create<ViewData>());
     PreSpawnScreens();
     ShowProgress(0.2f);
     App::UI().LoadBattle();
@@ -167,6 +174,7 @@ void ConnectBackend(BackendDiscovery& discovery) {
     backend.LoadingProgress.Add(ui, ShowProgress);
     backend.WaitRequested.Add(&ui, &UIRoot::SetWait);
     backend.NewLevel.Add(&ui, &UIRoot::OnNewLevel);
+    backend.DisconnectChanged.Add(&ui, &UIRoot::ShowDisconnect);
     backend.AccountSwitching.Add(ui, [] {
         if (IsTutorialActive()) App::TutorialHandler().CloseAllTutorial();
     });
@@ -216,6 +224,7 @@ void App::Init() {
     Make<Quorvane::PopupWindowService>(*Provide<UIRoot>(*uiRoot).TopContent);
     Provide<ICameraScreen>(*uiRoot);
     Make<IMatchHud, MatchHudScreens>();
+    Provide<ILoginForm>(*uiRoot->Login);
     SetCurrentGraphicsLevel();
     uiRoot->Init(InitImpl);
 }

@@ -7,6 +7,7 @@
 #include "platform/widgets/Canvas.h"
 #include "presentation/cameras/SceneCamera.h"
 #include "services/SocialNetworkEvents.h"
+#include "services/analytics/AnalyticsData.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/windows/UIRequestGDPR.h"
 #include "ui/theme/Theme.h"
@@ -56,6 +57,7 @@ void LayFirstScene(const LaunchOptions& options, Node& scene) {
     LayPermissionPanels(bootstrapper, canvas);
     bootstrapper.requestGDPR = AddFromTemplate<UIRequestGDPR>(canvas);
     bootstrapper.requestGDPR->GetNode().SetActive(false);
+    bootstrapper.TermsAccepted.Add(bootstrapper, [] { AnalyticsData::BareMetricsEvent("gdpr_accept"); });
 }
 
 void LayStartScene(const LaunchOptions& options, Node& scene) {

@@ -3,13 +3,13 @@
 #include <map>
 
 #include "core/boot/ObjectKind.h"
+#include "core/components/SceneCameraBase.h"
 #include "core/resources/Assets.h"
 
 namespace Quorvane {
 
 class Localization;
 class Map;
-class SceneCamera;
 class SceneObjectPool;
 
 /// A node to put something under, however the caller happens to hold it. Null leaves the choice to the callee.
@@ -29,7 +29,7 @@ public:
     static constexpr std::string_view WndNumArg = "wndnum";
 
     // Set by the scene.
-    Ref<Quorvane::SceneCamera> sceneCamera;
+    Ref<SceneCameraBase> sceneCamera;
     Ref<Node> canvas;
     Ref<Node> poolsParent;
 
@@ -39,7 +39,7 @@ public:
 
     static Node& Transform() { return Instance().GetNode(); }
     static Node& Canvas() { return *Instance().canvas; }
-    static Quorvane::SceneCamera& SceneCamera() { return *Instance().sceneCamera; }
+    static SceneCameraBase& SceneCamera() { return *Instance().sceneCamera; }
     static Quorvane::Localization& Localization() { return *Instance()._localization; }
     /// Null between two maps.
     static Quorvane::Map* Map() { return Instance()._map.Get(); }

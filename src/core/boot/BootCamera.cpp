@@ -1,6 +1,5 @@
 #include "core/boot/Boot.h"
 #include "platform/audio/AudioEngine.h"
-#include "presentation/cameras/SceneCamera.h"
 
 namespace Quorvane {
 namespace {

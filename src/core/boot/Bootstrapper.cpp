@@ -7,8 +7,6 @@
 #include "core/settings/Settings.h"
 #include "platform/render/Display.h"
 #include "platform/widgets/Canvas.h"
-#include "services/analytics/AnalyticsData.h"
-#include "ui/framework/windows/UIRequestGDPR.h"
 
 namespace Quorvane {
 namespace {
@@ -105,7 +103,7 @@ void Bootstrapper::CheckTerms() {
 void Bootstrapper::OnTermsAccepted() {
     requestGDPR->GetNode().SetActive(false);
     Settings::Inst().TermsOfUseAccepted.SetStr(Accepted);
-    AnalyticsData::BareMetricsEvent("gdpr_accept");
+    TermsAccepted.Raise();
     ContinueLoading();
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "core/GameEnums.h"
+#include "core/boot/TermsOfUseRequest.h"
 #include "core/resources/ICoroutine.h"
 #include "core/resources/IResourcesManager.h"
 
 namespace Quorvane {
 
 class Localization;
-class UIRequestGDPR;
 
 /// The one component of the first scene. It takes the player through the storage permission and the terms of use,
 /// loads the scene "Start", and then stays for the whole run as the host of the plain services' routines.
@@ -16,7 +16,7 @@ public:
     // Set by the scene.
     Ref<Node> PanelPermissions;
     Ref<Node> PanelNotGranted;
-    Ref<UIRequestGDPR> requestGDPR;
+    Ref<TermsOfUseRequest> requestGDPR;
     Ref<Localization> loc;
     /// The folder of `assets/` that `loc` is loaded from.
     std::string localizationText = "strings";
@@ -28,6 +28,9 @@ public:
     bool roomServerFromBack = false;
     /// The room server to connect to: "host", or "host:port".
     std::string roomServer;
+
+    /// The player has accepted the terms of use; loading goes on right after.
+    Event<> TermsAccepted;
 
     /// Whether the next battles are refereed inside this process. Decided anew on each arrival in the port.
     bool OfflineBattleMode = false;

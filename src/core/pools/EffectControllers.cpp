@@ -3,7 +3,6 @@
 #include "core/boot/Boot.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/render/ParticleSystem.h"
-#include "presentation/cameras/SceneCamera.h"
 
 namespace Quorvane {
 

@@ -14,8 +14,6 @@ struct RaycastHit;
 
 namespace Quorvane {
 
-class Ship;
-
 /// Small computations shared by the battle, the cameras and the screens. Angles are in degrees.
 namespace Utils {
 
@@ -43,10 +41,6 @@ int RandomAngle();
 /// Clockwise from +y.
 Vec2 CirclePoint(Vec2 center, float radius, float angle);
 
-/// Scatters the aim point `dst` over the sea, the more the further it is.
-Vec3 DispersePoint(Vec3 src, Vec3 dst, Contracts::CannonballType type);
-/// Whether land or a ship that is not an enemy of `me` lies in the line of fire.
-bool AreShotObstacles(Ship& me, Ship& enemy);
 /// Sorts the first `length` hits, the nearest first.
 void SortHitsByDistance(std::vector<RaycastHit>& hits, int length);
 /// The point of the rectangle's plane that is under the pointer. Canvases lie flat on the window, in its pixels.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle_rules/contracts/Enums.h"
-#include "core/components/Map.h"
+#include "presentation/environment/MapBase.h"
 #include "presentation/views/Skins.h"
 
 namespace Quorvane {

@@ -1,8 +1,8 @@
 #include "presentation/views/ShipMenuView.h"
 
 #include "core/App.h"
-#include "core/view/ViewData.h"
 #include "presentation/views/ShipViewData.h"
+#include "presentation/views/ViewData.h"
 
 namespace Quorvane {
 

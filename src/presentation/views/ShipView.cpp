@@ -3,12 +3,12 @@
 #include <numeric>
 
 #include "core/App.h"
-#include "core/view/ViewData.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/physics/Collider.h"
 #include "presentation/views/EffectsViewData.h"
 #include "presentation/views/ShipSails.h"
 #include "presentation/views/ShipViewData.h"
+#include "presentation/views/ViewData.h"
 #include "ships/Ship.h"
 #include "ships/ShipCollider.h"
 

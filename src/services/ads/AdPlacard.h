@@ -37,6 +37,4 @@ private:
     float _elapsed = 0;
 };
 
-void Lay(AdPlacard& placard, Node& root);
-
 }  // namespace Quorvane

@@ -6,12 +6,6 @@
 
 namespace Quorvane {
 
-Models::JsonValue ToJson(const AnalyticsParams& parameters) {
-    auto object = Models::JsonValue::Object();
-    for (const auto& [name, value] : parameters) object.Set(name, value);
-    return object;
-}
-
 void Analytics::Add(IAnalytics& analytics) {
     ListExtension::AddIfNew(_services, &analytics);
 }
@@ -68,18 +62,14 @@ void Analytics::ReportDebug(const std::string& name, Models::JsonValue value) {
     GetEngine().Get<MetricsJournal>().Report("DEBUG", {{name, std::move(value)}});
 }
 
-void SendDiagnostic(const std::string& name, const AnalyticsParams& parameters) {
-    auto* analytics = App::Find<Analytics>();
-    if (!analytics) return;
-    parameters.empty() ? analytics->DebugEvent(name) : analytics->DebugEvent(name, parameters);
-    analytics->ForceSend();
+void Analytics::Diagnostic(const std::string& name, const AnalyticsParams& parameters) {
+    parameters.empty() ? DebugEvent(name) : DebugEvent(name, parameters);
+    ForceSend();
 }
 
-void SendEventNow(const std::string& name, const AnalyticsParams& parameters) {
-    auto* analytics = App::Find<Analytics>();
-    if (!analytics) return;
-    parameters.empty() ? analytics->Event(name) : analytics->Event(name, parameters);
-    analytics->ForceSend();
+void Analytics::EventNow(const std::string& name, const AnalyticsParams& parameters) {
+    parameters.empty() ? Event(name) : Event(name, parameters);
+    ForceSend();
 }
 
 }  // namespace Quorvane

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "core/analytics/AnalyticsSink.h"
 #include "core/components/BaseObj.h"
-#include "services/analytics/IAnalytics.h"
 
 namespace Quorvane {
 
 /// Hands each event to every registered service. Product events are named and filled by `AnalyticsData`.
-class Analytics final : public BaseObj, public IAnalytics {
+class Analytics final : public BaseObj, public IAnalytics, public IAnalyticsSink {
 public:
     /// The service must live as long as this does. Adding it again changes nothing.
     void Add(IAnalytics& analytics);
@@ -31,16 +31,13 @@ public:
         DebugEvent(name, AnalyticsParams(parameters));
     }
 
+    void Diagnostic(const std::string& name, const AnalyticsParams& parameters) override;
+    void EventNow(const std::string& name, const AnalyticsParams& parameters) override;
+
 private:
     void ReportDebug(const std::string& name, Models::JsonValue value);
 
     std::vector<IAnalytics*> _services;
 };
-
-/// A `DebugEvent` that is sent at once; nothing while there are no analytics yet.
-void SendDiagnostic(const std::string& name, const AnalyticsParams& parameters = {});
-
-/// The same for a plain event, which every service gets.
-void SendEventNow(const std::string& name, const AnalyticsParams& parameters = {});
 
 }  // namespace Quorvane

@@ -5,8 +5,8 @@
 
 #include "base/DateTime.h"
 #include "core/GameEnums.h"
+#include "core/analytics/IAnalytics.h"
 #include "services/ads/IAds.h"
-#include "services/analytics/IAnalytics.h"
 
 namespace Moravel::Models {
 struct MoneyPrice;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/analytics/IAnalytics.h"
 #include "core/components/BaseObj.h"
-#include "services/analytics/IAnalytics.h"
 
 namespace Quorvane {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/Game.h"
+#include "core/analytics/IAnalytics.h"
 #include "platform/storage/JsonLinesFile.h"
-#include "services/analytics/IAnalytics.h"
 
 namespace Quorvane {
 

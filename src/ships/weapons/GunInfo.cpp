@@ -4,7 +4,7 @@
 #include "base/Format.h"
 #include "base/Strings.h"
 #include "core/App.h"
-#include "core/view/ViewData.h"
+#include "presentation/views/ViewData.h"
 #include "ships/weapons/GunView.h"
 
 namespace Quorvane {
@@ -68,7 +68,7 @@ std::string GunInfoTools::TemplateName(const GunInfo& info) {
 }
 
 GunView& GunInfoTools::SpawnShipGun(const GunInfo& info, Node& parent, Player* player) {
-    return App::ViewData().SpawnGun(TemplateName(info), parent).Init(info, player);
+    return App::ViewData().SpawnGun(TemplateName(info), parent).Require<GunView>().Init(info, player);
 }
 
 std::vector<Ref<GunView>> GunInfoTools::SpawnShipGuns(GunType type, Node& gunsAnchors, Player* player) {

@@ -3,6 +3,7 @@
 #include "core/util/Utils.h"
 #include "model/builders/ShipDummy.h"
 #include "ships/Ship.h"
+#include "ships/weapons/Aiming.h"
 #include "ships/weapons/GunView.h"
 
 namespace Quorvane {

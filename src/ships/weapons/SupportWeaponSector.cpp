@@ -8,6 +8,7 @@
 #include "core/util/Utils.h"
 #include "ships/Bearings.h"
 #include "ships/Ship.h"
+#include "ships/weapons/Aiming.h"
 #include "ships/weapons/GunView.h"
 #include "ships/weapons/ShipWeaponMain.h"
 #include "ships/weapons/SupportGun.h"

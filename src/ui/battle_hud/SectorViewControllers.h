@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "battle/BattleMessages.h"
 #include "core/events/Messages.h"
 #include "ships/weapons/WeaponSector.h"
 #include "ui/battle_hud/SectorView.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/BattleMessages.h"
 #include "core/components/BaseUI.h"
 #include "core/events/Messages.h"
 #include "core/events/Messenger.h"

@@ -1,7 +1,7 @@
 #include "ui/battle_hud/UIChooseShipItem.h"
 
 #include "core/App.h"
-#include "core/view/ViewData.h"
+#include "presentation/views/ViewData.h"
 #include "ui/battle_hud/UIChooseShip.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/widgets/SetVisible.h"

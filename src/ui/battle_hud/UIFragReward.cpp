@@ -2,8 +2,8 @@
 
 #include "core/App.h"
 #include "core/boot/Boot.h"
-#include "core/view/ViewData.h"
 #include "model/rules/Reward.h"
+#include "presentation/views/ViewData.h"
 
 namespace Quorvane {
 

@@ -2,8 +2,8 @@
 
 #include "battle/Player.h"
 #include "core/App.h"
-#include "core/view/ViewData.h"
 #include "model/builders/ShipDummy.h"
+#include "presentation/views/ViewData.h"
 #include "ships/Ship.h"
 #include "ui/framework/UISound.h"
 

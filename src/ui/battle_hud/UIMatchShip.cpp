@@ -1,7 +1,7 @@
 #include "ui/battle_hud/UIMatchShip.h"
 
 #include "core/App.h"
-#include "core/view/ViewData.h"
+#include "presentation/views/ViewData.h"
 #include "ui/battle_hud/HudHelpers.h"
 
 namespace Quorvane {

@@ -5,7 +5,7 @@
 #include "base/Format.h"
 #include "core/App.h"
 #include "core/events/EventsManager.h"
-#include "core/view/ViewData.h"
+#include "presentation/views/ViewData.h"
 #include "ships/Ship.h"
 #include "ui/battle_hud/HudHelpers.h"
 

@@ -4,8 +4,8 @@
 #include "core/App.h"
 #include "core/localization/Localization.h"
 #include "core/util/Utils.h"
-#include "core/view/ViewData.h"
 #include "model/CommonData.h"
+#include "presentation/views/ViewData.h"
 #include "ui/port/UIMainHeader.h"
 
 namespace Quorvane {

@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/view/ViewRecords.h"
 #include "platform/widgets/AllWidgets.h"
+#include "presentation/views/ViewRecords.h"
 #include "ui/framework/BaseUICloseable.h"
 
 namespace Quorvane {

@@ -1,7 +1,7 @@
 #include "ui/port/UIRewardItem.h"
 
 #include "core/App.h"
-#include "core/view/ViewData.h"
+#include "presentation/views/ViewData.h"
 #include "ui/framework/widgets/SetVisible.h"
 #include "ui/workshop/UIShipInfo.h"
 

@@ -12,6 +12,7 @@
 #include "ui/port/UIMainHeader.h"
 #include "ui/shipyard/NewShipYardSlot.h"
 #include "ui/shipyard/ShipInYard.h"
+#include "ui/shipyard/ShipNationsData.h"
 #include "ui/shipyard/UIMoneyNewShipyard.h"
 
 namespace Quorvane {

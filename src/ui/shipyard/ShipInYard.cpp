@@ -3,7 +3,7 @@
 #include "core/App.h"
 #include "core/events/EventsManager.h"
 #include "core/localization/Localization.h"
-#include "core/view/ViewData.h"
+#include "presentation/views/ViewData.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/widgets/SetVisible.h"
 #include "ui/shipyard/NewUIShipYard.h"

@@ -6,9 +6,9 @@
 #include "battle/WindController.h"
 #include "core/App.h"
 #include "core/localization/Localization.h"
-#include "core/view/ViewData.h"
 #include "model/Names.h"
 #include "model/builders/ShipDummy.h"
+#include "presentation/views/ViewData.h"
 #include "ships/Ship.h"
 
 namespace Quorvane::ShipParamsForUI {

@@ -4,7 +4,7 @@
 #include "base/Format.h"
 #include "base/Strings.h"
 #include "core/App.h"
-#include "core/view/ViewData.h"
+#include "presentation/views/ViewData.h"
 #include "ui/shipyard/ShipParamsForUI.h"
 
 namespace Quorvane {

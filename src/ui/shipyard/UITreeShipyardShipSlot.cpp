@@ -5,7 +5,7 @@
 #include "base/Strings.h"
 #include "core/App.h"
 #include "core/util/Utils.h"
-#include "core/view/ViewData.h"
+#include "presentation/views/ViewData.h"
 #include "ui/framework/widgets/SetVisible.h"
 #include "ui/shipyard/ShipParamsForUI.h"
 

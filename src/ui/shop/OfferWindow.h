@@ -4,9 +4,9 @@
 
 #include "core/ModelNames.h"
 #include "core/components/BaseBehaviour.h"
-#include "core/view/ViewRecords.h"
 #include "model/rest/RestContracts.h"
 #include "platform/widgets/AllWidgets.h"
+#include "presentation/views/ViewRecords.h"
 #include "ui/framework/PopupWindow.h"
 #include "ui/framework/rewards/UIRewardsList.h"
 

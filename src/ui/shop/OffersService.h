@@ -6,9 +6,9 @@
 
 #include "base/Lifetime.h"
 #include "core/ModelNames.h"
-#include "core/view/ViewRecords.h"
 #include "model/rest/RestContracts.h"
 #include "platform/scene/Routine.h"
+#include "presentation/views/ViewRecords.h"
 
 namespace Platform {
 class KeyValueStore;

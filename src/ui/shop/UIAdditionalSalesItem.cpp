@@ -2,9 +2,9 @@
 
 #include "core/App.h"
 #include "core/localization/Localization.h"
-#include "core/view/ViewData.h"
 #include "model/data/Shop.h"
 #include "model/rules/Reward.h"
+#include "presentation/views/ViewData.h"
 #include "ui/framework/rewards/IRewardView.h"
 #include "ui/framework/widgets/UIAssistent.h"
 

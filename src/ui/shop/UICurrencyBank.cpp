@@ -2,9 +2,9 @@
 
 #include "core/App.h"
 #include "core/localization/Localization.h"
-#include "core/view/ViewData.h"
 #include "model/CommonData.h"
 #include "model/PlayerData.h"
+#include "presentation/views/ViewData.h"
 #include "services/analytics/AnalyticsData.h"
 #include "ui/framework/rewards/IRewardView.h"
 #include "ui/shop/UIBuyController.h"

@@ -3,8 +3,8 @@
 #include "base/Log.h"
 #include "core/App.h"
 #include "core/localization/Localization.h"
-#include "core/view/ViewData.h"
 #include "model/rules/Price.h"
+#include "presentation/views/ViewData.h"
 
 namespace Quorvane {
 

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "core/ModelNames.h"
-#include "core/view/ViewRecords.h"
 #include "model/rules/Price.h"
+#include "presentation/views/ViewRecords.h"
 
 namespace Quorvane {
 

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "core/App.h"
-#include "core/view/ViewData.h"
 #include "model/PlayerData.h"
 #include "model/json/Json.h"
 #include "model/rules/Reward.h"
@@ -12,6 +11,7 @@
 #include "platform/device/Device.h"
 #include "platform/render/Display.h"
 #include "platform/storage/KeyValueStore.h"
+#include "presentation/views/ViewData.h"
 #include "support/LayoutFaults.h"
 #include "support/StoredPlayer.h"
 #include "support/WholeGame.h"

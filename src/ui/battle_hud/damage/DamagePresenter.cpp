@@ -3,8 +3,8 @@
 #include "base/Log.h"
 #include "core/App.h"
 #include "core/events/Messenger.h"
-#include "core/view/ViewData.h"
 #include "presentation/views/ShipView.h"
+#include "presentation/views/ViewData.h"
 #include "ships/Ship.h"
 #include "ui/battle_hud/damage/DamageLabels.h"
 

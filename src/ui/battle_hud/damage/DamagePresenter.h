@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "battle/BattleMessages.h"
 #include "core/events/Messages.h"
 #include "core/pools/Pool.h"
 

@@ -3,8 +3,8 @@
 #include "base/Log.h"
 #include "core/App.h"
 #include "core/events/EventsManager.h"
-#include "core/view/ViewData.h"
 #include "model/builders/ShipDummy.h"
+#include "presentation/views/ViewData.h"
 #include "ships/Ship.h"
 
 namespace Quorvane {

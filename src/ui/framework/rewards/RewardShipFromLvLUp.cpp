@@ -1,7 +1,7 @@
 #include "ui/framework/rewards/RewardShipFromLvLUp.h"
 
 #include "core/App.h"
-#include "core/view/ViewData.h"
+#include "presentation/views/ViewData.h"
 
 namespace Quorvane {
 

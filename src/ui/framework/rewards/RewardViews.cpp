@@ -3,9 +3,9 @@
 #include <mutex>
 
 #include "core/App.h"
-#include "core/view/ViewData.h"
 #include "model/CommonData.h"
 #include "model/json/Serializers.h"
+#include "presentation/views/ViewData.h"
 #include "ui/framework/widgets/UIAssistent.h"
 
 namespace Quorvane {

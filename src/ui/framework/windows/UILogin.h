@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/auth/ILoginForm.h"
 #include "core/components/BaseUI.h"
 #include "platform/widgets/AllWidgets.h"
 #include "ui/framework/widgets/Tapper.h"
@@ -7,7 +8,7 @@
 namespace Quorvane {
 
 /// The developers' log-in by name and password.
-class UILogin : public BaseUIBehaviour {
+class UILogin : public BaseUIBehaviour, public ILoginForm {
 public:
     // Set by the layout.
     Ref<InputField> inputLogin;
@@ -15,12 +16,11 @@ public:
     Ref<Tapper> tapLogin;
     Ref<Text> textError;
 
-    Event<> OnLogin;
-
     /// Shows the form, and logs in at once when it is already filled in.
     void Init();
-    const std::string& Login() const { return inputLogin->GetText(); }
-    const std::string& Password() const { return inputPassword->GetText(); }
+    const std::string& Login() const override { return inputLogin->GetText(); }
+    const std::string& Password() const override { return inputPassword->GetText(); }
+    void Close() override { Disable(); }
     void SetError(std::string err) { textError->SetText(std::move(err)); }
 
 private:

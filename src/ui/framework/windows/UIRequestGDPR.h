@@ -1,19 +1,17 @@
 #pragma once
 
-#include "core/Game.h"
+#include "core/boot/TermsOfUseRequest.h"
 #include "platform/widgets/AllWidgets.h"
 
 namespace Quorvane {
 
 /// The first scene's request to accept the terms of use.
-class UIRequestGDPR : public Component {
+class UIRequestGDPR : public TermsOfUseRequest {
 public:
     // Set by the layout.
     Ref<Button> termsOfUseButton;
     Ref<Button> acceptButton;
     std::string termsUrlLocKey = "gdpr_link_href";
-
-    Event<> TermsAccepted;
 
     /// The terms' link as a language gives it: a web address, or a document that the game ships, named from its
     /// assets folder.

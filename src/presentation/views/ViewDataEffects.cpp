@@ -1,7 +1,7 @@
-#include "core/view/ViewData.h"
 #include "presentation/sound/AudioEffectsViewData.h"
 #include "presentation/views/EffectsViewData.h"
 #include "presentation/views/ShipViewData.h"
+#include "presentation/views/ViewData.h"
 
 namespace Quorvane {
 

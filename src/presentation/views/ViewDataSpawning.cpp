@@ -1,12 +1,11 @@
 #include "core/boot/Boot.h"
-#include "core/view/ViewData.h"
-#include "ships/BallView.h"
-#include "ships/weapons/GunView.h"
+#include "presentation/views/BallView.h"
+#include "presentation/views/ViewData.h"
 
 namespace Quorvane {
 
-GunView& ViewData::SpawnGun(const std::string& name, Node& parent) const {
-    return Boot::Spawn(parent, GunTemplate(name)).Require<GunView>();
+Node& ViewData::SpawnGun(const std::string& name, Node& parent) const {
+    return Boot::Spawn(parent, GunTemplate(name));
 }
 
 BallView& ViewData::SpawnBall(Contracts::CannonballType type, Node& parent) const {

@@ -2,8 +2,8 @@
 
 #include <iterator>
 
-#include "core/view/ViewRecords.h"
 #include "presentation/views/Skins.h"
+#include "presentation/views/ViewRecords.h"
 #include "ui/framework/UIEnums.h"
 
 /// What goes with each nation, by `OriginCountry`.

@@ -1,10 +1,10 @@
-#include "core/components/Map.h"
+#include "presentation/environment/MapBase.h"
 
 #include "core/App.h"
 #include "core/boot/Boot.h"
-#include "core/view/ViewData.h"
 #include "platform/audio/AudioEngine.h"
 #include "presentation/cameras/SceneCamera.h"
+#include "presentation/views/ViewData.h"
 
 namespace Quorvane {
 namespace {

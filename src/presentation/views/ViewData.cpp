@@ -1,4 +1,4 @@
-#include "core/view/ViewData.h"
+#include "presentation/views/ViewData.h"
 
 #include <algorithm>
 #include <set>
@@ -7,7 +7,6 @@
 #include "core/App.h"
 #include "core/boot/Boot.h"
 #include "core/util/Utils.h"
-#include "core/view/ShipNationsData.h"
 #include "model/CommonData.h"
 #include "platform/render/Material.h"
 #include "platform/widgets/Image.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "core/analytics/IAnalytics.h"
 #include "core/resources/ICoroutine.h"
-#include "services/analytics/IAnalytics.h"
 
 namespace Quorvane {
 

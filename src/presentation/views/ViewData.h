@@ -3,9 +3,10 @@
 #include <map>
 #include <optional>
 
+#include "backend/data/IShipShowcase.h"
 #include "battle_rules/contracts/Enums.h"
 #include "core/components/BaseObj.h"
-#include "core/view/ViewRecords.h"
+#include "presentation/views/ViewRecords.h"
 
 namespace Platform {
 class Image;
@@ -18,12 +19,11 @@ class AudioEffectsViewData;
 class AudioViewData;
 class BallView;
 class EffectsViewData;
-class GunView;
 struct CameraShakeEffects;
 
 /// The registry of the pictures, colours and templates that belong to no one screen. A lookup that finds nothing gives
 /// an empty `Sprite`. The fields are set by its template, in content/.
-class ViewData final : public BaseObj {
+class ViewData final : public BaseObj, public IShipShowcase {
 public:
     std::vector<GunViewData> guns;
     /// The root of each carries a `BallView`.
@@ -78,7 +78,7 @@ public:
     /// Logs an error when there is none.
     bool CheckShipIconAvailable(const std::string& shipTemplate) const;
     /// Whether this build has the ship's icon and both its models.
-    bool CanShowShip(const std::string& shipTemplate) const;
+    bool CanShowShip(const std::string& shipTemplate) const override;
     /// The ground of the ship's card.
     Sprite GetBackground(int shipId) const;
     std::string GetShipNameFromID(int shipID) const;
@@ -117,8 +117,8 @@ public:
 
     // From the pools
 
-    /// Throws for an unknown gun.
-    GunView& SpawnGun(const std::string& name, Node& parent) const;
+    /// The root of the gun's view, which carries the battle's `GunView`. Throws for an unknown gun.
+    Node& SpawnGun(const std::string& name, Node& parent) const;
     /// Throws for `None`.
     BallView& SpawnBall(Contracts::CannonballType type, Node& parent) const;
     BallView& SpawnBallNormal(Node& parent) const { return SpawnBall(Contracts::CannonballType::Normal, parent); }

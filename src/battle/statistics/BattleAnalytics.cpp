@@ -1,4 +1,4 @@
-#include "services/analytics/BattleAnalytics.h"
+#include "battle/statistics/BattleAnalytics.h"
 
 #include <fmt/ranges.h>
 

@@ -1,5 +1,6 @@
+#include "ui/framework/windows/AdPlacardLayout.h"
+
 #include "platform/widgets/Canvas.h"
-#include "services/ads/AdPlacard.h"
 #include "ui/theme/Theme.h"
 
 namespace Quorvane {

@@ -1,4 +1,4 @@
-#include "services/analytics/BattlePingAnalytics.h"
+#include "battle/statistics/BattlePingAnalytics.h"
 
 #include <algorithm>
 #include <limits>

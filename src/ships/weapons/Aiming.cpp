@@ -1,3 +1,5 @@
+#include "ships/weapons/Aiming.h"
+
 #include <algorithm>
 
 #include "backend/Backend.h"

@@ -1,4 +1,4 @@
-#include "ships/BallView.h"
+#include "presentation/views/BallView.h"
 
 #include "core/App.h"
 #include "core/boot/Boot.h"

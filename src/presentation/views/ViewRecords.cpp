@@ -1,4 +1,4 @@
-#include "core/view/ViewRecords.h"
+#include "presentation/views/ViewRecords.h"
 
 #include "base/Format.h"
 #include "core/boot/Bootstrapper.h"
