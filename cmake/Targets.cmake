@@ -29,28 +29,38 @@ function(quorvane_library name)
     target_precompile_headers(${name} REUSE_FROM precompiled)
 endfunction()
 
-# A library of FOLDERS of src/ that may include only from them and from the layers it USES.
+# A library of FOLDERS of src/ that may include only from them and from the layers it USES. With STACK its folders
+# form a stack in the order given, from the bottom: each sees itself, those before it and the layers it USES.
 function(quorvane_layer name)
-    cmake_parse_arguments(LAYER "" "" "FOLDERS;USES;WRAPS" ${ARGN})
+    cmake_parse_arguments(LAYER "STACK" "" "FOLDERS;USES;WRAPS" ${ARGN})
     list(TRANSFORM LAYER_FOLDERS PREPEND src/ OUTPUT_VARIABLE paths)
     quorvane_library(${name} FOLDERS ${paths} USES ${LAYER_USES} WRAPS ${LAYER_WRAPS})
 
-    set(visible ${LAYER_FOLDERS})
+    set(used_folders "")
     foreach(used ${LAYER_USES})
-        list(APPEND visible ${VISIBLE_${used}})
+        list(APPEND used_folders ${VISIBLE_${used}})
     endforeach()
+    list(REMOVE_DUPLICATES used_folders)
+    set(visible ${LAYER_FOLDERS} ${used_folders})
     list(REMOVE_DUPLICATES visible)
-    list(JOIN LAYER_FOLDERS "," own)
-    list(JOIN visible "," allowed)
+    if(LAYER_STACK)
+        list(JOIN LAYER_FOLDERS "<" own)
+    else()
+        list(JOIN LAYER_FOLDERS "," own)
+    endif()
+    list(JOIN used_folders "," allowed)
     set(VISIBLE_${name} ${visible} PARENT_SCOPE)
     set(FOLDERS_${name} ${LAYER_FOLDERS} PARENT_SCOPE)
     set(LAYERS ${LAYERS} ${name} PARENT_SCOPE)
     set(LAYER_RULES ${LAYER_RULES} "${own}:${allowed}" PARENT_SCOPE)
 endfunction()
 
+# The rules go to tools/check-layers on every build, and to layers.txt, which it reads when run by hand.
 function(quorvane_check_layers)
-    add_custom_target(layers ALL COMMAND ${PROJECT_SOURCE_DIR}/tools/check-layers ${LAYER_RULES}
-                      WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/src VERBATIM)
+    list(JOIN LAYER_RULES "\n" lines)
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/layers.txt CONTENT "${lines}\n")
+    add_custom_target(layers ALL COMMAND ${PROJECT_SOURCE_DIR}/tools/check-layers --src ${PROJECT_SOURCE_DIR}/src
+                      ${LAYER_RULES} VERBATIM)
 endfunction()
 
 # An executable made of FOLDERS and FILES, named from the project's root.

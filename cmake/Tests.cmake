@@ -43,6 +43,13 @@ else()
     set_tests_properties(play.online_battle play.online_rough PROPERTIES COST 1000)
 endif()
 
+# Each tests/tools/<name>.sh checks a tool of tools/, which it is given.
+file(GLOB tool_scripts CONFIGURE_DEPENDS tests/tools/*.sh)
+foreach(script ${tool_scripts})
+    get_filename_component(name ${script} NAME_WE)
+    add_test(NAME tools.${name} COMMAND bash ${script} ${PROJECT_SOURCE_DIR}/tools)
+endforeach()
+
 # Each tests/fuzz/<Name>Fuzz.cpp is a libFuzzer program of the sanitize preset.
 if(QUORVANE_SANITIZE)
     # What -fsanitize=fuzzer-no-link stands for, in a spelling that the shared precompiled header accepts.

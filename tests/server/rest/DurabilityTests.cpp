@@ -91,7 +91,7 @@ TEST(BackendDurability, ADamagedDataFolderIsReportedByPathAndCause) {
 
     const auto players = Accounts::DatabaseFile(folder.Path());
     std::filesystem::remove(players);
-    std::ofstream{players};
+    std::ofstream(players).close();  // An empty file where the store should be.
     testing::internal::CaptureStderr();
     EXPECT_EQ(message(), "");
     EXPECT_THAT(testing::internal::GetCapturedStderr(),

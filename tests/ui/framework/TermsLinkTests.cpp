@@ -9,7 +9,6 @@
 
 using namespace Quorvane;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 namespace {
 
