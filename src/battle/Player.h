@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "battle/IBattleInputListener.h"
 #include "battle/RoomObj.h"
 #include "battle_rules/contracts/Enums.h"
 #include "presentation/views/Skins.h"
-#include "ui/battle_hud/IBattleInputListener.h"
 
 namespace Moravel::Plugin {
 class ActorEntity;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "battle/IBattleInputListener.h"
 #include "ships/ShipTypes.h"
-#include "ui/battle_hud/IBattleInputListener.h"
 
 namespace Platform {
 class Rigidbody;

@@ -26,9 +26,11 @@
 #include "services/ads/RewardedAdsService.h"
 #include "services/analytics/Analytics.h"
 #include "services/analytics/AnalyticsServices.h"
+#include "tutorial/BattleTutorial.h"
 #include "tutorial/TutorialHandler.h"
 #include "tutorial/TutorialProgress.h"
 #include "ui/battle_hud/BattleInputCommon.h"
+#include "ui/battle_hud/BattleScreens.h"
 #include "ui/framework/PopupWindowService.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRoot.h"
@@ -95,7 +97,7 @@ void CreateGameServices() {
     Create<IAds, RewardedAdsService>().Init();
     App::Make<TutorialProgress>();
     App::Make<BattleFinalizer>(App::EventsManager(), match);
-    App::Make<TutorialHandler>();
+    App::Make<IBattleTutorial, BattleTutorial>(App::Make<TutorialHandler>(), App::TutorialProgress());
     Create<UIBuyController>();
 }
 
@@ -203,6 +205,7 @@ void App::Init() {
     Make<Quorvane::DailyAwardService>().Init();
     Make<Quorvane::PopupWindowService>(*Provide<UIRoot>(*uiRoot).TopContent);
     Provide<ICameraScreen>(*uiRoot);
+    Make<IBattleScreens, BattleScreens>();
     SetCurrentGraphicsLevel();
     uiRoot->Init(InitImpl);
 }

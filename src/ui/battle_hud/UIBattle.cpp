@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Log.h"
+#include "battle/IBattleInputListener.h"
 #include "battle/Match.h"
 #include "battle/Player.h"
 #include "battle/PlayersHolder.h"
@@ -16,7 +17,6 @@
 #include "ships/weapons/WeaponSector.h"
 #include "ui/battle_hud/Gauges.h"
 #include "ui/battle_hud/HudHelpers.h"
-#include "ui/battle_hud/IBattleInputListener.h"
 #include "ui/battle_hud/UIAbility.h"
 #include "ui/battle_hud/UIScope.h"
 #include "ui/battle_hud/controls/BattleInputManager.h"
