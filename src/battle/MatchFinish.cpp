@@ -13,12 +13,12 @@
 #include "battle/statistics/BattlePerfomance.h"
 #include "battle/statistics/PlayerAccuracy.h"
 #include "core/flows/Behaviours.h"
+#include "core/settings/BattleInputCommon.h"
 #include "platform/audio/AudioEngine.h"
 #include "services/SocialNetworkEvents.h"
 #include "services/analytics/BattleAnalytics.h"
 #include "services/analytics/BattlePingAnalytics.h"
 #include "ships/Ship.h"
-#include "ui/battle_hud/BattleInputCommon.h"
 
 namespace Quorvane {
 namespace {

@@ -12,7 +12,7 @@
 #include "battle/offline/OfflineBattle.h"
 #include "core/boot/Boot.h"
 #include "core/localization/Localization.h"
-#include "ui/battle_hud/BattleInputCommon.h"
+#include "core/settings/BattleInputCommon.h"
 
 namespace Quorvane {
 namespace {
@@ -195,7 +195,7 @@ void Match::ListenToBattle() {
     _listening.CancelCallbacks();
     const auto listen = [this](auto& event, auto handler) { event.Add(_listening, std::bind_front(handler, this)); };
     listen(App::Net().Client().EventReceived, &Match::OnRoomEvent);
-    listen(App::BattleInput().InputModeChanged, &Match::OnInputModeChanged);
+    listen(App::Require<BattleInputCommon>().InputModeChanged, &Match::OnInputModeChanged);
 
     listen(_events->OnGathering, &Match::Dispatcher_OnGathering);
     listen(_events->OnChoose, &Match::Dispatcher_OnChooseShip);

@@ -1,5 +1,6 @@
 #include "tutorial/BattleTutorial.h"
 
+#include "core/App.h"
 #include "tutorial/TutorialHandler.h"
 #include "tutorial/TutorialProgress.h"
 #include "ui/framework/UIEnums.h"
@@ -9,38 +10,42 @@ namespace {
 
 constexpr auto LastTutorialStepWithoutSupportGuns = TutorialEnums::step_15;
 
+const TutorialHandler& Handler() {
+    return App::TutorialHandler();
+}
+
 }  // namespace
 
 bool BattleTutorial::IsActive() const {
-    return _handler.IsActive();
+    return Handler().IsActive();
 }
 
 bool BattleTutorial::IsInCoreTutorial() const {
-    return _handler.IsInCoreTutorial();
+    return Handler().IsInCoreTutorial();
 }
 
 bool BattleTutorial::AllowsFire() const {
-    return !_handler.IsActive() || _handler.CanClick(UIEnums::UIBattle_fireBtn_tutor, 0);
+    return !Handler().IsActive() || Handler().CanClick(UIEnums::UIBattle_fireBtn_tutor, 0);
 }
 
 bool BattleTutorial::HoldsBackSupportGuns() const {
-    return _handler.IsActive() && _progress.CurrentStep() <= LastTutorialStepWithoutSupportGuns;
+    return Handler().IsActive() && App::TutorialProgress().CurrentStep() <= LastTutorialStepWithoutSupportGuns;
 }
 
 MapsBattle BattleTutorial::MapBattle() const {
-    return _handler.MapBattle();
+    return Handler().MapBattle();
 }
 
 int BattleTutorial::Mode() const {
-    return _handler.Mode();
+    return Handler().Mode();
 }
 
 int BattleTutorial::MaxPlayers() const {
-    return _handler.MaxPlayers();
+    return Handler().MaxPlayers();
 }
 
 std::string BattleTutorial::ToString() const {
-    return _handler.ToString();
+    return Handler().ToString();
 }
 
 }  // namespace Quorvane

@@ -4,15 +4,10 @@
 
 namespace Quorvane {
 
-class TutorialHandler;
-class TutorialProgress;
-
-/// Tells the battle what it asks of the tutorial. Both parts outlive it.
+/// Tells the battle what it asks of the tutorial. It looks the tutorial's services up on each call, so that it answers
+/// for whichever handler is the current one.
 class BattleTutorial final : public IBattleTutorial {
 public:
-    BattleTutorial(const TutorialHandler& handler, const TutorialProgress& progress)
-        : _handler(handler), _progress(progress) {}
-
     bool IsActive() const override;
     bool IsInCoreTutorial() const override;
     bool AllowsFire() const override;
@@ -21,10 +16,6 @@ public:
     int Mode() const override;
     int MaxPlayers() const override;
     std::string ToString() const override;
-
-private:
-    const TutorialHandler& _handler;
-    const TutorialProgress& _progress;
 };
 
 }  // namespace Quorvane

@@ -13,6 +13,7 @@
 #include "core/boot/Bootstrapper.h"
 #include "core/events/EventsManager.h"
 #include "core/localization/Localization.h"
+#include "core/settings/BattleInputCommon.h"
 #include "core/startup/BackendDiscovery.h"
 #include "core/ticks/BackEvent.h"
 #include "core/ticks/GameLoop.h"
@@ -29,7 +30,6 @@
 #include "tutorial/BattleTutorial.h"
 #include "tutorial/TutorialHandler.h"
 #include "tutorial/TutorialProgress.h"
-#include "ui/battle_hud/BattleInputCommon.h"
 #include "ui/battle_hud/BattleScreens.h"
 #include "ui/framework/PopupWindowService.h"
 #include "ui/framework/UIManager.h"
@@ -97,7 +97,8 @@ void CreateGameServices() {
     Create<IAds, RewardedAdsService>().Init();
     App::Make<TutorialProgress>();
     App::Make<BattleFinalizer>(App::EventsManager(), match);
-    App::Make<IBattleTutorial, BattleTutorial>(App::Make<TutorialHandler>(), App::TutorialProgress());
+    App::Make<TutorialHandler>();
+    App::Make<IBattleTutorial, BattleTutorial>();
     Create<UIBuyController>();
 }
 
