@@ -1,5 +1,6 @@
 #include "battle/Match.h"
 
+#include "battle/IBattleSystem.h"
 #include "battle/MatchEvent.h"
 #include "battle/P2PNet.h"
 #include "battle/WindController.h"
@@ -16,8 +17,6 @@
 #include "model/PlayerData.h"
 #include "battle/cameras/ShipCameras.h"
 #include "battle/statistics/BattlePingAnalytics.h"
-#include "tutorial/TutorRaycaster.h"
-#include "ui/battle_hud/BattleSystem.h"
 
 namespace Quorvane {
 namespace {
@@ -90,7 +89,7 @@ Vec3 Match::WindDirection() const {
 }
 
 void Match::SetTutorRaycasterActive(bool active) {
-    if (_battleSystem && _battleSystem->tutorRaycaster) _battleSystem->tutorRaycaster->GetNode().SetActive(active);
+    if (_battleSystem) _battleSystem->SetTutorRaycasterActive(active);
 }
 
 TimeSpan Match::MatchTime() const {

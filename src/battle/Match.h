@@ -37,7 +37,7 @@ namespace Quorvane {
 
 class BattlePerfomance;
 class BattlePingAnalytics;
-class BattleSystem;
+class IBattleSystem;
 class OfflineBattle;
 class Player;
 class PlayerAccuracy;
@@ -265,7 +265,7 @@ private:
     std::unique_ptr<RoomActions> _currentRoom;
     std::unique_ptr<Client::Battle::BattleController> _battle;
     std::unique_ptr<Quorvane::OfflineBattle> _offlineBattle;
-    Ref<BattleSystem> _battleSystem;
+    Ref<IBattleSystem> _battleSystem;
     Lifetime _listening;  // From `Init` to the teardown.
     OwnedRoutine _waitForSelfPlayer;
     OwnedRoutine _awaitOfflineVerdict;

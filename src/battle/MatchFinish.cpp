@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include "backend/Backend.h"
+#include "battle/IBattleScreens.h"
+#include "battle/IBattleSystem.h"
 #include "battle/Match.h"
 #include "battle/MatchHud.h"
 #include "battle/P2PNet.h"
@@ -13,17 +15,13 @@
 #include "battle/statistics/BattlePingAnalytics.h"
 #include "battle/statistics/PlayerAccuracy.h"
 #include "core/flows/Behaviours.h"
+#include "core/settings/BattleInputCommon.h"
 #include "platform/audio/AudioEngine.h"
 #include "services/SocialNetworkEvents.h"
 #include "ships/Ship.h"
-#include "ui/battle_hud/BattleInputCommon.h"
-#include "ui/battle_hud/BattleSystem.h"
-#include "ui/framework/UIRoot.h"
 
 namespace Quorvane {
 namespace {
-
-using UIState = UIRoot::UIState;
 
 // Seconds between the referee's verdict and the results.
 constexpr float VictoryDelay = 5;
@@ -49,15 +47,13 @@ void Match::Dispatcher_OnFinish(int playerId, bool won) {
 void Match::Dispatcher_OnFinishDelayed(int playerId, bool won) {
     Log::Info("<b>Dispatcher_OnFinishDelayed</b>");
     if (_alreadyFinished) {
-        const UIState state = App::UI().State();
-        const bool onResults =
-            state == UIState::TableReward || state == UIState::AdditionalReward || state == UIState::Reward;
+        const EndScreen screen = App::Require<IBattleScreens>().CurrentEndScreen();
         // Her battle is over now whatever screen she is on, so a lost room can no longer take her out of it early.
-        if (onResults || state == UIState::Death || state == UIState::Spectator) _inGame = false;
-        if (state == UIState::Death) return MatchHud::OnBattleFinished();
-        if (state == UIState::Spectator) return DefeatBehaviour(false).Handle();
+        if (screen != EndScreen::None) _inGame = false;
+        if (screen == EndScreen::Death) return MatchHud::OnBattleFinished();
+        if (screen == EndScreen::Spectator) return DefeatBehaviour(false).Handle();
         // The player is already on the way through the results, which must not begin a second time.
-        if (onResults) return;
+        if (screen == EndScreen::Results) return;
     }
 
     CopyOwnScore();

@@ -1,6 +1,8 @@
 #include <limits>
 
 #include "backend/Backend.h"
+#include "battle/IBattleScreens.h"
+#include "battle/IBattleTutorial.h"
 #include "battle/Match.h"
 #include "battle/MatchCameras.h"
 #include "battle/MatchHud.h"
@@ -10,11 +12,7 @@
 #include "battle/offline/OfflineBattle.h"
 #include "core/boot/Boot.h"
 #include "core/localization/Localization.h"
-#include "tutorial/TutorialConfig.h"
-#include "tutorial/TutorialHandler.h"
-#include "ui/battle_hud/BattleInputCommon.h"
-#include "ui/framework/UIRoot.h"
-#include "ui/framework/windows/UIDialogWindow.h"
+#include "core/settings/BattleInputCommon.h"
 
 namespace Quorvane {
 namespace {
@@ -32,15 +30,14 @@ bool IsAwaitingRoom() {
 /// Back to the port, with the connection error, for a battle that cannot begin.
 void GiveUpBattle(std::string_view reason) {
     Log::Error("The battle cannot begin: {}", reason);
-    App::UI().ShowMainMenu();
+    IBattleScreens& screens = App::Require<IBattleScreens>();
+    screens.ShowMainMenu();
     App::Net().Disconnect();
-    App::UI().DialogWindow->ShowMessage(Loc("battle_settings_failed"));
+    screens.ShowMessage(Loc("battle_settings_failed"));
 }
 
 bool IsFirstTutorialBattle() {
-    const TutorialSegment* segment = App::TutorialHandler().CurrentTutorialSegment();
-    return App::Backend().Battles() <= 0 && App::TutorialHandler().IsActive() && segment &&
-           segment->StartStep() == TutorialEnums::step_1;
+    return App::Backend().Battles() <= 0 && App::Require<IBattleTutorial>().IsInCoreTutorial();
 }
 
 }  // namespace
@@ -60,7 +57,7 @@ const Models::MoravelBattleModeData* Match::GetSelectedBattleModeDataByMode() co
 
 int Match::SelectedMaxPlayers() const {
     const auto* mode = GetSelectedBattleModeDataByMode();
-    return mode && mode->MaxPlayers >= 0 ? mode->MaxPlayers : App::TutorialHandler().MaxPlayers();
+    return mode && mode->MaxPlayers >= 0 ? mode->MaxPlayers : App::Require<IBattleTutorial>().MaxPlayers();
 }
 
 void Match::JoinRandom(int roomNumber) {
@@ -79,7 +76,7 @@ void Match::JoinRandom(int roomNumber) {
     const auto onFailure = [](const std::string& reason) {
         Log::Warning("Could not get Battle Tokens because {}, returning to MainMenu!", reason);
         if (!IsAwaitingRoom()) return;
-        App::UI().ShowMainMenu();
+        App::Require<IBattleScreens>().ShowMainMenu();
         App::Net().Disconnect();
     };
     App::Backend().GetServiceTokens(_waits.Guard(onTokens), _waits.Guard(onFailure));
@@ -102,7 +99,7 @@ void Match::BuildBattle(const std::string& battleToken) {
 }
 
 void Match::ChooseRoom() {
-    const TutorialHandler& tutorial = App::TutorialHandler();
+    const IBattleTutorial& tutorial = App::Require<IBattleTutorial>();
     const int battles = App::Backend().Battles();
     Log::Info("Trying Join Random Room  numbers={}", battles);
 
@@ -139,7 +136,7 @@ PropertyTable Match::GetNewRoomProps() {
     } while (table.Get<int>("map") == _lastMapIndex);
     _lastMapIndex = table.Get<int>("map");
 
-    const TutorialHandler& tutorial = App::TutorialHandler();
+    const IBattleTutorial& tutorial = App::Require<IBattleTutorial>();
     if (tutorial.IsActive()) {
         table.Merge({{"MaxPlayers", tutorial.MaxPlayers()}, {"mode", _overridedSelectedMode}});
         if (tutorial.MapBattle() != MapsBattle::Count) {
@@ -198,7 +195,7 @@ void Match::ListenToBattle() {
     _listening.CancelCallbacks();
     const auto listen = [this](auto& event, auto handler) { event.Add(_listening, std::bind_front(handler, this)); };
     listen(App::Net().Client().EventReceived, &Match::OnRoomEvent);
-    listen(App::BattleInput().InputModeChanged, &Match::OnInputModeChanged);
+    listen(App::Require<BattleInputCommon>().InputModeChanged, &Match::OnInputModeChanged);
 
     listen(_events->OnGathering, &Match::Dispatcher_OnGathering);
     listen(_events->OnChoose, &Match::Dispatcher_OnChooseShip);

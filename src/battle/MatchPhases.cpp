@@ -1,5 +1,8 @@
 #include <fmt/ranges.h>
 
+#include "battle/IBattleScreens.h"
+#include "battle/IBattleSystem.h"
+#include "battle/IBattleTutorial.h"
 #include "battle/Match.h"
 #include "battle/MatchHud.h"
 #include "battle/P2PNet.h"
@@ -14,9 +17,6 @@
 #include "model/CommonData.h"
 #include "presentation/views/ShipViewData.h"
 #include "services/analytics/Analytics.h"
-#include "tutorial/TutorialHandler.h"
-#include "ui/battle_hud/BattleSystem.h"
-#include "ui/framework/UIRoot.h"
 
 // From the gathering to the moment when this client is ready to start.
 namespace Quorvane {
@@ -43,7 +43,7 @@ void Match::Dispatcher_OnGathering(int gatheringTime) {
 
     _isGathering = true;
     MatchHud::ShowGathering(gatheringTime);
-    _isCoreTutorial = App::TutorialHandler().IsInCoreTutorial();
+    _isCoreTutorial = App::Require<IBattleTutorial>().IsInCoreTutorial();
     WaitInRoom(static_cast<float>(std::max(gatheringTime - timeToCloseRoom, 0)), CloseAndInvisibilityRoom);
     App::LoadMapBattle(_listening.Guard([this] {
         mapLoaded = true;
@@ -54,7 +54,7 @@ void Match::Dispatcher_OnGathering(int gatheringTime) {
 }
 
 void Match::CreateBattleSystem() {
-    _battleSystem = Host().Instantiate(App::BattleSystemPath()).Require<BattleSystem>();
+    _battleSystem = Host().Instantiate(App::BattleSystemPath()).Require<IBattleSystem>();
     _battleSystem->Init();
 }
 
@@ -66,7 +66,7 @@ void Match::Dispatcher_OnChooseShip(const Ids& shipIds, int estimatedShipsCount,
 void Match::ChooseShip() {
     if (gameStarted || _progress.gathered) return;
     if (!App::Net().InRoom()) return App::EventsManager().Raise(EventLogic::ExitFromStuckRoom);
-    if (mapLoaded) return App::UI().ShowChooseShip();
+    if (mapLoaded) return App::Require<IBattleScreens>().ShowChooseShip();
     MatchHud::ShortenChoice(ChoiceRetrySeconds);
     Boot::WaitTime(ChoiceRetrySeconds, _listening, [this] { ChooseShip(); });
 }

@@ -1,11 +1,11 @@
 #include "battle/NetworkRateController.h"
 
 #include "backend/http/HttpAdv.h"
+#include "battle/IBattleScreens.h"
 #include "battle/P2PNet.h"
 #include "core/App.h"
 #include "core/ticks/Tickable.h"
 #include "platform/device/Device.h"
-#include "ui/framework/UIRoot.h"
 
 namespace Quorvane {
 namespace {
@@ -31,9 +31,10 @@ void NetworkRateController::OnTick() {
 
 void NetworkRateController::UpdateConnection() {
     const bool disconnect = IsDisconnected();
-    if (disconnect == _disconnect || App::UI().IsStateBattle()) return;
+    IBattleScreens& screens = App::Require<IBattleScreens>();
+    if (disconnect == _disconnect || screens.IsOnBattleScreen()) return;
     _disconnect = disconnect;
-    App::UI().ShowDisconnect(disconnect);
+    screens.ShowDisconnect(disconnect);
     StateConnectionChanged.Raise();
 }
 

@@ -1,5 +1,7 @@
 #include "backend/Backend.h"
 #include "battle/BattleFinalizer.h"
+#include "battle/IBattleScreens.h"
+#include "battle/IBattleTutorial.h"
 #include "battle/Match.h"
 #include "battle/P2PNet.h"
 #include "core/boot/Boot.h"
@@ -7,9 +9,6 @@
 #include "model/rules/TimeUtils.h"
 #include "platform/storage/Preferences.h"
 #include "services/analytics/Analytics.h"
-#include "tutorial/TutorialHandler.h"
-#include "ui/battle_hud/UIWaitTutor.h"
-#include "ui/framework/UIRoot.h"
 
 namespace Quorvane {
 namespace {
@@ -61,7 +60,7 @@ void P2PNet::ListenToRoom() {
 
 void P2PNet::CreateRoomTutorial(PropertyTable roomProps) {
     if (const auto group = roomProps.Get<int>("mmg")) Log::Info("mmg={}", *group);
-    if (App::TutorialHandler().IsActive()) {
+    if (App::Require<IBattleTutorial>().IsActive()) {
         roomProps.Merge({
             {"tutorial", 10},
             {"GatheringTime", GetEngine().Get<Preferences>().HasKey("FirstBattleCompleted") ? 5 : 10},
@@ -136,7 +135,7 @@ void P2PNet::CheckRoomAndCloseIfStuck() {
     if (IsOffline() || !InRoom() || _startBattleTime + offsetTimeBattle > GetEngine().Time().now) return;
     if (!IsMaster() || IsRoomClosed()) return;
     CloseRoom();
-    if (App::UI().WaitTutor->IsEnabled()) GiveUpRoom();
+    if (App::Require<IBattleScreens>().IsWaitingForRoom()) GiveUpRoom();
     Log::Info("Room closed and Invisibility");
 }
 

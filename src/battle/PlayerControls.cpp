@@ -1,3 +1,5 @@
+#include "battle/IBattleScreens.h"
+#include "battle/IBattleTutorial.h"
 #include "battle/MapBattle.h"
 #include "battle/Match.h"
 #include "battle/MatchCameras.h"
@@ -13,9 +15,6 @@
 #include "ships/Ship.h"
 #include "ships/weapons/ShipSupportWeapon.h"
 #include "ships/weapons/ShipWeaponMain.h"
-#include "tutorial/TutorialHandler.h"
-#include "ui/framework/UIEnums.h"
-#include "ui/framework/UISound.h"
 
 namespace Quorvane {
 namespace {
@@ -102,17 +101,16 @@ void Player::OnTurn(float steer) {
 }
 
 bool Player::CanFire() {
-    const TutorialHandler& tutorial = App::TutorialHandler();
-    return !tutorial.IsActive() || tutorial.CanClick(UIEnums::UIBattle_fireBtn_tutor, 0);
+    return App::Require<IBattleTutorial>().AllowsFire();
 }
 
 void Player::TryFireFromCurrentSector() {
-    if (!CanFire()) return UISound::Post("UI_WeaponNull");
+    if (!CanFire()) return App::Require<IBattleScreens>().PostSound("UI_WeaponNull");
     if (IsAfloat()) _ship->Weapon().TryFireFromCurrentSector();
 }
 
 void Player::TryFireFromBroadside(Broadside side) {
-    if (!CanFire()) return UISound::Post("UI_WeaponNull");
+    if (!CanFire()) return App::Require<IBattleScreens>().PostSound("UI_WeaponNull");
     if (IsAfloat()) _ship->Weapon().TryFireFromBroadside(side);
 }
 

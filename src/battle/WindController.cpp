@@ -1,11 +1,11 @@
 #include "battle/WindController.h"
 
+#include "battle/IBattleTutorial.h"
 #include "battle/Match.h"
 #include "battle/WindSparksSpawner.h"
 #include "core/App.h"
 #include "core/events/Messages.h"
 #include "model/CommonData.h"
-#include "tutorial/TutorialHandler.h"
 
 namespace Quorvane {
 
@@ -27,13 +27,13 @@ void WindController::DeInit() {
 }
 
 void WindController::StartWind(const WindStartMessage& message) {
-    if (App::TutorialHandler().IsActive()) return;
+    if (App::Require<IBattleTutorial>().IsActive()) return;
     const Vec2 angles = glm::radians(Vec2(message.XAxis, message.ZAxis));
     ChangeWindDirection({std::cos(angles.x), 0, std::sin(angles.y)});
 }
 
 void WindController::StopWind() {
-    if (!App::TutorialHandler().IsActive()) ChangeWindDirection({});
+    if (!App::Require<IBattleTutorial>().IsActive()) ChangeWindDirection({});
 }
 
 void WindController::ChangeWindDirection(Vec3 direction) {

@@ -1,5 +1,6 @@
 #include "backend/Backend.h"
 #include "backend/BackendEx.h"
+#include "battle/IBattleTutorial.h"
 #include "battle/Match.h"
 #include "battle/P2PNet.h"
 #include "battle/Player.h"
@@ -29,15 +30,12 @@
 #include "ships/ShipSounds.h"
 #include "ships/correction/BotMoveCorrector.h"
 #include "ships/weapons/ShipSupportWeapon.h"
-#include "tutorial/TutorialHandler.h"
-#include "tutorial/TutorialProgress.h"
 
 namespace Quorvane {
 namespace {
 
 constexpr float SecondsUntilStart = 3;
 constexpr float HullCapsuleWidening = 1.3f;
-constexpr auto LastTutorialStepWithoutSupportGuns = TutorialEnums::step_15;
 
 }  // namespace
 
@@ -198,9 +196,7 @@ void Ship::ToggleSector(const LogicArgs& args) {
 }
 
 void Ship::InitSupportWeapon() {
-    if (App::TutorialHandler().IsActive() &&
-        App::TutorialProgress().CurrentStep() <= LastTutorialStepWithoutSupportGuns)
-        return;
+    if (App::Require<IBattleTutorial>().HoldsBackSupportGuns()) return;
     if (IsSelf() || _player->IsBot()) SupportWeapon().InitSectors();
 }
 

@@ -2,6 +2,7 @@
 
 #include "backend/ApiController.h"
 #include "backend/Backend.h"
+#include "battle/IBattleScreens.h"
 #include "battle/Match.h"
 #include "battle/client/BattleController.h"
 #include "battle_rules/contracts/Resolvers.h"
@@ -9,8 +10,6 @@
 #include "core/localization/Localization.h"
 #include "model/builders/BattleEntityBuilder.h"
 #include "model/builders/BattleSettingsBuilder.h"
-#include "ui/framework/UIRoot.h"
-#include "ui/framework/windows/UIDialogWindow.h"
 
 namespace Quorvane {
 
@@ -33,7 +32,7 @@ void MoravelOfflineClient::ApplyBattle(const Moravel::Plugin::Actor&, const Mora
     // finding a battle without its reward.
     const auto onFailure = [this](const std::string& error) {
         Log::Error("fail {}", error);
-        App::UI().DialogWindow->ShowMessage(Loc("battle_result_not_stored"));
+        App::Require<IBattleScreens>().ShowMessage(Loc("battle_result_not_stored"));
         OnUploadEnded();
     };
     App::Backend().Api().SendPost(App::BackendServer() + "api/Battle/apply",

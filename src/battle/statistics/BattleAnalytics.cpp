@@ -10,11 +10,11 @@
 #include "battle/Player.h"
 #include "battle/PlayersHolder.h"
 #include "battle/statistics/BattlePerfomance.h"
+#include "core/settings/BattleInputCommon.h"
 #include "model/builders/ShipDummy.h"
 #include "model/rules/Reward.h"
 #include "ships/Constants.h"
 #include "ships/Ship.h"
-#include "ui/battle_hud/BattleInputCommon.h"
 
 namespace Quorvane::AnalyticsData {
 namespace {

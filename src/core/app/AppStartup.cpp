@@ -15,6 +15,7 @@
 #include "core/boot/Bootstrapper.h"
 #include "core/events/EventsManager.h"
 #include "core/localization/Localization.h"
+#include "core/settings/BattleInputCommon.h"
 #include "core/startup/BackendDiscovery.h"
 #include "core/ticks/BackEvent.h"
 #include "core/ticks/GameLoop.h"
@@ -29,9 +30,10 @@
 #include "services/ads/RewardedAdsService.h"
 #include "services/analytics/Analytics.h"
 #include "services/analytics/AnalyticsServices.h"
+#include "tutorial/BattleTutorial.h"
 #include "tutorial/TutorialHandler.h"
 #include "tutorial/TutorialProgress.h"
-#include "ui/battle_hud/BattleInputCommon.h"
+#include "ui/battle_hud/BattleScreens.h"
 #include "ui/battle_hud/MatchHudScreens.h"
 #include "ui/framework/PopupWindowService.h"
 #include "ui/framework/UIManager.h"
@@ -115,6 +117,7 @@ void CreateGameServices() {
     MakeShared<TutorialProgress, ITutorialProgress>();
     App::Make<BattleFinalizer>(App::EventsManager(), match);
     MakeShared<TutorialHandler, ITutorialHandler, ITutorialGuard>();
+    App::Make<IBattleTutorial, BattleTutorial>();
     Create<UIBuyController>();
 }
 
@@ -225,6 +228,7 @@ void App::Init() {
     Provide<ICameraScreen>(*uiRoot);
     Make<IMatchHud, MatchHudScreens>();
     Provide<ILoginForm>(*uiRoot->Login);
+    Make<IBattleScreens, BattleScreens>();
     SetCurrentGraphicsLevel();
     uiRoot->Init(InitImpl);
 }

@@ -21,6 +21,10 @@ void BattleSystem::Init() {
     windController->Init();
 }
 
+void BattleSystem::SetTutorRaycasterActive(bool active) {
+    if (tutorRaycaster) tutorRaycaster->GetNode().SetActive(active);
+}
+
 void BattleSystem::OnBattleEnd() {
     Log::Info("OnBattleEnd BattleSystem");
     damagePresenter->Deinit();

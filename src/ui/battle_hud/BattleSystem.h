@@ -1,17 +1,15 @@
 #pragma once
 
-#include "core/Game.h"
+#include "battle/IBattleSystem.h"
 
 namespace Quorvane {
 
 class DamagePresenter;
-class ShipCameras;
 class TutorRaycaster;
-class WindController;
 
 /// What a battle adds to its map: the cameras, the wind, the damage numbers and the tutorial's line of sight.
 /// The match makes it from the template that `App::BattleSystemPath` names.
-class BattleSystem : public Component {
+class BattleSystem final : public IBattleSystem {
 public:
     // Set by the template.
     Ref<DamagePresenter> damagePresenter;
@@ -19,12 +17,13 @@ public:
     Ref<Quorvane::TutorRaycaster> tutorRaycaster;
     Ref<Quorvane::WindController> windController;
 
-    ShipCameras& Camera() const { return *camera; }
+    ShipCameras& Camera() const override { return *camera; }
     Quorvane::TutorRaycaster& TutorRaycaster() const { return *tutorRaycaster; }
-    Quorvane::WindController& WindController() const { return *windController; }
+    Quorvane::WindController& WindController() const override { return *windController; }
+    void SetTutorRaycasterActive(bool active) override;
 
-    void Init();
-    void OnBattleEnd();
+    void Init() override;
+    void OnBattleEnd() override;
 };
 
 void Lay(BattleSystem& system, Node& root);

@@ -5,7 +5,7 @@
 #include "core/boot/Boot.h"
 #include "platform/widgets/RectTransform.h"
 #include "ships/Ship.h"
-#include "ui/battle_hud/BattleInputCommon.h"
+#include "core/settings/BattleInputCommon.h"
 #include "ui/battle_hud/Gauges.h"
 #include "ui/battle_hud/ShipHudWidgets.h"
 #include "ui/battle_hud/UIAbility.h"

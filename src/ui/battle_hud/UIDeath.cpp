@@ -1,6 +1,5 @@
 #include "ui/battle_hud/UIDeath.h"
 
-#include "battle/BattleEndCommands.h"
 #include "battle/Match.h"
 #include "battle/Player.h"
 #include "battle/PlayersHolder.h"
@@ -8,6 +7,7 @@
 #include "core/App.h"
 #include "core/commands/ProcCommands.h"
 #include "core/flows/BattleCommands.h"
+#include "core/flows/BattleEndCommands.h"
 #include "core/localization/Localization.h"
 #include "model/builders/ShipDummy.h"
 #include "battle/cameras/ObservingCamera.h"

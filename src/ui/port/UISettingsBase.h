@@ -4,9 +4,9 @@
 #include <map>
 
 #include "core/resources/Assets.h"
+#include "core/settings/BattleInputCommon.h"
 #include "platform/widgets/AllWidgets.h"
 #include "services/analytics/AnalyticsData.h"
-#include "ui/battle_hud/BattleInputCommon.h"
 #include "ui/framework/BaseUICloseable.h"
 
 namespace Quorvane {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/Game.h"
-#include "ui/battle_hud/BattleInputCommon.h"
+#include "core/settings/BattleInputCommon.h"
 #include "ui/battle_hud/controls/ISpeedController.h"
 
 namespace Quorvane {

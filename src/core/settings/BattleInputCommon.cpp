@@ -1,4 +1,4 @@
-#include "ui/battle_hud/BattleInputCommon.h"
+#include "core/settings/BattleInputCommon.h"
 
 #include "core/Game.h"
 #include "platform/storage/Preferences.h"

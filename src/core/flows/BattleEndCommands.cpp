@@ -1,4 +1,4 @@
-#include "battle/BattleEndCommands.h"
+#include "core/flows/BattleEndCommands.h"
 
 #include "backend/Backend.h"
 #include "base/Format.h"
