@@ -13,8 +13,8 @@
 #include "core/boot/Boot.h"
 #include "core/commands/CommandsQueue.h"
 #include "core/events/EventsManager.h"
-#include "core/flows/BattleCommands.h"
 #include "model/CommonData.h"
+#include "presentation/views/ShipViewCommands.h"
 #include "presentation/views/ShipViewData.h"
 #include "services/analytics/Analytics.h"
 

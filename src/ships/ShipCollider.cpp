@@ -1,14 +1,15 @@
 #include "ships/ShipCollider.h"
 
-#include "platform/physics/Collider.h"
+#include "presentation/views/ShipView.h"
 #include "ships/Ship.h"
 #include "ships/ShipCameraLink.h"
 
 namespace Quorvane {
 
-void ShipCollider::SetTriggers(bool isTrigger) {
-    for (Collider* collider : GetNode().FindAllInChildren<Collider>(Search::IncludeInactive))
-        collider->isTrigger = isTrigger;
+void ShipCollider::BindParts(const ShipView& view, Quorvane::Ship& ship) {
+    for (const auto& part : view.Colliders()) {
+        if (auto* collider = dynamic_cast<ShipCollider*>(part.Get())) collider->SetShip(&ship);
+    }
 }
 
 void ShipCollider::OnCollisionEnter(const Collision& collision) {

@@ -1,28 +1,28 @@
 #pragma once
 
-#include "core/components/BaseBehaviour.h"
 #include "platform/physics/Contacts.h"
+#include "presentation/views/PartCollider.h"
 #include "ships/ShipTypes.h"
 
 namespace Quorvane {
 
+class ShipView;
+
 /// Marks the colliders of its node as a part of a ship that shots can hit. On the ship's root it also shakes the camera
 /// when the local player runs into something.
-class ShipCollider : public BaseBehaviour, public ContactListener {
+class ShipCollider : public PartCollider, public ContactListener {
 public:
     /// Null while unbound.
     Quorvane::Ship* Ship() const { return _ship.Get(); }
     void SetShip(Ref<Quorvane::Ship> ship) { _ship = ship; }
-    ::Contracts::PartType PartType() const { return _partType; }
-    void SetPartType(::Contracts::PartType part) { _partType = part; }
-    /// For every collider on this node and below it.
-    void SetTriggers(bool isTrigger);
+    void Release() override { _ship = nullptr; }
+    /// Binds the hull and sail colliders of a ship's model to her.
+    static void BindParts(const ShipView& view, Quorvane::Ship& ship);
 
 private:
     void OnCollisionEnter(const Collision& collision) override;
 
     Ref<Quorvane::Ship> _ship;
-    ::Contracts::PartType _partType{};
 };
 
 }  // namespace Quorvane

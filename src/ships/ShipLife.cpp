@@ -103,7 +103,8 @@ void Ship::CommonInit(Quorvane::Player& player, ShipOwner owner) {
 void Ship::SpawnView() {
     ShipView* view = ShipViewDataMap::Of(_dummy->Id).SpawnBattle(*shipSlot);
     if (!view) throw std::runtime_error("Can't find ShipViewData for ship " + _shipName);
-    _view = view->Init(*this);
+    _view = view->Init(ShipName());
+    ShipCollider::BindParts(*_view, *this);
 }
 
 void Ship::StartRocking() {

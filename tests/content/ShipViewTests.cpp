@@ -12,6 +12,7 @@
 #include "presentation/views/ShipViewData.h"
 #include "presentation/views/ViewData.h"
 #include "ships/Ship.h"
+#include "ships/ShipCollider.h"
 #include "support/BootedGame.h"
 
 using namespace Quorvane;
@@ -30,7 +31,10 @@ struct ShipViews : testing::Test, BootedGame {
     ShipView& Launch(const std::string& name) {
         Node& owner = engine.AddRoot("Ship");
         owner.SetActive(false);
-        return ShipViewDataMap::Of(name).SpawnBattle(engine.AddRoot("Slot"))->Init(owner.Add<Ship>());
+        Ship& ship = owner.Add<Ship>();
+        ShipView& view = ShipViewDataMap::Of(name).SpawnBattle(engine.AddRoot("Slot"))->Init(ship.ShipName());
+        ShipCollider::BindParts(view, ship);
+        return view;
     }
 
     static std::vector<SkinnedMeshRenderer*> SailsOf(const ShipView& view) {

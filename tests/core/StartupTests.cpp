@@ -11,7 +11,7 @@
 #include "core/boot/Permissions.h"
 #include "core/settings/Settings.h"
 #include "core/startup/BackendDiscovery.h"
-#include "core/startup/CheckWaterSettingsCommand.h"
+#include "presentation/environment/CheckWaterSettingsCommand.h"
 #include "core/startup/RoomServerChoice.h"
 #include "model/rest/RestContracts.h"
 #include "platform/device/Device.h"

@@ -12,7 +12,6 @@
 #include "presentation/cameras/MenuCamera.h"
 #include "presentation/cameras/SceneCamera.h"
 #include "presentation/sound/AudioManager.h"
-#include "presentation/views/ShipViewData.h"
 
 namespace Quorvane {
 
@@ -61,36 +60,6 @@ void GotoMenuCommand::DoCommand() {
     App::EventsManager().Raise(EventLogic::InMenu);
     App::Match().mapLoaded = false;
     OnDoneCommand();
-}
-
-LoadBattlePrefabCommand::LoadBattlePrefabCommand(ShipViewData* data) : _data(data) {
-    if (!data) Log::Error("ShipViewData == null!");
-}
-
-void LoadBattlePrefabCommand::DoCommand() {
-    if (_data) return _data->LoadBattleTemplateAsync(Guard([this](bool loaded) { OnDoneCommand(loaded); }));
-    Log::Error("Launching LoadBattlePrefabCommand with data == null!");
-    OnDoneCommand(false);
-}
-
-void LoadBattlePrefabCommand::AbortCommand() {
-    _data = nullptr;
-    CommandResult::AbortCommand();
-}
-
-LoadMenuPrefabCommand::LoadMenuPrefabCommand(ShipViewData* data) : _data(data) {
-    if (!data) Log::Error("ShipViewData = null!");
-}
-
-void LoadMenuPrefabCommand::DoCommand() {
-    if (_data) return _data->LoadMenuTemplateAsync(Guard([this](bool loaded) { OnDoneCommand(loaded); }));
-    Log::Error("Launching LoadMenuPrefabCommand with data == null!");
-    OnDoneCommand(false);
-}
-
-void LoadMenuPrefabCommand::AbortCommand() {
-    _data = nullptr;
-    CommandResult::AbortCommand();
 }
 
 }  // namespace Quorvane

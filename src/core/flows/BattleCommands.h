@@ -6,8 +6,6 @@
 // The steps of loading a battle and of leaving one.
 namespace Quorvane {
 
-class ShipViewData;
-
 class LoadBattleSceneCommand final : public Command {
 public:
     LoadBattleSceneCommand(std::string mapName, bool async) : _mapName(std::move(mapName)), _async(async) {}
@@ -41,28 +39,6 @@ public:
 class GotoMenuCommand final : public Command {
 public:
     void DoCommand() override;
-};
-
-/// Loads one ship's model for the battle. It fails for null.
-class LoadBattlePrefabCommand final : public CommandResult {
-public:
-    explicit LoadBattlePrefabCommand(ShipViewData* data);
-    void DoCommand() override;
-    void AbortCommand() override;
-
-private:
-    ShipViewData* _data;
-};
-
-/// The same for the port.
-class LoadMenuPrefabCommand final : public CommandResult {
-public:
-    explicit LoadMenuPrefabCommand(ShipViewData* data);
-    void DoCommand() override;
-    void AbortCommand() override;
-
-private:
-    ShipViewData* _data;
 };
 
 }  // namespace Quorvane

@@ -9,7 +9,7 @@
 #include "core/flows/BattleCommands.h"
 #include "core/flows/BattleEndCommands.h"
 #include "core/flows/PortCommands.h"
-#include "core/startup/CheckWaterSettingsCommand.h"
+#include "presentation/environment/CheckWaterSettingsCommand.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/windows/UISplash.h"
 

@@ -6,11 +6,10 @@
 #include "platform/audio/AudioEngine.h"
 #include "platform/physics/Collider.h"
 #include "presentation/views/EffectsViewData.h"
+#include "presentation/views/PartCollider.h"
 #include "presentation/views/ShipSails.h"
 #include "presentation/views/ShipViewData.h"
 #include "presentation/views/ViewData.h"
-#include "ships/Ship.h"
-#include "ships/ShipCollider.h"
 
 namespace Quorvane {
 namespace {
@@ -53,7 +52,7 @@ void ShipView::OnCreate() {
 }
 
 void ShipView::CollectColliders(const Ref<Node>& root, Contracts::PartType part) {
-    for (auto* collider : root->FindAllInChildren<ShipCollider>()) {
+    for (auto* collider : root->FindAllInChildren<PartCollider>()) {
         collider->SetPartType(part);
         collider->SetTriggers(true);
         _colliders.emplace_back(collider);
@@ -69,15 +68,14 @@ ShipView& ShipView::InitInternal(std::string name, ShipViewData& viewData) {
     return *this;
 }
 
-ShipView& ShipView::Init(Ship& ship) {
+ShipView& ShipView::Init(std::string_view shipName) {
     ShowAfloat(true);
-    for (const auto& collider : _colliders) collider->SetShip(&ship);
     _freeFires.resize(firePlaces->ChildCount());
     std::iota(_freeFires.begin(), _freeFires.end(), 0);
     SetSailsRatio(1);
 
     if (!SoundObject) {
-        Log::Warning("Ship {}: the view template {} lacks its sound object", ship.ShipName(), GetNode().Name());
+        Log::Warning("Ship {}: the view template {} lacks its sound object", shipName, GetNode().Name());
         SoundObject = GetNode().AddChild("SoundObject").Add<AudioEmitter>();
     }
     GetEngine().Get<AudioEngine>().Register(SoundNode());
@@ -87,7 +85,7 @@ ShipView& ShipView::Init(Ship& ship) {
 std::nullptr_t ShipView::Deinit() {
     if (App::IsMapMenu()) return nullptr;
     Disable();
-    for (const auto& collider : _colliders) collider->SetShip(nullptr);
+    for (const auto& collider : _colliders) collider->Release();
     for (const auto& fire : std::exchange(_fireEffects, {})) {
         if (fire) fire->Deinit();
     }

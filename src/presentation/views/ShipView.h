@@ -14,8 +14,7 @@ class CapsuleCollider;
 
 namespace Quorvane {
 
-class Ship;
-class ShipCollider;
+class PartCollider;
 class ShipFireEffect;
 class ShipViewData;
 
@@ -57,7 +56,9 @@ public:
 
     /// Called by `ShipViewData::SpawnBattle`.
     ShipView& InitInternal(std::string name, ShipViewData& viewData);
-    ShipView& Init(Ship& ship);
+    /// Readies the model for the ship of that name; the battle then binds the colliders to her.
+    ShipView& Init(std::string_view shipName);
+    const std::vector<Ref<PartCollider>>& Colliders() const { return _colliders; }
     /// Destroys the view, except in the port. Answers null, for the field that held it.
     std::nullptr_t Deinit();
 
@@ -84,7 +85,7 @@ private:
     IShipSails* _shipSails = nullptr;  // A component of the same node.
     ShipViewData* _viewData = nullptr;
     TexturePtr _defaultSailsSkin;
-    std::vector<Ref<ShipCollider>> _colliders;
+    std::vector<Ref<PartCollider>> _colliders;
     std::vector<Ref<SkinnedMeshRenderer>> _flagsRenderers;
     std::vector<int> _freeFires;
     std::vector<Ref<ShipFireEffect>> _fireEffects;

@@ -6,7 +6,7 @@
 #include "battle/cameras/BattleCameraTemplates.h"
 #include "battle/cameras/ShipCameras.h"
 #include "core/App.h"
-#include "tutorial/TutorRaycaster.h"
+#include "battle/cameras/TutorRaycaster.h"
 #include "ui/battle_hud/UIIndicators.h"
 #include "ui/battle_hud/damage/DamagePresenter.h"
 #include "ui/framework/UIRoot.h"

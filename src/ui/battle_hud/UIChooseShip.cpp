@@ -10,7 +10,7 @@
 #include "core/App.h"
 #include "core/events/EventsManager.h"
 #include "core/settings/Settings.h"
-#include "core/startup/CheckWaterSettingsCommand.h"
+#include "presentation/environment/CheckWaterSettingsCommand.h"
 #include "presentation/views/ShipMenuView.h"
 #include "presentation/views/ShipViewData.h"
 #include "ships/Ship.h"

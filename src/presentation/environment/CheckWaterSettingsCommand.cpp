@@ -1,4 +1,4 @@
-#include "core/startup/CheckWaterSettingsCommand.h"
+#include "presentation/environment/CheckWaterSettingsCommand.h"
 
 #include "backend/Backend.h"
 #include "backend/PlayerFeatureGroups.h"

@@ -1,11 +1,11 @@
-#include "tutorial/TutorRaycaster.h"
+#include "battle/cameras/TutorRaycaster.h"
 
 #include "battle/cameras/ShipCamera.h"
+#include "battle/cameras/SightTarget.h"
 #include "core/App.h"
 #include "core/events/Messages.h"
 #include "core/events/Messenger.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "tutorial/AreaTrigger.h"
 
 namespace Quorvane {
 namespace {
@@ -23,8 +23,7 @@ void TutorRaycaster::OnFrame() {
     if (!_cam) return;
     const Node& slot = _cam->CamSlot();
     const auto hit = GetEngine().Get<PhysicsWorld>().Raycast(slot.Position(), slot.Forward(), SightRange, layerMask);
-    AreaTrigger* area = hit ? hit->node->Get<AreaTrigger>() : nullptr;
-    if (area && area->isRaycastTarget) area->RayCastTrigger();
+    if (auto* target = hit ? hit->node->Get<ISightTarget>() : nullptr) target->OnSighted();
 }
 
 }  // namespace Quorvane

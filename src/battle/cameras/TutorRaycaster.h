@@ -7,7 +7,8 @@ namespace Quorvane {
 
 class ShipCamera;
 
-/// Tells a tutorial marker that the player is looking at it. It works only while its node is switched on.
+/// Tells a sight target, such as a tutorial marker, that the player is looking at it. It works only while its node is
+/// switched on.
 class TutorRaycaster : public Component {
 public:
     LayerMask layerMask = LayerBit(Layers::TutorialTarget);
