@@ -1,4 +1,5 @@
 #include "backend/Backend.h"
+#include "backend/BackendServices.h"
 
 #include <algorithm>
 
@@ -40,11 +41,11 @@ Models::State::Money MoneyOfLevel(int level, const Models::AndReward& rewards) {
 
 }  // namespace
 
-Models::CommonData& App::CommonData() {
+Models::CommonData& BackendServices::CommonData() {
     return Backend().CommonData();
 }
 
-Models::PlayerData& App::PlayerData() {
+Models::PlayerData& BackendServices::PlayerData() {
     return Backend().PlayerData();
 }
 

@@ -3,7 +3,7 @@
 #include "backend/SsesionData.h"
 #include "backend/actions/ActionBase.h"
 #include "backend/http/IHttpConnection.h"
-#include "core/App.h"
+#include "core/CoreServices.h"
 #include "model/CommonData.h"
 #include "model/PlayerData.h"
 
@@ -52,8 +52,8 @@ public:
     /// Once the game has started up, a 401 leads to `ReAuth` instead of a new run.
     bool backendIsInitialized = false;
 
-    /// Logs in at `App::BackendServer` and loads the static data. A run still under way is dropped, and so is a
-    /// retry that waits.
+    /// Logs in at `CoreServices::BackendServer` and loads the static data. A run still under way is dropped, and so is
+    /// a retry that waits.
     void Initialize();
     /// After a failed log-in: starts the backend up again once a wait has passed that doubles with each failure in a
     /// row, from 1 s up to 30 s, so that a backend that refuses is not asked every frame. A failure like the one before

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "backend/Backend.h"
+#include "backend/BackendServices.h"
 #include "model/Names.h"
 #include "model/builders/BattleEntityBuilder.h"
 #include "model/rules/BattleAwards.h"
@@ -21,15 +22,16 @@ struct OfferList final : System {
 };
 
 const Models::State::Player& PlayerState() {
-    return App::Backend().Player();
+    return BackendServices::Backend().Player();
 }
 
 DateTime Now() {
-    return App::PlayerData().Now();
+    return BackendServices::PlayerData().Now();
 }
 
 bool HasWinBonus() {
-    return App::CommonData().Awards.WinBonus.Counters.PerTimePeriod.GetValue(App::PlayerData()) > 0;
+    return BackendServices::CommonData().Awards.WinBonus.Counters.PerTimePeriod.GetValue(
+               BackendServices::PlayerData()) > 0;
 }
 
 TimeSpan TimeLeft(const std::optional<Models::TimeCounterValue>& stored, const Models::TimerCounter& counter) {
@@ -38,7 +40,7 @@ TimeSpan TimeLeft(const std::optional<Models::TimeCounterValue>& stored, const M
 
 template <class Predicate>
 const Rest::ExchangeResponse* FindExchange(Predicate matches) {
-    const auto& exchanges = App::CommonData().ExchangesData;
+    const auto& exchanges = BackendServices::CommonData().ExchangesData;
     const auto found = std::ranges::find_if(exchanges, matches);
     return found == exchanges.end() ? nullptr : &*found;
 }
@@ -50,13 +52,13 @@ bool ProductData::IsInTimeSpan() const {
 }
 
 bool ProductData::GetConditionResult() const {
-    return !condition || condition->Check(App::PlayerData());
+    return !condition || condition->Check(BackendServices::PlayerData());
 }
 
 namespace BackendEx {
 
 std::vector<Models::RewardPtr> CalcRewards(int damage, int kills, int mode, bool doubled) {
-    const Backend& backend = App::Backend();
+    const Backend& backend = BackendServices::Backend();
     const bool premium = backend.IsPremium();
     const double factor = Models::BattleAwards::Commercial(premium, doubled);
     Models::MultiplierAward multiplier{.Experience = factor, .Silver = factor};
@@ -64,7 +66,7 @@ std::vector<Models::RewardPtr> CalcRewards(int damage, int kills, int mode, bool
         Models::BattleEntityBuilder::ApplyEffects(backend.PlayerData(), *ship, multiplier);
     }
 
-    const auto& awards = App::CommonData().Modes.at(mode).Awards.Main;
+    const auto& awards = BackendServices::CommonData().Modes.at(mode).Awards.Main;
     const auto rates =
         Models::RewardHelper::FindOneReward<Models::BattleDamageReward>(premium ? awards.Premium : awards.Casual);
     std::vector<Models::RewardPtr> rewards{
@@ -78,25 +80,27 @@ std::vector<Models::RewardPtr> CalcRewards(int damage, int kills, int mode, bool
 }
 
 TimeSpan GetBronzeChestCommercialTimeLeft() {
-    return TimeLeft(PlayerState().Awards.Commercial.PerPeriod, App::CommonData().Awards.Commercial.Counters.PerPeriod);
+    return TimeLeft(PlayerState().Awards.Commercial.PerPeriod,
+                    BackendServices::CommonData().Awards.Commercial.Counters.PerPeriod);
 }
 
 TimeSpan GetWinBonusTimeLeft() {
     if (HasWinBonus()) return {};
-    return TimeLeft(PlayerState().Awards.WinBonus.PerPeriod, App::CommonData().Awards.WinBonus.Counters.PerTimePeriod);
+    return TimeLeft(PlayerState().Awards.WinBonus.PerPeriod,
+                    BackendServices::CommonData().Awards.WinBonus.Counters.PerTimePeriod);
 }
 
 Models::RewardPtr GetBonusReward() {
-    return HasWinBonus() ? App::CommonData().Awards.WinBonus.Reward : nullptr;
+    return HasWinBonus() ? BackendServices::CommonData().Awards.WinBonus.Reward : nullptr;
 }
 
 const Models::MoneyReward* GetFreeGoldReward() {
-    return dynamic_cast<const Models::MoneyReward*>(App::CommonData().Awards.FreeGold.Reward.get());
+    return dynamic_cast<const Models::MoneyReward*>(BackendServices::CommonData().Awards.FreeGold.Reward.get());
 }
 
 bool AnyShipLacking() {
-    return std::ranges::any_of(App::CommonData().ShipsMap,
-                               [](const auto& entry) { return App::Backend().LackShip(entry.first); });
+    return std::ranges::any_of(BackendServices::CommonData().ShipsMap,
+                               [](const auto& entry) { return BackendServices::Backend().LackShip(entry.first); });
 }
 
 std::vector<ProductData>& OfferProducts() {
@@ -118,7 +122,7 @@ bool IsStartingOfferAvailable() {
 bool CheckOffersAvailability() {
     const std::span offers(OfferProducts());
     const auto canBeTaken = [](const ProductData& offer) {
-        return offer.GetConditionResult() && offer.reward && offer.reward->Can(App::PlayerData());
+        return offer.GetConditionResult() && offer.reward && offer.reward->Can(BackendServices::PlayerData());
     };
     return IsStartingOfferAvailable() ||
            std::ranges::any_of(offers.subspan(std::min(StarterOffers, offers.size())), canBeTaken);
@@ -135,17 +139,17 @@ SailsSkinType GetShipSkin(int shipIndex) {
 }
 
 int GetPremiumShipSilverPercentBonus(int shipId) {
-    const auto bonus =
-        Models::RewardHelper::GetPremEffectMultiplier(App::PlayerData(), App::CommonData().Modes.at(0), shipId);
+    const auto bonus = Models::RewardHelper::GetPremEffectMultiplier(BackendServices::PlayerData(),
+                                                                     BackendServices::CommonData().Modes.at(0), shipId);
     return Math::CeilToInt(static_cast<float>(bonus.Silver * 100));
 }
 
 int GetBallSpeed(Contracts::CannonballType type) {
-    return App::Backend().GetBallSpeed(type);
+    return BackendServices::Backend().GetBallSpeed(type);
 }
 
 const Rest::ExchangeResponse* GetExchanger(Rest::ExchangePriceType source, Rest::ExchangePriceType target) {
-    if (App::CommonData().ExchangesData.empty()) {
+    if (BackendServices::CommonData().ExchangesData.empty()) {
         Log::Error("ExchangesData object is not available or empty! ExchangesData = [], amount of exchangers 0");
     }
     return FindExchange(

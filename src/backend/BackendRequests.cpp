@@ -1,6 +1,7 @@
 #include "backend/ApiController.h"
 #include "backend/Backend.h"
 #include "backend/BackendEx.h"
+#include "backend/BackendServices.h"
 #include "backend/ReadAnswer.h"
 #include "backend/actions/Actions.h"
 #include "base/Format.h"
@@ -22,12 +23,13 @@ void Backend::ApplyBattleResult(ActionCallback callback, bool commerceViewAd, bo
 }
 
 void Backend::BuyShip(int shipID, ActionCallback result, bool forShards) {
-    BuyItemAction(App::PlayerData(), {Models::ShopNames::Shipyard, Models::ShipItemName(shipID)}, forShards)
-        .Execute(App::Backend(), std::move(result), true);
+    BuyItemAction(BackendServices::PlayerData(), {Models::ShopNames::Shipyard, Models::ShipItemName(shipID)}, forShards)
+        .Execute(BackendServices::Backend(), std::move(result), true);
 }
 
 void Backend::ChangeCurrentShipID(int id, ActionCallback resultAction) {
-    ChangeCurrentShipAction(App::PlayerData(), {id}).Execute(App::Backend(), std::move(resultAction), false);
+    ChangeCurrentShipAction(BackendServices::PlayerData(), {id})
+        .Execute(BackendServices::Backend(), std::move(resultAction), false);
 }
 
 void Backend::RewardForCommercial(ActionCallback result) {

@@ -7,6 +7,7 @@
 #include "backend/auth/SocialAuth.h"
 #include "backend/data/CommonDataLoader.h"
 #include "base/RetryWait.h"
+#include "core/CoreServices.h"
 #include "core/analytics/AnalyticsSink.h"
 #include "core/boot/Boot.h"
 #include "core/commands/ProcCommands.h"
@@ -20,7 +21,7 @@ namespace {
 
 template <class Controller>
 std::shared_ptr<IAuthController> MakeController(IHttpConnection& http) {
-    return std::make_shared<Controller>(App::BackendServer(), Host().Get<CredentialStore>(), http);
+    return std::make_shared<Controller>(CoreServices::BackendServer(), Host().Get<CredentialStore>(), http);
 }
 
 Models::MoneyReward FirstMoneyOf(const Models::RewardPtr& rewards) {
@@ -42,7 +43,7 @@ Backend::Backend(IHttpConnection& http)
       _playerData(_commonData, Host().Clock(), _topsController.get()),
       _playerGroups(std::make_unique<PlayerFeatureGroups>()) {
     _playerData.OnUpdate.Add(this, &Backend::OnPlayerDataUpdate);
-    _playerData.OnStatsUpdate.Add(*this, [] { App::EventsManager().Raise(EventLogic::PlayerStatsUpdate); });
+    _playerData.OnStatsUpdate.Add(*this, [] { CoreServices::EventsManager().Raise(EventLogic::PlayerStatsUpdate); });
     _playerData.OnError.Add(*this, [this](const std::string& error) { Api().CallError(error); });
 }
 
@@ -105,8 +106,8 @@ void Backend::InitializeVariables() {
     SendDiagnostic("starting_InitializeVariables");
     _authController = InitAuth();
     if (_api) return;
-    _api =
-        std::make_unique<ApiController>(App::BackendServer(), _http, [this] { return _authController->HeaderValue(); });
+    _api = std::make_unique<ApiController>(CoreServices::BackendServer(), _http,
+                                           [this] { return _authController->HeaderValue(); });
     _api->OnError.Add(*this, [](const std::string& error) { Log::Error("Backend: Api Error: {}", error); });
     _staticData = std::make_unique<CommonDataLoader>(_commonData, *_api, Settings::Inst());
 }
@@ -211,7 +212,7 @@ void Backend::BindGoogle(const std::string& identityToken, std::function<void()>
         Log::Error("FAIL BIND PROFILE");
         if (fail) fail();
     });
-    LogInWithToken(_binding, identityToken, App::DeviceID());
+    LogInWithToken(_binding, identityToken, CoreServices::DeviceID());
 }
 
 void Backend::UnbindGoogle() {

@@ -2,11 +2,13 @@
 
 #include "backend/ApiController.h"
 #include "backend/Backend.h"
+#include "backend/BackendServices.h"
 #include "backend/INotificationService.h"
 #include "backend/auth/AuthControllers.h"
 #include "backend/auth/ILoginForm.h"
 #include "backend/data/CommonDataLoader.h"
 #include "base/Version.h"
+#include "core/CoreServices.h"
 #include "core/analytics/AnalyticsSink.h"
 #include "core/boot/Boot.h"
 #include "core/localization/Localization.h"
@@ -27,12 +29,12 @@ void AuthUserCommand::DoCommand() {
         SendEventNow("starting_UseUniversalAuthController");
     } else {
         Log::Info("SocialAuth: current _auth is NOT UniversalAuthController. Set user with token");
-        _backend.SetUserWithTokenAndAndroidID(Rest::NoToken, App::DeviceID());
+        _backend.SetUserWithTokenAndAndroidID(Rest::NoToken, CoreServices::DeviceID());
     }
 }
 
 void AuthUserCommand::Login_OnLogin() {
-    ILoginForm& form = App::Require<ILoginForm>();
+    ILoginForm& form = CoreServices::Require<ILoginForm>();
     form.OnLogin.RemoveAll(*this);
     form.Close();
     Log::Info("Backend: Dev Auth");
@@ -66,8 +68,8 @@ void CheckUserGroupCommandClass::DoCommand() {
         Log::Error("FAIL TO GET GROUP {}", error);
         OnDoneCommand();
     };
-    _backend.Api().SendPost(App::BackendServer() + "api/Player/group", Json::Serialize(Rest::GroupRequest{GameVersion}),
-                            Guard(onGroup), Guard(onFailure));
+    _backend.Api().SendPost(CoreServices::BackendServer() + "api/Player/group",
+                            Json::Serialize(Rest::GroupRequest{GameVersion}), Guard(onGroup), Guard(onFailure));
 }
 
 void LoadStaticDataCommand::DoCommand() {
@@ -96,13 +98,13 @@ void UpdateNotificationsCommand::DoCommand() {
 }
 
 void UpdateNotificationsCommand::SetBonusNotification() {
-    const Models::PlayerData& player = App::PlayerData();
+    const Models::PlayerData& player = BackendServices::PlayerData();
     const auto& perPeriod = player.Player().Awards.WinBonus.PerPeriod;
     if (!perPeriod || perPeriod->Time == DateTime{}) return;
 
-    INotificationService& notifications = App::Require<INotificationService>();
+    INotificationService& notifications = CoreServices::Require<INotificationService>();
     notifications.CancelNotification(NotificationType::WinBonus);
-    const Models::TimePeriodCounter& counter = App::CommonData().Awards.WinBonus.Counters.PerTimePeriod;
+    const Models::TimePeriodCounter& counter = BackendServices::CommonData().Awards.WinBonus.Counters.PerTimePeriod;
     if (counter.Period <= 0) return;
 
     const DateTime next = counter.GetNextTime(player, perPeriod);

@@ -1,12 +1,13 @@
 #include "battle/BattleFinalizer.h"
 
+#include "battle/BattleServices.h"
 #include "battle/Match.h"
 #include "battle/P2PNet.h"
 #include "battle/PlayersHolder.h"
 #include "battle/statistics/BattleAnalytics.h"
-#include "core/App.h"
+#include "core/CoreServices.h"
 #include "core/events/EventsManager.h"
-#include "core/flows/Behaviours.h"
+#include "services/ExternalServices.h"
 #include "services/analytics/Analytics.h"
 
 namespace Quorvane {
@@ -24,7 +25,7 @@ BattleFinalizer::BattleFinalizer(EventsManager& eventsManager, Match& match) : _
     match.SelfPlayerVictory.Add(this, &BattleFinalizer::OnSelfPlayerVictory);
     match.SelfPlayerDefeat.Add(this, &BattleFinalizer::OnSelfPlayerDefeat);
 
-    P2PNet& net = App::Net();
+    P2PNet& net = BattleServices::Net();
     net.ConnectionFail.Add(this, &BattleFinalizer::OnConnectionFail);
     net.FailedToConnect.Add(this, &BattleFinalizer::OnFailedToConnect);
     // Neither ends anything by itself: during play the map asks for the exit.
@@ -55,8 +56,8 @@ void BattleFinalizer::OnExitStuckRoom() {
 void BattleFinalizer::OnConnectionFail(Rooms::DisconnectCause cause) {
     Log::Info("BattleFinalizer: OnConnectionFail");
     if (_match.InGame()) ExitEarly(QuitReason::Disconnect);
-    App::Analytics().DebugEvent("Room_Connection_Fail", EnumName(cause));
-    App::Analytics().ForceSend();
+    ExternalServices::Analytics().DebugEvent("Room_Connection_Fail", EnumName(cause));
+    ExternalServices::Analytics().ForceSend();
 }
 
 void BattleFinalizer::OnFailedToConnect(Rooms::DisconnectCause cause) {
@@ -66,12 +67,12 @@ void BattleFinalizer::OnFailedToConnect(Rooms::DisconnectCause cause) {
 
 void BattleFinalizer::OnSelfPlayerVictory() {
     Log::Info("BattleFinalizer: OnSelfPlayerVictory");
-    VictoryBehaviour().Handle();
+    CoreServices::Flow().Victory();
 }
 
 void BattleFinalizer::OnSelfPlayerDefeat() {
     Log::Info("BattleFinalizer: OnSelfPlayerDefeat");
-    DefeatBehaviour(false).Handle();
+    CoreServices::Flow().Defeat(false);
 }
 
 void BattleFinalizer::ExitEarly(QuitReason reason) {
@@ -79,7 +80,7 @@ void BattleFinalizer::ExitEarly(QuitReason reason) {
     // Nothing that goes wrong with a report may keep the player in the battle.
     Guarded("Reporting a battle's end", [&] {
         AnalyticsData::BattleEnd(_match, reason);
-        AnalyticsData::ShipSpawn(_match, App::PlayersHolder().SelfShip());
+        AnalyticsData::ShipSpawn(_match, BattleServices::PlayersHolder().SelfShip());
     });
     // Her last ship is down, so the result screens that would have collected the reward are not coming: the backend
     // gets it now. (With no result yet, leaving the room applies it.)
@@ -89,7 +90,7 @@ void BattleFinalizer::ExitEarly(QuitReason reason) {
 
 void BattleFinalizer::ExitFromBattle() {
     Log::Info("BattleFinalizer: ExitFromBattle() => ExitFromBattleBehaviour();");
-    ExitFromBattleBehaviour().Handle();
+    CoreServices::Flow().ExitFromBattle();
 }
 
 void BattleFinalizer::ToMenu(std::string_view occasion) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/CoreServices.h"
 
 #include <string>
 #include <string_view>
@@ -9,7 +10,7 @@ namespace Quorvane {
 enum class EndScreen { None, Death, Spectator, Results };
 
 /// The screens that the battle brings up or asks about by itself, outside its HUD. The interface provides them; the
-/// battle reaches them through `App::Require<IBattleScreens>()`.
+/// battle reaches them through `CoreServices::Require<IBattleScreens>()`.
 class IBattleScreens {
 public:
     virtual ~IBattleScreens() = default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CoreServices.h"
 #include "core/Game.h"
 
 namespace Quorvane {
@@ -8,7 +9,8 @@ class ShipCameras;
 class WindController;
 
 /// What a battle adds to its map: the cameras, the wind, and what the layers above hang on them. The match makes it
-/// from the template that `App::BattleSystemPath` names, at the loading of the map, and ends it with the battle.
+/// from the template that `CoreServices::BattleSystemPath` names, at the loading of the map, and ends it with the
+/// battle.
 class IBattleSystem : public Component {
 public:
     virtual ShipCameras& Camera() const = 0;

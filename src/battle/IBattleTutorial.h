@@ -2,12 +2,13 @@
 
 #include <string>
 
+#include "core/CoreServices.h"
 #include "core/GameEnums.h"
 
 namespace Quorvane {
 
 /// What a battle needs to know of the tutorial that the player may be in. The tutorial answers; the battle asks through
-/// `App::Require<IBattleTutorial>()`, which is there from the moment the game's services are.
+/// `CoreServices::Require<IBattleTutorial>()`, which is there from the moment the game's services are.
 class IBattleTutorial {
 public:
     virtual ~IBattleTutorial() = default;

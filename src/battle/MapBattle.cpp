@@ -1,11 +1,12 @@
 #include "battle/MapBattle.h"
 
+#include "battle/BattleServices.h"
 #include "battle/Match.h"
 #include "battle/MatchHud.h"
 #include "battle/P2PNet.h"
 #include "battle/SpawnPoint.h"
 #include "battle/client/BattleController.h"
-#include "core/App.h"
+#include "core/CoreServices.h"
 #include "core/events/EventsManager.h"
 
 namespace Quorvane {
@@ -15,7 +16,7 @@ namespace {
 constexpr double LEAVE_DELAY = 5;
 
 bool IsGaming() {
-    return App::Match().HasBattle() && App::Match().Battle().IsGaming();
+    return BattleServices::Match().HasBattle() && BattleServices::Match().Battle().IsGaming();
 }
 
 }  // namespace
@@ -28,8 +29,8 @@ void MapBattle::OnLoad() {
         _teamSpawnPoints.emplace_back(points.begin(), points.end());
     }
     InitMinimap();
-    _disconnected = App::Net().Disconnected.Subscribe([] {
-        if (IsGaming()) App::EventsManager().Raise(EventLogic::ExitFromBattle);
+    _disconnected = BattleServices::Net().Disconnected.Subscribe([] {
+        if (IsGaming()) CoreServices::EventsManager().Raise(EventLogic::ExitFromBattle);
     });
 }
 
@@ -40,7 +41,7 @@ void MapBattle::OnUnload() {
 
 void MapBattle::InitMinimap() {
     if (minimapSprite) return MatchHud::AssignMapSprite(minimapSprite);
-    Log::Error("minimapSprite = null! Check MapBattle settings fot this map: {}", App::Match().MapName());
+    Log::Error("minimapSprite = null! Check MapBattle settings fot this map: {}", BattleServices::Match().MapName());
 }
 
 Vec2 MapBattle::GetMapCoords(Vec3 position) const {
@@ -49,16 +50,16 @@ Vec2 MapBattle::GetMapCoords(Vec3 position) const {
 }
 
 void MapBattle::LeaveFromGame() {
-    if (App::IsMapBattle() && App::Match().mapLoaded && !MatchHud::IsAdditionalRewardShown()) {
-        App::EventsManager().Raise(EventLogic::ExitFromBattleByGameClose);
+    if (BattleServices::IsMapBattle() && BattleServices::Match().mapLoaded && !MatchHud::IsAdditionalRewardShown()) {
+        CoreServices::EventsManager().Raise(EventLogic::ExitFromBattleByGameClose);
     }
 }
 
 void MapBattle::OnApplicationPause(bool paused) {
-    const P2PNet& net = App::Net();
+    const P2PNet& net = BattleServices::Net();
     Log::Info("OnApplicationPause {}  isMaster={} connectionState={} inRoom={}", paused, net.IsMaster(),
               EnumName(net.Client().State()), net.InRoom());
-    if (App::Match().IsTutorialMatch()) return Log::Info("It's a tutor");
+    if (BattleServices::Match().IsTutorialMatch()) return Log::Info("It's a tutor");
 
     if (net.InRoom()) {
         Log::Info("Check pause status={}", paused);
@@ -74,7 +75,7 @@ void MapBattle::OnApplicationPause(bool paused) {
 }
 
 bool MapBattle::WasAwayTooLong() const {
-    const Rooms::RoomClient& client = App::Net().Client();
+    const Rooms::RoomClient& client = BattleServices::Net().Client();
     const double pastTime = (GetEngine().Clock().UtcNow() - _pauseTime).TotalSeconds();
     const int playerCount = client.CurrentRoom()->PlayerCount();
     Log::Info("pastTime= {}  playerCount={}", pastTime, playerCount);
@@ -84,7 +85,7 @@ bool MapBattle::WasAwayTooLong() const {
 
 void MapBattle::ChangeMasterClientIfAvailable() {
     Log::Info("ChangeMasterClientIfAvailable");
-    Rooms::RoomClient& client = App::Net().Client();
+    Rooms::RoomClient& client = BattleServices::Net().Client();
     const Rooms::RoomInfo& room = *client.CurrentRoom();
     if (!client.IsMasterClient() || room.PlayerCount() <= 1) return;
     const int next = room.PlayerAfter(room.MasterActor).ActorNumber;

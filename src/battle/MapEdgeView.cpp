@@ -1,8 +1,8 @@
 #include "battle/MapEdgeView.h"
 
 #include "base/Format.h"
+#include "battle/BattleServices.h"
 #include "battle/MapBattle.h"
-#include "core/App.h"
 #include "platform/render/Renderer.h"
 
 namespace Quorvane {
@@ -15,7 +15,7 @@ void MapEdgeView::OnCreate() {
 
 MapEdgeView& MapEdgeView::Init(Broadside side, Node& track) {
     if (side >= Broadside::MaxSide) throw std::invalid_argument(Format("Unknown Broadside \"{0}\"", side));
-    const MapBattle* map = App::MapBattle();
+    const MapBattle* map = BattleServices::MapBattle();
     if (!map) return *this;
     _track = track;
     _center = map->MapCenter();

@@ -1,5 +1,7 @@
 #include "battle/Match.h"
 
+#include "backend/BackendServices.h"
+#include "battle/BattleServices.h"
 #include "battle/IBattleSystem.h"
 #include "battle/MatchEvent.h"
 #include "battle/P2PNet.h"
@@ -11,12 +13,9 @@
 #include "battle/statistics/BattlePerfomance.h"
 #include "battle/statistics/BattlePingAnalytics.h"
 #include "battle/statistics/PlayerAccuracy.h"
-#include "core/App.h"
 #include "core/boot/Boot.h"
 #include "model/CommonData.h"
 #include "model/PlayerData.h"
-#include "battle/cameras/ShipCameras.h"
-#include "battle/statistics/BattlePingAnalytics.h"
 
 namespace Quorvane {
 namespace {
@@ -36,20 +35,20 @@ Match::Match()
       _battlePerfomance(Boot::Create<BattlePerfomance>()) {
     MatchEvent::SpawnedEvent.Add(this, &Match::OnRoomSpawn);
     MatchEvent::DespawnedEvent.Add(this, &Match::OnRoomDespawn);
-    App::Net().ConnectToMaster.Add(*this, [this] { _inGame = true; });
-    App::Net().LeftRoom.Add(this, &Match::OnLeftRoom);
+    BattleServices::Net().ConnectToMaster.Add(*this, [this] { _inGame = true; });
+    BattleServices::Net().LeftRoom.Add(this, &Match::OnLeftRoom);
 }
 
 Match::~Match() = default;
 
 void Match::WaitInRoom(float seconds, std::function<void()> callback) {
     Boot::WaitTime(seconds, _waits, [callback = std::move(callback)] {
-        if (App::Net().InRoom()) callback();
+        if (BattleServices::Net().InRoom()) callback();
     });
 }
 
 std::string Match::MapName() const {
-    const Rooms::RoomInfo* room = App::Net().Client().CurrentRoom();
+    const Rooms::RoomInfo* room = BattleServices::Net().Client().CurrentRoom();
     return room ? EnumName(RoomProps::FromHashtable(room->Properties).map) : "";
 }
 
@@ -58,7 +57,7 @@ bool Match::IsTutorialMatch() const {
 }
 
 const Models::RoomSettings* Match::CurrentRoomSettings() const {
-    const auto& rooms = App::CommonData().RoomsSettings;
+    const auto& rooms = BackendServices::CommonData().RoomsSettings;
     const auto found = std::ranges::find(rooms, _selectedRoomNumber, &Models::RoomSettings::RoomNumber);
     return found == rooms.end() ? nullptr : &*found;
 }
@@ -101,7 +100,7 @@ TimeSpan Match::SurvivalTime() const {
 }
 
 TimeSpan Match::ShipSurvivalTime() const {
-    return App::PlayerData().Now() - _shipSpawnTime;
+    return BackendServices::PlayerData().Now() - _shipSpawnTime;
 }
 
 int Match::ShipDamageByCannonballType(Contracts::CannonballType ammo) const {

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "base/PropertyTable.h"
-#include "battle/RoomProps.h"
 #include "battle_rules/contracts/Enums.h"
 #include "core/Game.h"
 #include "core/ModelNames.h"
+#include "core/RoomProps.h"
 #include "core/resources/ICoroutine.h"
 
 namespace Contracts {

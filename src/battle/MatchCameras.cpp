@@ -1,40 +1,41 @@
 #include "battle/MatchCameras.h"
 
+#include "battle/BattleServices.h"
 #include "battle/MapBattle.h"
 #include "battle/cameras/ObservingCamera.h"
 #include "battle/cameras/ShipCamera.h"
-#include "core/App.h"
+#include "battle/ships/Ship.h"
 #include "core/boot/Boot.h"
+#include "presentation/PresentationServices.h"
 #include "presentation/cameras/CameraShakeEffects.h"
 #include "presentation/cameras/MenuCamera.h"
 #include "presentation/views/ShipView.h"
 #include "presentation/views/ViewData.h"
-#include "ships/Ship.h"
 
 namespace Quorvane::MatchCameras {
 namespace {
 
 void DeinitShipCamera() {
-    if (ShipCamera* camera = App::ShipCamera()) camera->Deinit();
+    if (ShipCamera* camera = BattleServices::ShipCamera()) camera->Deinit();
 }
 
 }  // namespace
 
 std::optional<Aim> CurrentAim() {
-    const ShipCamera* camera = App::ShipCamera();
+    const ShipCamera* camera = BattleServices::ShipCamera();
     if (!camera) return std::nullopt;
     return Aim{camera->Direction(), camera->ShipTarget()};
 }
 
 void ShakeForHit(bool heavy) {
-    const ShipCamera* camera = App::ShipCamera();
+    const ShipCamera* camera = BattleServices::ShipCamera();
     if (!camera || !camera->CameraShaker()) return;
-    const CameraShakeEffects& presets = App::ViewData().CameraShakeEffects();
+    const CameraShakeEffects& presets = PresentationServices::ViewData().CameraShakeEffects();
     camera->CameraShaker()->Shake(heavy ? presets.ShipHeavyDamageReceived : presets.ShipLightDamageReceived);
 }
 
 void WatchWreck(Ship& ship) {
-    MenuCamera& camera = App::MenuCamera();
+    MenuCamera& camera = PresentationServices::MenuCamera();
     camera.InitAsDeathCam(ship.GetNode().Position());
     Boot::PlaceCam(camera.CamSlot());
     if (ShipView* view = ship.View()) camera.SetTarget(*view, view->camFrontDist, view->shipHeightMax, true);
@@ -43,15 +44,15 @@ void WatchWreck(Ship& ship) {
 
 void Release() {
     DeinitShipCamera();
-    App::ObserveCamera().Disable();
+    BattleServices::ObserveCamera().Disable();
 }
 
 void Park() {
-    App::ObserveCamera().Deinit();
+    BattleServices::ObserveCamera().Deinit();
     Boot::ReturnCam();
-    if (const MapBattle* map = App::MapBattle()) return Boot::PlaceCam(map->CamSlot());
+    if (const MapBattle* map = BattleServices::MapBattle()) return Boot::PlaceCam(map->CamSlot());
 
-    MenuCamera& camera = App::MenuCamera();
+    MenuCamera& camera = PresentationServices::MenuCamera();
     camera.Deinit();
     Boot::PlaceCam(camera.CamSlot());
     camera.Init(camera.CamSlot().Position(), true);

@@ -1,6 +1,8 @@
 #include "backend/Backend.h"
+#include "backend/BackendServices.h"
 #include "base/Format.h"
 #include "battle/BattleMessages.h"
+#include "battle/BattleServices.h"
 #include "battle/Match.h"
 #include "battle/MatchCameras.h"
 #include "battle/MatchHud.h"
@@ -9,14 +11,15 @@
 #include "battle/PlayersHolder.h"
 #include "battle/client/BattleController.h"
 #include "battle/offline/OfflineBattle.h"
+#include "battle/ships/Ship.h"
 #include "battle/statistics/BattleAnalytics.h"
 #include "battle_rules/contracts/Saturate.h"
+#include "core/CoreServices.h"
 #include "core/boot/Boot.h"
 #include "core/events/EventsManager.h"
 #include "core/events/Messages.h"
 #include "platform/storage/Preferences.h"
 #include "services/SocialNetworkEvents.h"
-#include "ships/Ship.h"
 
 namespace Quorvane {
 namespace {
@@ -32,7 +35,7 @@ constexpr float RammingScoreWait = 2;
 
 /// Null outside a room, and for a ship that is bound to nobody.
 Ship* ShipOf(int playerId) {
-    Ship* ship = App::Net().InRoom() ? App::PlayersHolder().GetShipByID(playerId) : nullptr;
+    Ship* ship = BattleServices::Net().InRoom() ? BattleServices::PlayersHolder().GetShipByID(playerId) : nullptr;
     return ship && ship->HasDummy() ? ship : nullptr;
 }
 
@@ -49,7 +52,7 @@ void Match::Dispatcher_OnHealth(int playerId, int targetPlayerId, PartType part,
     Ship* attacker = ShipOf(playerId);
     Ship* victim = ShipOf(targetPlayerId);
     if (!attacker || !victim) return;
-    if (App::BattleLog() && attacker->IsSelf()) {
+    if (CoreServices::BattleLog() && attacker->IsSelf()) {
         Log::Info("SetHealth \"{}\" \"{}\" {} {}", attacker->PlayerName(), victim->PlayerName(), EnumName(part),
                   health);
     }
@@ -88,11 +91,11 @@ void Match::Dispatcher_OnConsume(int playerId, int startTime, ConsumeType type) 
     if (type > ConsumeType::SpeedBuff) throw std::invalid_argument(Format("Unknown Consume Type \"{0}\"", type));
 
     // The effect runs from its arrival here, so that all of it is seen.
-    const Contracts::ConsumableResource& resource = App::Backend().GetConsumable(type);
-    const int now = App::Net().Client().ServerTime();
+    const Contracts::ConsumableResource& resource = BackendServices::Backend().GetConsumable(type);
+    const int now = BattleServices::Net().Client().ServerTime();
     const int duration = Contracts::Saturate(resource.Duration * 1000.0);
     const int reload = Contracts::Saturate(resource.Reload * 1000.0);
-    if (App::BattleLog()) {
+    if (CoreServices::BattleLog()) {
         Log::Info("OnConsume {} \"{}\" {}", ship->IsSelf() ? "Self" : "Other", ship->PlayerName(), EnumName(type));
         Log::Info("Consuming startTime {}, Net.time {}, Net.timeStamp {}, dur {}, amt {}, rld {}, type {}", startTime,
                   now, now, duration, resource.Amount, reload, EnumName(type));
@@ -116,14 +119,14 @@ void Match::CopyOwnScore() {
 }
 
 void Match::ReadOwnScore() {
-    const Ship* ship = App::PlayersHolder().SelfShip();
+    const Ship* ship = BattleServices::PlayersHolder().SelfShip();
     if (!ship) return;
     _progress.kills = ship->Kills();
     _progress.damage = ship->Damage();
 }
 
 void Match::Dispatcher_OnDestroy(int playerId, int targetPlayerId) {
-    if (!App::Net().InRoom()) return;
+    if (!BattleServices::Net().InRoom()) return;
     CopyOwnScore();
     Ship* target = ShipOf(targetPlayerId);
     if (!target || target->Dead()) return;
@@ -142,7 +145,7 @@ void Match::OnOwnShipDestroyed(Ship& ship, Ship* killer) {
     auto& preferences = Host().Get<Preferences>();
     preferences.SetInt(SavedKillsKey, Kills());
     preferences.SetInt(SavedDamageKey, Damage());
-    _matchSelfDeathTime = App::PlayerData().Now();
+    _matchSelfDeathTime = BackendServices::PlayerData().Now();
     _progress.playerIsDead = true;
 
     MatchHud::HideForDeath();
@@ -155,7 +158,7 @@ void Match::OnOwnShipDestroyed(Ship& ship, Ship* killer) {
 
     Log::Info("<color=red><b>Player is dead!</b></color> Time until death (seconds) = {}",
               static_cast<int>(SurvivalTime().TotalSeconds()));
-    SocialNetworkEvents::BattleFinished(App::Backend().Battles());
+    SocialNetworkEvents::BattleFinished(BackendServices::Backend().Battles());
     AnalyticsData::ShipSpawn(*this, &ship);
 }
 
@@ -192,7 +195,7 @@ void Match::CloseOwnScore() {
 void Match::ShipDeath(Ship& ship) {
     ship.SetDeath();
     ShipDestroyed.Raise(ship);
-    App::EventsManager().Raise(EventLogic::ShipDeath, Ref<Ship>(ship));
+    CoreServices::EventsManager().Raise(EventLogic::ShipDeath, Ref<Ship>(ship));
 }
 
 void Match::ShipHide(Ship& ship) {

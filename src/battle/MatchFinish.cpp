@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include "backend/Backend.h"
+#include "backend/BackendServices.h"
+#include "battle/BattleServices.h"
 #include "battle/IBattleScreens.h"
 #include "battle/IBattleSystem.h"
 #include "battle/Match.h"
@@ -10,15 +12,15 @@
 #include "battle/PlayersHolder.h"
 #include "battle/client/BattleController.h"
 #include "battle/offline/OfflineBattle.h"
+#include "battle/ships/Ship.h"
 #include "battle/statistics/BattleAnalytics.h"
 #include "battle/statistics/BattlePerfomance.h"
 #include "battle/statistics/BattlePingAnalytics.h"
 #include "battle/statistics/PlayerAccuracy.h"
-#include "core/flows/Behaviours.h"
+#include "core/CoreServices.h"
 #include "core/settings/BattleInputCommon.h"
 #include "platform/audio/AudioEngine.h"
 #include "services/SocialNetworkEvents.h"
-#include "ships/Ship.h"
 
 namespace Quorvane {
 namespace {
@@ -47,17 +49,17 @@ void Match::Dispatcher_OnFinish(int playerId, bool won) {
 void Match::Dispatcher_OnFinishDelayed(int playerId, bool won) {
     Log::Info("<b>Dispatcher_OnFinishDelayed</b>");
     if (_alreadyFinished) {
-        const EndScreen screen = App::Require<IBattleScreens>().CurrentEndScreen();
+        const EndScreen screen = CoreServices::Require<IBattleScreens>().CurrentEndScreen();
         // Her battle is over now whatever screen she is on, so a lost room can no longer take her out of it early.
         if (screen != EndScreen::None) _inGame = false;
         if (screen == EndScreen::Death) return MatchHud::OnBattleFinished();
-        if (screen == EndScreen::Spectator) return DefeatBehaviour(false).Handle();
+        if (screen == EndScreen::Spectator) return CoreServices::Flow().Defeat(false);
         // The player is already on the way through the results, which must not begin a second time.
         if (screen == EndScreen::Results) return;
     }
 
     CopyOwnScore();
-    Ship* ship = App::PlayersHolder().GetShipByID(playerId);
+    Ship* ship = BattleServices::PlayersHolder().GetShipByID(playerId);
     Log::Info("OnFinish Player {} {}", ship ? ship->PlayerName() : "", won ? "victory" : "defeat");
     _playerPlaceOnFinish = CurrentPlayerPlace().value_or(0);
     if (ship && ship->NotDead()) ship->StopShip();
@@ -68,12 +70,12 @@ void Match::Dispatcher_OnFinishDelayed(int playerId, bool won) {
     RecordEnd();
     AnalyticsData::BattleEnd(*this, AnalyticsData::QuitReason::Normal);
     AnalyticsData::ShipSpawn(*this, ship);
-    SocialNetworkEvents::BattleFinished(App::Backend().Battles());
+    SocialNetworkEvents::BattleFinished(BackendServices::Backend().Battles());
 }
 
 BattleResult Match::GetBattleResult(bool won) {
     if (won) return BattleResult::Victory;
-    const PlayersHolder& players = App::PlayersHolder();
+    const PlayersHolder& players = BattleServices::PlayersHolder();
     return CountAfloat(players.Teammates()) > CountAfloat(players.Enemies()) ? BattleResult::GameOver
                                                                              : BattleResult::Defeat;
 }
@@ -84,7 +86,7 @@ int Match::SortPlayersByDamage(const Player* left, const Player* right) {
 }
 
 std::optional<int> Match::CurrentPlayerPlace() {
-    PlayersHolder::Players team = App::PlayersHolder().Teammates();
+    PlayersHolder::Players team = BattleServices::PlayersHolder().Teammates();
     if (team.empty()) return std::nullopt;
     std::ranges::sort(
         team, [](const auto& left, const auto& right) { return SortPlayersByDamage(left.Get(), right.Get()) < 0; });
@@ -93,7 +95,7 @@ std::optional<int> Match::CurrentPlayerPlace() {
 }
 
 void Match::RecordEnd() {
-    _matchEndTime = App::PlayerData().Now();
+    _matchEndTime = BackendServices::PlayerData().Now();
     if (!PlayerIsDead()) _matchSelfDeathTime = _matchEndTime;
 }
 
@@ -125,7 +127,7 @@ void Match::ApplyReward() {
     Log::Info("ApplyReward commercialViewId={} is CoreTutor={}", doubled, isCoreTutorial);
     _battle->Finish(false);
 
-    const auto collect = [=] { App::Backend().ApplyBattleResult({}, doubled, isCoreTutorial); };
+    const auto collect = [=] { BackendServices::Backend().ApplyBattleResult({}, doubled, isCoreTutorial); };
     _offlineBattle ? _offlineBattle->AfterUpload(collect) : collect();
 }
 
@@ -136,7 +138,7 @@ void Match::OnInputModeChanged(TypeControl oldControl, TypeControl newControl) {
     if (oldControl == newControl) return;
     Log::Info("Match OnInputModeChanged(): now it's {} times!", ++changes);
 
-    const DateTime now = App::PlayerData().Now();
+    const DateTime now = BackendServices::PlayerData().Now();
     double& used = _progress.inputModeTimeUsed[oldControl];
     used += (now - std::exchange(_lastTimeControlsChanged, now)).TotalSeconds();
     Log::Info("Match OnInputModeChanged(): control mode {} was used for total {} seconds until now!",

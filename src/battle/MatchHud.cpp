@@ -1,12 +1,12 @@
 #include "battle/MatchHud.h"
 
-#include "core/App.h"
+#include "core/CoreServices.h"
 
 namespace Quorvane::MatchHud {
 namespace {
 
 IMatchHud& Screens() {
-    return App::Require<IMatchHud>();
+    return CoreServices::Require<IMatchHud>();
 }
 
 }  // namespace

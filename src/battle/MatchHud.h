@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/ships/ShipTypes.h"
 #include "battle_rules/contracts/BattleResult.h"
 #include "core/Game.h"
 #include "platform/widgets/Sprite.h"
-#include "ships/ShipTypes.h"
 
 namespace Quorvane {
 

@@ -1,6 +1,8 @@
 #include <limits>
 
 #include "backend/Backend.h"
+#include "backend/BackendServices.h"
+#include "battle/BattleServices.h"
 #include "battle/IBattleScreens.h"
 #include "battle/IBattleTutorial.h"
 #include "battle/Match.h"
@@ -10,6 +12,7 @@
 #include "battle/client/BattleController.h"
 #include "battle/client/EventDispatcher.h"
 #include "battle/offline/OfflineBattle.h"
+#include "core/CoreServices.h"
 #include "core/boot/Boot.h"
 #include "core/localization/Localization.h"
 #include "core/settings/BattleInputCommon.h"
@@ -24,20 +27,20 @@ constexpr int TutorialMode = static_cast<int>(BattleModes::Tutorial);
 
 /// False once the player has given the wait up.
 bool IsAwaitingRoom() {
-    return App::Net().Client().State() == Rooms::ConnectionState::ConnectedToMaster;
+    return BattleServices::Net().Client().State() == Rooms::ConnectionState::ConnectedToMaster;
 }
 
 /// Back to the port, with the connection error, for a battle that cannot begin.
 void GiveUpBattle(std::string_view reason) {
     Log::Error("The battle cannot begin: {}", reason);
-    IBattleScreens& screens = App::Require<IBattleScreens>();
+    IBattleScreens& screens = CoreServices::Require<IBattleScreens>();
     screens.ShowMainMenu();
-    App::Net().Disconnect();
+    BattleServices::Net().Disconnect();
     screens.ShowMessage(Loc("battle_settings_failed"));
 }
 
 bool IsFirstTutorialBattle() {
-    return App::Backend().Battles() <= 0 && App::Require<IBattleTutorial>().IsInCoreTutorial();
+    return BackendServices::Backend().Battles() <= 0 && CoreServices::Require<IBattleTutorial>().IsInCoreTutorial();
 }
 
 }  // namespace
@@ -50,14 +53,14 @@ void Match::SetMode(int val, int overVal) {
 }
 
 const Models::MoravelBattleModeData* Match::GetSelectedBattleModeDataByMode() const {
-    const auto& modes = App::CommonData().Modes;
+    const auto& modes = BackendServices::CommonData().Modes;
     const auto index = static_cast<std::uint8_t>(_selectedMode);
     return index < modes.size() ? &modes[index] : nullptr;
 }
 
 int Match::SelectedMaxPlayers() const {
     const auto* mode = GetSelectedBattleModeDataByMode();
-    return mode && mode->MaxPlayers >= 0 ? mode->MaxPlayers : App::Require<IBattleTutorial>().MaxPlayers();
+    return mode && mode->MaxPlayers >= 0 ? mode->MaxPlayers : CoreServices::Require<IBattleTutorial>().MaxPlayers();
 }
 
 void Match::JoinRandom(int roomNumber) {
@@ -70,16 +73,16 @@ void Match::JoinRandom(int roomNumber) {
         } catch (const std::exception& error) {
             return GiveUpBattle(fmt::format("no battle settings: {}", error.what()));
         }
-        App::Net().Client().SetPlayerProperties(P2PNet::CreatePlayerProps(profileToken));
+        BattleServices::Net().Client().SetPlayerProperties(P2PNet::CreatePlayerProps(profileToken));
         ChooseRoom();
     };
     const auto onFailure = [](const std::string& reason) {
         Log::Warning("Could not get Battle Tokens because {}, returning to MainMenu!", reason);
         if (!IsAwaitingRoom()) return;
-        App::Require<IBattleScreens>().ShowMainMenu();
-        App::Net().Disconnect();
+        CoreServices::Require<IBattleScreens>().ShowMainMenu();
+        BattleServices::Net().Disconnect();
     };
-    App::Backend().GetServiceTokens(_waits.Guard(onTokens), _waits.Guard(onFailure));
+    BackendServices::Backend().GetServiceTokens(_waits.Guard(onTokens), _waits.Guard(onFailure));
 }
 
 void Match::BuildBattle(const std::string& battleToken) {
@@ -89,9 +92,9 @@ void Match::BuildBattle(const std::string& battleToken) {
     _currentRoom = std::make_unique<RoomActions>(GetNewRoomProps());
     // Whatever the room, the rules take the first map's spawn slots and the first mode.
     _response = std::make_unique<Contracts::BattleSettingsResponse>(
-        MoravelOfflineClient::GetStaticData({.Mmg = App::Instance().mathmakerGroup,
+        MoravelOfflineClient::GetStaticData({.Mmg = CoreServices::State().mathmakerGroup,
                                              .RoomNumber = _currentRoom->GetRoomNumber(),
-                                             .BattleNumber = App::Backend().Battles()}));
+                                             .BattleNumber = BackendServices::Backend().Battles()}));
     auto world =
         std::make_unique<Moravel::Plugin::ServerWorld>(*_currentRoom, _response->Collision, _response->Map,
                                                        _response->Consumables, _response->Cannonballs, Host().Clock());
@@ -99,8 +102,8 @@ void Match::BuildBattle(const std::string& battleToken) {
 }
 
 void Match::ChooseRoom() {
-    const IBattleTutorial& tutorial = App::Require<IBattleTutorial>();
-    const int battles = App::Backend().Battles();
+    const IBattleTutorial& tutorial = CoreServices::Require<IBattleTutorial>();
+    const int battles = BackendServices::Backend().Battles();
     Log::Info("Trying Join Random Room  numbers={}", battles);
 
     if (tutorial.IsActive()) {
@@ -110,17 +113,18 @@ void Match::ChooseRoom() {
     } else if (battles < ShelteredBattles) {
         SetMode(_selectedMode, TutorialMode);
         CreateOwnRoom(SelectedMaxPlayers(), battles);
-    } else if (App::Net().IsOffline()) {
-        App::Net().CreateRoom();
+    } else if (BattleServices::Net().IsOffline()) {
+        BattleServices::Net().CreateRoom();
     } else {
-        App::Net().JoinRandomRoom(GetRoomHash(_selectedRoomNumber), static_cast<std::uint8_t>(SelectedMaxPlayers()));
+        BattleServices::Net().JoinRandomRoom(GetRoomHash(_selectedRoomNumber),
+                                             static_cast<std::uint8_t>(SelectedMaxPlayers()));
     }
 }
 
 void Match::CreateOwnRoom(int maxPlayers, int battleNumber) {
     PropertyTable properties = GetNewRoomProps();
     properties.Merge({{"MaxPlayers", maxPlayers}, {"battle_number", battleNumber}});
-    App::Net().CreateRoomTutorial(std::move(properties));
+    BattleServices::Net().CreateRoomTutorial(std::move(properties));
 }
 
 PropertyTable Match::GetNewRoomProps() {
@@ -128,7 +132,7 @@ PropertyTable Match::GetNewRoomProps() {
     props.roomNumber = _selectedRoomNumber;
     PropertyTable table;
     do {
-        table = props.ToHashtable(App::Version().revnum);
+        table = props.ToHashtable(CoreServices::Version().revnum);
         if (_lastMapIndex) {
             Log::Info("Trying to make an unique map idx. Last idx = {}, new = {}", *_lastMapIndex,
                       *table.Get<int>("map"));
@@ -136,7 +140,7 @@ PropertyTable Match::GetNewRoomProps() {
     } while (table.Get<int>("map") == _lastMapIndex);
     _lastMapIndex = table.Get<int>("map");
 
-    const IBattleTutorial& tutorial = App::Require<IBattleTutorial>();
+    const IBattleTutorial& tutorial = CoreServices::Require<IBattleTutorial>();
     if (tutorial.IsActive()) {
         table.Merge({{"MaxPlayers", tutorial.MaxPlayers()}, {"mode", _overridedSelectedMode}});
         if (tutorial.MapBattle() != MapsBattle::Count) {
@@ -145,14 +149,14 @@ PropertyTable Match::GetNewRoomProps() {
             Log::Info("MAP {}  <b>Tutor map is set to Count so the map is random!</b>  {}", *_lastMapIndex,
                       tutorial.ToString());
         }
-    } else if (!App::UseRoomProps()) {
+    } else if (!CoreServices::UseRoomProps()) {
         table.Set("mode", _selectedMode);
     }
     return table;
 }
 
 PropertyTable Match::GetRoomHash(int roomNumber) const {
-    PropertyTable filter{{"revnum", App::Version().revnum}, {"open", 1}, {"mode", _overridedSelectedMode}};
+    PropertyTable filter{{"revnum", CoreServices::Version().revnum}, {"open", 1}, {"mode", _overridedSelectedMode}};
     RoomProps::WriteMatchmaking(filter, roomNumber);
     return filter;
 }
@@ -160,9 +164,9 @@ PropertyTable Match::GetRoomHash(int roomNumber) const {
 void Match::OnRoomSpawn() {
     _progress = {};
     _shipLife = {};
-    _lastTimeControlsChanged = App::PlayerData().Now();
+    _lastTimeControlsChanged = BackendServices::PlayerData().Now();
     _roomName.clear();
-    if (App::Net().IsOffline()) StartOfflineBattle();
+    if (BattleServices::Net().IsOffline()) StartOfflineBattle();
     Boot::WaitFrames(FramesBeforeInit, _waits, [this] {
         Init();
         StartMatch.Raise();
@@ -180,7 +184,7 @@ void Match::StartOfflineBattle() {
 }
 
 void Match::Init() {
-    Rooms::RoomClient& client = App::Net().Client();
+    Rooms::RoomClient& client = BattleServices::Net().Client();
     const Rooms::RoomInfo* room = client.CurrentRoom();
     if (!room) return;
     _settings = RoomProps::FromHashtable(room->Properties);
@@ -188,14 +192,14 @@ void Match::Init() {
     gameStarted = false;
     ListenToBattle();
     MatchHud::Init();
-    client.Instantiate("Player", {}, {}, {App::Backend().PlayerName()});
+    client.Instantiate("Player", {}, {}, {BackendServices::Backend().PlayerName()});
 }
 
 void Match::ListenToBattle() {
     _listening.CancelCallbacks();
     const auto listen = [this](auto& event, auto handler) { event.Add(_listening, std::bind_front(handler, this)); };
-    listen(App::Net().Client().EventReceived, &Match::OnRoomEvent);
-    listen(App::Require<BattleInputCommon>().InputModeChanged, &Match::OnInputModeChanged);
+    listen(BattleServices::Net().Client().EventReceived, &Match::OnRoomEvent);
+    listen(CoreServices::Require<BattleInputCommon>().InputModeChanged, &Match::OnInputModeChanged);
 
     listen(_events->OnGathering, &Match::Dispatcher_OnGathering);
     listen(_events->OnChoose, &Match::Dispatcher_OnChooseShip);

@@ -1,5 +1,7 @@
 #include <fmt/ranges.h>
 
+#include "backend/BackendServices.h"
+#include "battle/BattleServices.h"
 #include "battle/IBattleScreens.h"
 #include "battle/IBattleSystem.h"
 #include "battle/IBattleTutorial.h"
@@ -9,7 +11,7 @@
 #include "battle/Player.h"
 #include "battle/PlayersHolder.h"
 #include "battle/client/BattleController.h"
-#include "core/App.h"
+#include "core/CoreServices.h"
 #include "core/boot/Boot.h"
 #include "core/commands/CommandsQueue.h"
 #include "core/events/EventsManager.h"
@@ -27,34 +29,34 @@ constexpr int timeToCloseRoom = 4;
 constexpr int ChoiceRetrySeconds = 2;
 
 void AbandonBattle() {
-    App::EventsManager().Raise(EventLogic::ExitFromBattleByGameClose);
+    CoreServices::EventsManager().Raise(EventLogic::ExitFromBattleByGameClose);
 }
 
 }  // namespace
 
 void Match::CloseAndInvisibilityRoom() {
-    App::Net().CloseRoom();
+    BattleServices::Net().CloseRoom();
 }
 
 void Match::Dispatcher_OnGathering(int gatheringTime) {
     mapLoaded = gameStarted = false;
     timeWhenGameStarted = 0;
-    if (!App::Net().InRoom()) return;
+    if (!BattleServices::Net().InRoom()) return;
 
     _isGathering = true;
     MatchHud::ShowGathering(gatheringTime);
-    _isCoreTutorial = App::Require<IBattleTutorial>().IsInCoreTutorial();
+    _isCoreTutorial = CoreServices::Require<IBattleTutorial>().IsInCoreTutorial();
     WaitInRoom(static_cast<float>(std::max(gatheringTime - timeToCloseRoom, 0)), CloseAndInvisibilityRoom);
-    App::LoadMapBattle(_listening.Guard([this] {
+    CoreServices::Flow().LoadMapBattle(_listening.Guard([this] {
         mapLoaded = true;
         Log::Info("MAP BATTLE LOADED");
         CreateBattleSystem();
     }),
-                       true);
+                                       true);
 }
 
 void Match::CreateBattleSystem() {
-    _battleSystem = Host().Instantiate(App::BattleSystemPath()).Require<IBattleSystem>();
+    _battleSystem = Host().Instantiate(CoreServices::BattleSystemPath()).Require<IBattleSystem>();
     _battleSystem->Init();
 }
 
@@ -65,20 +67,20 @@ void Match::Dispatcher_OnChooseShip(const Ids& shipIds, int estimatedShipsCount,
 
 void Match::ChooseShip() {
     if (gameStarted || _progress.gathered) return;
-    if (!App::Net().InRoom()) return App::EventsManager().Raise(EventLogic::ExitFromStuckRoom);
-    if (mapLoaded) return App::Require<IBattleScreens>().ShowChooseShip();
+    if (!BattleServices::Net().InRoom()) return CoreServices::EventsManager().Raise(EventLogic::ExitFromStuckRoom);
+    if (mapLoaded) return CoreServices::Require<IBattleScreens>().ShowChooseShip();
     MatchHud::ShortenChoice(ChoiceRetrySeconds);
     Boot::WaitTime(ChoiceRetrySeconds, _listening, [this] { ChooseShip(); });
 }
 
 void Match::Dispatcher_OnLoad(const std::vector<int>& shipIds, int loadTime) {
-    if (!App::Net().InRoom()) return;
+    if (!BattleServices::Net().InRoom()) return;
     SendDiagnostic("Dispatcher_OnLoad");
     _waitForSelfPlayer = Boot::StartCoRoutine(WaitForSelfPlayer(shipIds, static_cast<float>(loadTime)));
 }
 
 Routine Match::WaitForSelfPlayer(std::vector<int> shipIds, float loadTime) {
-    while (!App::PlayersHolder().SelfPlayer()) {
+    while (!BattleServices::PlayersHolder().SelfPlayer()) {
         loadTime -= Boot::Instance().DeltaTime();
         if (loadTime <= 0) {
             AbandonBattle();
@@ -90,16 +92,16 @@ Routine Match::WaitForSelfPlayer(std::vector<int> shipIds, float loadTime) {
 }
 
 void Match::Load(const std::vector<int>& shipIds, int loadTime) {
-    if (!App::IsMapBattle()) return AbandonBattle();
+    if (!BattleServices::IsMapBattle()) return AbandonBattle();
     _isGathering = false;
     _progress.gathered = true;
-    App::PlayersHolder().Load();
+    BattleServices::PlayersHolder().Load();
     MatchHud::ShowLoading(loadTime);
     Log::Info("<color=green><b>ShipId in Load = {}</b></color>", fmt::join(shipIds, ", "));
 
     const auto queue = std::make_shared<CommandsQueueParallel>("Preload ships on Match Load");
     for (const int id : shipIds) {
-        if (App::CommonData().ShipsMap.contains(id)) {
+        if (BackendServices::CommonData().ShipsMap.contains(id)) {
             queue->AddCommand(std::make_shared<LoadBattlePrefabCommand>(&ShipViewDataMap::Of(id)));
         } else {
             Log::Error("There is no id == {} in App.CommonData.ShipViewDataMap!", id);
@@ -112,7 +114,7 @@ void Match::Load(const std::vector<int>& shipIds, int loadTime) {
 
 void Match::OnShipsPreloaded() {
     Log::Info("<b>All ships are preloaded. Sending Ready event</b>");
-    Player* self = App::PlayersHolder().SelfPlayer();
+    Player* self = BattleServices::PlayersHolder().SelfPlayer();
     if (!self) return AbandonBattle();
     if (self->NotBot()) self->SpawnShip();
     _progress.loaded = true;

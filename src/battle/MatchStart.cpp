@@ -1,18 +1,21 @@
 #include "backend/Backend.h"
+#include "backend/BackendServices.h"
+#include "battle/BattleServices.h"
 #include "battle/Match.h"
 #include "battle/MatchHud.h"
 #include "battle/P2PNet.h"
 #include "battle/Player.h"
 #include "battle/PlayersHolder.h"
+#include "battle/ships/Ship.h"
 #include "battle/statistics/BattleAnalytics.h"
 #include "battle/statistics/BattlePerfomance.h"
 #include "battle/statistics/BattlePingAnalytics.h"
 #include "battle_rules/server/entities/PlayerEntity.h"
+#include "core/CoreServices.h"
 #include "core/events/EventsManager.h"
 #include "core/settings/Settings.h"
 #include "platform/storage/Preferences.h"
 #include "services/analytics/Analytics.h"
-#include "ships/Ship.h"
 
 // The start of the battle, and that of each later ship.
 namespace Quorvane {
@@ -26,12 +29,12 @@ constexpr float RestoreScoreDelay = 0.5f;
 
 void CountStartedBattle() {
     Settings::Inst().BattlesStarted.Increment();
-    if (App::Backend().PlayerLevel() > 5) Settings::Inst().BattlesSinceLvl6.Increment();
+    if (BackendServices::Backend().PlayerLevel() > 5) Settings::Inst().BattlesSinceLvl6.Increment();
 }
 
 /// Never lowers the score: shots may have landed since it was put by.
 void RestoreScore() {
-    const Player* self = App::PlayersHolder().SelfPlayer();
+    const Player* self = BattleServices::PlayersHolder().SelfPlayer();
     if (!self || !self->PlayerEntity()) return;
     auto& preferences = Host().Get<Preferences>();
     Contracts::BattleStatistics& score = *self->PlayerEntity()->Statistics;
@@ -45,12 +48,12 @@ void Match::Dispatcher_OnStart(int startTime, const Ids& botIds) {
     _alreadyFinished = false;
     _rammingScoreDue = false;
     SendDiagnostic("Dispatcher_OnStart_Handle_Event");
-    const P2PNet& net = App::Net();
+    const P2PNet& net = BattleServices::Net();
     if (!net.InRoom()) return;
     if (!net.IsOffline() && net.IsMaster() && !net.IsRoomClosed()) {
         CloseAndInvisibilityRoom();
         Log::Info("Room closed and Invisibility on Dispatcher_OnStart");
-        return App::EventsManager().Raise(EventLogic::ExitFromStuckRoom);
+        return CoreServices::EventsManager().Raise(EventLogic::ExitFromStuckRoom);
     }
 
     SendDiagnostic("Dispatcher_OnStart OK");
@@ -59,7 +62,7 @@ void Match::Dispatcher_OnStart(int startTime, const Ids& botIds) {
     MatchHud::EndLoading();
     WaitInRoom(BattleScreenDelay, [this, startTime] { ShowBattleScreen(startTime); });
     if (!gameStarted && !botIds.empty())
-        WaitInRoom(BotsDelay, [botIds] { App::PlayersHolder().CreateBotPlayers(botIds); });
+        WaitInRoom(BotsDelay, [botIds] { BattleServices::PlayersHolder().CreateBotPlayers(botIds); });
     WaitInRoom(static_cast<float>(startTime), [this] { EndCountdown(); });
 }
 
@@ -71,7 +74,7 @@ void Match::ShowBattleScreen(int startTime) {
     MatchHud::ShowStartCountdown(std::max(1, Math::CeilToInt(static_cast<float>(startTime) - BattleScreenDelay)));
     BattleStarted.Raise();
 
-    _matchStartTime = _shipSpawnTime = _lastTimeControlsChanged = App::PlayerData().Now();
+    _matchStartTime = _shipSpawnTime = _lastTimeControlsChanged = BackendServices::PlayerData().Now();
     _progress.inputModeTimeUsed.clear();
     _battlePingAnalytics->BattleStarted();
     _battlePerfomance->Init(_roomName);
@@ -84,9 +87,9 @@ void Match::EndCountdown() {
     MatchHud::StartClock(Host().Clock().UtcNow().AddSeconds(_settings.value().matchTime));
     gameStarted = true;
     timeWhenGameStarted = static_cast<float>(Host().Time().now);
-    App::PlayersHolder().Start();
+    BattleServices::PlayersHolder().Start();
 
-    const auto humans = std::ranges::count_if(App::PlayersHolder().AllPlayers(),
+    const auto humans = std::ranges::count_if(BattleServices::PlayersHolder().AllPlayers(),
                                               [](const Ref<Player>& player) { return player->NotBot(); });
     SendDiagnostic("battle_start_ex", {{"battle_id", _roomName},
                                        {"battle_mode", EnumName(_settings->mode)},
@@ -97,43 +100,43 @@ void Match::EndCountdown() {
 }
 
 void Match::ResetConsumables() {
-    const Player* self = App::PlayersHolder().SelfPlayer();
+    const Player* self = BattleServices::PlayersHolder().SelfPlayer();
     const auto* actor = self ? self->ActorEntity() : nullptr;
-    if (actor && App::Net().InRoom()) MatchHud::ShowStocks(*actor->Ammo, *actor->Consumables);
+    if (actor && BattleServices::Net().InRoom()) MatchHud::ShowStocks(*actor->Ammo, *actor->Consumables);
 }
 
 void Match::Dispatcher_OnSpawnPlayer(int playerId, std::shared_ptr<Moravel::Plugin::PlayerEntity> playerEntity,
                                      int spawnIndex, const Contracts::Position& spawnPos) {
     CloseAndInvisibilityRoom();
-    if (!App::Net().InRoom()) return;
-    App::PlayersHolder().SpawnPlayer(playerId, playerEntity, spawnIndex, spawnPos);
-    App::EventsManager().Raise(EventLogic::PlayerSpawned, playerId);
+    if (!BattleServices::Net().InRoom()) return;
+    BattleServices::PlayersHolder().SpawnPlayer(playerId, playerEntity, spawnIndex, spawnPos);
+    CoreServices::EventsManager().Raise(EventLogic::PlayerSpawned, playerId);
 
     if (!gameStarted) return;
     if (!playerEntity->IsBot) return RespawnPlayer(playerId);
-    if (App::Net().IsMaster()) RespawnBot(playerId);
+    if (BattleServices::Net().IsMaster()) RespawnBot(playerId);
 }
 
 void Match::RespawnBot(int playerId) {
     Log::Info("<color=blue>RespawnBot</color> {}", playerId);
-    Player* bot = App::PlayersHolder().GetPlayerByID(playerId);
+    Player* bot = BattleServices::PlayersHolder().GetPlayerByID(playerId);
     if (!bot) return Log::Error("Player {} is null!!", playerId);
     bot->SpawnShip();
-    App::EventsManager().Raise(EventLogic::PlayerResurrected, playerId);
+    CoreServices::EventsManager().Raise(EventLogic::PlayerResurrected, playerId);
 }
 
 void Match::RespawnPlayer(int playerId) {
-    Player* self = App::PlayersHolder().SelfPlayer();
+    Player* self = BattleServices::PlayersHolder().SelfPlayer();
     if (!self || self->Id() != playerId) return;
     MatchHud::PrepareRespawn();
     if (self->NotBot()) self->SpawnShip();
     _shipLife = {};
-    _shipSpawnTime = App::PlayerData().Now();
+    _shipSpawnTime = BackendServices::PlayerData().Now();
     WaitInRoom(BattleScreenDelay, [this, playerId] { ResumeBattle(playerId); });
 }
 
 void Match::ResumeBattle(int playerId) {
-    Ship* ship = App::PlayersHolder().SelfShip();
+    Ship* ship = BattleServices::PlayersHolder().SelfShip();
     if (!ship || ship->Dead()) return;
     MatchHud::ShowBattle();
     ship->StartShip();
@@ -144,7 +147,7 @@ void Match::ResumeBattle(int playerId) {
     MatchHud::InitMiniMap();
     MatchHud::StartClock(Host().Clock().UtcNow());  // The clock keeps the end that it was given first.
     ResetConsumables();
-    App::EventsManager().Raise(EventLogic::PlayerResurrected, playerId);
+    CoreServices::EventsManager().Raise(EventLogic::PlayerResurrected, playerId);
     WaitInRoom(RestoreScoreDelay, RestoreScore);
 }
 

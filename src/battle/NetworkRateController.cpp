@@ -3,7 +3,7 @@
 #include "backend/http/HttpAdv.h"
 #include "battle/IBattleScreens.h"
 #include "battle/P2PNet.h"
-#include "core/App.h"
+#include "core/CoreServices.h"
 #include "core/ticks/Tickable.h"
 #include "platform/device/Device.h"
 
@@ -11,8 +11,8 @@ namespace Quorvane {
 namespace {
 
 bool IsDisconnected() {
-    const auto* http = App::Find<HttpAdv>();
-    auto* rooms = App::Find<P2PNet>();
+    const auto* http = CoreServices::Find<HttpAdv>();
+    auto* rooms = CoreServices::Find<P2PNet>();
     return !Host().Get<Device>().IsNetworkReachable() || (http && http->ConnectionError()) ||
            (rooms && rooms->HasRoomConnectionError());
 }
@@ -31,7 +31,7 @@ void NetworkRateController::OnTick() {
 
 void NetworkRateController::UpdateConnection() {
     const bool disconnect = IsDisconnected();
-    IBattleScreens& screens = App::Require<IBattleScreens>();
+    IBattleScreens& screens = CoreServices::Require<IBattleScreens>();
     if (disconnect == _disconnect || screens.IsOnBattleScreen()) return;
     _disconnect = disconnect;
     screens.ShowDisconnect(disconnect);

@@ -2,10 +2,12 @@
 
 #include "backend/Backend.h"
 #include "backend/BackendEx.h"
+#include "backend/BackendServices.h"
 #include "battle/RoomPrefabPool.h"
+#include "battle/ships/Constants.h"
+#include "core/CoreServices.h"
 #include "core/boot/Boot.h"
 #include "services/analytics/Analytics.h"
-#include "ships/Constants.h"
 
 namespace Quorvane {
 namespace {
@@ -53,7 +55,7 @@ void P2PNet::InitializeConnection(ErrorCallback connectErrorCallback) {
         _connectError.Dispose();
         if (connectErrorCallback) connectErrorCallback(cause);
     });
-    _client->Connect(App::Version().ToString());
+    _client->Connect(CoreServices::Version().ToString());
 }
 
 void P2PNet::OnConnectedToMaster() {
@@ -75,7 +77,7 @@ bool P2PNet::HasRoomConnectionError() const {
 
 PropertyTable P2PNet::CreatePlayerProps(const std::string& profileToken) {
     using namespace Constants;
-    Backend& backend = App::Backend();
+    Backend& backend = BackendServices::Backend();
     const Models::StateShip& ship = backend.GetCurrentPlayerShip();
     const int shipId = backend.CurrentShip();
     return {

@@ -1,9 +1,12 @@
 #include "backend/Backend.h"
+#include "backend/BackendServices.h"
 #include "battle/BattleFinalizer.h"
+#include "battle/BattleServices.h"
 #include "battle/IBattleScreens.h"
 #include "battle/IBattleTutorial.h"
 #include "battle/Match.h"
 #include "battle/P2PNet.h"
+#include "core/CoreServices.h"
 #include "core/boot/Boot.h"
 #include "core/events/EventsManager.h"
 #include "model/rules/TimeUtils.h"
@@ -22,7 +25,7 @@ constexpr double offsetTimeBattle = 20;
 constexpr float JoinRetryDelay = 0.5f;
 
 void GiveUpRoom() {
-    App::EventsManager().Raise(EventLogic::ExitFromStuckRoom);
+    CoreServices::EventsManager().Raise(EventLogic::ExitFromStuckRoom);
 }
 
 }  // namespace
@@ -60,7 +63,7 @@ void P2PNet::ListenToRoom() {
 
 void P2PNet::CreateRoomTutorial(PropertyTable roomProps) {
     if (const auto group = roomProps.Get<int>("mmg")) Log::Info("mmg={}", *group);
-    if (App::Require<IBattleTutorial>().IsActive()) {
+    if (CoreServices::Require<IBattleTutorial>().IsActive()) {
         roomProps.Merge({
             {"tutorial", 10},
             {"GatheringTime", GetEngine().Get<Preferences>().HasKey("FirstBattleCompleted") ? 5 : 10},
@@ -74,16 +77,17 @@ void P2PNet::CreateRoomTutorial(PropertyTable roomProps) {
 }
 
 void P2PNet::CreateRoom() {
-    const int maxPlayers = App::Match().SelectedMaxPlayers();
-    PropertyTable roomProps = App::Match().GetNewRoomProps();
-    roomProps.Merge({{"MaxPlayers", maxPlayers}, {"MultiSpawn", true}, {"battle_number", App::Backend().Battles()}});
+    const int maxPlayers = BattleServices::Match().SelectedMaxPlayers();
+    PropertyTable roomProps = BattleServices::Match().GetNewRoomProps();
+    roomProps.Merge(
+        {{"MaxPlayers", maxPlayers}, {"MultiSpawn", true}, {"battle_number", BackendServices::Backend().Battles()}});
     Log::Info("MaxPlayers {}", maxPlayers);
     RequestRoom(roomProps, "starting_CreateRoomNOTTutorial");
 }
 
 void P2PNet::RequestRoom(const PropertyTable& properties, const std::string& diagnostic) {
     Log::Info("{}", properties.ToString());
-    const auto maxPlayers = static_cast<std::uint8_t>(App::Match().SelectedMaxPlayers());
+    const auto maxPlayers = static_cast<std::uint8_t>(BattleServices::Match().SelectedMaxPlayers());
     if (_client->CreateRoom({maxPlayers, properties, RoomProps::LobbyFields})) return SendDiagnostic(diagnostic);
     SendDiagnostic(diagnostic + "_ERROR_NOT_CREATED");
     Log::Error("CREATE ROOM FAILED AND args null");
@@ -105,7 +109,7 @@ void P2PNet::OnCreatedRoom() {
     if (!IsRoomAddled()) return CreateMatchEvent();
     Log::Error("Error Room Addled!");
     CloseRoom();
-    App::BattleFinalizer().LeaveRoom();
+    BattleServices::BattleFinalizer().LeaveRoom();
 }
 
 bool P2PNet::IsRoomAddled() const {
@@ -128,14 +132,14 @@ void P2PNet::OnMasterClientSwitched(const Rooms::RoomPlayer& master) {
     Log::Info("OnMasterClientSwitched {} {}. Am the master? {}", master.ActorNumber,
               master.ActorNumber == _client->LocalPlayer().ActorNumber, IsMaster());
     CheckRoomAndCloseIfStuck();
-    App::EventsManager().Raise(EventLogic::MasterChanged);
+    CoreServices::EventsManager().Raise(EventLogic::MasterChanged);
 }
 
 void P2PNet::CheckRoomAndCloseIfStuck() {
     if (IsOffline() || !InRoom() || _startBattleTime + offsetTimeBattle > GetEngine().Time().now) return;
     if (!IsMaster() || IsRoomClosed()) return;
     CloseRoom();
-    if (App::Require<IBattleScreens>().IsWaitingForRoom()) GiveUpRoom();
+    if (CoreServices::Require<IBattleScreens>().IsWaitingForRoom()) GiveUpRoom();
     Log::Info("Room closed and Invisibility");
 }
 

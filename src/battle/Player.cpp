@@ -1,18 +1,20 @@
 #include "battle/Player.h"
 
+#include "backend/BackendServices.h"
+#include "battle/BattleServices.h"
 #include "battle/MapBattle.h"
 #include "battle/MatchHud.h"
 #include "battle/P2PNet.h"
 #include "battle/PlayersHolder.h"
 #include "battle/SpawnPoint.h"
+#include "battle/ships/Constants.h"
+#include "battle/ships/Ship.h"
+#include "battle/ships/bots/Bot.h"
+#include "battle/ships/weapons/ShipWeaponMain.h"
 #include "battle_rules/server/entities/PlayerEntity.h"
-#include "core/App.h"
+#include "core/CoreServices.h"
 #include "model/CommonData.h"
 #include "model/builders/ShipDummy.h"
-#include "ships/Constants.h"
-#include "ships/Ship.h"
-#include "ships/bots/Bot.h"
-#include "ships/weapons/ShipWeaponMain.h"
 
 namespace Quorvane {
 namespace {
@@ -34,7 +36,7 @@ Skin ReadSkin(const PropertyTable& properties, std::string_view key, Skin end) {
 }  // namespace
 
 void Player::OnRoomSpawn() {
-    if (!App::Find<Match>()) throw std::logic_error("Match is Null in Player RoomObj OnSpawn");
+    if (!CoreServices::Find<Match>()) throw std::logic_error("Match is Null in Player RoomObj OnSpawn");
     FinalClean();
     _chosenShips.clear();
 
@@ -45,7 +47,7 @@ void Player::OnRoomSpawn() {
     if (botId) SetAsBot();
     ReadProps();
 
-    _leftRoom = App::Net().LeftRoom.Subscribe([this] {
+    _leftRoom = BattleServices::Net().LeftRoom.Subscribe([this] {
         Clear();
         Clean();
     });
@@ -91,7 +93,7 @@ void Player::SetPlayerEntity(std::shared_ptr<Moravel::Plugin::PlayerEntity> enti
 }
 
 void Player::SpawnShip() {
-    const MapBattle* map = App::MapBattle();
+    const MapBattle* map = BattleServices::MapBattle();
     const auto teams = map ? std::span(map->TeamSpawnPoints()) : std::span<const MapBattle::SpawnPoints>();
     const int team = Team();
     if (team < 0 || team >= std::ssize(teams) || _spawnIndex < 0 || _spawnIndex >= std::ssize(teams[team])) {
@@ -99,7 +101,7 @@ void Player::SpawnShip() {
                                             teams.size(), _spawnIndex));
     }
     const Node& marker = teams[team][_spawnIndex]->GetNode();
-    App::Net().Client().Instantiate("Ship", marker.Position(), marker.Rotation(), {_id});
+    BattleServices::Net().Client().Instantiate("Ship", marker.Position(), marker.Rotation(), {_id});
 }
 
 void Player::Init(Quorvane::Ship& ship) {
@@ -148,7 +150,7 @@ int Player::Team() const {
 }
 
 ShipCategory Player::Category() const {
-    const auto* data = _playerEntity ? App::CommonData().GetShipDataSafe(_playerEntity->Ship->Id) : nullptr;
+    const auto* data = _playerEntity ? BackendServices::CommonData().GetShipDataSafe(_playerEntity->Ship->Id) : nullptr;
     return data ? data->Category : ShipCategory::Light;
 }
 
@@ -161,15 +163,15 @@ int Player::Damage() const {
 }
 
 bool Player::IsSelf() const {
-    return App::PlayersHolder().SelfPlayer() == this;
+    return BattleServices::PlayersHolder().SelfPlayer() == this;
 }
 
 bool Player::IsEnemy(const Player& other) const {
-    return App::PlayersHolder().AreEnemies(_id, other._id);
+    return BattleServices::PlayersHolder().AreEnemies(_id, other._id);
 }
 
 bool Player::IsEnemyToSelf() const {
-    const Player* self = App::PlayersHolder().SelfPlayer();
+    const Player* self = BattleServices::PlayersHolder().SelfPlayer();
     return self && IsEnemy(*self);
 }
 

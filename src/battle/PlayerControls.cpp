@@ -1,3 +1,4 @@
+#include "battle/BattleServices.h"
 #include "battle/IBattleScreens.h"
 #include "battle/IBattleTutorial.h"
 #include "battle/MapBattle.h"
@@ -7,14 +8,14 @@
 #include "battle/Player.h"
 #include "battle/TurnBack.h"
 #include "battle/client/BattleController.h"
+#include "battle/ships/Ship.h"
+#include "battle/ships/weapons/ShipSupportWeapon.h"
+#include "battle/ships/weapons/ShipWeaponMain.h"
 #include "battle_rules/server/entities/PlayerEntity.h"
-#include "core/App.h"
+#include "core/CoreServices.h"
 #include "core/events/EventsManager.h"
 #include "core/ticks/GameLoop.h"
 #include "platform/input/Input.h"
-#include "ships/Ship.h"
-#include "ships/weapons/ShipSupportWeapon.h"
-#include "ships/weapons/ShipWeaponMain.h"
 
 namespace Quorvane {
 namespace {
@@ -34,10 +35,10 @@ void Player::TakeControls() {
     ReleaseControls();
     _controls.push_back(MatchHud::AddInputListener(*this));
     MatchHud::SetGear(Ship::MaxSpeedLevel);
-    _controls.push_back(App::GameLoop().UpdateEvent.Subscribe([this] { OnUpdate(); }));
-    _controls.push_back(App::GameLoop().FixedUpdateEvent.Subscribe([this] { OnFixedUpdate(); }));
+    _controls.push_back(CoreServices::GameLoop().UpdateEvent.Subscribe([this] { OnUpdate(); }));
+    _controls.push_back(CoreServices::GameLoop().FixedUpdateEvent.Subscribe([this] { OnFixedUpdate(); }));
 
-    EventsManager& events = App::EventsManager();
+    EventsManager& events = CoreServices::EventsManager();
     _controls.push_back(events.Subscribe(EventLogic::RepairSails, [this] {
         if (IsSailsRepairAvailable()) Consume(ConsumeType::Sailcloth);
     }));
@@ -68,7 +69,7 @@ void Player::OnFixedUpdate() {
 }
 
 void Player::KeepInsideBattlefield() {
-    const MapBattle* map = App::MapBattle();
+    const MapBattle* map = BattleServices::MapBattle();
     const Node& hull = _ship->GetNode();
     const float heading = Math::SignedAngle(Math::Forward, hull.Forward(), Math::Up);
     if (const auto side = map ? SideToTurnBack(map->GetMapCoords(hull.Position()), heading) : std::nullopt) {
@@ -101,16 +102,16 @@ void Player::OnTurn(float steer) {
 }
 
 bool Player::CanFire() {
-    return App::Require<IBattleTutorial>().AllowsFire();
+    return CoreServices::Require<IBattleTutorial>().AllowsFire();
 }
 
 void Player::TryFireFromCurrentSector() {
-    if (!CanFire()) return App::Require<IBattleScreens>().PostSound("UI_WeaponNull");
+    if (!CanFire()) return CoreServices::Require<IBattleScreens>().PostSound("UI_WeaponNull");
     if (IsAfloat()) _ship->Weapon().TryFireFromCurrentSector();
 }
 
 void Player::TryFireFromBroadside(Broadside side) {
-    if (!CanFire()) return App::Require<IBattleScreens>().PostSound("UI_WeaponNull");
+    if (!CanFire()) return CoreServices::Require<IBattleScreens>().PostSound("UI_WeaponNull");
     if (IsAfloat()) _ship->Weapon().TryFireFromBroadside(side);
 }
 
@@ -141,7 +142,7 @@ bool Player::IsSpeedBuffAvailable() const {
 }
 
 void Player::Consume(ConsumeType type) const {
-    App::Match().Battle().Actions().Consume(_id, type);
+    BattleServices::Match().Battle().Actions().Consume(_id, type);
 }
 
 }  // namespace Quorvane

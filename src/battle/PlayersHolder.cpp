@@ -2,19 +2,21 @@
 
 #include <algorithm>
 
+#include "backend/BackendServices.h"
+#include "battle/BattleServices.h"
 #include "battle/Match.h"
 #include "battle/MatchEvent.h"
 #include "battle/P2PNet.h"
 #include "battle/Player.h"
 #include "battle/client/BattleController.h"
+#include "battle/ships/Ship.h"
+#include "battle/ships/bots/Bot.h"
+#include "battle/ships/bots/BotNameGen.h"
 #include "battle_rules/server/entities/PlayerEntity.h"
-#include "core/App.h"
+#include "core/CoreServices.h"
 #include "core/boot/Boot.h"
 #include "core/events/EventsManager.h"
 #include "services/analytics/Analytics.h"
-#include "ships/Ship.h"
-#include "ships/bots/Bot.h"
-#include "ships/bots/BotNameGen.h"
 
 namespace Quorvane {
 namespace {
@@ -80,10 +82,10 @@ void PlayersHolder::OnPlayerSpawned(Player& player) {
 
     if (const auto pending = _playersSpawnData.find(player.Id()); pending != _playersSpawnData.end()) {
         Assign(player, pending->second);
-        if (App::Net().IsMaster()) player.SpawnShip();
+        if (BattleServices::Net().IsMaster()) player.SpawnShip();
     }
     BindWaitingShip(player);
-    if (!App::Match().IsGathering() && player.IsBot() && _player) {
+    if (!BattleServices::Match().IsGathering() && player.IsBot() && _player) {
         FileIntoSide(player);
         SortSides();
     }
@@ -91,8 +93,8 @@ void PlayersHolder::OnPlayerSpawned(Player& player) {
 
 void PlayersHolder::EnterBattle(Player& self) {
     _player = self;
-    Client::Battle::BattleController& battle = App::Match().Battle();
-    battle.Start(self.Id(), App::PlayerData());
+    Client::Battle::BattleController& battle = BattleServices::Match().Battle();
+    battle.Start(self.Id(), BackendServices::PlayerData());
     SendDiagnostic("ENTERED EVENT SEND");
     battle.Actions().Entered(self.Id(), battle.BattleToken());
 }
@@ -178,14 +180,14 @@ void PlayersHolder::Bind(Player& player, Ship& ship) {
 }
 
 void PlayersHolder::RemoveShip(Ship& ship) {
-    App::Match().ShipHide(ship);
+    BattleServices::Match().ShipHide(ship);
     ship.DespawnShip();
     std::erase(_allShips, Ref<Ship>(ship));
 }
 
 void PlayersHolder::CreateBotPlayers(const std::vector<std::uint8_t>& botIds) {
     const auto attempt = [this, botIds] {
-        if (App::Net().InRoom() && !CheckBotIsSpawn()) TryCreateBotPlayer(botIds);
+        if (BattleServices::Net().InRoom() && !CheckBotIsSpawn()) TryCreateBotPlayer(botIds);
     };
     attempt();
     Boot::WaitTime(BotRetryDelay, _battle, attempt);
@@ -198,16 +200,16 @@ bool PlayersHolder::CheckBotIsSpawn() const {
 
 void PlayersHolder::TryCreateBotPlayer(const std::vector<std::uint8_t>& botIds) {
     BotNameGen names;
-    const bool isMaster = App::Net().IsMaster();
+    const bool isMaster = BattleServices::Net().IsMaster();
     for (const int id : botIds) {
         if (Player* player = GetPlayerByID(id)) {
             player->SetAsBot();
             if (isMaster) player->SpawnShip();
         } else if (isMaster) {
-            App::Net().Client().Instantiate("Player", {}, {}, {names.RandomName(), id});
+            BattleServices::Net().Client().Instantiate("Player", {}, {}, {names.RandomName(), id});
         }
     }
-    App::EventsManager().Raise(EventLogic::BotsCreated);
+    CoreServices::EventsManager().Raise(EventLogic::BotsCreated);
 }
 
 void PlayersHolder::Start() {

@@ -1,12 +1,12 @@
 #include "battle/RoomObj.h"
 
+#include "battle/BattleServices.h"
 #include "battle/P2PNet.h"
-#include "core/App.h"
 
 namespace Quorvane {
 
 bool RoomObj::IsMaster() const {
-    return App::Net().IsMaster();
+    return BattleServices::Net().IsMaster();
 }
 
 void RoomObj::OnInstantiated(std::shared_ptr<Rooms::NetworkView> view) {

@@ -4,8 +4,8 @@
 
 #include "battle/MatchEvent.h"
 #include "battle/Player.h"
+#include "battle/ships/Ship.h"
 #include "core/boot/Boot.h"
-#include "ships/Ship.h"
 
 namespace Quorvane {
 namespace {

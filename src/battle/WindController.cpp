@@ -1,21 +1,23 @@
 #include "battle/WindController.h"
 
+#include "backend/BackendServices.h"
+#include "battle/BattleServices.h"
 #include "battle/IBattleTutorial.h"
 #include "battle/Match.h"
 #include "battle/WindSparksSpawner.h"
-#include "core/App.h"
+#include "core/CoreServices.h"
 #include "core/events/Messages.h"
 #include "model/CommonData.h"
 
 namespace Quorvane {
 
 void WindController::Init() {
-    const Contracts::WindSettings& settings = App::CommonData().BattleSettings.WindSettings;
+    const Contracts::WindSettings& settings = BackendServices::CommonData().BattleSettings.WindSettings;
     _windInfo.UpWindMultiplier = static_cast<float>(settings.UpwindMultiplayer) / 100;
     _windInfo.DownWindMultiplier = static_cast<float>(settings.DownwindMultiplayer) / 100;
 
-    App::Match().SelfPlayerDeath.Add(_listening, [this] { DeactivateWindSparks(); });
-    App::Match().BattleStarted.Add(_listening, [this] { ActivateWindSparks(); });
+    BattleServices::Match().SelfPlayerDeath.Add(_listening, [this] { DeactivateWindSparks(); });
+    BattleServices::Match().BattleStarted.Add(_listening, [this] { ActivateWindSparks(); });
     Messenger::Common().Subscribe<WindStopMessage>(_listening, [this] { StopWind(); });
     Messenger::Common().Subscribe<WindStartMessage>(_listening, std::bind_front(&WindController::StartWind, this));
 }
@@ -27,13 +29,13 @@ void WindController::DeInit() {
 }
 
 void WindController::StartWind(const WindStartMessage& message) {
-    if (App::Require<IBattleTutorial>().IsActive()) return;
+    if (CoreServices::Require<IBattleTutorial>().IsActive()) return;
     const Vec2 angles = glm::radians(Vec2(message.XAxis, message.ZAxis));
     ChangeWindDirection({std::cos(angles.x), 0, std::sin(angles.y)});
 }
 
 void WindController::StopWind() {
-    if (!App::Require<IBattleTutorial>().IsActive()) ChangeWindDirection({});
+    if (!CoreServices::Require<IBattleTutorial>().IsActive()) ChangeWindDirection({});
 }
 
 void WindController::ChangeWindDirection(Vec3 direction) {

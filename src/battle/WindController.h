@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "ships/ShipPhysController.h"
+#include "battle/ships/ShipPhysController.h"
 
 namespace Quorvane {
 

@@ -1,13 +1,13 @@
 #include "battle/WindSparksSpawner.h"
 
+#include "battle/BattleServices.h"
 #include "battle/Match.h"
 #include "battle/PlayersHolder.h"
 #include "battle/WindController.h"
-#include "core/App.h"
+#include "battle/ships/Ship.h"
 #include "core/boot/Boot.h"
 #include "platform/render/SceneRenderer.h"
 #include "presentation/environment/PoissonDisc.h"
-#include "ships/Ship.h"
 
 namespace Quorvane {
 
@@ -19,7 +19,7 @@ void WindSparksSpawner::Init(WindController& windController) {
     }
     amountOfSparks = std::min(amountOfSparks, static_cast<int>(_pointsField.size()));
     _windController = windController;
-    _direction = App::Match().WindDirection();
+    _direction = BattleServices::Match().WindDirection();
     _isActive = _direction != Vec3(0);
     windController.WindChanged.Add(this, &WindSparksSpawner::WindChangedHandler);
     _spawnRoutine = windController.StartRoutine(SpawnRoutine(Watch()));
@@ -41,7 +41,7 @@ Routine WindSparksSpawner::SpawnRoutine(std::weak_ptr<void> alive) {
 }
 
 void WindSparksSpawner::SpawnSpark(Vec2 point) {
-    const Ship* ship = App::PlayersHolder().SelfShip();
+    const Ship* ship = BattleServices::PlayersHolder().SelfShip();
     if (!ship) return;
     const Vec3 fullOffset = ship->GetNode().Position() + ship->GetNode().Forward() * spawnerOffset;
     const Vec3 upwind = -_direction * sparkSpeed * sparkLifetime * 0.5f;

@@ -2,12 +2,12 @@
 
 #include "battle/BattleTemplates.h"
 #include "battle/cameras/BattleCameraTemplates.h"
+#include "battle/ships/ShipTemplates.h"
 #include "content/ViewAssets.h"
 #include "content/ViewDataTemplate.h"
 #include "content/sounds/Sounds.h"
 #include "platform/audio/AudioEngine.h"
 #include "presentation/cameras/CameraTemplates.h"
-#include "ships/ShipTemplates.h"
 #include "ui/UITemplates.h"
 #include "ui/framework/windows/AdPlacardLayout.h"
 

@@ -2,6 +2,7 @@
 
 #include "backend/Backend.h"
 #include "base/Strings.h"
+#include "core/CoreServices.h"
 #include "core/boot/Boot.h"
 #include "core/localization/Localization.h"
 #include "core/settings/Settings.h"
@@ -25,13 +26,13 @@ std::string Escape(std::string_view text) {
 std::vector<std::string> MachineLines() {
     const Device& device = Host().Get<Device>();
     return {
-        "Backend Server: " + App::BackendServer(),
-        "Room Server: " + App::RealtimeServer(),
+        "Backend Server: " + CoreServices::BackendServer(),
+        "Room Server: " + CoreServices::RealtimeServer(),
         "Operating System: " + device.OperatingSystem(),
         "Device Model: " + device.Model(),
         "Google Social Connected: " + ToText(Settings::Inst().IsGoogleAuth.Bool()),
         Format("System Language: {0}", device.Language()),
-        Format("Application Version: {0}", App::Version().revnum),
+        Format("Application Version: {0}", CoreServices::Version().revnum),
         "Current Localization Language: " + EnumName(Boot::Localization().Language()),
     };
 }
@@ -41,7 +42,7 @@ std::vector<std::string> MachineLines() {
 void Send(const std::string& theme, const std::string& content, const std::string& source) {
     std::string subject = "[" + theme + "]";
     std::vector<std::string> lines{content, "", "__DO NOT REMOVE__"};
-    const Backend* backend = App::Find<Backend>();
+    const Backend* backend = CoreServices::Find<Backend>();
     if (backend && backend->PlayerData().HasUser()) {
         const Models::State::Player& player = backend->Player();
         subject += " [" + player.Id + "]";

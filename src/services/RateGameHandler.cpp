@@ -1,6 +1,7 @@
 #include "services/RateGameHandler.h"
 
 #include "backend/Backend.h"
+#include "backend/BackendServices.h"
 #include "base/Version.h"
 #include "core/events/Messages.h"
 #include "core/settings/Settings.h"
@@ -25,14 +26,14 @@ struct RateGameStatisticData {
 bool IsGoodMoment() {
     const int battles = Settings::Inst().BattlesSinceLvl6.Int();
     if (battles > MediumPositiveLimitShow) return true;
-    const SsesionBattleData& lastBattle = App::Backend().SessionData.Battle;
-    const bool won = lastBattle.WinInLastBattle() && App::Backend().PlayerLevel() >= MinPlayerLevelShow;
+    const SsesionBattleData& lastBattle = BackendServices::Backend().SessionData.Battle;
+    const bool won = lastBattle.WinInLastBattle() && BackendServices::Backend().PlayerLevel() >= MinPlayerLevelShow;
     return won && (battles > StrongPositiveLimitShow || lastBattle.LastBattlePlace() <= WinningPlaces);
 }
 
 bool IsAnotherDay() {
     const DateTime dayShown = Settings::Inst().LastRateUsShowedDate.DateTimeUTC().Date();
-    return (App::PlayerData().Now() - dayShown).TotalHours() >= WindowRespawnHours;
+    return (BackendServices::PlayerData().Now() - dayShown).TotalHours() >= WindowRespawnHours;
 }
 
 }  // namespace
@@ -52,7 +53,7 @@ void RateGameHandler::OnMapMenuLoaded() {
 
 void RateGameHandler::Show() {
     Settings::Inst().RateShowed.SetBool(true);
-    Settings::Inst().LastRateUsShowedDate.SetDateTime(App::PlayerData().Now());
+    Settings::Inst().LastRateUsShowedDate.SetDateTime(BackendServices::PlayerData().Now());
     _showRateGame();
 }
 

@@ -1,8 +1,8 @@
 #include "tutorial/BattleTutorial.h"
 
-#include "core/App.h"
 #include "tutorial/TutorialHandler.h"
 #include "tutorial/TutorialProgress.h"
+#include "tutorial/TutorialServices.h"
 #include "ui/framework/UIEnums.h"
 
 namespace Quorvane {
@@ -11,7 +11,7 @@ namespace {
 constexpr auto LastTutorialStepWithoutSupportGuns = TutorialEnums::step_15;
 
 const TutorialHandler& Handler() {
-    return App::TutorialHandler();
+    return TutorialServices::TutorialHandler();
 }
 
 }  // namespace
@@ -29,7 +29,8 @@ bool BattleTutorial::AllowsFire() const {
 }
 
 bool BattleTutorial::HoldsBackSupportGuns() const {
-    return Handler().IsActive() && App::TutorialProgress().CurrentStep() <= LastTutorialStepWithoutSupportGuns;
+    return Handler().IsActive() &&
+           TutorialServices::TutorialProgress().CurrentStep() <= LastTutorialStepWithoutSupportGuns;
 }
 
 MapsBattle BattleTutorial::MapBattle() const {

@@ -1,12 +1,12 @@
 #include "tutorial/TutorialHandler.h"
 
 #include "base/Format.h"
-#include "core/App.h"
 #include "core/boot/Boot.h"
 #include "services/SocialNetworkEvents.h"
 #include "services/analytics/AnalyticsData.h"
 #include "tutorial/ITutorialStep.h"
 #include "tutorial/TutorialProgress.h"
+#include "tutorial/TutorialServices.h"
 #include "tutorial/TutorialStep.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/tutorial/UITutorial.h"
@@ -27,7 +27,7 @@ void TutorialHandler::Start(TutorialEnums step) {
     }
 
     Log::Info("TutorialHandler: starting {}", EnumName(step));
-    App::TutorialProgress().SetCurrentStep(step);
+    TutorialServices::TutorialProgress().SetCurrentStep(step);
     _isActive = true;
     _data = data;
     _currentStepIndex = step;
@@ -52,19 +52,19 @@ void TutorialHandler::OnStepDone() {
                                         _currentStep->AdditionalData);
     if (data.finishSegment) {
         HideOverlay();
-        App::TutorialProgress().SetCurrentStep(data.nextStep);
+        TutorialServices::TutorialProgress().SetCurrentStep(data.nextStep);
     }
-    App::TutorialProgress().SetStepPassed(data.typeStep);
+    TutorialServices::TutorialProgress().SetStepPassed(data.typeStep);
     Start(data.nextStep);
 }
 
 void TutorialHandler::CloseAllTutorial() {
     Log::Info("TutorialHandler: closing the tutorial");
     _isActive = false;
-    App::TutorialProgress().SetCurrentStep(TutorialEnums::Finished);
+    TutorialServices::TutorialProgress().SetCurrentStep(TutorialEnums::Finished);
     if (_currentStep) {
         // A step that closed the tutorial before it took its data passes as `Undefined`.
-        App::TutorialProgress().SetStepPassed(_currentStep->TypeStep());
+        TutorialServices::TutorialProgress().SetStepPassed(_currentStep->TypeStep());
         AbortStep();
     }
     SocialNetworkEvents::TutorialCompleted();

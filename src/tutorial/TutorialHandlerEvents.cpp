@@ -1,14 +1,17 @@
 #include "backend/Backend.h"
+#include "backend/BackendServices.h"
+#include "battle/BattleServices.h"
 #include "battle/Match.h"
 #include "battle/P2PNet.h"
+#include "core/CoreServices.h"
 #include "core/events/EventsManager.h"
-#include "core/flows/Behaviours.h"
 #include "core/localization/Localization.h"
 #include "services/analytics/Analytics.h"
 #include "services/analytics/AnalyticsData.h"
 #include "tutorial/ITutorialStep.h"
 #include "tutorial/TutorialHandler.h"
 #include "tutorial/TutorialProgress.h"
+#include "ui/UIServices.h"
 #include "ui/battle_hud/UIBattle.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRoot.h"
@@ -18,16 +21,16 @@
 namespace Quorvane {
 
 void TutorialHandler::Initialize() {
-    App::UIManager().BeforeClick.Add(*this, [this](const UIKey& control, bool& allowed) {
+    UIServices::UIManager().BeforeClick.Add(*this, [this](const UIKey& control, bool& allowed) {
         if (!allowed || CanClick(control.key, control.val)) return;
         allowed = false;
         // A held control that answers nothing looks broken: say what the step waits for instead.
         if (_currentStep) _currentStep->Remind();
     });
-    App::EventsManager().Subscribe(EventLogic::TutorialSkip, this, &TutorialHandler::OnSkipTutorial);
-    App::EventsManager().Subscribe(EventLogic::TutorialNext, this, &TutorialHandler::OnNextStep);
+    CoreServices::EventsManager().Subscribe(EventLogic::TutorialSkip, this, &TutorialHandler::OnSkipTutorial);
+    CoreServices::EventsManager().Subscribe(EventLogic::TutorialNext, this, &TutorialHandler::OnNextStep);
 
-    P2PNet& net = App::Net();
+    P2PNet& net = BattleServices::Net();
     net.Disconnected.Add(this, &TutorialHandler::OnDisconnected);
     net.FailedToConnect.Add(this, &TutorialHandler::OnConnectionFailed);
     net.ConnectionFail.Add(this, &TutorialHandler::OnConnectionFailed);
@@ -41,9 +44,9 @@ void TutorialHandler::OnNextStep() {
 void TutorialHandler::OnSkipTutorial() {
     if (!_currentStep) return;
     _currentStep->AbortWait();
-    if (App::Match().MapName() == EnumName(MapsBattle::Map_Battle_Tutorial)) {
-        ExitFromBattleBehaviour().Handle();
-        App::UI().Battle->ShowAllControls();
+    if (BattleServices::Match().MapName() == EnumName(MapsBattle::Map_Battle_Tutorial)) {
+        CoreServices::Flow().ExitFromBattle();
+        UIServices::UI().Battle->ShowAllControls();
         SendDiagnostic("Skip tutorial");
     }
     SkipSegment();
@@ -58,8 +61,8 @@ void TutorialHandler::OnConnectionFailed(Rooms::DisconnectCause cause) {
     Log::Warning("TutorialHandler: the room connection failed: {}", EnumName(cause));
     HideOverlay();
     ++_connectionErrors;
-    App::UI().DialogWindow->ShowQuestion(Loc("reconnect_popup_text"), Guard([this] { TryRevertStep(); }),
-                                         Guard([this] { TrySkip(); }));
+    UIServices::UI().DialogWindow->ShowQuestion(Loc("reconnect_popup_text"), Guard([this] { TryRevertStep(); }),
+                                                Guard([this] { TrySkip(); }));
 }
 
 bool TutorialHandler::TryRevertStep() {
@@ -79,7 +82,8 @@ void TutorialHandler::CheckStartBattle() {
     const char* reason = _connectionErrors > 0 ? "Tutorial_RESTART_BATTLE__CONNECTION_FAILED"
                                                : "Tutorial_FORCE_RESTART_BATTLE_ON_STEP_REVERT";
     SendDiagnostic(reason, {{"step", EnumName(_currentStepIndex)}});
-    App::GoToBattle(Mode(), RoomsHelper::GetDefaultRoomNumber(App::CommonData().RoomsSettings));
+    CoreServices::Flow().GoToBattle(Mode(),
+                                    RoomsHelper::GetDefaultRoomNumber(BackendServices::CommonData().RoomsSettings));
 }
 
 void TutorialHandler::TrySkip() {

@@ -1,12 +1,14 @@
 #include "tutorial/TutorialStep.h"
 
 #include "base/Format.h"
-#include "core/App.h"
+#include "core/CoreServices.h"
 #include "core/boot/Boot.h"
 #include "core/localization/Localization.h"
 #include "platform/input/Input.h"
 #include "tutorial/TutorialHandler.h"
 #include "tutorial/TutorialProgress.h"
+#include "tutorial/TutorialServices.h"
+#include "ui/UIServices.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/tutorial/UITutorial.h"
@@ -16,13 +18,13 @@ namespace {
 
 /// A touch that stays down counts in every frame; a mouse button only in the one that it went down in.
 bool IsPressed() {
-    return App::TouchCount() > 0 || Host().Get<Input>().WasMousePressed(MouseButton::Left);
+    return CoreServices::TouchCount() > 0 || Host().Get<Input>().WasMousePressed(MouseButton::Left);
 }
 
 }  // namespace
 
 UITutorial* TutorialStep::Overlay() {
-    const UIRoot* ui = App::Find<UIRoot>();
+    const UIRoot* ui = CoreServices::Find<UIRoot>();
     return ui ? ui->TutorialWindow.Get() : nullptr;
 }
 
@@ -35,19 +37,19 @@ void TutorialStep::HideMentor() const {
 }
 
 bool TutorialStep::CanStart() const {
-    const UIRoot* ui = App::Find<UIRoot>();
-    return ui && ui->State() == _Data->stateCondition && !App::TutorialHandler().Paused;
+    const UIRoot* ui = CoreServices::Find<UIRoot>();
+    return ui && ui->State() == _Data->stateCondition && !TutorialServices::TutorialHandler().Paused;
 }
 
 void TutorialStep::Start() {
     if (_Data->debugSkipStep) return Done();
     const auto state = [] {
-        const UIRoot* ui = App::Find<UIRoot>();
+        const UIRoot* ui = CoreServices::Find<UIRoot>();
         return ui ? EnumName(ui->State()) : std::string("none");
     };
     if (!CanStart()) {
         Log::Info("TutorialStep {} waits: UI State {} != {}, paused = {}", EnumName(TypeStep()), state(),
-                  EnumName(_Data->stateCondition), ToText(App::TutorialHandler().Paused));
+                  EnumName(_Data->stateCondition), ToText(TutorialServices::TutorialHandler().Paused));
         _isActive = false;
         _waitStart = Boot::StartCoRoutine(WaitStart());
         return;
@@ -95,7 +97,7 @@ void TutorialStep::PlaceArrow() {
 
 void TutorialStep::ArrowCallback(const std::string& name) {
     UITutorial* overlay = Overlay();
-    if (!_Data || !overlay || !App::TutorialHandler().IsActive() || !overlay->Showed()) {
+    if (!_Data || !overlay || !TutorialServices::TutorialHandler().IsActive() || !overlay->Showed()) {
         Log::Error(
             "TutorialStep ArrowCallback: something went wrong while we've been waiting! _Data or App.UI is null or "
             "tutorial is hidden! Aborting.");
@@ -103,7 +105,7 @@ void TutorialStep::ArrowCallback(const std::string& name) {
     }
     // A control that its screen does not offer leaves the step without its arrow, but never without a way on: a
     // press anywhere goes on.
-    if (!App::UIManager().FindControl(_Data->activeButton, _Data->activeButtonID)) {
+    if (!UIServices::UIManager().FindControl(_Data->activeButton, _Data->activeButtonID)) {
         Log::Warning("TutorialStep ArrowCallback: {} {} is not bound", EnumName(_Data->activeButton),
                      _Data->activeButtonID);
         overlay->HideArrow();

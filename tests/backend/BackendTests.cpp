@@ -7,6 +7,7 @@
 #include "backend/actions/Actions.h"
 #include "backend/auth/AuthController.h"
 #include "backend/auth/SocialAuth.h"
+#include "game/App.h"
 #include "model/Names.h"
 #include "support/WholeGame.h"
 

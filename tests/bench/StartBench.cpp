@@ -1,6 +1,6 @@
 #include "apps/game/GameProcess.h"
 #include "bench/Benchmarks.h"
-#include "core/App.h"
+#include "game/App.h"
 #include "platform/storage/Preferences.h"
 #include "support/TempFolder.h"
 #include "tutorial/TutorialProgress.h"

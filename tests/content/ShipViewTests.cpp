@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "battle/ships/Ship.h"
+#include "battle/ships/ShipCollider.h"
 #include "battle/views/AnimShipDeath.h"
 #include "content/Content.h"
+#include "game/App.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/tween/Animator.h"
@@ -11,8 +14,6 @@
 #include "presentation/views/ShipView.h"
 #include "presentation/views/ShipViewData.h"
 #include "presentation/views/ViewData.h"
-#include "ships/Ship.h"
-#include "ships/ShipCollider.h"
 #include "support/BootedGame.h"
 
 using namespace Quorvane;

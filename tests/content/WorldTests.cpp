@@ -5,8 +5,10 @@
 
 #include "battle/MapBattle.h"
 #include "battle/SpawnPoint.h"
+#include "battle/ships/weapons/GunInfo.h"
 #include "content/Content.h"
 #include "content/maps/Maps.h"
+#include "game/App.h"
 #include "platform/navigation/Navigation.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -18,7 +20,6 @@
 #include "presentation/views/ShipView.h"
 #include "presentation/views/ShipViewData.h"
 #include "presentation/views/ViewData.h"
-#include "ships/weapons/GunInfo.h"
 #include "support/BootedGame.h"
 #include "support/Frames.h"
 #include "support/GameData.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/events/Messages.h"
+#include "game/App.h"
 #include "platform/input/Input.h"
 #include "support/BootedGame.h"
 

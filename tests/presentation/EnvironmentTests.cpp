@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/settings/Settings.h"
+#include "game/App.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Quality.h"
 #include "platform/render/Renderer.h"

@@ -5,6 +5,7 @@
 #include "base/Strings.h"
 #include "core/boot/Boot.h"
 #include "core/settings/Settings.h"
+#include "game/App.h"
 #include "platform/device/Device.h"
 #include "services/MailMessageSender.h"
 #include "services/ads/AdPlacard.h"

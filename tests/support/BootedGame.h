@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/App.h"
 #include "core/boot/Boot.h"
 #include "core/boot/Bootstrapper.h"
 #include "core/events/EventsManager.h"
@@ -8,6 +7,7 @@
 #include "core/ticks/BackEvent.h"
 #include "core/ticks/GameLoop.h"
 #include "core/ticks/Tickable.h"
+#include "game/App.h"
 #include "platform/render/Display.h"
 #include "platform/widgets/Canvas.h"
 #include "support/Frames.h"

@@ -2,12 +2,12 @@
 
 #include "battle/Player.h"
 #include "battle/PlayersHolder.h"
-#include "core/App.h"
+#include "battle/ships/Ship.h"
+#include "battle/ships/bots/Bot.h"
 #include "core/Layers.h"
+#include "game/App.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
-#include "ships/Ship.h"
-#include "ships/bots/Bot.h"
 
 namespace Quorvane {
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/App.h"
 #include "platform/audio/AudioEngine.h"
 #include "presentation/views/ViewData.h"
 #include "support/BootedGame.h"

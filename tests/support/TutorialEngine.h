@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "core/app/Services.h"
+#include "core/Services.h"
 #include "tutorial/TutorialConfig.h"
 #include "tutorial/TutorialHandler.h"
 

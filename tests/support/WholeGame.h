@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "content/Content.h"
-#include "core/App.h"
-#include "core/app/StartGame.h"
 #include "core/events/Messages.h"
+#include "game/App.h"
+#include "game/StartGame.h"
 #include "platform/http/HttpClient.h"
 #include "platform/scene/Workers.h"
 #include "platform/storage/Preferences.h"

@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "battle/P2PNet.h"
 #include "core/events/EventsManager.h"
+#include "game/App.h"
 #include "support/Pointer.h"
 #include "support/TutorialEngine.h"
 #include "support/WholeGame.h"

@@ -3,6 +3,7 @@
 #include "backend/Backend.h"
 #include "core/events/EventsManager.h"
 #include "core/localization/Localization.h"
+#include "game/App.h"
 #include "model/CommonData.h"
 #include "model/PlayerData.h"
 #include "support/Pointer.h"

@@ -4,9 +4,9 @@
 #include "battle/PlayersHolder.h"
 #include "battle/cameras/ShipCamera.h"
 #include "battle/cameras/ShipCameraLockOnController.h"
-#include "core/App.h"
+#include "battle/ships/Ship.h"
+#include "game/App.h"
 #include "platform/input/Input.h"
-#include "ships/Ship.h"
 
 namespace Quorvane {
 namespace {

@@ -5,7 +5,7 @@
 #include <csignal>
 
 #include "content/Content.h"
-#include "core/app/StartGame.h"
+#include "game/StartGame.h"
 #include "platform/input/Input.h"
 #include "platform/storage/Preferences.h"
 #include "platform/widgets/Widgets.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/BackendServices.h"
 #include "core/ModelNames.h"
 #include "model/TransactionResult.h"
 
@@ -20,7 +21,8 @@ using ActionParams = std::optional<std::vector<Models::JsonValue>>;
 /// Asks the backend to do something for the player and, once it has accepted, runs the same rule on the game's copy
 /// of the document. The object need not outlive `Execute`:
 ///
-///     ChangeNameAction(App::PlayerData(), {name}).Execute(App::Backend(), Guard(onRenamed), true);
+///     ChangeNameAction(BackendServices::PlayerData(), {name}).Execute(BackendServices::Backend(), Guard(onRenamed),
+///     true);
 class ActionBase {
 public:
     virtual ~ActionBase() = default;

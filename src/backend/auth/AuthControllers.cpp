@@ -2,7 +2,9 @@
 
 #include "backend/ApiController.h"
 #include "backend/Backend.h"
+#include "backend/BackendServices.h"
 #include "base/Version.h"
+#include "core/CoreServices.h"
 #include "core/analytics/AnalyticsSink.h"
 #include "model/rest/AuthContracts.h"
 
@@ -16,12 +18,12 @@ std::string TokenBody(const std::string& token, const std::string& deviceId) {
 }
 
 std::string IosBody() {
-    return Json::Serialize(Rest::IosId{.aId = App::DeviceID(), .appVersion = GameVersion});
+    return Json::Serialize(Rest::IosId{.aId = CoreServices::DeviceID(), .appVersion = GameVersion});
 }
 
 IAuthController::LoginCallback NoticingAccount(IAuthController::LoginCallback onLogin) {
     return [onLogin](const Models::JsonValue& player) {
-        if (Backend* backend = App::Find<Backend>()) backend->NoticeAccountOf(player);
+        if (Backend* backend = CoreServices::Find<Backend>()) backend->NoticeAccountOf(player);
         if (onLogin) onLogin(player);
     };
 }
@@ -32,7 +34,7 @@ void UniversalAuthController::Login(const std::string&, LoginCallback onLogin) {
     if (!IsTokenValid()) return PostLogin({.path = "api/auth/register_guest", .onLogin = std::move(onLogin)});
 
     const Rest::RefreshTokenRequest body{
-        .refresh_token = StoredRefreshToken(), .aId = App::DeviceID(), .appVersion = GameVersion};
+        .refresh_token = StoredRefreshToken(), .aId = CoreServices::DeviceID(), .appVersion = GameVersion};
     const auto onFailure = [](const std::string&) {
         Log::Warning("LoginByToken: Failed to receive token, auth process should be restarted!");
     };
@@ -64,8 +66,9 @@ void GoogleAuthController::TryBindGoogle(const std::string& token, std::function
         onFail();
     };
     const Rest::GTokenForBind body{.gToken = token, .refresh_token = StoredRefreshToken()};
-    App::Backend().Api().SendPost(BackendServer() + "api/auth/bind", Json::Serialize(body),
-                                  WhileAlive([success](const std::string&) { success(); }), WhileAlive(onFailure));
+    BackendServices::Backend().Api().SendPost(BackendServer() + "api/auth/bind", Json::Serialize(body),
+                                              WhileAlive([success](const std::string&) { success(); }),
+                                              WhileAlive(onFailure));
 }
 
 void GoogleAuthController::Login(const std::string&, LoginCallback) {
@@ -76,7 +79,7 @@ void GoogleAuthController::Login(const std::string&, LoginCallback) {
 void GoogleAuthController::CheckExist(const std::string& loginToken, std::function<void(bool)> onCheck,
                                       TextCallback onError) {
     SendEventNow("starting_GoogleAuthController_CheckExist");
-    PostCheckGuest(TokenBody(loginToken, App::DeviceID()), std::move(onCheck), std::move(onError));
+    PostCheckGuest(TokenBody(loginToken, CoreServices::DeviceID()), std::move(onCheck), std::move(onError));
 }
 
 void SimpleAuthController::Login(const std::string& loginToken, LoginCallback onLogin) {
@@ -90,7 +93,7 @@ void SimpleAuthController::Login(const std::string& loginToken, LoginCallback on
 void EditorFakeAuthController::Login(const std::string& loginToken, LoginCallback onLogin) {
     Log::Info("Logging in with the fake device id");
     const auto onFailure = [](const std::string& error) { Log::Error("Login failed with error: {}", error); };
-    PostLogin({TokenPath, TokenBody(loginToken, App::DebugSettings().FakeDeviceId()),
+    PostLogin({TokenPath, TokenBody(loginToken, CoreServices::DebugSettings().FakeDeviceId()),
                NoticingAccount(std::move(onLogin)), onFailure, "Can`t receive player data"});
 }
 

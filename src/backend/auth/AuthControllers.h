@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/auth/AuthController.h"
+#include "core/CoreServices.h"
 
 namespace Quorvane {
 
@@ -44,7 +45,7 @@ public:
     }
 };
 
-/// For developers: logs in as the device of `App::DebugSettings`.
+/// For developers: logs in as the device of `CoreServices::DebugSettings`.
 class EditorFakeAuthController final : public AuthController {
 public:
     using AuthController::AuthController;

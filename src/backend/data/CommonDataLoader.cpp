@@ -2,7 +2,7 @@
 
 #include "backend/ApiController.h"
 #include "backend/data/IShipShowcase.h"
-#include "core/App.h"
+#include "core/CoreServices.h"
 #include "core/settings/ICache.h"
 #include "model/CommonData.h"
 
@@ -28,7 +28,7 @@ void CommonDataLoader::ClearVersions() {
 }
 
 void CommonDataLoader::VerifyStaticDataAndBuildMaps() {
-    const IShipShowcase* views = App::Find<IShipShowcase>();
+    const IShipShowcase* views = CoreServices::Find<IShipShowcase>();
     _loading->VerifyStaticDataAndBuildMaps(
         [views](const Models::MoravelData& ship) { return !views || views->CanShowShip(ship.Template); });
     std::swap(_live, *_loading);

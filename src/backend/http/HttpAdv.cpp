@@ -6,6 +6,7 @@
 #include "base/Format.h"
 #include "base/Guid.h"
 #include "base/Strings.h"
+#include "core/CoreServices.h"
 #include "core/analytics/AnalyticsSink.h"
 #include "core/boot/Bootstrapper.h"
 #include "platform/http/HttpClient.h"
@@ -55,7 +56,7 @@ void RestartBackend(Backend& backend) {
 void RecoverFromUnauthorized() {
     Log::Error("code = 401");
     SendEventNow("starting_code401");
-    Backend* backend = App::Find<Backend>();
+    Backend* backend = CoreServices::Find<Backend>();
     if (!backend) return;
     if (!backend->backendIsInitialized) {
         Log::Warning("Backend is not initialized yet");
@@ -106,7 +107,7 @@ ServerResponse HttpAdv::SendPostSync(const std::string& url, const std::string& 
     const auto failure = FailureOf(response, exchange);
     if (response.Code == Unauthorized) {
         Log::Error("SendPostSync 401!");
-        if (Backend* backend = App::Find<Backend>()) RestartBackend(*backend);
+        if (Backend* backend = CoreServices::Find<Backend>()) RestartBackend(*backend);
     } else if (failure) {
         HandleError(exchange, *failure, response.Code);
     }

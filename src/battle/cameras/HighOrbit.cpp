@@ -1,13 +1,13 @@
 #include "battle/cameras/HighOrbit.h"
 
-#include "core/App.h"
+#include "battle/ships/Ship.h"
+#include "battle/ships/ShipCollider.h"
+#include "core/CoreServices.h"
 #include "core/boot/Boot.h"
 #include "core/util/Utils.h"
 #include "presentation/cameras/CameraAxes.h"
 #include "presentation/cameras/CameraScreen.h"
 #include "presentation/cameras/SceneCamera.h"
-#include "ships/Ship.h"
-#include "ships/ShipCollider.h"
 
 namespace Quorvane {
 
@@ -61,7 +61,7 @@ void HighOrbit::ZoomOut(Vec2& orbit) {
     pivot->SetLocalEulerAngles({-orbit.y, 0, 0});
     boom->SetLocalRotation({});
     Boot::SceneCamera().SetFovSmoothly(60);
-    App::Require<ICameraScreen>().SetZoom(false);
+    CoreServices::Require<ICameraScreen>().SetZoom(false);
 }
 
 void HighOrbit::ZoomIn(Vec2& orbit) {
@@ -69,7 +69,7 @@ void HighOrbit::ZoomIn(Vec2& orbit) {
     const float height = (ShootingDistance() - _subject.frontDistance) * _zoomAngleTanCoeff;
     _zoomHeightCurrent = Math::Clamp(height, zoomHeightMin, _zoomHeightMax);
     Boot::SceneCamera().SetFovSmoothly(zoomFOV);
-    App::Require<ICameraScreen>().SetZoom(true);
+    CoreServices::Require<ICameraScreen>().SetZoom(true);
 }
 
 void HighOrbit::Steer(Vec2 input, bool zoomed, Vec2& orbit) {

@@ -1,14 +1,15 @@
 #include "battle/cameras/ObservingCamera.h"
 
+#include "battle/BattleServices.h"
 #include "battle/MapBattle.h"
 #include "battle/PlayersHolder.h"
-#include "core/App.h"
+#include "battle/ships/Ship.h"
+#include "core/CoreServices.h"
 #include "core/boot/Boot.h"
 #include "core/util/Utils.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "presentation/cameras/CameraAxes.h"
-#include "ships/Ship.h"
 
 namespace Quorvane {
 namespace {
@@ -39,7 +40,7 @@ void ObservingCamera::FaceTheFight() {
     const Vec3 from = _camSlot->Position();
     const Ship* nearest = nullptr;
     float nearestDistance = std::numeric_limits<float>::max();
-    for (const Ref<Ship>& ship : App::PlayersHolder().AllShips()) {
+    for (const Ref<Ship>& ship : BattleServices::PlayersHolder().AllShips()) {
         if (!ship || ship->Dead()) continue;
         const Vec3 offset = ship->GetNode().Position() - from;
         const float distance = glm::length(Vec2(offset.x, offset.z));
@@ -55,7 +56,7 @@ void ObservingCamera::FaceTheFight() {
     const float distance = std::min(nearestDistance, WatchDistance);
     _manipulatedY = Math::Clamp(WatchHeight, minHeight, maxHeight);
     _desiredPos = ship + away * distance;
-    if (const MapBattle* map = App::MapBattle()) {
+    if (const MapBattle* map = BattleServices::MapBattle()) {
         const Vec3 half(map->MapHalfSize().x, 0, map->MapHalfSize().y);
         _desiredPos = glm::clamp(_desiredPos, map->MapCenter() - half, map->MapCenter() + half);
     }
@@ -75,7 +76,7 @@ void ObservingCamera::OnFrame() {
         return static_cast<float>(input.IsButtonHeld(button) || input.IsKeyHeld(key));
     };
 
-    Rotate(App::CamRot());
+    Rotate(CoreServices::CamRot());
     const float climb = held("CamUp", Key::E) > 0 ? 1 : -held("CamDown", Key::Q);
     Move({held("SteerRight", Key::D) - held("SteerLeft", Key::A), climb,
           held("SpeedUp", Key::W) - held("SpeedDown", Key::S)});
@@ -89,7 +90,7 @@ void ObservingCamera::Rotate(Vec2 rot) {
 }
 
 void ObservingCamera::Move(Vec3 mov) {
-    const MapBattle* map = App::MapBattle();
+    const MapBattle* map = BattleServices::MapBattle();
     if (!map) return;
     const Vec3 step = Math::Euler(0, _camSlot->EulerAngles().y, 0) * mov * movSpeed * DeltaTime();
     _manipulatedY = Math::Clamp(_manipulatedY + step.y, minHeight, maxHeight);

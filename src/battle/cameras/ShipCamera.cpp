@@ -1,8 +1,10 @@
 #include "battle/cameras/ShipCamera.h"
 
 #include "battle/BattleMessages.h"
+#include "battle/BattleServices.h"
 #include "battle/PlayersHolder.h"
-#include "core/App.h"
+#include "battle/ships/Ship.h"
+#include "core/CoreServices.h"
 #include "core/boot/Boot.h"
 #include "core/events/EventsManager.h"
 #include "core/events/Messages.h"
@@ -13,7 +15,6 @@
 #include "presentation/cameras/CameraScreen.h"
 #include "presentation/cameras/LandClearance.h"
 #include "presentation/cameras/SceneCamera.h"
-#include "ships/Ship.h"
 
 namespace Quorvane {
 namespace {
@@ -34,7 +35,7 @@ void ShipCamera::Init(const ShipCameraTarget& target) {
 
 void ShipCamera::Activate() {
     SetEnabled(true);
-    _zoomButton = App::EventsManager().Subscribe(EventLogic::ZoomBtn, [this] { OnZoom(); });
+    _zoomButton = CoreServices::EventsManager().Subscribe(EventLogic::ZoomBtn, [this] { OnZoom(); });
 }
 
 void ShipCamera::Disable() {
@@ -62,7 +63,7 @@ void ShipCamera::OnModeChanged(bool abrupt) {
     } else {
         Boot::SceneCamera().SetFovSmoothly(fieldOfView);
     }
-    App::Require<ICameraScreen>().SetZoom(zoom);
+    CoreServices::Require<ICameraScreen>().SetZoom(zoom);
 }
 
 void ShipCamera::UpdateCamera() {
@@ -90,8 +91,8 @@ float ShipCamera::ReturnTurn() {
 }
 
 void ShipCamera::UpdateLock() {
-    Vec2 turn = App::CamRot();
-    const ICameraScreen& ui = App::Require<ICameraScreen>();
+    Vec2 turn = CoreServices::CamRot();
+    const ICameraScreen& ui = CoreServices::Require<ICameraScreen>();
     _untouched = turn == Vec2() ? _untouched + DeltaTime() : 0;
 
     if (_lockingEnabled && _shipTarget && _shipTarget->NotDead()) {
@@ -100,14 +101,14 @@ void ShipCamera::UpdateLock() {
             LockOn(ChooseTarget() == ShipTarget() ? ShipTarget() : nullptr);
         }
         LookAtOffset(ShipTarget(), _offsetAngle, true);
-    } else if ((App::IsTouchMoved() || App::IsTouchStationary()) && ui.NotUIHeld()) {
+    } else if ((CoreServices::IsTouchMoved() || CoreServices::IsTouchStationary()) && ui.NotUIHeld()) {
         // While the player drags, the candidate is only shown. Letting go locks on.
         UpdateRotation(turn, false);
         Ship* candidate = ChooseTarget();
         if (_lockingEnabled) MarkTarget(candidate);
         return;
     } else {
-        const bool letGo = _lockingEnabled && App::IsTouchEnded() && ui.NotUIReleasing();
+        const bool letGo = _lockingEnabled && CoreServices::IsTouchEnded() && ui.NotUIReleasing();
         turn.x += ReturnTurn();
         if (!letGo) UpdateRotation(turn, false);
         if (_lockingEnabled) LockOn(ChooseTarget());
@@ -126,7 +127,7 @@ void ShipCamera::LockOn(Ship* ship) {
 }
 
 float ShipCamera::CalculateCameraHorizontalOffset(const Ship* shipTarget) const {
-    const Ship* own = App::PlayersHolder().SelfShip();
+    const Ship* own = BattleServices::PlayersHolder().SelfShip();
     return shipTarget && own ? FlatAngle(Direction(), shipTarget->GetNode().Position() - own->GetNode().Position()) : 0;
 }
 

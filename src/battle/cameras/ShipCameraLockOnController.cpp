@@ -1,17 +1,17 @@
 #include "battle/cameras/ShipCameraLockOnController.h"
 
+#include "battle/BattleServices.h"
 #include "battle/Player.h"
 #include "battle/PlayersHolder.h"
-#include "core/App.h"
-#include "ships/Ship.h"
+#include "battle/ships/Ship.h"
 
 namespace Quorvane {
 
 std::vector<ShipCameraLockOnController::Bearing> ShipCameraLockOnController::GetEnemyShipAnglesCameraRel(Vec3 camDir) {
     std::vector<Bearing> bearings;
-    const Ship* own = App::PlayersHolder().SelfShip();
+    const Ship* own = BattleServices::PlayersHolder().SelfShip();
     if (!own) return bearings;
-    for (const auto& enemy : App::PlayersHolder().Enemies()) {
+    for (const auto& enemy : BattleServices::PlayersHolder().Enemies()) {
         Ship* ship = enemy ? enemy->Ship() : nullptr;
         if (!ship || ship->Dead()) continue;
         const Vec3 offset = Math::Flat(ship->GetNode().Position() - own->GetNode().Position());

@@ -1,6 +1,6 @@
 #include "battle/cameras/ShipCameraTarget.h"
 
-#include "ships/Ship.h"
+#include "battle/ships/Ship.h"
 
 namespace Quorvane {
 

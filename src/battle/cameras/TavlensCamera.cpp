@@ -1,7 +1,7 @@
 #include "battle/cameras/TavlensCamera.h"
 
 #include "battle/cameras/SightTarget.h"
-#include "core/App.h"
+#include "core/CoreServices.h"
 #include "core/events/EventsManager.h"
 #include "platform/physics/Collider.h"
 #include "presentation/cameras/CameraAxes.h"
@@ -61,7 +61,8 @@ void SimpleShipCamera::OnSpawn() {
 }
 
 void SimpleShipCamera::OnEnable() {
-    _zoomButton = App::EventsManager().Subscribe(EventLogic::ZoomBtn, [this] { IsZoom() ? CamDown() : CamUp(); });
+    _zoomButton =
+        CoreServices::EventsManager().Subscribe(EventLogic::ZoomBtn, [this] { IsZoom() ? CamDown() : CamUp(); });
 }
 
 void SimpleShipCamera::OnDisable() {
@@ -105,7 +106,7 @@ void SimpleShipCamera::LookAt(const Node& lookTarget) {
 
 void SimpleShipCamera::OnFrame() {
     if (!_subject.ship) return;
-    Rotate(App::CamRot());
+    Rotate(CoreServices::CamRot());
     if (tutorRayCasterIsActive) CastTutorRay();
 
     GetNode().SetPosition(_subject.ship->Position());

@@ -1,8 +1,8 @@
 #include "battle/cameras/TutorRaycaster.h"
 
+#include "battle/BattleServices.h"
 #include "battle/cameras/ShipCamera.h"
 #include "battle/cameras/SightTarget.h"
-#include "core/App.h"
 #include "core/events/Messages.h"
 #include "core/events/Messenger.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -16,7 +16,7 @@ constexpr float SightRange = 100000;
 
 void TutorRaycaster::Init(ShipCamera* camera) {
     _cam = camera;
-    Messenger::Common().Subscribe<ShipCameraSwitchedMessage>(*this, [this] { _cam = App::ShipCamera(); });
+    Messenger::Common().Subscribe<ShipCameraSwitchedMessage>(*this, [this] { _cam = BattleServices::ShipCamera(); });
 }
 
 void TutorRaycaster::OnFrame() {

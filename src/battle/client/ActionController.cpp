@@ -1,23 +1,25 @@
 #include "battle/client/ActionController.h"
 
+#include "battle/BattleServices.h"
 #include "battle/P2PNet.h"
 #include "battle/client/EventDispatcher.h"
+#include "battle/ships/DamageHelper.h"
 #include "battle_rules/contracts/Saturate.h"
 #include "battle_rules/server/entities/ServerWorld.h"
-#include "core/App.h"
+#include "core/CoreServices.h"
 #include "services/analytics/Analytics.h"
-#include "ships/DamageHelper.h"
 
 namespace Client::Battle {
 
 using namespace Contracts;
 using Moravel::Plugin::PlayerEntity;
-using Quorvane::App;
+using Quorvane::BattleServices;
+using Quorvane::CoreServices;
 
 namespace {
 
 bool IsOnline() {
-    return !App::Net().IsOffline();
+    return !BattleServices::Net().IsOffline();
 }
 
 void LogHit(const PlayerEntity& shooter, const Cannonball& ball, std::int16_t distance) {
@@ -79,7 +81,7 @@ void ActionController::Hit(int playerId, int targetPlayerId, PartType part, std:
     const Cannonball* ball = _world.FindCannonball(ammo);
     if (!target || !target->IsAlive || target->Team == shooter->Team || !ball) return;
 
-    if (App::BattleLog()) LogHit(*shooter, *ball, distance);
+    if (CoreServices::BattleLog()) LogHit(*shooter, *ball, distance);
     // The score waits for the rules' totals: they may refuse this report.
     shooter->StrikeUncredited(*target, *ball, distance, _world.Now());
 }
@@ -96,7 +98,7 @@ void ActionController::HullHit(int attackerId, HullPartType attackerHullPart, fl
     using namespace Quorvane::DamageHelper;
     const int received = GetReceivedDamage(attackerHullPart, speed, target->Ship->Category, target->Ship->Rank);
     const int applied = GetAppliedDamage(attacker->Ship->Category, attacker->Ship->Rank, speed, targetHullPart);
-    if (App::BattleLog()) {
+    if (CoreServices::BattleLog()) {
         const auto& factors = _world.Collision.Broadside;
         Log::Info(
             "Collision TARGET DAMAGE. Target = {}. Calc speed={},  target hullpart multiplier={}, "

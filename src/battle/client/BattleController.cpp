@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "backend/BackendServices.h"
+#include "battle/BattleServices.h"
 #include "battle/Match.h"
 #include "battle/client/BotEntity.h"
 #include "battle/client/EventDispatcher.h"
 #include "battle_rules/server/entities/ServerWorld.h"
-#include "core/App.h"
+#include "core/CoreServices.h"
 #include "model/CommonData.h"
 #include "model/PlayerData.h"
 #include "model/rules/BattleAwards.h"
@@ -15,7 +17,9 @@ namespace Client::Battle {
 
 using namespace Contracts;
 using Moravel::Plugin::ActorEntity;
-using Quorvane::App;
+using Quorvane::BackendServices;
+using Quorvane::BattleServices;
+using Quorvane::CoreServices;
 
 BattleController::BattleController(std::string battleToken, std::unique_ptr<Moravel::Plugin::ServerWorld> world,
                                    EventDispatcher& dispatcher)
@@ -49,12 +53,13 @@ void BattleController::Execute(std::uint8_t eventCode, ByteView content) {
 void BattleController::OnSpawn(const SpawnEvent& spawn) {
     if (!spawn.Data) throw std::invalid_argument("A spawn event without a ship");
     ShipEntity& ship = *spawn.Data;
-    if (App::BattleLog()) {
+    if (CoreServices::BattleLog()) {
         Log::Info("OnSpawn {} team {} ship={} category={}  hull health={}, damage sup= {} main={}", spawn.PlayerId,
                   EnumName(spawn.Team), ship.Id, EnumName(ship.Category), ship.Hull.Health, ship.Support.Damage,
                   ship.Main.Damage);
     }
-    if (const auto* data = App::CommonData().GetShipDataSafe(ship.Id)) ship.FiringSectors = data->FiringSectors;
+    if (const auto* data = BackendServices::CommonData().GetShipDataSafe(ship.Id))
+        ship.FiringSectors = data->FiringSectors;
 
     const Entity entity = spawn.PlayerId == _myPlayerId ? SpawnSelf(spawn) : SpawnOther(spawn);
     entity->Team = spawn.Team;
@@ -123,7 +128,7 @@ void BattleController::Finish(bool win) {
     BattleStoreResult stored{.FinishTime = _playerData->Now(), .Ship = _playerData->Player().CurrentShip};
     if (const auto self = std::dynamic_pointer_cast<ActorEntity>(_world->GetPlayer(_myPlayerId))) {
         self->Statistics->Win = win;
-        const BattleResult result = self->MakeResult(App::Match().OverridedMode());
+        const BattleResult result = self->MakeResult(BattleServices::Match().OverridedMode());
         stored.Ship = result.Ship;
         stored.Mode = result.Mode;
         stored.Stats = result.Statistics;

@@ -2,21 +2,23 @@
 
 #include <fmt/ranges.h>
 
+#include "battle/BattleServices.h"
 #include "battle/Match.h"
 #include "battle/P2PNet.h"
 #include "battle/Player.h"
 #include "battle/PlayersHolder.h"
 #include "battle/offline/OfflineBattle.h"
-#include "core/App.h"
+#include "core/CoreServices.h"
 
 namespace Client::Battle {
 
 using namespace Contracts;
-using Quorvane::App;
+using Quorvane::BattleServices;
+using Quorvane::CoreServices;
 
 void EventDispatcher::ChooseShip(int, const Bytes& availableShips, std::uint8_t estimatedShipCount,
                                  std::uint8_t leftTime) {
-    if (App::BattleLog()) {
+    if (CoreServices::BattleLog()) {
         Log::Info(
             "<color=red> ChooseShip ChosenEvent: chosenEvent.AvailableShips = [{}], "
             "chosenEvent.EstimatedShipCount = {}, chosenEvent.LeftTime = {}</color>",
@@ -45,7 +47,7 @@ void EventDispatcher::Collision(std::uint8_t attackerId, int attackerHealth, std
 }
 
 void EventDispatcher::HealthAfterCollision(const HealthAfterCollisionEvent& event) {
-    if (App::BattleLog()) {
+    if (CoreServices::BattleLog()) {
         Log::Info("<color=white>HealthAfterCollision</color>:Player={} attacker={} h={}  target={}  h={}",
                   event.PlayerId, event.AttackerId, event.AttackerHealth, event.TargetId, event.TargetHealth);
     }
@@ -77,7 +79,7 @@ void EventDispatcher::Consume(int playerId, ConsumeType consume) {
 
 void EventDispatcher::CollisionHit(int attackerId, HullPartType attackerPart, float attackerSpeed, int targetPlayerId,
                                    HullPartType targetHullPart) {
-    const auto* players = App::Find<Quorvane::PlayersHolder>();
+    const auto* players = CoreServices::Find<Quorvane::PlayersHolder>();
     const Quorvane::Player* self = players ? players->SelfPlayer() : nullptr;
     SendEvent(self ? self->Id() : 0, CollisionEvent{.AttackerId = static_cast<std::uint8_t>(attackerId),
                                                     .AttackerHullPart = attackerPart,
@@ -87,10 +89,10 @@ void EventDispatcher::CollisionHit(int attackerId, HullPartType attackerPart, fl
 }
 
 void EventDispatcher::Deliver(std::uint8_t code, const Bytes& message) {
-    Quorvane::P2PNet& net = App::Net();
+    Quorvane::P2PNet& net = BattleServices::Net();
     if (!net.IsOffline()) {
         net.RaiseEvent(code, message);
-    } else if (auto* referee = App::Match().OfflineBattle(); referee && net.InRoom()) {
+    } else if (auto* referee = BattleServices::Match().OfflineBattle(); referee && net.InRoom()) {
         referee->Process(code, message);
     }
 }

@@ -1,6 +1,7 @@
 #include "battle/offline/OfflineBattle.h"
 
 #include "backend/Backend.h"
+#include "backend/BackendServices.h"
 
 namespace Quorvane {
 namespace {
@@ -21,7 +22,7 @@ Contracts::BattleSettingsResponse SetupTest(Contracts::BattleSettingsResponse in
     Override(mode.StartTime, properties, "StartTime");
     Override(mode.MatchTime, properties, "MatchTime");
     Log::Info("match time = {}", mode.MatchTime);
-    input.BattleSettings = App::CommonData().BattleSettings;
+    input.BattleSettings = BackendServices::CommonData().BattleSettings;
     return input;
 }
 
@@ -34,7 +35,8 @@ OfflineBattle::OfflineBattle(Contracts::BattleSettingsResponse input, const Prop
              SetupTest(std::move(input), properties)) {}
 
 void OfflineBattle::Process(std::uint8_t code, Contracts::ByteView message) {
-    _rules.Controller().ProcessOnRaiseEvent(RoomActions::LocalActor, code, message, App::Backend().PlayerName());
+    _rules.Controller().ProcessOnRaiseEvent(RoomActions::LocalActor, code, message,
+                                            BackendServices::Backend().PlayerName());
 }
 
 }  // namespace Quorvane

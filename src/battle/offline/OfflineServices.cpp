@@ -2,11 +2,14 @@
 
 #include "backend/ApiController.h"
 #include "backend/Backend.h"
+#include "backend/BackendServices.h"
+#include "battle/BattleServices.h"
 #include "battle/IBattleScreens.h"
 #include "battle/Match.h"
 #include "battle/client/BattleController.h"
 #include "battle_rules/contracts/Resolvers.h"
 #include "battle_rules/server/entities/PlayerEntity.h"
+#include "core/CoreServices.h"
 #include "core/localization/Localization.h"
 #include "model/builders/BattleEntityBuilder.h"
 #include "model/builders/BattleSettingsBuilder.h"
@@ -14,14 +17,15 @@
 namespace Quorvane {
 
 Contracts::BattleSettingsResponse MoravelOfflineClient::GetStaticData(const Contracts::BattleSettingsRequest& request) {
-    return Models::MakeBattleSettings(App::CommonData(), request, Host().GetRandom());
+    return Models::MakeBattleSettings(BackendServices::CommonData(), request, Host().GetRandom());
 }
 
 Contracts::BattleInput MoravelOfflineClient::StartBattle(int roomNumber, const std::string&) {
-    Contracts::BattleInput input = Models::BattleEntityBuilder::MakeBattleInput(roomNumber, App::PlayerData());
-    input.AvailableSpawns = App::PlayerData().Player().AvailableSpawns;
+    Contracts::BattleInput input =
+        Models::BattleEntityBuilder::MakeBattleInput(roomNumber, BackendServices::PlayerData());
+    input.AvailableSpawns = BackendServices::PlayerData().Player().AvailableSpawns;
     // Offline only the rules spend consumables, so the hub must see their record. Both count bombs, each in its own.
-    input.Consumables = App::Match().Battle().Consumables();
+    input.Consumables = BattleServices::Match().Battle().Consumables();
     return input;
 }
 
@@ -32,12 +36,13 @@ void MoravelOfflineClient::ApplyBattle(const Moravel::Plugin::Actor&, const Mora
     // finding a battle without its reward.
     const auto onFailure = [this](const std::string& error) {
         Log::Error("fail {}", error);
-        App::Require<IBattleScreens>().ShowMessage(Loc("battle_result_not_stored"));
+        CoreServices::Require<IBattleScreens>().ShowMessage(Loc("battle_result_not_stored"));
         OnUploadEnded();
     };
-    App::Backend().Api().SendPost(App::BackendServer() + "api/Battle/apply",
-                                  Contracts::Serialize(player.MakeResult(mode)), {{"Accept", "application/x-msgpack"}},
-                                  Guard([this](const std::string&) { OnUploadEnded(); }), Guard(onFailure));
+    BackendServices::Backend().Api().SendPost(CoreServices::BackendServer() + "api/Battle/apply",
+                                              Contracts::Serialize(player.MakeResult(mode)),
+                                              {{"Accept", "application/x-msgpack"}},
+                                              Guard([this](const std::string&) { OnUploadEnded(); }), Guard(onFailure));
 }
 
 void MoravelOfflineClient::AfterUpload(std::function<void()> callback) {
@@ -60,7 +65,7 @@ void MoravelOfflineEventDispatcher::WindStart(int, int) {
 }
 
 void MoravelOfflineEventDispatcher::Send(const Moravel::Plugin::ServerEvent& event) {
-    App::Match().Battle().Handlers().Handle(event);
+    BattleServices::Match().Battle().Handlers().Handle(event);
 }
 
 void MoravelOfflinePluginLogger::LogMessage(const std::string& msg) {

@@ -1,9 +1,9 @@
 #include "battle/offline/RoomActions.h"
 
+#include "battle/BattleServices.h"
 #include "battle/Match.h"
 #include "battle/P2PNet.h"
 #include "battle/client/BattleController.h"
-#include "core/App.h"
 #include "core/boot/Boot.h"
 
 namespace Quorvane {
@@ -41,9 +41,9 @@ std::optional<Moravel::Plugin::ActorInfo> RoomActions::GetActor(int, Moravel::Pl
         .ActorNr = LocalActor,
         .NickName = "NewPlayer",
         .UserId = "1",
-        .BattleToken = App::Match().Battle().BattleToken(),
+        .BattleToken = BattleServices::Match().Battle().BattleToken(),
         .Properties = PropertyTable(),
-        .Common = App::Net().Client().LocalPlayer().Properties,
+        .Common = BattleServices::Net().Client().LocalPlayer().Properties,
     };
 }
 

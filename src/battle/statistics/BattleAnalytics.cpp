@@ -6,15 +6,18 @@
 
 #include "backend/Backend.h"
 #include "backend/BackendEx.h"
+#include "backend/BackendServices.h"
+#include "battle/BattleServices.h"
 #include "battle/Match.h"
 #include "battle/Player.h"
 #include "battle/PlayersHolder.h"
+#include "battle/ships/Constants.h"
+#include "battle/ships/Ship.h"
 #include "battle/statistics/BattlePerfomance.h"
+#include "core/CoreServices.h"
 #include "core/settings/BattleInputCommon.h"
 #include "model/builders/ShipDummy.h"
 #include "model/rules/Reward.h"
-#include "ships/Constants.h"
-#include "ships/Ship.h"
 
 namespace Quorvane::AnalyticsData {
 namespace {
@@ -32,7 +35,7 @@ void Append(AnalyticsParams& parameters, const AnalyticsParams& more) {
 }
 
 std::string ControlMode() {
-    switch (App::BattleInput().CurrentInput()) {
+    switch (CoreServices::BattleInput().CurrentInput()) {
         case TypeControl::Classic: return "classic";
         case TypeControl::Hybrid: return "hybrid";
         case TypeControl::Steering: return "steering";
@@ -53,8 +56,8 @@ std::string AbilitiesUsage(const Match& match) {
 /// The scheme in use has been so since the last change.
 std::string ControlModeTime(const Match& match) {
     const auto seconds = [&](TypeControl control) {
-        const TimeSpan running = App::PlayerData().Now() - match.LastTimeControlsChanged();
-        const bool inUse = control == App::BattleInput().CurrentInput();
+        const TimeSpan running = BackendServices::PlayerData().Now() - match.LastTimeControlsChanged();
+        const bool inUse = control == CoreServices::BattleInput().CurrentInput();
         return Math::TruncateToInt(match.InputModeTimeUsed(control) + (inUse ? running.TotalSeconds() : 0));
     };
     return fmt::format("{}/{}/{}", seconds(TypeControl::Classic), seconds(TypeControl::Hybrid),
@@ -81,7 +84,7 @@ AnalyticsParams Outcome(const Match& match) {
                         {"ship_lifetime", WholeSeconds(match.SurvivalTime())},
                         {"game_mode", GameMode(match)},
                         {"control_mode_change", match.InputModeChangedTimes()}});
-    if (match.LastTimeControlsChanged() != App::PlayerData().Now()) {
+    if (match.LastTimeControlsChanged() != BackendServices::PlayerData().Now()) {
         Append(parameters, {{"control_mode_time", ControlModeTime(match)},
                             {"kills", match.Kills()},
                             {"map", match.MapName()},
@@ -97,7 +100,7 @@ AnalyticsParams Outcome(const Match& match) {
 
 std::string ShipNames(const std::vector<int>& shipIds) {
     std::vector<std::string> names;
-    for (const int id : shipIds) names.push_back(App::Backend().GetShipName(id));
+    for (const int id : shipIds) names.push_back(BackendServices::Backend().GetShipName(id));
     return fmt::format("{}", fmt::join(names, ","));
 }
 
@@ -124,17 +127,18 @@ void BattleStart(const Match& match) {
     Report("player_battle_start", {{"battle_id", match.RoomName()},
                                    {"game_mode", GameMode(match)},
                                    {"map", match.MapName()},
-                                   {"morale", App::Backend().PlayerMorale()},
+                                   {"morale", BackendServices::Backend().PlayerMorale()},
                                    {"control_mode", ControlMode()}});
 }
 
 void BattleEnd(const Match& match, QuitReason quitReason) {
     AnalyticsParams parameters{{"finish_reason", EnumName(quitReason)}, {"control_mode", ControlMode()}};
     Append(parameters, Outcome(match));
-    if (const Player* self = App::PlayersHolder().SelfPlayer()) {
+    if (const Player* self = BattleServices::PlayersHolder().SelfPlayer()) {
         parameters.push_back({"ships", ShipNames(self->ChosenShips())});
     }
-    parameters.push_back({"ship_name", App::Backend().GetShipName(App::Backend().CurrentShipIndex())});
+    parameters.push_back(
+        {"ship_name", BackendServices::Backend().GetShipName(BackendServices::Backend().CurrentShipIndex())});
     Log::Info("AnalyticsData BattleEnd: params={}", ToJson(parameters).Dump());
     Report("player_battle_finish", std::move(parameters));
 }
@@ -142,7 +146,7 @@ void BattleEnd(const Match& match, QuitReason quitReason) {
 void ShipSpawn(const Match& match, const Ship* ship) {
     if (!ship || !ship->HasDummy()) return Log::Info("Analytics: ShipSpawn: ship == null!");
     // A ship may have joined the battle by a way that the document does not show, or left it since.
-    const Models::StateShip* held = App::Backend().Player().FindShip(ship->Dummy().Id);
+    const Models::StateShip* held = BackendServices::Backend().Player().FindShip(ship->Dummy().Id);
     if (!held) return Log::Warning("Analytics: ShipSpawn: the player holds no ship {}", ship->Dummy().Id);
     const Models::StateShip& state = *held;
     Report("ship_spawn",

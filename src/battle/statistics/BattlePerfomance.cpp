@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "battle/BattleServices.h"
 #include "battle/P2PNet.h"
 #include "battle/statistics/BattleAnalytics.h"
-#include "core/App.h"
+#include "core/CoreServices.h"
+#include "services/ExternalServices.h"
 
 namespace Quorvane {
 
@@ -56,13 +58,13 @@ void BattlePerfomance::ResetWatch() {
 }
 
 void BattlePerfomance::SendStatistics() const {
-    if (App::Find<Analytics>() && _current) AnalyticsData::BattlePerfomance(*_current);
+    if (CoreServices::Find<Analytics>() && _current) AnalyticsData::BattlePerfomance(*_current);
 }
 
 void BattlePerfomance::OnFrame() {
     if (!_isWatching) return;
     _current->UpdateFPS(DeltaTime());
-    _current->UpdatePing(App::Net().GetPing());
+    _current->UpdatePing(BattleServices::Net().GetPing());
 }
 
 }  // namespace Quorvane

@@ -4,8 +4,8 @@
 #include <limits>
 #include <numeric>
 
+#include "battle/BattleServices.h"
 #include "battle/P2PNet.h"
-#include "core/App.h"
 #include "core/boot/Boot.h"
 #include "services/analytics/AnalyticsData.h"
 
@@ -46,7 +46,7 @@ void BattlePingAnalytics::Reset() {
 
 Routine BattlePingAnalytics::Sample() {
     while (true) {
-        _battlePings.push_back(App::Net().GetPing());
+        _battlePings.push_back(BattleServices::Net().GetPing());
         co_await Wait::Seconds(PING_RATE_TIME);
     }
 }

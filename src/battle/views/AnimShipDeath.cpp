@@ -1,18 +1,19 @@
 #include "battle/views/AnimShipDeath.h"
 
+#include "battle/BattleServices.h"
 #include "battle/cameras/ObservingCamera.h"
-#include "core/App.h"
+#include "battle/ships/Ship.h"
 #include "core/boot/Boot.h"
 #include "core/util/AnimationExt.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/tween/Animator.h"
+#include "presentation/PresentationServices.h"
 #include "presentation/cameras/MenuCamera.h"
 #include "presentation/cameras/SceneCamera.h"
 #include "presentation/sound/AudioEffectsViewData.h"
 #include "presentation/views/EffectsViewData.h"
 #include "presentation/views/ShipView.h"
 #include "presentation/views/ViewData.h"
-#include "ships/Ship.h"
 
 namespace Quorvane {
 namespace {
@@ -44,8 +45,8 @@ AnimShipDeath& AnimShipDeath::Init(Vec3 pos, Quat rot, Ship& ship) {
     ShipView& view = *ship.View();
     view.GetNode().SetParent(anchor.Get(), Keep::WorldPose);
     view.SetSinking();
-    _effect = App::ViewData().Effects().SpawnShipDeath(pos, GetNode().Forward(), view.deathCategory);
-    App::ViewData().SoundEffects().SpawnShipExplode(pos, GetNode().Forward(), view.SoundNode());
+    _effect = PresentationServices::ViewData().Effects().SpawnShipDeath(pos, GetNode().Forward(), view.deathCategory);
+    PresentationServices::ViewData().SoundEffects().SpawnShipExplode(pos, GetNode().Forward(), view.SoundNode());
     GetEngine().Get<AudioEngine>().PostEvent("Ship_Sink_Start", view.SoundNode());
     AnimationStart().Raise();
 
@@ -65,8 +66,8 @@ std::nullptr_t AnimShipDeath::Deinit() {
 
 void AnimShipDeath::StartSpectating() {
     const Node& camera = Boot::SceneCamera().GetNode();
-    App::ObserveCamera().Init(camera.Position(), camera.Rotation());
-    App::MenuCamera().Deinit();
+    BattleServices::ObserveCamera().Init(camera.Position(), camera.Rotation());
+    PresentationServices::MenuCamera().Deinit();
 }
 
 void AnimShipDeath::OnSinkTimeout() {

@@ -1,10 +1,10 @@
 #include "battle/views/EdgeViewHolder.h"
 
+#include "battle/BattleServices.h"
 #include "battle/MapEdgeView.h"
 #include "battle/Match.h"
 #include "battle/PlayersHolder.h"
-#include "core/App.h"
-#include "ships/Ship.h"
+#include "battle/ships/Ship.h"
 
 namespace Quorvane {
 
@@ -18,7 +18,7 @@ void EdgeViewHolder::OnShipAdded(Ship& ship) {
     OnFinishMatch();  // Those that follow the wreck would fight over the shared material.
     using enum Contracts::Enums::Broadside;
     for (auto side : {Front, Back, Left, Right})
-        _edgeViews.emplace_back(App::SpawnMapEdgeView().Init(side, ship.GetNode()));
+        _edgeViews.emplace_back(BattleServices::SpawnMapEdgeView().Init(side, ship.GetNode()));
 }
 
 void EdgeViewHolder::OnFinishMatch() {

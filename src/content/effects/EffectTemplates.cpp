@@ -3,7 +3,7 @@
 #include "battle/MapEdgeView.h"
 #include "battle/views/AnimShipDeath.h"
 #include "content/modelling/Patterns.h"
-#include "core/App.h"
+#include "game/App.h"
 #include "platform/render/Renderer.h"
 #include "platform/tween/Animator.h"
 #include "presentation/environment/WindSpark.h"

@@ -1,5 +1,7 @@
 #include "content/ships/ShipViews.h"
 
+#include "battle/ships/ShipCollider.h"
+#include "battle/ships/weapons/GunView.h"
 #include "content/modelling/Palette.h"
 #include "content/ships/ShipModel.h"
 #include "core/Layers.h"
@@ -12,8 +14,6 @@
 #include "presentation/views/ShipMenuView.h"
 #include "presentation/views/ShipView.h"
 #include "presentation/views/ShipViewData.h"
-#include "ships/ShipCollider.h"
-#include "ships/weapons/GunView.h"
 
 namespace Quorvane {
 namespace {

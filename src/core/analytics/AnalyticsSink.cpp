@@ -1,15 +1,15 @@
 #include "core/analytics/AnalyticsSink.h"
 
-#include "core/App.h"
+#include "core/CoreServices.h"
 
 namespace Quorvane {
 
 void SendDiagnostic(const std::string& name, const AnalyticsParams& parameters) {
-    if (auto* sink = App::Find<IAnalyticsSink>()) sink->Diagnostic(name, parameters);
+    if (auto* sink = CoreServices::Find<IAnalyticsSink>()) sink->Diagnostic(name, parameters);
 }
 
 void SendEventNow(const std::string& name, const AnalyticsParams& parameters) {
-    if (auto* sink = App::Find<IAnalyticsSink>()) sink->EventNow(name, parameters);
+    if (auto* sink = CoreServices::Find<IAnalyticsSink>()) sink->EventNow(name, parameters);
 }
 
 }  // namespace Quorvane

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/CoreServices.h"
 #include "core/Game.h"
 #include "core/settings/ICache.h"
 #include "core/settings/SettingVar.h"
@@ -19,7 +20,7 @@ public:
     SettingVar SoundVolume{"sound_volume", "1.0"};
     SettingVar MusicVolume{"music_volume", "1.0"};
     SettingVar Sensitivity{"sensitivity", "0.5"};
-    /// Change it through `App::SetGraphicsLevel`.
+    /// Change it through `CoreServices::SetGraphicsLevel`.
     SettingVar GraphicsLevel{"graphics_level", 1};
     /// Whether the firing sectors of other ships are shown.
     SettingVar EnemySectors{"enemy_sectors", false};
@@ -28,7 +29,7 @@ public:
     SettingVar BattlesStarted{"battles_started", 0};
     SettingVar RateShowed{"rate_showed", false};
     SettingVar ShipCameraType{"ship_camera", 0};
-    /// Change it through `App::SetWaterType`.
+    /// Change it through `CoreServices::SetWaterType`.
     SettingVar WaterType{"waterType", 0};
     SettingVar IsGoogleAuth{"google_auth", false};
     SettingVar LastRateUsShowedDate{"last_rate_showed_date", DateTime{}};

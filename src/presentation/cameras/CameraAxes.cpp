@@ -1,6 +1,6 @@
 #include "presentation/cameras/CameraAxes.h"
 
-#include "core/App.h"
+#include "core/CoreServices.h"
 #include "core/settings/Settings.h"
 #include "platform/input/Input.h"
 #include "platform/widgets/Widgets.h"
@@ -20,7 +20,7 @@ float KeyAxis(const Input& input, Key negative, Key positive) {
 }  // namespace
 
 void CameraAxes::OnBeforeFrame() {
-    const auto* ui = App::Find<ICameraScreen>();
+    const auto* ui = CoreServices::Find<ICameraScreen>();
     if (!ui) return;
     auto& input = GetEngine().Get<Input>();
     auto& widgets = GetEngine().Get<Widgets>();

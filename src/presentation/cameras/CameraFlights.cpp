@@ -1,9 +1,11 @@
 #include "presentation/cameras/CameraFlights.h"
 
-#include "core/App.h"
+#include "backend/BackendServices.h"
+#include "core/CoreServices.h"
 #include "core/boot/Boot.h"
 #include "core/events/EventsManager.h"
 #include "model/CommonData.h"
+#include "presentation/PresentationServices.h"
 #include "presentation/cameras/MenuCamera.h"
 #include "presentation/cameras/SceneCamera.h"
 
@@ -19,23 +21,23 @@ Vec3 PositionFor(const std::vector<CameraTargetPositionOfTypeHolder>& places, ::
 }  // namespace
 
 Vec3 CameraFlyAnimationData::GetTargetPosition() const {
-    return PositionFor(targetPositionOfTypes, App::MenuCamera().CurrentShipCutegory());
+    return PositionFor(targetPositionOfTypes, PresentationServices::MenuCamera().CurrentShipCutegory());
 }
 
 Vec2 CameraFlyAnimationData::GetCurrentRotationValue() {
-    const Vec2 angles = App::MenuCamera().GetCurrentCamerasRotationValue();
+    const Vec2 angles = PresentationServices::MenuCamera().GetCurrentCamerasRotationValue();
     return {Math::DeltaAngle(0, angles.x), Math::DeltaAngle(0, angles.y)};
 }
 
 void CameraFlyAnimationData::PlayFlyCameraAnimation(bool instant) const {
     const float duration = instant ? 0 : cameraFlyDuration;
     Boot::SceneCamera().SetLocalRigPositionToWorkshopMode(duration, flyCurve);
-    App::MenuCamera().SetCameraPositionValue(duration, flyCurve);
+    PresentationServices::MenuCamera().SetCameraPositionValue(duration, flyCurve);
     PlayFlyCameraAnimation(targetCameraRotation, GetTargetPosition(), instant);
 }
 
 void CameraFlyAnimationData::PlayFlyCameraAnimation(Vec2 rotation, Vec3 position, bool instant) const {
-    MenuCamera& camera = App::MenuCamera();
+    MenuCamera& camera = PresentationServices::MenuCamera();
     const float duration = instant ? 0 : cameraFlyDuration;
     KillTweens(camera);
     TweenValue(camera, camera.GetLookTargetPosition(), position, duration, [&camera](Vec3 point) {
@@ -47,14 +49,14 @@ void CameraFlyAnimationData::PlayFlyCameraAnimation(Vec2 rotation, Vec3 position
 }
 
 void MapBatllePreviewCameraPositionController::OnEnable() {
-    auto* events = App::Find<EventsManager>();
+    auto* events = CoreServices::Find<EventsManager>();
     if (events)
         _selection = events->Subscribe(EventLogic::ShipSelectedInBattle,
                                        [this](const LogicArgs& args) { ChangeCameraPosition(args); });
 }
 
 void MapBatllePreviewCameraPositionController::ChangeCameraPosition(const LogicArgs& args) {
-    if (const auto* ship = App::CommonData().GetShipDataSafe(args.Get<int>())) {
+    if (const auto* ship = BackendServices::CommonData().GetShipDataSafe(args.Get<int>())) {
         GetNode().SetPosition(PositionFor(cameraPositionDependOnShipTypes, ship->Category));
     }
 }

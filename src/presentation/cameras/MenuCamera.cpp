@@ -1,6 +1,6 @@
 #include "presentation/cameras/MenuCamera.h"
 
-#include "core/App.h"
+#include "core/CoreServices.h"
 #include "core/boot/Boot.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -180,7 +180,7 @@ void MenuCamera::OnFrame() {
     _currentDist = Math::Lerp(_currentDist, _desiredCurrDist, DeltaTime() * SmoothDistance * speed);
     _pivotHeight = Math::Lerp(_pivotHeight, _desiredPivotHeight, DeltaTime() * SmoothHeight * speed * 2);
 
-    if (App::TouchCount() <= 1) _inputCamRot = App::CamRot();
+    if (CoreServices::TouchCount() <= 1) _inputCamRot = CoreServices::CamRot();
     UpdateCam(_inputCamRot);
 }
 

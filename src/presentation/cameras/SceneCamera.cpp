@@ -1,9 +1,9 @@
 #include "presentation/cameras/SceneCamera.h"
 
-#include "core/App.h"
 #include "core/boot/Boot.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/tween/Tween.h"
+#include "presentation/PresentationServices.h"
 #include "presentation/cameras/CameraAxes.h"
 #include "presentation/cameras/MapMenu.h"
 
@@ -60,7 +60,8 @@ void SceneCamera::ResetFov() {
 
 void SceneCamera::SetSinematicBrainState(bool state, bool matchFinished) {
     _rigBrain = state;
-    if (matchFinished && App::MapMenu()) _virtualCamera.lookAt = App::MapMenu()->ShipSlot();
+    if (matchFinished && PresentationServices::MapMenu())
+        _virtualCamera.lookAt = PresentationServices::MapMenu()->ShipSlot();
 }
 
 void SceneCamera::SetFovForRigSmoothly(float targetValue, float duration) {

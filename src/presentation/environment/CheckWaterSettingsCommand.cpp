@@ -1,7 +1,9 @@
 #include "presentation/environment/CheckWaterSettingsCommand.h"
 
 #include "backend/Backend.h"
+#include "backend/BackendServices.h"
 #include "backend/PlayerFeatureGroups.h"
+#include "core/CoreServices.h"
 #include "core/boot/Boot.h"
 #include "core/settings/Settings.h"
 #include "platform/device/Device.h"
@@ -14,8 +16,8 @@ using Models::LuxWaterFeatureType;
 constexpr int LittleVideoMemoryMb = 512;
 
 void Apply(int graphicsLevel, WaterType water) {
-    App::SetGraphicsLevel(graphicsLevel);
-    App::SetWaterType(water);
+    CoreServices::SetGraphicsLevel(graphicsLevel);
+    CoreServices::SetWaterType(water);
 }
 
 Routine MeasureFps(double seconds, int* fps) {
@@ -35,9 +37,9 @@ Routine StepDownWhileSlow(Models::LuxWaterSettings needs) {
     int fps = 0;
     co_await MeasureFps(needs.FpsCheckTime, &fps);
     if (fps >= needs.MinFpsForBestQuality) co_return;
-    App::SetGraphicsLevel(1);
+    CoreServices::SetGraphicsLevel(1);
     co_await MeasureFps(needs.FpsCheckTime, &fps);
-    if (fps < needs.MinFpsForGoodQuality) App::SetWaterType(WaterType::Good);
+    if (fps < needs.MinFpsForGoodQuality) CoreServices::SetWaterType(WaterType::Good);
 }
 
 void ChooseGoodWater(int videoMemory) {
@@ -56,12 +58,12 @@ void ChooseBestWater(int videoMemory, LuxWaterFeatureType group, const Models::L
 void CheckWaterSettingsCommand::DoCommand() {
     const int videoMemory = Host().Get<Device>().VideoMemoryMb();
     const auto water = static_cast<WaterType>(Settings::Inst().WaterType.Int());
-    const auto found =
-        App::Backend().PlayerGroups().GetSetting<Models::LuxWaterFeatureSetting>(Models::FeatureType::LuxWater);
+    const auto found = BackendServices::Backend().PlayerGroups().GetSetting<Models::LuxWaterFeatureSetting>(
+        Models::FeatureType::LuxWater);
     const Models::LuxWaterFeatureSetting setting = found ? *found : Models::LuxWaterFeatureSetting();
     Log::Info("CheckWaterSettingsCommand vRam:{}, waterGroupSetting ={}", videoMemory, Json::Serialize(setting));
 
-    const auto& needs = App::CommonData().LuxWaterSettings;
+    const auto& needs = BackendServices::CommonData().LuxWaterSettings;
     const bool mayHaveLux = setting.LuxSettingsType != LuxWaterFeatureType::None;
     if (water == WaterType::None && mayHaveLux && needs) {
         ChooseBestWater(videoMemory, setting.LuxSettingsType, *needs);

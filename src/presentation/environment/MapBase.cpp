@@ -1,6 +1,6 @@
 #include "presentation/environment/MapBase.h"
 
-#include "core/App.h"
+#include "core/CoreServices.h"
 #include "core/boot/Boot.h"
 #include "platform/audio/AudioEngine.h"
 #include "presentation/cameras/SceneCamera.h"
@@ -21,7 +21,7 @@ void MapBase::OnLoad() {
 
 void MapBase::OnUnload() {
     PostOnCamera("Ambients2d_Loop_Stop");
-    if (auto* views = App::Find<ViewData>()) views->UnloadAllSkins();
+    if (auto* views = CoreServices::Find<ViewData>()) views->UnloadAllSkins();
 }
 
 void StepByStepLoadMap::OnCreate() {

@@ -1,7 +1,7 @@
 #include "presentation/sound/AudioEffects.h"
 
-#include "core/App.h"
 #include "core/boot/Boot.h"
+#include "presentation/PresentationServices.h"
 #include "presentation/sound/AudioManager.h"
 
 namespace Quorvane {
@@ -9,7 +9,7 @@ namespace Quorvane {
 void BaseAudioEffect::Init(Vec3 pos, Vec3 look) {
     GetNode().SetPosition(pos);
     GetNode().SetRotation(Math::LookRotation(look == Vec3() ? Math::Right : look));
-    App::AudioManager().Register(GetNode(), eventName);
+    PresentationServices::AudioManager().Register(GetNode(), eventName);
     if (lifeTime > 0) Boot::WaitTime(lifeTime, *this, [this] { OnLifeTimeEnd(); });
 }
 
@@ -18,7 +18,7 @@ void BaseAudioEffect::PostOn(Node& emitter) {
 }
 
 void BaseAudioEffect::OnLifeTimeEnd() {
-    App::AudioManager().UnRegister(GetNode());
+    PresentationServices::AudioManager().UnRegister(GetNode());
     Boot::Despawn(&GetNode());
 }
 

@@ -1,6 +1,6 @@
 #include "presentation/views/BallView.h"
 
-#include "core/App.h"
+#include "core/CoreServices.h"
 #include "core/boot/Boot.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/TrailRenderer.h"
@@ -24,7 +24,7 @@ void BallView::ActivateTrail() {
 
 std::nullptr_t BallView::DeinitDelayed() {
     CancelCallbacks();
-    GetNode().SetParent(&App::Temp(), Keep::WorldPose);
+    GetNode().SetParent(&CoreServices::Temp(), Keep::WorldPose);
     bullet->SetActive(false);
     StopParticles();
     Boot::WaitTime(LingerSeconds, *this, [this] { Deinit(); });

@@ -1,6 +1,6 @@
 #include "presentation/views/ShipMenuView.h"
 
-#include "core/App.h"
+#include "presentation/PresentationServices.h"
 #include "presentation/views/ShipViewData.h"
 #include "presentation/views/ViewData.h"
 
@@ -48,7 +48,8 @@ void ShipMenuView::SetSailsSkin(SailsSkinType skin, Contracts::ShipCategory ship
 }
 
 void ShipMenuView::SetFlag(FlagType flag) {
-    for (const auto& renderer : _flagsRenderers) App::ViewData().FillMaterialFlag(renderer->OwnMaterial(), flag);
+    for (const auto& renderer : _flagsRenderers)
+        PresentationServices::ViewData().FillMaterialFlag(renderer->OwnMaterial(), flag);
 }
 
 }  // namespace Quorvane

@@ -2,9 +2,9 @@
 
 #include <numeric>
 
-#include "core/App.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/physics/Collider.h"
+#include "presentation/PresentationServices.h"
 #include "presentation/views/EffectsViewData.h"
 #include "presentation/views/PartCollider.h"
 #include "presentation/views/ShipSails.h"
@@ -83,7 +83,7 @@ ShipView& ShipView::Init(std::string_view shipName) {
 }
 
 std::nullptr_t ShipView::Deinit() {
-    if (App::IsMapMenu()) return nullptr;
+    if (PresentationServices::IsMapMenu()) return nullptr;
     Disable();
     for (const auto& collider : _colliders) collider->Release();
     for (const auto& fire : std::exchange(_fireEffects, {})) {
@@ -126,7 +126,7 @@ void ShipView::LightFires(int count, float ratio) {
     }
     while (count-- > 0) {
         const int place = TakeAny(_freeFires, GetEngine().GetRandom());
-        ShipFireEffect& fire = App::ViewData().Effects().SpawnHullsFire(firePlaces->Child(place));
+        ShipFireEffect& fire = PresentationServices::ViewData().Effects().SpawnHullsFire(firePlaces->Child(place));
         fire.SetFirePlace(place);
         _fireEffects.emplace_back(fire);
     }
@@ -158,7 +158,8 @@ void ShipView::SetSailsWind(Vec3 shipGlobalWind) {
 }
 
 void ShipView::SetFlag(FlagType flag) {
-    for (const auto& renderer : _flagsRenderers) App::ViewData().FillMaterialFlag(renderer->OwnMaterial(), flag);
+    for (const auto& renderer : _flagsRenderers)
+        PresentationServices::ViewData().FillMaterialFlag(renderer->OwnMaterial(), flag);
 }
 
 }  // namespace Quorvane

@@ -1,6 +1,6 @@
 #include "presentation/views/ShipViewData.h"
 
-#include "core/App.h"
+#include "backend/BackendServices.h"
 #include "core/boot/Boot.h"
 #include "core/boot/Bootstrapper.h"
 #include "model/CommonData.h"
@@ -132,7 +132,7 @@ bool ShipViewData::Verify(Model& model, std::string_view kind) {
 }
 
 ShipViewData& ShipViewDataMap::Of(int shipId) {
-    const auto* ship = App::CommonData().GetShipDataSafe(shipId);
+    const auto* ship = BackendServices::CommonData().GetShipDataSafe(shipId);
     if (!ship) throw std::out_of_range(fmt::format("There is no ship {}", shipId));
     return Of(ship->Template);
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include "backend/BackendServices.h"
 #include "base/Format.h"
-#include "core/App.h"
 #include "core/boot/Boot.h"
 #include "core/util/Utils.h"
 #include "model/CommonData.h"
@@ -38,7 +38,7 @@ Sprite SpriteAt(const std::vector<Sprite>& sprites, int index) {
 }
 
 std::string TemplateOf(int shipId) {
-    const Models::MoravelData* ship = App::CommonData().GetShipDataSafe(shipId);
+    const Models::MoravelData* ship = BackendServices::CommonData().GetShipDataSafe(shipId);
     return ship ? ship->Template : std::string();
 }
 
@@ -99,13 +99,13 @@ bool ViewData::CanShowShip(const std::string& shipTemplate) const {
 }
 
 Sprite ViewData::GetBackground(int shipId) const {
-    const Models::MoravelData* ship = App::CommonData().GetShipDataSafe(shipId);
+    const Models::MoravelData* ship = BackendServices::CommonData().GetShipDataSafe(shipId);
     if (!ship || !ship->Premium) return commonSprite;
     return ship->Rank < FirstExoticRank ? premiumSprite : exoticSprite;
 }
 
 std::string ViewData::GetShipNameFromID(int shipID) const {
-    const Models::MoravelData* ship = App::CommonData().GetShipDataSafe(shipID);
+    const Models::MoravelData* ship = BackendServices::CommonData().GetShipDataSafe(shipID);
     return ship ? ship->Name : std::string();
 }
 
@@ -114,7 +114,7 @@ Sprite ViewData::GetNationFlag(OriginCountry country) const {
 }
 
 Sprite ViewData::GetNationFlagFromID(int shipID) const {
-    const Models::MoravelData* ship = App::CommonData().GetShipDataSafe(shipID);
+    const Models::MoravelData* ship = BackendServices::CommonData().GetShipDataSafe(shipID);
     return ship ? SpriteAt(NationFlagsPortUI, ship->NationId) : Sprite{};
 }
 

@@ -1,6 +1,6 @@
 #include "services/ads/AdPlacard.h"
 
-#include "core/App.h"
+#include "core/CoreServices.h"
 #include "core/localization/Localization.h"
 #include "core/ticks/BackEvent.h"
 
@@ -19,11 +19,11 @@ void AdPlacard::OnShow() {
 
     _elapsed = 0;
     ShowTime();
-    App::BackEvent().Back.Add(this, &AdPlacard::OnBack);
+    CoreServices::BackEvent().Back.Add(this, &AdPlacard::OnBack);
 }
 
 void AdPlacard::OnHide() {
-    App::BackEvent().Back.RemoveAll(*this);
+    CoreServices::BackEvent().Back.RemoveAll(*this);
 }
 
 void AdPlacard::OnFrame() {

@@ -1,6 +1,5 @@
 #include "services/analytics/Analytics.h"
 
-#include "core/App.h"
 #include "core/util/ListExtensions.h"
 #include "services/analytics/Journals.h"
 

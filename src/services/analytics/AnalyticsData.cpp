@@ -1,9 +1,11 @@
 #include "services/analytics/AnalyticsData.h"
 
 #include "backend/Backend.h"
+#include "backend/BackendServices.h"
 #include "backend/PlayerFeatureGroups.h"
 #include "base/Format.h"
 #include "base/Strings.h"
+#include "core/CoreServices.h"
 #include "model/Names.h"
 #include "model/rules/Price.h"
 #include "services/analytics/Analytics.h"
@@ -33,7 +35,7 @@ void Append(AnalyticsParams& parameters, const AnalyticsParams& more) {
 }  // namespace
 
 AnalyticsParams AppendParameters() {
-    const Backend* backend = App::Find<Backend>();
+    const Backend* backend = CoreServices::Find<Backend>();
     if (!backend || !backend->PlayerData().HasUser()) return {};
 
     const Models::State::Player& player = backend->Player();
@@ -55,11 +57,11 @@ AnalyticsParams AppendParameters() {
 void Report(const std::string& eventName, AnalyticsParams parameters) {
     Log::Info("AnalyticsData {}: {}", eventName, ToJson(parameters).Dump());
     Append(parameters, AppendParameters());
-    if (auto* analytics = App::Find<Analytics>()) analytics->Event(eventName, parameters);
+    if (auto* analytics = CoreServices::Find<Analytics>()) analytics->Event(eventName, parameters);
 }
 
 void Event(const std::string& eventName, AnalyticsParams eventParameters) {
-    auto* analytics = App::Find<Analytics>();
+    auto* analytics = CoreServices::Find<Analytics>();
     if (!analytics) return Log::Error("App.Analytics == null");
     Report(eventName, std::move(eventParameters));
     analytics->ForceSend();
@@ -74,7 +76,7 @@ void BareMetricsEvent(const std::string& eventName, const AnalyticsParams& event
 
 void ChangeMoney(const std::string& path, const std::string& category, const Models::MoneyPrice& price,
                  const std::string& windowName) {
-    const Models::State::Money& money = App::Backend().Player().Money;
+    const Models::State::Money& money = BackendServices::Backend().Player().Money;
     Report(CurrencyEventName(price.Kind), {{"item_id", path},
                                            {"value", -price.Value},
                                            {"category", category},

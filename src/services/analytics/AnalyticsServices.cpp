@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "backend/Backend.h"
+#include "backend/BackendServices.h"
 #include "base/Format.h"
 #include "services/analytics/AnalyticsData.h"
 #include "services/analytics/Journals.h"
@@ -73,7 +74,7 @@ void MetricsAnalyticsService::ForceSend() {
 }
 
 void MetricsAnalyticsService::UpdatePlayerProfile() {
-    const Backend& backend = App::Backend();
+    const Backend& backend = BackendServices::Backend();
     const Models::State::Player& player = backend.Player();
     const std::string registered = AnalyticsData::ShortDate(player.Statistics.InitializeTime);
     Log::Info("The analytics profile's registration date: {}", registered);

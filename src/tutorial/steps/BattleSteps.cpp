@@ -1,20 +1,21 @@
 #include "tutorial/steps/BattleSteps.h"
 
+#include "battle/BattleServices.h"
 #include "battle/MapBattle.h"
 #include "battle/Match.h"
 #include "battle/Player.h"
 #include "battle/PlayersHolder.h"
 #include "battle/cameras/ShipCamera.h"
-#include "core/App.h"
+#include "battle/ships/Ship.h"
+#include "battle/ships/bots/Bot.h"
+#include "core/CoreServices.h"
 #include "core/events/EventsManager.h"
 #include "core/localization/Localization.h"
 #include "core/settings/BattleInputCommon.h"
 #include "platform/input/Input.h"
-#include "ships/Ship.h"
-#include "ships/bots/Bot.h"
 #include "tutorial/TutorialHandler.h"
-#include "ui/tutorial/UIHoldingTutorial.h"
-#include "ui/tutorial/UITutorial.h"
+#include "tutorial/TutorialServices.h"
+#include "ui/UIServices.h"
 #include "ui/battle_hud/UIBattle.h"
 #include "ui/framework/AllScreens.h"
 #include "ui/tutorial/UIHoldingTutorial.h"
@@ -27,7 +28,7 @@ namespace {
 constexpr Vec3 Aloft{0, 1000, 0};
 
 UIBattle& Hud() {
-    return *App::UI().Battle;
+    return *UIServices::UI().Battle;
 }
 
 void SetGear(int gear) {
@@ -40,7 +41,7 @@ constexpr float GateTop = 6;   // m
 
 /// Null when the map lacks it.
 Node* ShowMarker(std::string_view name) {
-    if (MapBattle* map = App::MapBattle()) {
+    if (MapBattle* map = BattleServices::MapBattle()) {
         if (Node* marker = map->GetNode().FindByName(name)) {
             marker->SetActive(true);
             return marker;
@@ -64,8 +65,8 @@ void ClearGoal() {
 /// Every ship but the player's.
 std::vector<Ship*> OtherShips() {
     std::vector<Ship*> others;
-    for (const Ref<Ship>& ship : App::PlayersHolder().AllShips()) {
-        if (ship && !App::PlayersHolder().IsSelf(*ship)) others.push_back(ship.Get());
+    for (const Ref<Ship>& ship : BattleServices::PlayersHolder().AllShips()) {
+        if (ship && !BattleServices::PlayersHolder().IsSelf(*ship)) others.push_back(ship.Get());
     }
     return others;
 }
@@ -77,7 +78,7 @@ void SetBotsState(BotState state) {
 }
 
 void SetClassicControls() {
-    App::BattleInput().SetCurrentInput(TypeControl::Classic);
+    CoreServices::BattleInput().SetCurrentInput(TypeControl::Classic);
 }
 
 }  // namespace
@@ -86,15 +87,15 @@ void SetClassicControls() {
 
 void TutorialStep1::Initialize(const TutorialStepData& data) {
     TutorialStep::Initialize(data);
-    App::EventsManager().Subscribe(EventLogic::BotsCreated, this, &TutorialStep1::OnBotsCreated);
-    App::Match().BattleStarted.Add(this, &TutorialStep1::OnBattleStarted);
-    App::PlayersHolder().ShipsStarted.Add(this, &TutorialStep1::OnShipsStarted);
+    CoreServices::EventsManager().Subscribe(EventLogic::BotsCreated, this, &TutorialStep1::OnBotsCreated);
+    BattleServices::Match().BattleStarted.Add(this, &TutorialStep1::OnBattleStarted);
+    BattleServices::PlayersHolder().ShipsStarted.Add(this, &TutorialStep1::OnShipsStarted);
     SetClassicControls();
 }
 
 void TutorialStep1::OnBotsCreated() {
-    App::EventsManager().UnSubscribe(EventLogic::BotsCreated, this, &TutorialStep1::OnBotsCreated);
-    for (const Ref<Ship>& ship : App::PlayersHolder().AllShips()) {
+    CoreServices::EventsManager().UnSubscribe(EventLogic::BotsCreated, this, &TutorialStep1::OnBotsCreated);
+    for (const Ref<Ship>& ship : BattleServices::PlayersHolder().AllShips()) {
         if (!ship || (ship->Player() && ship->Player()->IsSelf())) continue;
         ship->StopShip();
         ship->GetNode().SetPosition(ship->GetNode().Position() + Aloft);
@@ -102,9 +103,9 @@ void TutorialStep1::OnBotsCreated() {
 }
 
 void TutorialStep1::OnBattleStarted() {
-    App::Match().BattleStarted.Remove(this, &TutorialStep1::OnBattleStarted);
+    BattleServices::Match().BattleStarted.Remove(this, &TutorialStep1::OnBattleStarted);
     SetClassicControls();
-    UIRoot& ui = App::UI();
+    UIRoot& ui = UIServices::UI();
     ui.MiniMap->Hide();
     ui.Match->Hide();
     ui.SettingsBattle->Hide();
@@ -115,34 +116,34 @@ void TutorialStep1::OnBattleStarted() {
     hud.ShowFireButton(false);
     hud.ShowMoveControls(false);
     hud.ShowSteerControls(false);
-    if (ShipCamera* camera = App::ShipCamera()) camera->SetLockingEnabled(false);
+    if (ShipCamera* camera = BattleServices::ShipCamera()) camera->SetLockingEnabled(false);
 }
 
 void TutorialStep1::OnShipsStarted() {
     SetClassicControls();
     SetGear(0);
-    App::PlayersHolder().ShipsStarted.Remove(this, &TutorialStep1::OnShipsStarted);
+    BattleServices::PlayersHolder().ShipsStarted.Remove(this, &TutorialStep1::OnShipsStarted);
     SetBotsState(BotState::Stopped);
     Done();
 }
 
 void TutorialStep1::Release() {
-    App::EventsManager().UnSubscribe(EventLogic::BotsCreated, this, &TutorialStep1::OnBotsCreated);
-    App::Match().BattleStarted.Remove(this, &TutorialStep1::OnBattleStarted);
-    App::PlayersHolder().ShipsStarted.Remove(this, &TutorialStep1::OnShipsStarted);
+    CoreServices::EventsManager().UnSubscribe(EventLogic::BotsCreated, this, &TutorialStep1::OnBotsCreated);
+    BattleServices::Match().BattleStarted.Remove(this, &TutorialStep1::OnBattleStarted);
+    BattleServices::PlayersHolder().ShipsStarted.Remove(this, &TutorialStep1::OnShipsStarted);
 }
 
 // Step 1_1
 
 void TutorialStep1_1::Initialize(const TutorialStepData& data) {
-    UIHoldingTutorial& popup = *App::UI().HoldingTutorial;
+    UIHoldingTutorial& popup = *UIServices::UI().HoldingTutorial;
     popup.Show();
     popup.Closed.Add(this, &TutorialStep1_1::Done);
     TutorialStep::Initialize(data);
 }
 
 void TutorialStep1_1::Release() {
-    UIHoldingTutorial& popup = *App::UI().HoldingTutorial;
+    UIHoldingTutorial& popup = *UIServices::UI().HoldingTutorial;
     popup.Closed.Remove(this, &TutorialStep1_1::Done);
     popup.Hide();
 }
@@ -156,20 +157,20 @@ void TutorialStep1_1::HandleDisconnect() {
 
 void TutorialLookStep::Initialize(const TutorialStepData& data) {
     TutorialStep::Initialize(data);
-    App::Match().SetTutorRaycasterActive(true);
+    BattleServices::Match().SetTutorRaycasterActive(true);
     for (std::string_view marker : Markers()) ShowMarker(marker);
     // The first is the one to look at.
     MakeGoal(Markers().front(), BuoyTop);
-    App::EventsManager().Subscribe(EventLogic::TutorArea, this, &TutorialLookStep::Done);
+    CoreServices::EventsManager().Subscribe(EventLogic::TutorArea, this, &TutorialLookStep::Done);
 }
 
 void TutorialLookStep::OnDone() {
-    App::Match().SetTutorRaycasterActive(false);
+    BattleServices::Match().SetTutorRaycasterActive(false);
 }
 
 void TutorialLookStep::Release() {
     ClearGoal();
-    App::EventsManager().UnSubscribe(EventLogic::TutorArea, this, &TutorialLookStep::Done);
+    CoreServices::EventsManager().UnSubscribe(EventLogic::TutorArea, this, &TutorialLookStep::Done);
 }
 
 void TutorialStep3::OnDone() {
@@ -186,24 +187,24 @@ void TutorialStep6::OnDone() {
 
 void TutorialStep4::Initialize(const TutorialStepData& data) {
     TutorialStep::Initialize(data);
-    App::EventsManager().Subscribe(EventLogic::Speed, this, &TutorialStep4::OnSpeed);
+    CoreServices::EventsManager().Subscribe(EventLogic::Speed, this, &TutorialStep4::OnSpeed);
 }
 
 void TutorialStep4::OnSpeed(const LogicArgs& args) {
     if (args.Get<float>(0) <= 0) return;
     // Before the gear is set, or this step would hear its own change.
-    App::EventsManager().UnSubscribe(EventLogic::Speed, this, &TutorialStep4::OnSpeed);
+    CoreServices::EventsManager().UnSubscribe(EventLogic::Speed, this, &TutorialStep4::OnSpeed);
     SetGear(Ship::MaxSpeedLevel);
     Done();
 }
 
 void TutorialStep4::Release() {
-    App::EventsManager().UnSubscribe(EventLogic::Speed, this, &TutorialStep4::OnSpeed);
+    CoreServices::EventsManager().UnSubscribe(EventLogic::Speed, this, &TutorialStep4::OnSpeed);
 }
 
 void TutorialStep7::Initialize(const TutorialStepData& data) {
     TutorialStep4::Initialize(data);
-    if (Ship* own = App::PlayersHolder().SelfShip()) own->StartShip();
+    if (Ship* own = BattleServices::PlayersHolder().SelfShip()) own->StartShip();
 }
 
 // Step 5
@@ -211,8 +212,8 @@ void TutorialStep7::Initialize(const TutorialStepData& data) {
 void TutorialStep5::Initialize(const TutorialStepData& data) {
     TutorialStep::Initialize(data);
     MakeGoal("marker_1_for_ship", GateTop);
-    App::EventsManager().Subscribe(EventLogic::Speed, this, &TutorialStep5::OnSpeed);
-    App::EventsManager().Subscribe(EventLogic::TutorArea, this, &TutorialStep5::OnArea);
+    CoreServices::EventsManager().Subscribe(EventLogic::Speed, this, &TutorialStep5::OnSpeed);
+    CoreServices::EventsManager().Subscribe(EventLogic::TutorArea, this, &TutorialStep5::OnArea);
 }
 
 void TutorialStep5::OnSpeed(const LogicArgs& args) {
@@ -224,7 +225,7 @@ void TutorialStep5::OnSpeed(const LogicArgs& args) {
         overlay->HideMentor();
         return;
     }
-    const TutorialStepData* hint = App::TutorialHandler().Config().GetDataByStep(TutorialEnums::step_4);
+    const TutorialStepData* hint = TutorialServices::TutorialHandler().Config().GetDataByStep(TutorialEnums::step_4);
     if (!hint) return;
     overlay->Show();
     overlay->SetMentorAlign(hint->mentorAlign, hint->showMentor);
@@ -236,7 +237,7 @@ void TutorialStep5::OnSpeed(const LogicArgs& args) {
 
 void TutorialStep5::OnArea() {
     Release();
-    for (const Ref<Ship>& ship : App::PlayersHolder().AllShips()) {
+    for (const Ref<Ship>& ship : BattleServices::PlayersHolder().AllShips()) {
         if (ship) ship->StopShip();
     }
     SetGear(0);
@@ -246,8 +247,8 @@ void TutorialStep5::OnArea() {
 
 void TutorialStep5::Release() {
     ClearGoal();
-    App::EventsManager().UnSubscribe(EventLogic::Speed, this, &TutorialStep5::OnSpeed);
-    App::EventsManager().UnSubscribe(EventLogic::TutorArea, this, &TutorialStep5::OnArea);
+    CoreServices::EventsManager().UnSubscribe(EventLogic::Speed, this, &TutorialStep5::OnSpeed);
+    CoreServices::EventsManager().UnSubscribe(EventLogic::TutorArea, this, &TutorialStep5::OnArea);
 }
 
 // Step 8
@@ -256,7 +257,7 @@ void TutorialStep8::Initialize(const TutorialStepData& data) {
     TutorialStep::Initialize(data);
     Hud().ShowSteerControls(true);
     MakeGoal("marker_2_for_ship", GateTop);
-    App::EventsManager().Subscribe(EventLogic::Steer, *this, [this](const LogicArgs& args) {
+    CoreServices::EventsManager().Subscribe(EventLogic::Steer, *this, [this](const LogicArgs& args) {
         HideArrow();
         if (args.Get<float>(0) != 0) return HideMentor();
         // The rudder is back amidships short of the gate: say again where to go, or a player who turned the wrong
@@ -268,9 +269,9 @@ void TutorialStep8::Initialize(const TutorialStepData& data) {
         overlay->SetDescription(Loc(_Data->localeKey));
         overlay->SetDialogPosition(Vec3(_Data->offsetDialog, 0));
     });
-    App::EventsManager().Subscribe(EventLogic::TutorArea, *this, [this] {
+    CoreServices::EventsManager().Subscribe(EventLogic::TutorArea, *this, [this] {
         SetGear(0);
-        for (const Ref<Ship>& ship : App::PlayersHolder().AllShips()) {
+        for (const Ref<Ship>& ship : BattleServices::PlayersHolder().AllShips()) {
             if (ship) ship->StopShip();
         }
         Done();
@@ -279,8 +280,8 @@ void TutorialStep8::Initialize(const TutorialStepData& data) {
 
 void TutorialStep8::Release() {
     ClearGoal();
-    App::EventsManager().UnSubscribe(EventLogic::Steer, *this);
-    App::EventsManager().UnSubscribe(EventLogic::TutorArea, *this);
+    CoreServices::EventsManager().UnSubscribe(EventLogic::Steer, *this);
+    CoreServices::EventsManager().UnSubscribe(EventLogic::TutorArea, *this);
 }
 
 }  // namespace Quorvane

@@ -1,27 +1,30 @@
 #include <cmath>
 
 #include "backend/Backend.h"
+#include "backend/BackendServices.h"
+#include "battle/BattleServices.h"
 #include "battle/Match.h"
 #include "battle/Player.h"
 #include "battle/PlayersHolder.h"
 #include "battle/cameras/ShipCamera.h"
 #include "battle/client/BattleController.h"
-#include "core/App.h"
+#include "battle/ships/Ball.h"
+#include "battle/ships/Ship.h"
+#include "battle/ships/bots/Bot.h"
+#include "battle/ships/weapons/GunSquad.h"
+#include "battle/ships/weapons/GunView.h"
+#include "battle/ships/weapons/ShipWeaponMain.h"
+#include "battle/ships/weapons/WeaponSector.h"
+#include "core/CoreServices.h"
 #include "core/Layers.h"
 #include "core/boot/Boot.h"
 #include "core/events/EventsManager.h"
 #include "model/PlayerData.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "ships/Ball.h"
-#include "ships/Ship.h"
-#include "ships/bots/Bot.h"
-#include "ships/weapons/GunSquad.h"
-#include "ships/weapons/GunView.h"
-#include "ships/weapons/ShipWeaponMain.h"
-#include "ships/weapons/WeaponSector.h"
 #include "tutorial/TutorialHandler.h"
 #include "tutorial/steps/BattleSteps.h"
+#include "ui/UIServices.h"
 #include "ui/battle_hud/UIBattle.h"
 #include "ui/battle_hud/UITableReward.h"
 #include "ui/framework/AllScreens.h"
@@ -37,8 +40,8 @@ constexpr double MercyInterval = 0.3;  // s between the shots, so that each is s
 
 std::vector<Ref<Ship>> OtherShips() {
     std::vector<Ref<Ship>> others;
-    for (const Ref<Ship>& ship : App::PlayersHolder().AllShips()) {
-        if (ship && !App::PlayersHolder().IsSelf(*ship)) others.push_back(ship);
+    for (const Ref<Ship>& ship : BattleServices::PlayersHolder().AllShips()) {
+        if (ship && !BattleServices::PlayersHolder().IsSelf(*ship)) others.push_back(ship);
     }
     return others;
 }
@@ -65,7 +68,7 @@ GunSquad* FirstSquad(const Ship& ship, Broadside side) {
 }
 
 void FireVolley(const Ref<Ship>& shooter) {
-    Ship* target = App::PlayersHolder().SelfShip();
+    Ship* target = BattleServices::PlayersHolder().SelfShip();
     if (!shooter || !target || !shooter->NotDead()) return;
     const int range = shooter->Weapon().MaxDistance();
     for (int shot = 0; shot < VolleyShots; ++shot) {
@@ -95,7 +98,7 @@ void TutorialStep9::Initialize(const TutorialStepData& data) {
 Routine TutorialStep9::WaitTouch() {
     co_await Wait::NextFrame();
     co_await Wait::Until(
-        [] { return App::TouchCount() > 0 || Host().Get<Input>().WasMousePressed(MouseButton::Left); });
+        [] { return CoreServices::TouchCount() > 0 || Host().Get<Input>().WasMousePressed(MouseButton::Left); });
     Done();
 }
 
@@ -116,17 +119,17 @@ Vec3 TutorialStep9::GetSpawnOffset(const Node& ship) {
 }
 
 void TutorialStep9::OnDone() {
-    const Ship* own = App::PlayersHolder().SelfShip();
-    const Player* self = App::PlayersHolder().SelfPlayer();
+    const Ship* own = BattleServices::PlayersHolder().SelfShip();
+    const Player* self = BattleServices::PlayersHolder().SelfPlayer();
     if (!own || !self) return;
     const Node& ownNode = own->GetNode();
     const Vec3 target = ownNode.Position() + GetSpawnOffset(ownNode);
-    for (const Ref<Ship>& enemy : App::PlayersHolder().GetPlayersHostileShips(*self)) {
+    for (const Ref<Ship>& enemy : BattleServices::PlayersHolder().GetPlayersHostileShips(*self)) {
         if (!enemy) continue;
         enemy->GetNode().SetPosition(target);
         enemy->GetNode().SetRotation(ownNode.Rotation());
     }
-    if (ShipCamera* camera = App::ShipCamera()) {
+    if (ShipCamera* camera = BattleServices::ShipCamera()) {
         camera->SetLockingEnabled(false);
         camera->LookAt(target, true);
     }
@@ -140,8 +143,8 @@ void TutorialStep9::Release() {
 
 void TutorialStep10::Initialize(const TutorialStepData& data) {
     TutorialStep::Initialize(data);
-    if (Ship* own = App::PlayersHolder().SelfShip()) own->StopShip();
-    App::EventsManager().Subscribe(EventLogic::IconShipLockSpawned, *this, [](const LogicArgs& args) {
+    if (Ship* own = BattleServices::PlayersHolder().SelfShip()) own->StopShip();
+    CoreServices::EventsManager().Subscribe(EventLogic::IconShipLockSpawned, *this, [](const LogicArgs& args) {
         const auto icon = args.Get<Ref<Node>>(0);
         Boot::WaitTime(0.5f, [icon] {
             UITutorial* overlay = Overlay();
@@ -150,34 +153,34 @@ void TutorialStep10::Initialize(const TutorialStepData& data) {
             overlay->ShowArrow();
         });
     });
-    App::EventsManager().Subscribe(EventLogic::ClickLockShipInBattle, *this, [this] {
+    CoreServices::EventsManager().Subscribe(EventLogic::ClickLockShipInBattle, *this, [this] {
         HideArrow();
         Done();
     });
 }
 
 void TutorialStep10::Release() {
-    App::EventsManager().UnSubscribe(EventLogic::IconShipLockSpawned, *this);
-    App::EventsManager().UnSubscribe(EventLogic::ClickLockShipInBattle, *this);
+    CoreServices::EventsManager().UnSubscribe(EventLogic::IconShipLockSpawned, *this);
+    CoreServices::EventsManager().UnSubscribe(EventLogic::ClickLockShipInBattle, *this);
 }
 
 // Step 11
 
 void TutorialStep11::Initialize(const TutorialStepData& data) {
     TutorialStep::Initialize(data);
-    if (ShipCamera* camera = App::ShipCamera()) camera->SetLockingEnabled(true);
-    UIBattle& hud = *App::UI().Battle;
+    if (ShipCamera* camera = BattleServices::ShipCamera()) camera->SetLockingEnabled(true);
+    UIBattle& hud = *UIServices::UI().Battle;
     hud.ShowFireButton(true);
     hud.ShowZoomButton(true);
-    App::EventsManager().Subscribe(EventLogic::Fire, this, &TutorialStep11::OnFire);
-    _ownShip = App::PlayersHolder().SelfShip();
+    CoreServices::EventsManager().Subscribe(EventLogic::Fire, this, &TutorialStep11::OnFire);
+    _ownShip = BattleServices::PlayersHolder().SelfShip();
     if (_ownShip) _ownShip->HealthChanged.Add(this, &TutorialStep11::OnHealthChanged);
 }
 
 void TutorialStep11::OnFire() {
-    App::EventsManager().UnSubscribe(EventLogic::Fire, this, &TutorialStep11::OnFire);
-    App::UI().Battle->ShowBuffs(true);
-    App::UI().HullSails->Show();
+    CoreServices::EventsManager().UnSubscribe(EventLogic::Fire, this, &TutorialStep11::OnFire);
+    UIServices::UI().Battle->ShowBuffs(true);
+    UIServices::UI().HullSails->Show();
     for (const Ref<Ship>& ship : OtherShips()) Boot::WaitTime(2, [ship] { FireVolley(ship); });
 }
 
@@ -188,7 +191,7 @@ void TutorialStep11::OnHealthChanged() {
 }
 
 void TutorialStep11::Release() {
-    App::EventsManager().UnSubscribe(EventLogic::Fire, this, &TutorialStep11::OnFire);
+    CoreServices::EventsManager().UnSubscribe(EventLogic::Fire, this, &TutorialStep11::OnFire);
     if (_ownShip) _ownShip->HealthChanged.Remove(this, &TutorialStep11::OnHealthChanged);
 }
 
@@ -196,27 +199,27 @@ void TutorialStep11::Release() {
 
 void TutorialStep12::Initialize(const TutorialStepData& data) {
     TutorialStep::Initialize(data);
-    App::EventsManager().Subscribe(EventLogic::RepairHull, this, &TutorialStep12::Done);
-    if (App::Backend().Player().Consumables.Plank <= 0) Done();
+    CoreServices::EventsManager().Subscribe(EventLogic::RepairHull, this, &TutorialStep12::Done);
+    if (BackendServices::Backend().Player().Consumables.Plank <= 0) Done();
 }
 
 void TutorialStep12::Release() {
-    App::EventsManager().UnSubscribe(EventLogic::RepairHull, this, &TutorialStep12::Done);
+    CoreServices::EventsManager().UnSubscribe(EventLogic::RepairHull, this, &TutorialStep12::Done);
 }
 
 // Step 13
 
 void TutorialStep13::Initialize(const TutorialStepData& data) {
     TutorialStep::Initialize(data);
-    App::UI().TableReward->waitForReward = true;
-    if (Ship* own = App::PlayersHolder().SelfShip()) own->StartShip();
+    UIServices::UI().TableReward->waitForReward = true;
+    if (Ship* own = BattleServices::PlayersHolder().SelfShip()) own->StartShip();
     Ship::ShipDeath.Add(*this, [this](Ship&) {
         crt.Stop();
         Ship::ShipDeath.RemoveAll(*this);
         Done();
     });
     deathByTimer = false;
-    startTime = App::PlayerData().Now();
+    startTime = BackendServices::PlayerData().Now();
     for (const Ref<Ship>& ship : OtherShips()) {
         ship->StartShip();
         ship->SetSpeedIndex(Ship::MaxSpeedLevel);
@@ -224,7 +227,7 @@ void TutorialStep13::Initialize(const TutorialStepData& data) {
             if (ship && ship->Player()) ship->Player()->SetState(BotState::GoShooting);
         });
     }
-    App::EventsManager().Subscribe(EventLogic::Speed, *this, [this] {
+    CoreServices::EventsManager().Subscribe(EventLogic::Speed, *this, [this] {
         HideMentor();
         HideArrow();
     });
@@ -234,7 +237,7 @@ void TutorialStep13::Initialize(const TutorialStepData& data) {
 Routine TutorialStep13::Timer() {
     co_await Wait::Seconds(GiveUpSeconds);
     const std::vector<Ref<Ship>> others = OtherShips();
-    const Player* self = App::PlayersHolder().SelfPlayer();
+    const Player* self = BattleServices::PlayersHolder().SelfPlayer();
     if (others.size() != 1 || !self) co_return;
     const Ref<Ship> enemy = others.front();
     const int selfId = self->Id();
@@ -244,11 +247,11 @@ Routine TutorialStep13::Timer() {
     // since nothing else ends the lesson.
     while (enemy && enemy->NotDead()) {
         // Gun by gun, as they are loaded: ten at once would find the broadside empty after its first few.
-        while (!App::Match().Battle().Actions().Shoot(selfId, Broadside::Left, CannonballType::Normal)) {
+        while (!BattleServices::Match().Battle().Actions().Shoot(selfId, Broadside::Left, CannonballType::Normal)) {
             co_await Wait::NextFrame();
             if (!enemy || !enemy->NotDead()) co_return;
         }
-        Ship* own = App::PlayersHolder().SelfShip();
+        Ship* own = BattleServices::PlayersHolder().SelfShip();
         if (!own) co_return;
         // From close abeam, where she is now: a ball with no length of flight is gone before it can meet her hull.
         const Vec3 target = enemy->GetNode().Position();
@@ -262,12 +265,12 @@ Routine TutorialStep13::Timer() {
 }
 
 void TutorialStep13::Release() {
-    App::EventsManager().UnSubscribe(EventLogic::Speed, *this);
+    CoreServices::EventsManager().UnSubscribe(EventLogic::Speed, *this);
     crt.Stop();
     if (deathByTimer) {
         AdditionalData.push_back({"time_left", {}});
     } else {
-        const double seconds = (App::PlayerData().Now() - startTime).TotalSeconds();
+        const double seconds = (BackendServices::PlayerData().Now() - startTime).TotalSeconds();
         AdditionalData.push_back({"kill_enemy", static_cast<int>(std::ceil(seconds))});
     }
     Ship::ShipDeath.RemoveAll(*this);
@@ -279,11 +282,11 @@ void TutorialStep14::Initialize(const TutorialStepData& data) {
     TutorialStep::Initialize(data);
     HideArrow();
     if (UITutorial* overlay = Overlay()) overlay->HideSkipButton();
-    App::Match().SelfPlayerVictory.Add(this, &TutorialStep14::Done);
+    BattleServices::Match().SelfPlayerVictory.Add(this, &TutorialStep14::Done);
 }
 
 void TutorialStep14::Release() {
-    App::Match().SelfPlayerVictory.Remove(this, &TutorialStep14::Done);
+    BattleServices::Match().SelfPlayerVictory.Remove(this, &TutorialStep14::Done);
 }
 
 }  // namespace Quorvane

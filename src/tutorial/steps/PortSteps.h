@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/App.h"
+#include "core/CoreServices.h"
 #include "core/events/EventsManager.h"
 #include "tutorial/TutorialStep.h"
 
@@ -15,9 +15,9 @@ class TutorialEventStep : public TutorialStep {
 public:
     void Initialize(const TutorialStepData& data) override {
         TutorialStep::Initialize(data);
-        App::EventsManager().Subscribe(event, this, &TutorialEventStep::Done);
+        CoreServices::EventsManager().Subscribe(event, this, &TutorialEventStep::Done);
     }
-    void Release() override { App::EventsManager().UnSubscribe(event, this, &TutorialEventStep::Done); }
+    void Release() override { CoreServices::EventsManager().UnSubscribe(event, this, &TutorialEventStep::Done); }
 };
 
 /// Back in the port.

@@ -1,6 +1,8 @@
+#include "core/CoreServices.h"
 #include "core/boot/Boot.h"
 #include "tutorial/TutorialHandler.h"
 #include "tutorial/steps/PortSteps.h"
+#include "ui/UIServices.h"
 #include "ui/framework/AllScreens.h"
 #include "ui/shipyard/NewShipYardSlot.h"
 #include "ui/shipyard/NewUIShipYard.h"
@@ -12,7 +14,7 @@ namespace {
 
 // Where the pointer goes on the shipyard screen. Null while the screen shows no such thing.
 NewUIShipYard& Yard() {
-    return *App::UI().NewUiShipYard;
+    return *UIServices::UI().NewUiShipYard;
 }
 
 /// The slots of one of its rows.
@@ -54,7 +56,7 @@ void TutorialStep26::Initialize(const TutorialStepData& data) {
     TutorialStep::Initialize(data);
     if (CloseForShipOwner()) return;
     HideArrow();
-    App::EventsManager().Subscribe(EventLogic::ShipyardInitialized, *this, [this] {
+    CoreServices::EventsManager().Subscribe(EventLogic::ShipyardInitialized, *this, [this] {
         Boot::WaitTime(0.3f, *this, [] {
             UITutorial* overlay = Overlay();
             Node* card = TutorialFloorCard();
@@ -63,19 +65,19 @@ void TutorialStep26::Initialize(const TutorialStepData& data) {
             overlay->ShowArrow();
         });
     });
-    App::EventsManager().Subscribe(EventLogic::ButtonFloreClicked, *this, [this] { Done(); });
+    CoreServices::EventsManager().Subscribe(EventLogic::ButtonFloreClicked, *this, [this] { Done(); });
 }
 
 void TutorialStep26::Release() {
-    App::EventsManager().UnSubscribe(EventLogic::ShipyardInitialized, *this);
-    App::EventsManager().UnSubscribe(EventLogic::ButtonFloreClicked, *this);
+    CoreServices::EventsManager().UnSubscribe(EventLogic::ShipyardInitialized, *this);
+    CoreServices::EventsManager().UnSubscribe(EventLogic::ButtonFloreClicked, *this);
 }
 
 void TutorialStep27::Initialize(const TutorialStepData& data) {
     if (CloseForShipOwner()) return;
     TutorialStep::Initialize(data);
     HideArrow();
-    App::EventsManager().Subscribe(EventLogic::EnqueueFlore, *this, [this] { Done(); });
+    CoreServices::EventsManager().Subscribe(EventLogic::EnqueueFlore, *this, [this] { Done(); });
     Boot::WaitTime(0.3f, *this, [this] {
         Node* set = TryingFrameSetButton();
         UITutorial* overlay = Overlay();
@@ -87,15 +89,15 @@ void TutorialStep27::Initialize(const TutorialStepData& data) {
 }
 
 void TutorialStep27::Release() {
-    App::EventsManager().UnSubscribe(EventLogic::EnqueueFlore, *this);
+    CoreServices::EventsManager().UnSubscribe(EventLogic::EnqueueFlore, *this);
 }
 
 void TutorialStep32::Initialize(const TutorialStepData& data) {
     if (CloseForShipOwner()) return;
     TutorialStep::Initialize(data);
-    App::EventsManager().Subscribe(EventLogic::DequeueFlore, *this, [this] { Done(); });
+    CoreServices::EventsManager().Subscribe(EventLogic::DequeueFlore, *this, [this] { Done(); });
     Boot::WaitTime(1, *this, [] {
-        Node* take = TakeButtonOf(App::SHIPYARD_TUTOR_SHIP_ID);
+        Node* take = TakeButtonOf(UIServices::SHIPYARD_TUTOR_SHIP_ID);
         UITutorial* overlay = Overlay();
         if (!take || !overlay) return;
         overlay->OverrideArrowPosition(*take);
@@ -104,7 +106,7 @@ void TutorialStep32::Initialize(const TutorialStepData& data) {
 }
 
 void TutorialStep32::Release() {
-    App::EventsManager().UnSubscribe(EventLogic::DequeueFlore, *this);
+    CoreServices::EventsManager().UnSubscribe(EventLogic::DequeueFlore, *this);
 }
 
 }  // namespace Quorvane

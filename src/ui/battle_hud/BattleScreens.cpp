@@ -1,6 +1,6 @@
 #include "ui/battle_hud/BattleScreens.h"
 
-#include "core/App.h"
+#include "ui/UIServices.h"
 #include "ui/battle_hud/UIWaitTutor.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/UISound.h"
@@ -9,32 +9,32 @@
 namespace Quorvane {
 
 void BattleScreens::ShowMainMenu() {
-    App::UI().ShowMainMenu();
+    UIServices::UI().ShowMainMenu();
 }
 
 void BattleScreens::ShowChooseShip() {
-    App::UI().ShowChooseShip();
+    UIServices::UI().ShowChooseShip();
 }
 
 void BattleScreens::ShowMessage(const std::string& text) {
-    App::UI().DialogWindow->ShowMessage(text);
+    UIServices::UI().DialogWindow->ShowMessage(text);
 }
 
 void BattleScreens::ShowDisconnect(bool disconnected) {
-    App::UI().ShowDisconnect(disconnected);
+    UIServices::UI().ShowDisconnect(disconnected);
 }
 
 bool BattleScreens::IsOnBattleScreen() const {
-    return App::UI().IsStateBattle();
+    return UIServices::UI().IsStateBattle();
 }
 
 bool BattleScreens::IsWaitingForRoom() const {
-    return App::UI().WaitTutor->IsEnabled();
+    return UIServices::UI().WaitTutor->IsEnabled();
 }
 
 EndScreen BattleScreens::CurrentEndScreen() const {
     using UIState = UIRoot::UIState;
-    switch (App::UI().State()) {
+    switch (UIServices::UI().State()) {
         case UIState::Death: return EndScreen::Death;
         case UIState::Spectator: return EndScreen::Spectator;
         case UIState::TableReward:

@@ -5,8 +5,8 @@
 #include "battle/WindSparksSpawner.h"
 #include "battle/cameras/BattleCameraTemplates.h"
 #include "battle/cameras/ShipCameras.h"
-#include "core/App.h"
 #include "battle/cameras/TutorRaycaster.h"
+#include "ui/UIServices.h"
 #include "ui/battle_hud/UIIndicators.h"
 #include "ui/battle_hud/damage/DamagePresenter.h"
 #include "ui/framework/UIRoot.h"
@@ -15,7 +15,7 @@ namespace Quorvane {
 
 void BattleSystem::Init() {
     Log::Info("Init BattleSystem");
-    damagePresenter->Init(App::UI().Indicators->GetNode());
+    damagePresenter->Init(UIServices::UI().Indicators->GetNode());
     camera->Init();
     tutorRaycaster->Init(camera->CurrentShipCamera());
     windController->Init();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/IBattleSystem.h"
+#include "core/CoreServices.h"
 
 namespace Quorvane {
 
@@ -8,7 +9,7 @@ class DamagePresenter;
 class TutorRaycaster;
 
 /// What a battle adds to its map: the cameras, the wind, the damage numbers and the tutorial's line of sight.
-/// The match makes it from the template that `App::BattleSystemPath` names.
+/// The match makes it from the template that `CoreServices::BattleSystemPath` names.
 class BattleSystem final : public IBattleSystem {
 public:
     // Set by the template.

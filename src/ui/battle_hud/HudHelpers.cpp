@@ -1,14 +1,14 @@
 #include "ui/battle_hud/HudHelpers.h"
 
 #include "battle/PlayersHolder.h"
-#include "core/App.h"
+#include "core/CoreServices.h"
 #include "core/boot/Boot.h"
 #include "presentation/cameras/SceneCamera.h"
 
 namespace Quorvane {
 
 Ship* OwnShip() {
-    const PlayersHolder* players = App::Find<PlayersHolder>();
+    const PlayersHolder* players = CoreServices::Find<PlayersHolder>();
     return players ? players->SelfShip() : nullptr;
 }
 

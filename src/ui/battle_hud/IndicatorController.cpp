@@ -3,27 +3,28 @@
 #include <algorithm>
 
 #include "base/Enum.h"
+#include "battle/BattleServices.h"
 #include "battle/Match.h"
 #include "battle/Player.h"
 #include "battle/PlayersHolder.h"
-#include "core/App.h"
+#include "battle/ships/Ship.h"
+#include "core/CoreServices.h"
 #include "core/GameEnums.h"
 #include "core/util/Utils.h"
 #include "services/tutorial/ITutorialHandler.h"
-#include "ships/Ship.h"
 #include "ui/battle_hud/HudHelpers.h"
 
 namespace Quorvane {
 namespace {
 
 const PlayersHolder::Players& PlayersOf(bool isEnemy) {
-    return isEnemy ? App::PlayersHolder().Enemies() : App::PlayersHolder().Teammates();
+    return isEnemy ? BattleServices::PlayersHolder().Enemies() : BattleServices::PlayersHolder().Teammates();
 }
 
 std::vector<ShipCategory> MakeBelieveLineUp() {
     using enum ShipCategory;
-    const bool isDuel = App::Require<ITutorialHandler>().IsActive() &&
-                        App::Match().MapName() == EnumName(MapsBattle::Map_Battle_Tutorial);
+    const bool isDuel = CoreServices::Require<ITutorialHandler>().IsActive() &&
+                        BattleServices::Match().MapName() == EnumName(MapsBattle::Map_Battle_Tutorial);
     return isDuel ? std::vector{Medium} : std::vector{Heavy, Medium, Medium, Light, Light};
 }
 

@@ -1,11 +1,15 @@
 #include "ui/battle_hud/MatchHudScreens.h"
 
 #include "backend/Backend.h"
+#include "backend/BackendServices.h"
+#include "battle/BattleServices.h"
 #include "battle/PlayersHolder.h"
+#include "battle/ships/Ship.h"
+#include "core/CoreServices.h"
 #include "core/boot/Boot.h"
-#include "platform/widgets/RectTransform.h"
-#include "ships/Ship.h"
 #include "core/settings/BattleInputCommon.h"
+#include "platform/widgets/RectTransform.h"
+#include "ui/UIServices.h"
 #include "ui/battle_hud/Gauges.h"
 #include "ui/battle_hud/ShipHudWidgets.h"
 #include "ui/battle_hud/UIAbility.h"
@@ -22,7 +26,7 @@ using Contracts::ConsumeType;
 constexpr Vec2 MoveHintOffset{0, -50};
 
 UIAbility& ButtonOf(ConsumeType type) {
-    UIBattle& battle = *App::UI().Battle;
+    UIBattle& battle = *UIServices::UI().Battle;
     if (type == ConsumeType::Plank) return battle.RepairHulls();
     return type == ConsumeType::Sailcloth ? battle.RepairSails() : battle.SpeedBuff();
 }
@@ -35,98 +39,99 @@ int StockOf(ConsumeType type, const Contracts::Consumables& stocks) {
 }  // namespace
 
 void MatchHudScreens::Init() {
-    App::UI().Match->Init();
+    UIServices::UI().Match->Init();
 }
 
 void MatchHudScreens::Deinit() {
-    App::UI().HullSails->Deinit();
-    App::UI().MiniMap->Deinit();
-    App::UI().Match->Deinit();
+    UIServices::UI().HullSails->Deinit();
+    UIServices::UI().MiniMap->Deinit();
+    UIServices::UI().Match->Deinit();
 }
 
 void MatchHudScreens::AssignMapSprite(const Sprite& sprite) {
-    App::UI().MiniMap->AssignMapSprite(sprite);
+    UIServices::UI().MiniMap->AssignMapSprite(sprite);
 }
 
 void MatchHudScreens::ShowGathering(int seconds) {
-    App::UI().WaitTutor->BattleGather(seconds);
+    UIServices::UI().WaitTutor->BattleGather(seconds);
 }
 
 void MatchHudScreens::OfferShips(const std::vector<std::uint8_t>& shipIds, int spawnsLeft, int seconds) {
-    App::UI().UIChooseShip->Init(shipIds, spawnsLeft, seconds);
+    UIServices::UI().UIChooseShip->Init(shipIds, spawnsLeft, seconds);
 }
 
 void MatchHudScreens::ShortenChoice(int seconds) {
-    UIChooseShip& choice = *App::UI().UIChooseShip;
+    UIChooseShip& choice = *UIServices::UI().UIChooseShip;
     choice.SetTimeLeft(std::max(choice.TimeLeft() - seconds, 0));
 }
 
 bool MatchHudScreens::HasShipsLeft() {
-    return App::UI().UIChooseShip->AvailableShipsCount() > 0;
+    return UIServices::UI().UIChooseShip->AvailableShipsCount() > 0;
 }
 
 void MatchHudScreens::ShowLoading(int seconds) {
-    App::UI().Status->BattleLoad(seconds);
-    App::UI().ShowSplashLoading(false);
+    UIServices::UI().Status->BattleLoad(seconds);
+    UIServices::UI().ShowSplashLoading(false);
 }
 
 void MatchHudScreens::EndLoading() {
-    App::UI().TableReward->waitForReward = false;
-    App::UI().ShowSplashLoadingComplete(true);
+    UIServices::UI().TableReward->waitForReward = false;
+    UIServices::UI().ShowSplashLoadingComplete(true);
 }
 
 void MatchHudScreens::ShowStartCountdown(int seconds) {
-    App::UI().Status->BattleStart(seconds);
+    UIServices::UI().Status->BattleStart(seconds);
 }
 
 void MatchHudScreens::ShowBattle() {
-    App::UI().TryShowBattle();
+    UIServices::UI().TryShowBattle();
 }
 
 void MatchHudScreens::StartClock(DateTime end) {
-    App::UI().Status->BattleStarted();
-    App::UI().Match->StartMatch(end);
+    UIServices::UI().Status->BattleStarted();
+    UIServices::UI().Match->StartMatch(end);
 }
 
 void MatchHudScreens::PrepareRespawn() {
-    App::UI().MiniMap->Deinit();
-    App::UI().UIChooseShip->SetBattleButtonActivityState(false);
+    UIServices::UI().MiniMap->Deinit();
+    UIServices::UI().UIChooseShip->SetBattleButtonActivityState(false);
 }
 
 void MatchHudScreens::InitMiniMap() {
-    App::UI().MiniMap->Init();
+    UIServices::UI().MiniMap->Init();
 }
 
 void MatchHudScreens::OfferMoveHint() {
-    const Ship* ship = App::PlayersHolder().SelfShip();
-    if (!ship || !ship->NeedsMoveHint() || App::BattleInput().CurrentInput() != TypeControl::Classic) return;
-    if (Boot::SceneName().find("Tutorial") != std::string::npos || !App::UI().IsStateBattle()) return;
-    if (!App::UIManager().FindControl(UIEnums::UIBattle_moveBtn_tutor)) return;
+    const Ship* ship = BattleServices::PlayersHolder().SelfShip();
+    if (!ship || !ship->NeedsMoveHint() || CoreServices::BattleInput().CurrentInput() != TypeControl::Classic) return;
+    if (Boot::SceneName().find("Tutorial") != std::string::npos || !UIServices::UI().IsStateBattle()) return;
+    if (!UIServices::UIManager().FindControl(UIEnums::UIBattle_moveBtn_tutor)) return;
 
-    Node& hint = *App::UI().pirateHook;
+    Node& hint = *UIServices::UI().pirateHook;
     RectTransform& rect = RectTransform::Of(hint);
-    rect.SetScreenPosition(App::UIManager().GetButtonTransform(UIEnums::UIBattle_moveBtn_tutor).ScreenPosition());
+    rect.SetScreenPosition(
+        UIServices::UIManager().GetButtonTransform(UIEnums::UIBattle_moveBtn_tutor).ScreenPosition());
     rect.SetLocalPosition(rect.LocalPosition() + MoveHintOffset);
     hint.SetActive(true);
 }
 
 Subscription MatchHudScreens::AddInputListener(IBattleInputListener& listener) {
-    App::UI().Battle->AddInputListener(listener);
-    return Subscription([battle = App::UI().Battle, &listener] {
+    UIServices::UI().Battle->AddInputListener(listener);
+    return Subscription([battle = UIServices::UI().Battle, &listener] {
         if (battle) battle->RemoveInputListener(listener);
     });
 }
 
 void MatchHudScreens::SetGear(int gear) {
-    App::UI().Battle->SpeedController().SetSpeed(static_cast<float>(gear));
+    UIServices::UI().Battle->SpeedController().SetSpeed(static_cast<float>(gear));
 }
 
 void MatchHudScreens::UpdateShootCooldown(WeaponSector& sector) {
-    App::UI().Battle->UpdateShootCooldown(sector);
+    UIServices::UI().Battle->UpdateShootCooldown(sector);
 }
 
 void MatchHudScreens::ShowStocks(const Contracts::Ammo& ammo, const Contracts::Consumables& consumables) {
-    App::UI().Battle->SetBombs(ammo.Bomb);
+    UIServices::UI().Battle->SetBombs(ammo.Bomb);
     for (const ConsumeType type : EnumValues<ConsumeType>()) ButtonOf(type).SetAmount(StockOf(type, consumables));
 }
 
@@ -136,15 +141,15 @@ void MatchHudScreens::ShowConsumed(ConsumeType type, const Contracts::Consumable
 }
 
 void MatchHudScreens::ShowSpeedBuff(float seconds) {
-    const Ref<UISpeedometerFancy> speedometer = App::UI().Battle->SpeedometerFancy;
+    const Ref<UISpeedometerFancy> speedometer = UIServices::UI().Battle->SpeedometerFancy;
     if (!speedometer) return;
     speedometer->mistralActive.SetValue(true);
     Boot::WaitTime(seconds, *speedometer, [speedometer] { speedometer->mistralActive.SetValue(false); });
 }
 
 void MatchHudScreens::ShowKill(Ship& victim) {
-    App::UI().FragReward->Show(App::Backend().KillReward());
-    App::UI().KillIndicator->AddKill(victim);
+    UIServices::UI().FragReward->Show(BackendServices::Backend().KillReward());
+    UIServices::UI().KillIndicator->AddKill(victim);
 }
 
 void MatchHudScreens::PostSound(std::string_view event) {
@@ -152,7 +157,7 @@ void MatchHudScreens::PostSound(std::string_view event) {
 }
 
 void MatchHudScreens::HideForDeath() {
-    const UIRoot& ui = App::UI();
+    const UIRoot& ui = UIServices::UI();
     const std::initializer_list<BaseUI*> screens{ui.DamageDirection.Get(), ui.FragReward.Get(), ui.KillIndicator.Get(),
                                                  ui.Scope.Get(),           ui.Battle.Get(),     ui.HullSails.Get(),
                                                  ui.CriticalDamage.Get()};
@@ -160,20 +165,20 @@ void MatchHudScreens::HideForDeath() {
 }
 
 void MatchHudScreens::ShowDeath(Ship* killer) {
-    App::UI().ShowDeath();
-    App::UI().Death->Init(killer, HasShipsLeft());
+    UIServices::UI().ShowDeath();
+    UIServices::UI().Death->Init(killer, HasShipsLeft());
 }
 
 void MatchHudScreens::OnBattleFinished() {
-    if (App::UI().State() == UIRoot::UIState::Death) App::UI().Death->OnBattleFinished();
+    if (UIServices::UI().State() == UIRoot::UIState::Death) UIServices::UI().Death->OnBattleFinished();
 }
 
 bool MatchHudScreens::IsAdditionalRewardShown() {
-    return App::UI().AdditionalReward->Showed();
+    return UIServices::UI().AdditionalReward->Showed();
 }
 
 bool MatchHudScreens::WasRewardDoubled() {
-    return App::UI().AdditionalReward->isTakedX2;
+    return UIServices::UI().AdditionalReward->isTakedX2;
 }
 
 std::unique_ptr<ShipHud> MatchHudScreens::MakeShipHud(Ship& ship) {
@@ -181,19 +186,19 @@ std::unique_ptr<ShipHud> MatchHudScreens::MakeShipHud(Ship& ship) {
 }
 
 void MatchHudScreens::AddCooldown(Broadside side, float seconds) {
-    App::UI().Battle->AddCooldown(side, GameTime(), GameTime() + seconds);
+    UIServices::UI().Battle->AddCooldown(side, GameTime(), GameTime() + seconds);
 }
 
 void MatchHudScreens::SetBombs(int count) {
-    App::UI().Battle->SetBombs(count);
+    UIServices::UI().Battle->SetBombs(count);
 }
 
 void MatchHudScreens::ResetSpeedControl() {
-    App::UI().Battle->SpeedController().SetSpeed(0);
+    UIServices::UI().Battle->SpeedController().SetSpeed(0);
 }
 
 void MatchHudScreens::HideFirstMoveHint() {
-    if (App::UI().pirateHook) App::UI().pirateHook->SetActive(false);
+    if (UIServices::UI().pirateHook) UIServices::UI().pirateHook->SetActive(false);
 }
 
 }  // namespace Quorvane

@@ -1,7 +1,9 @@
 #include "ui/battle_hud/PhaseScreens.h"
 
+#include "battle/BattleServices.h"
 #include "battle/Match.h"
-#include "core/App.h"
+#include "core/CoreServices.h"
+#include "ui/UIServices.h"
 #include "ui/battle_hud/UIAdditionalReward.h"
 #include "ui/battle_hud/UIChooseShip.h"
 #include "ui/battle_hud/UIChooseShipItem.h"
@@ -36,11 +38,11 @@ void RegisterBattlePhaseTemplates(Templates& templates) {
 
 void OpenBattleSettingsOnBack(FlagEventArgs& press) {
     if (std::exchange(press.flag, true)) return;
-    if (App::Find<Match>() && App::IsMapBattle()) App::UI().ShowSettingsBattle();
+    if (CoreServices::Find<Match>() && BattleServices::IsMapBattle()) UIServices::UI().ShowSettingsBattle();
 }
 
 void OutcomeTitles::ShowOutcome() const {
-    const Match* match = App::Find<Match>();
+    const Match* match = CoreServices::Find<Match>();
     const auto result = match ? std::optional(match->Result()) : std::nullopt;
     SetVisible(titleDefeat, result == BattleResult::Defeat);
     SetVisible(titleVictory, result == BattleResult::Victory);

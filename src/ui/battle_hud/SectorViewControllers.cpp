@@ -4,10 +4,10 @@
 
 #include "base/Log.h"
 #include "battle/Player.h"
+#include "battle/ships/Ship.h"
+#include "battle/ships/weapons/ShipWeaponMain.h"
 #include "core/boot/Boot.h"
 #include "core/events/Messenger.h"
-#include "ships/Ship.h"
-#include "ships/weapons/ShipWeaponMain.h"
 #include "ui/battle_hud/HudHelpers.h"
 #include "ui/battle_hud/SectorViewTurnable.h"
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "battle/BattleMessages.h"
+#include "battle/ships/weapons/WeaponSector.h"
 #include "core/events/Messages.h"
-#include "ships/weapons/WeaponSector.h"
 #include "ui/battle_hud/SectorView.h"
 
 namespace Quorvane {

@@ -3,12 +3,12 @@
 #include <stdexcept>
 
 #include "base/Format.h"
+#include "battle/BattleServices.h"
 #include "battle/cameras/ShipCamera.h"
-#include "core/App.h"
+#include "battle/ships/Ship.h"
 #include "core/boot/Boot.h"
 #include "core/events/Messenger.h"
 #include "presentation/cameras/SceneCamera.h"
-#include "ships/Ship.h"
 #include "ui/battle_hud/HudHelpers.h"
 #include "ui/battle_hud/LabelSpacing.h"
 
@@ -41,11 +41,11 @@ Ship* ShipFollower::LivingShip() const {
 }
 
 bool ShipFollower::IsAimedAt() const {
-    return _ship == App::ShipCamera()->HitShip();
+    return _ship == BattleServices::ShipCamera()->HitShip();
 }
 
 Vec3 ShipFollower::AnchorPosition() const {
-    return (App::ShipCamera()->IsZoom() ? _ship->IndicatorHulls() : _ship->IndicatorSails()).Position();
+    return (BattleServices::ShipCamera()->IsZoom() ? _ship->IndicatorHulls() : _ship->IndicatorSails()).Position();
 }
 
 float ShipFollower::Distance() const {
@@ -59,7 +59,7 @@ std::string ShipFollower::DistanceText(float metres) {
 }
 
 void ShipFollower::OnLateFrame() {
-    if (!_ship || !_ship->View() || !App::ShipCamera()) return;
+    if (!_ship || !_ship->View() || !BattleServices::ShipCamera()) return;
     const Vec3 onScreen = ProjectToScreen(AnchorPosition());
     _draw = onScreen.z >= 0;
     SetShow(_draw && !_crowdedOut);
@@ -91,7 +91,7 @@ std::optional<Rect> ShipFollower::LabelRect() {
 }
 
 float ShipFollower::LabelRank() const {
-    const ShipCamera* camera = App::ShipCamera();
+    const ShipCamera* camera = BattleServices::ShipCamera();
     const bool chosen =
         IsAimedAt() || (camera && (camera->ShipTarget() == _ship.Get() || camera->PotentialTarget() == _ship.Get()));
     return chosen ? -1 : Distance();

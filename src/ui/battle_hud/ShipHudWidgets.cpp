@@ -1,12 +1,13 @@
 #include "ui/battle_hud/ShipHudWidgets.h"
 
 #include "battle/Match.h"
-#include "core/App.h"
+#include "battle/ships/PartHealth.h"
+#include "battle/ships/Ship.h"
+#include "battle/ships/ShipPhysController.h"
+#include "core/CoreServices.h"
 #include "core/boot/Boot.h"
 #include "presentation/cameras/SceneCamera.h"
-#include "ships/PartHealth.h"
-#include "ships/Ship.h"
-#include "ships/ShipPhysController.h"
+#include "ui/UIServices.h"
 #include "ui/battle_hud/Gauges.h"
 #include "ui/battle_hud/SectorViewControllers.h"
 #include "ui/battle_hud/UIBattle.h"
@@ -25,13 +26,13 @@ constexpr float CriticalHullRatio = 0.25f;
 constexpr float CriticalWarningSeconds = 5;
 
 bool IsBattleOver() {
-    const Match* match = App::Find<Match>();
+    const Match* match = CoreServices::Find<Match>();
     return !match || match->Finished();
 }
 
 void FadeCriticalWarning() {
-    if (App::UI().CriticalDamage->Showed()) App::UI().CriticalDamage->PlayHide();
-    App::UI().HullSails->PlayHullWarning(false);
+    if (UIServices::UI().CriticalDamage->Showed()) UIServices::UI().CriticalDamage->PlayHide();
+    UIServices::UI().HullSails->PlayHullWarning(false);
 }
 
 }  // namespace
@@ -44,22 +45,22 @@ void ShipHudWidgets::ShowAsOwnShip() {
     ReplaceSectorViews(std::make_unique<SelfSectorViewController>());
     _sectorViewController->InitController(_ship.Weapon());
 
-    UIHullSails& bars = *App::UI().HullSails;
+    UIHullSails& bars = *UIServices::UI().HullSails;
     bars.SetHull(1, std::to_string(_ship.HullsHealthMax()));
     bars.SetSail(1, std::to_string(_ship.SailsHealthMax()));
     bars.PlayHullWarning(false);
     _isShowed = false;
 
-    _sight = App::UI().Indicators->SpawnShipSight();
+    _sight = UIServices::UI().Indicators->SpawnShipSight();
     _sight->Show();
 }
 
 void ShipHudWidgets::ShowAsOtherShip(bool withSectors) {
     ReplaceSectorViews(std::make_unique<EnemySectorViewController>());
     ShowEnemySectors(withSectors);
-    _indicatorImages = App::UI().Indicators->SpawnShipImages();
+    _indicatorImages = UIServices::UI().Indicators->SpawnShipImages();
     _indicatorImages->Init(_ship);
-    _indicatorTexts = App::UI().Indicators->SpawnShipTexts();
+    _indicatorTexts = UIServices::UI().Indicators->SpawnShipTexts();
     _indicatorTexts->Init(_ship);
 }
 
@@ -97,7 +98,7 @@ void ShipHudWidgets::RefreshSectors() {
 }
 
 void ShipHudWidgets::UpdateGauges(Vec3 windDirection) {
-    const UIBattle& battle = *App::UI().Battle;
+    const UIBattle& battle = *UIServices::UI().Battle;
     const ShipPhysController& propulsion = _ship.PhysController();
     const Vec3 bow = _ship.GetNode().Forward();
     const bool isWindy = windDirection != Vec3();
@@ -118,20 +119,20 @@ void ShipHudWidgets::UpdateGauges(Vec3 windDirection) {
 }
 
 void ShipHudWidgets::ShowOwnHealth(const PartHealth& hull, const PartHealth& sails) {
-    App::UI().HullSails->SetHull(hull.Ratio(), std::to_string(hull.Current()));
-    App::UI().HullSails->SetSail(sails.Ratio(), std::to_string(sails.Current()));
+    UIServices::UI().HullSails->SetHull(hull.Ratio(), std::to_string(hull.Current()));
+    UIServices::UI().HullSails->SetSail(sails.Ratio(), std::to_string(sails.Current()));
     UpdateCriticalWarning(hull.Ratio());
 }
 
 void ShipHudWidgets::UpdateCriticalWarning(float hullRatio) {
     if (_ship.Dead() || IsBattleOver()) {
-        App::UI().CriticalDamage->Hide();
-        App::UI().HullSails->PlayHullWarning(false);
+        UIServices::UI().CriticalDamage->Hide();
+        UIServices::UI().HullSails->PlayHullWarning(false);
     } else if (hullRatio >= CriticalHullRatio) {
         FadeCriticalWarning();
     } else if (!std::exchange(_isShowed, true)) {
-        App::UI().CriticalDamage->Show();
-        App::UI().HullSails->PlayHullWarning(true);
+        UIServices::UI().CriticalDamage->Show();
+        UIServices::UI().HullSails->PlayHullWarning(true);
         Boot::WaitTime(CriticalWarningSeconds, _warningTimer, [this] {
             if (_ship.NotDead() && !IsBattleOver()) FadeCriticalWarning();
         });
@@ -145,8 +146,8 @@ void ShipHudWidgets::ShowOtherHealth(const PartHealth& hull, const PartHealth& s
 void ShipHudWidgets::UpdateDamageDirection(const Ship& attacker) {
     const Vec3 toAttacker = attacker.GetNode().Position() - _ship.GetNode().Position();
     const Vec3 view = Math::Flat(Boot::SceneCamera().GetNode().Forward());
-    App::UI().DamageDirection->Damage(Math::SignedAngle(toAttacker, view, Math::Up));
-    App::UI().Battle->ShowDamage();
+    UIServices::UI().DamageDirection->Damage(Math::SignedAngle(toAttacker, view, Math::Up));
+    UIServices::UI().Battle->ShowDamage();
 }
 
 }  // namespace Quorvane

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "ships/ShipHud.h"
+#include "battle/ships/ShipHud.h"
 
 namespace Quorvane {
 

@@ -1,7 +1,7 @@
 #include "ui/battle_hud/UIAbility.h"
 
+#include "battle/BattleServices.h"
 #include "battle/P2PNet.h"
-#include "core/App.h"
 #include "platform/tween/Tween.h"
 #include "ui/battle_hud/HudHelpers.h"
 
@@ -14,7 +14,7 @@ constexpr float PunchStrength = 1.1f;
 /// Right across the wrap of the server's clock too.
 int MillisecondsUntil(int serverTime) {
     return static_cast<int>(static_cast<unsigned>(serverTime) -
-                            static_cast<unsigned>(App::Net().Client().ServerTime()));
+                            static_cast<unsigned>(BattleServices::Net().Client().ServerTime()));
 }
 
 }  // namespace

@@ -3,17 +3,21 @@
 #include "backend/ApiController.h"
 #include "backend/Backend.h"
 #include "backend/BackendEx.h"
+#include "backend/BackendServices.h"
 #include "backend/ReadAnswer.h"
 #include "base/Strings.h"
+#include "battle/BattleServices.h"
 #include "battle/Match.h"
-#include "core/App.h"
+#include "core/CoreServices.h"
 #include "core/boot/Boot.h"
 #include "core/events/EventsManager.h"
 #include "core/localization/Localization.h"
 #include "model/Names.h"
+#include "services/ExternalServices.h"
 #include "services/ads/IAds.h"
 #include "services/analytics/AnalyticsData.h"
 #include "services/tutorial/ITutorialHandler.h"
+#include "ui/UIServices.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/UISound.h"
 #include "ui/framework/widgets/SetVisible.h"
@@ -40,22 +44,22 @@ std::string Highlighted(const std::string& text) {
 void UIAdditionalReward::RequestViews(std::function<void(const AdvDailyResponse&)> onAnswer,
                                       std::function<void(const std::string&)> onFailure) {
     const auto pass = [onAnswer](const ViewsAnswer& answer) { onAnswer({answer.AdvDailyViews}); };
-    App::Backend().Api().SendPost(App::BackendServer() + "api/player/adv", "", ReadAnswer<ViewsAnswer>(pass, onFailure),
-                                  onFailure);
+    BackendServices::Backend().Api().SendPost(CoreServices::BackendServer() + "api/player/adv", "",
+                                              ReadAnswer<ViewsAnswer>(pass, onFailure), onFailure);
 }
 
 void UIAdditionalReward::OnSpawn() {
     closeButton->Clicked.Add(this, &UIAdditionalReward::GoToMenu);
-    App::Match().StartMatch.Add(*this, [this] { isTakedX2 = false; });
+    BattleServices::Match().StartMatch.Add(*this, [this] { isTakedX2 = false; });
 }
 
 void UIAdditionalReward::OnShow() {
     CloseAllRewardsView();
     isTakedX2 = false;
-    const bool inTutorial = App::Require<ITutorialHandler>().IsActive();
-    if (inTutorial || !App::Ads().IsReadyRewarded()) return GoToMenu();
+    const bool inTutorial = CoreServices::Require<ITutorialHandler>().IsActive();
+    if (inTutorial || !ExternalServices::Ads().IsReadyRewarded()) return GoToMenu();
 
-    const int battles = App::Backend().Battles();
+    const int battles = BackendServices::Backend().Battles();
     const bool hasPaid = BackendEx::WasRealMoneySpent();
     Log::Info("App.TutorialHandler.IsActive = {}, App.Backend.Battles = {}, BackendEx.WasRealMoneySpent = {}",
               ToText(inTutorial), battles, ToText(hasPaid));
@@ -72,7 +76,7 @@ void UIAdditionalReward::OnShow() {
 
 void UIAdditionalReward::GoToMenu() {
     if (std::exchange(_adShownAlready, false)) ReportWatched(ForcedVideo, "no_reward", 0);
-    App::EventsManager().Raise(EventLogic::SkipAdditionalReward);
+    CoreServices::EventsManager().Raise(EventLogic::SkipAdditionalReward);
     UISound::Post("UI_ClickBack");
 }
 
@@ -96,8 +100,8 @@ void UIAdditionalReward::ClickGold() {
 
 void UIAdditionalReward::ClickSilverChest() {
     Offer("SilverChest", [this](const std::string& choice) {
-        App::UI().ChestView->Init(ChestsType::silver, true, true);
-        App::UI().ChestView->Show();
+        UIServices::UI().ChestView->Init(ChestsType::silver, true, true);
+        UIServices::UI().ChestView->Show();
         ReportWatched(choice, "SilverChest", 1);
     });
 }
@@ -120,7 +124,7 @@ void UIAdditionalReward::Offer(const std::string& choice, const Grant& grant) {
 }
 
 void UIAdditionalReward::ShowVideo(const std::string& choice, std::function<void()> onFinished) {
-    App::Ads().ShowRewarded(Guard([this, choice, onFinished](AdShowResult result) {
+    ExternalServices::Ads().ShowRewarded(Guard([this, choice, onFinished](AdShowResult result) {
         if (result == AdShowResult::Finished) return onFinished();
         AnalyticsData::VideoAdsWatchResult(result, GetNode().Name() + " " + choice, "no_reward", 0);
     }));
@@ -129,7 +133,7 @@ void UIAdditionalReward::ShowVideo(const std::string& choice, std::function<void
 
 void UIAdditionalReward::TakeFreeGold(const std::string& choice) {
     UISound::Post("UI_ClicButton");
-    App::Backend().RewardFreeGold(Guard([this, choice](const Models::TransactionResult& result) {
+    BackendServices::Backend().RewardFreeGold(Guard([this, choice](const Models::TransactionResult& result) {
         if (!result.Success) return;
         moneyRewardView->SetActive(true);
         const auto* gold = BackendEx::GetFreeGoldReward();
@@ -173,7 +177,8 @@ void UIAdditionalReward::SetButtons() {
 
 void UIAdditionalReward::FillOfferTexts() {
     std::optional<int> silver, experience;
-    for (const auto& reward : BackendEx::CalcRewards(App::Match().Damage(), App::Match().Kills())) {
+    for (const auto& reward :
+         BackendEx::CalcRewards(BattleServices::Match().Damage(), BattleServices::Match().Kills())) {
         const auto* money = reward->As<Models::MoneyReward>();
         const auto* learning = reward->As<Models::ExperienceReward>();
         if (!silver && money && money->Kind == Models::MoneyKinds::Silver) silver = money->Value;

@@ -3,18 +3,20 @@
 #include <algorithm>
 
 #include "base/Log.h"
+#include "battle/BattleServices.h"
 #include "battle/IBattleInputListener.h"
 #include "battle/Match.h"
 #include "battle/Player.h"
 #include "battle/PlayersHolder.h"
 #include "battle/cameras/ShipCameras.h"
-#include "core/App.h"
+#include "battle/ships/Ship.h"
+#include "battle/ships/weapons/WeaponSector.h"
+#include "core/CoreServices.h"
 #include "core/events/EventsManager.h"
 #include "core/events/Messages.h"
 #include "core/events/Messenger.h"
 #include "model/builders/ShipDummy.h"
-#include "ships/Ship.h"
-#include "ships/weapons/WeaponSector.h"
+#include "ui/UIServices.h"
 #include "ui/battle_hud/Gauges.h"
 #include "ui/battle_hud/HudHelpers.h"
 #include "ui/battle_hud/UIAbility.h"
@@ -39,13 +41,13 @@ using Contracts::ConsumeType;
 constexpr float HitFlashPower = 0.5f;
 
 void UseConsumable(EventLogic command, ConsumeType type) {
-    App::EventsManager().Raise(command);
-    App::EventsManager().Raise(EventLogic::UseConsumable, type);
+    CoreServices::EventsManager().Raise(command);
+    CoreServices::EventsManager().Raise(EventLogic::UseConsumable, type);
     UISound::Post("UI_ClickBattleAbility");
 }
 
 void ToggleZoom() {
-    App::EventsManager().Raise(EventLogic::ZoomBtn);
+    CoreServices::EventsManager().Raise(EventLogic::ZoomBtn);
     UISound::Post("UI_ClickBattleZoom");
 }
 
@@ -72,7 +74,7 @@ void UIBattle::OnSpawn() {
 void UIBattle::BindTutorialAnchors() {
     const auto bind = [](
                           Ref<Button> anchor, UIEnums key, UIManager::Action action = [] {}) {
-        App::UIManager().Bind(anchor, key, std::move(action));
+        UIServices::UIManager().Bind(anchor, key, std::move(action));
     };
     bind(tutorMoveBtn, UIEnums::UIBattle_moveBtn_tutor);
     bind(tutorSteerBtn, UIEnums::UIBattle_rotateBtn_tutor);
@@ -87,7 +89,7 @@ void UIBattle::BindTutorialAnchors() {
 }
 
 void UIBattle::Initialize() {
-    App::UI().SettingsBattle->Closed.Add(this, &UIBattle::OnCloseBattleSettings);
+    UIServices::UI().SettingsBattle->Closed.Add(this, &UIBattle::OnCloseBattleSettings);
 }
 
 void UIBattle::OnShow() {
@@ -97,7 +99,7 @@ void UIBattle::OnShow() {
     ammoPanel->Init();
     fireControl->Init();
 
-    Match& match = App::Match();
+    Match& match = BattleServices::Match();
     match.MatchStarted.Remove(this, &UIBattle::OnMatchStarted);
     match.MatchStarted.Add(this, &UIBattle::OnMatchStarted);
 
@@ -112,7 +114,7 @@ void UIBattle::OnHide() {
 }
 
 void UIBattle::OnMatchStarted() {
-    App::Match().MatchStarted.Remove(this, &UIBattle::OnMatchStarted);
+    BattleServices::Match().MatchStarted.Remove(this, &UIBattle::OnMatchStarted);
     inputManager->SetEnabled(true);
 }
 
@@ -124,7 +126,7 @@ void UIBattle::OnCloseBattleSettings() {
 }
 
 void UIBattle::UpdateControls() {
-    const BattleInput& input = inputManager->InitInput(App::BattleInput().CurrentInput());
+    const BattleInput& input = inputManager->InitInput(CoreServices::BattleInput().CurrentInput());
     Rollometer = input.GetRollometer();
     WindDirectionIndicator = input.GetWindDirectionIndicator();
     SpeedometerFancy = input.GetSpeedometerFancy();
@@ -193,7 +195,7 @@ void UIBattle::AddCooldown(Broadside side, double startTime, double endTime) {
 void UIBattle::UpdateShootCooldown(WeaponSector& weaponSector) {
     shootCooldownFillImage->SetFillAmount(_reloadWindows.at(weaponSector.Type()).Progress());
     numberOfGunsText->SetText(std::to_string(weaponSector.Data().CannonCount));
-    App::UI().Scope->UpdateScope(&weaponSector);
+    UIServices::UI().Scope->UpdateScope(&weaponSector);
 }
 
 void UIBattle::SetButton(Button& button, bool enabled) {
@@ -204,9 +206,9 @@ void UIBattle::SetButton(Button& button, bool enabled) {
 }
 
 void UIBattle::ChangePlayerAmmo(CannonballType type) {
-    if (Player* player = App::PlayersHolder().SelfPlayer()) {
+    if (Player* player = BattleServices::PlayersHolder().SelfPlayer()) {
         player->SetAmmoType(type);
-        App::EventsManager().Raise(EventLogic::ChangeAmmoType, type);
+        CoreServices::EventsManager().Raise(EventLogic::ChangeAmmoType, type);
     }
     UISound::Post("UI_ClickBattleAmmo");
 }
@@ -225,7 +227,7 @@ void UIBattle::OnSpeedBuff() {
 }
 
 void UIBattle::OnFireCurrentSector() {
-    if (Player* player = App::PlayersHolder().SelfPlayer()) player->TryFireFromCurrentSector();
+    if (Player* player = BattleServices::PlayersHolder().SelfPlayer()) player->TryFireFromCurrentSector();
 }
 
 }  // namespace Quorvane

@@ -3,10 +3,10 @@
 #include <map>
 #include <vector>
 
+#include "battle/ships/ShipTypes.h"
 #include "core/GameEnums.h"
 #include "core/components/BaseUI.h"
 #include "platform/widgets/AllWidgets.h"
-#include "ships/ShipTypes.h"
 #include "ui/battle_hud/controls/ISpeedController.h"
 #include "ui/battle_hud/guns/ReloadWindow.h"
 

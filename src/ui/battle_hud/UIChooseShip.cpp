@@ -2,18 +2,21 @@
 
 #include "backend/Backend.h"
 #include "backend/BackendEx.h"
+#include "backend/BackendServices.h"
+#include "battle/BattleServices.h"
 #include "battle/MapBattle.h"
 #include "battle/Match.h"
 #include "battle/Player.h"
 #include "battle/PlayersHolder.h"
 #include "battle/client/BattleController.h"
-#include "core/App.h"
+#include "battle/ships/Ship.h"
+#include "core/CoreServices.h"
 #include "core/events/EventsManager.h"
 #include "core/settings/Settings.h"
 #include "presentation/environment/CheckWaterSettingsCommand.h"
 #include "presentation/views/ShipMenuView.h"
 #include "presentation/views/ShipViewData.h"
-#include "ships/Ship.h"
+#include "ui/UIServices.h"
 #include "ui/battle_hud/IndicatorController.h"
 #include "ui/battle_hud/PhaseScreens.h"
 #include "ui/framework/UIManager.h"
@@ -30,7 +33,7 @@ namespace {
 constexpr int SecondsLeftAtAutoChoice = 2;
 
 bool WasSailed(int shipId) {
-    const Player* self = App::PlayersHolder().SelfPlayer();
+    const Player* self = BattleServices::PlayersHolder().SelfPlayer();
     return self && std::ranges::count(self->ChosenShips(), shipId) > 0;
 }
 
@@ -40,7 +43,7 @@ void UIChooseShip::Init(std::vector<std::uint8_t> shipsIds, int availableRespawn
     Deinit();
     _aliveShipIds = std::move(shipsIds);
     _availableShipsCount = availableRespawnShipsCount;
-    if (!Showed()) _selectedShipId = App::Backend().Player().CurrentShip;
+    if (!Showed()) _selectedShipId = BackendServices::Backend().Player().CurrentShip;
     countOfAvalibleShips->SetText(std::to_string(_availableShipsCount));
     CheckActiveHarborItem.Add(this, &UIChooseShip::ShowShipInfo);
     CheckHarborItem();
@@ -51,7 +54,7 @@ void UIChooseShip::Init(std::vector<std::uint8_t> shipsIds, int availableRespawn
         chooseYourShipNote->SetActive(true);
         countdownNote->SetActive(false);
     }
-    App::Match().Started() ? shipIndicators->PopulateIndicators() : shipIndicators->FakePopulateIndicators();
+    BattleServices::Match().Started() ? shipIndicators->PopulateIndicators() : shipIndicators->FakePopulateIndicators();
 }
 
 void UIChooseShip::Deinit() {
@@ -62,14 +65,14 @@ void UIChooseShip::Deinit() {
 
 void UIChooseShip::OnShow() {
     SetBattleButtonActivityState(true);
-    App::UIManager().Bind(battleButton, UIEnums::UIChooseShip_ToBattle, [this] { BattleButtonPressed(); });
+    UIServices::UIManager().Bind(battleButton, UIEnums::UIChooseShip_ToBattle, [this] { BattleButtonPressed(); });
     BuildList();
     ShowChoiceSent(false);
     Preselect();
     CheckHarborItem();
     if (_timeLeft != 0) _countdown = StartRoutine(CountDown(_timeLeft));
 
-    if (App::Match().Started()) {
+    if (BattleServices::Match().Started()) {
         shipIndicators->ShowRealShipsStatus();
         Ship::ShipDeath.Add(*this, [this] { HandleShipDeath(); });
     } else {
@@ -81,7 +84,7 @@ void UIChooseShip::OnShow() {
 
 void UIChooseShip::OnHide() {
     ClearPreviewShip();
-    App::UIManager().UnBind(UIEnums::UIChooseShip_ToBattle);
+    UIServices::UIManager().UnBind(UIEnums::UIChooseShip_ToBattle);
     _countdown.Stop();
     Ship::ShipDeath.RemoveAll(*this);
     shipIndicators->StopTimer();
@@ -97,11 +100,11 @@ void UIChooseShip::SetBattleButtonActivityState(bool state) {
 }
 
 void UIChooseShip::BattleButtonPressed() {
-    const Player* self = App::PlayersHolder().SelfPlayer();
+    const Player* self = BattleServices::PlayersHolder().SelfPlayer();
     if (lockInterface || !self) return;
     // A referee in this process answers before the call returns.
     ShowChoiceSent(true);
-    App::Match().Battle().Actions().ChosenShip(self->Id(), _selectedShipId);
+    BattleServices::Match().Battle().Actions().ChosenShip(self->Id(), _selectedShipId);
     UISound::Post("UI_ClickBattleStart");
 }
 
@@ -164,22 +167,22 @@ void UIChooseShip::OnShipToggled(std::optional<int> shipId) {
 void UIChooseShip::ShowShipInfo() {
     simpleShipStats->ShowShipInfo(_selectedShipId);
     // Until the screen is shown there may be no map yet, and nothing would take the preview away again.
-    if (Showed() && !App::Match().Started()) ChangePreviewShip(_selectedShipId);
+    if (Showed() && !BattleServices::Match().Started()) ChangePreviewShip(_selectedShipId);
 }
 
 void UIChooseShip::ChangePreviewShip(int selectedShipID) {
-    const MapBattle* map = App::MapBattle();
+    const MapBattle* map = BattleServices::MapBattle();
     if (!map) return Log::Error("UIChooseShip: there is no App.MapBattle!");
     if (!map->chooseShipSpawnPoint) {
         return Log::Error("UIChooseShip: cant spawn preview ship: no spawn point on MapBattle {}!",
                           map->GetNode().Name());
     }
     ClearPreviewShip();
-    const auto* data = App::CommonData().GetShipDataSafe(selectedShipID);
+    const auto* data = BackendServices::CommonData().GetShipDataSafe(selectedShipID);
     if (data) _previewShip = ShipViewDataMap::Of(selectedShipID).SpawnMenu(*map->chooseShipSpawnPoint);
     if (!_previewShip) return Log::Error("Could not find ShipViewData for ship id = {}", selectedShipID);
 
-    App::EventsManager().Raise(EventLogic::ShipSelectedInBattle, selectedShipID);
+    CoreServices::EventsManager().Raise(EventLogic::ShipSelectedInBattle, selectedShipID);
     _previewShip->SetFlag(BackendEx::GetShipFlag(selectedShipID));
     _previewShip->SetSailsSkin(BackendEx::GetShipSkin(selectedShipID), data->Category);
 }

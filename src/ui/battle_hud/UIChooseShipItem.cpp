@@ -1,7 +1,8 @@
 #include "ui/battle_hud/UIChooseShipItem.h"
 
-#include "core/App.h"
+#include "presentation/PresentationServices.h"
 #include "presentation/views/ViewData.h"
+#include "ui/UIServices.h"
 #include "ui/battle_hud/UIChooseShip.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/widgets/SetVisible.h"
@@ -13,12 +14,12 @@ UIChooseShipItem& UIChooseShipItem::Init(int shipIndex) {
     Enable();
     ShipIndex = shipIndex;
     shipData.SetShipForUI(shipIndex);
-    rank->SetText(App::ViewData().RankToString(shipData.rank));
+    rank->SetText(PresentationServices::ViewData().RankToString(shipData.rank));
 
     const bool hasNation = shipData.OriginCountry != OriginCountry::NoCountry;
     SetVisible(originCountryFlag, hasNation);
-    if (hasNation) originCountryFlag->SetSprite(App::ViewData().GetNationFlag(shipData.OriginCountry));
-    if (const Sprite picture = App::ViewData().ShipIcon(shipIndex)) shipIcon->SetSprite(picture);
+    if (hasNation) originCountryFlag->SetSprite(PresentationServices::ViewData().GetNationFlag(shipData.OriginCountry));
+    if (const Sprite picture = PresentationServices::ViewData().ShipIcon(shipIndex)) shipIcon->SetSprite(picture);
     ShowNameAndStar();
     ClassShipSet();
     SetDead(false);
@@ -26,7 +27,7 @@ UIChooseShipItem& UIChooseShipItem::Init(int shipIndex) {
 }
 
 void UIChooseShipItem::Refresh() {
-    background->SetSprite(App::ViewData().GetBackground(ShipIndex));
+    background->SetSprite(PresentationServices::ViewData().GetBackground(ShipIndex));
     ShowNameAndStar();
 }
 
@@ -45,12 +46,12 @@ void UIChooseShipItem::ChangeCurrentHarborShip() {
 
 void UIChooseShipItem::OnEnable() {
     UIId = ++_cointer;
-    App::UIManager().Bind(
+    UIServices::UIManager().Bind(
         thisShipFrame, UIEnums::UIChooseShipItem_ThisShipFrame, [this] { ChangeCurrentHarborShip(); }, UIId);
 }
 
 void UIChooseShipItem::OnDisable() {
-    App::UIManager().UnBind(UIEnums::UIChooseShipItem_ThisShipFrame, UIId);
+    UIServices::UIManager().UnBind(UIEnums::UIChooseShipItem_ThisShipFrame, UIId);
     BaseUI::OnDisable();
 }
 

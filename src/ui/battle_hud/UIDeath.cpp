@@ -1,19 +1,19 @@
 #include "ui/battle_hud/UIDeath.h"
 
+#include "battle/BattleServices.h"
 #include "battle/Match.h"
 #include "battle/Player.h"
 #include "battle/PlayersHolder.h"
 #include "battle/cameras/ObservingCamera.h"
-#include "core/App.h"
+#include "battle/ships/DamageHelper.h"
+#include "battle/ships/Ship.h"
+#include "core/CoreServices.h"
 #include "core/commands/ProcCommands.h"
-#include "core/flows/BattleCommands.h"
-#include "core/flows/BattleEndCommands.h"
 #include "core/localization/Localization.h"
 #include "model/builders/ShipDummy.h"
-#include "battle/cameras/ObservingCamera.h"
+#include "presentation/PresentationServices.h"
 #include "presentation/views/ViewData.h"
-#include "ships/DamageHelper.h"
-#include "ships/Ship.h"
+#include "ui/UIServices.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/widgets/SetVisible.h"
@@ -21,26 +21,26 @@
 namespace Quorvane {
 
 void UIDeath::OnSpawn() {
-    App::UIManager().Bind(spectate, UIEnums::UIDeath_ShowSpectator, [] {
-        App::UI().ShowSpectator();
+    UIServices::UIManager().Bind(spectate, UIEnums::UIDeath_ShowSpectator, [] {
+        UIServices::UI().ShowSpectator();
         // By now the wreck is under water.
-        App::ObserveCamera().FaceTheFight();
+        BattleServices::ObserveCamera().FaceTheFight();
     });
-    App::UIManager().Bind(results, UIEnums::UIDeath_ShowReward, [this] { Reward(); });
+    UIServices::UIManager().Bind(results, UIEnums::UIDeath_ShowReward, [this] { Reward(); });
 }
 
 void UIDeath::Init(const Ship* killer, bool forRespawn) {
     IsBusy = false;
     killerCard->SetActive(killer && killer->HasDummy());
     if (killerCard->IsActive()) ShowKiller(*killer);
-    if (const Player* self = App::PlayersHolder().SelfPlayer()) {
-        myRank->SetSprite(App::ViewData().RankIcon(self->Level()));
+    if (const Player* self = BattleServices::PlayersHolder().SelfPlayer()) {
+        myRank->SetSprite(PresentationServices::ViewData().RankIcon(self->Level()));
         myName->SetText(self->Name());
     }
 
     shipDestroyedText->SetActive(forRespawn);
     blackBottom->SetActive(forRespawn);
-    SetVisible(spectate, !forRespawn && !App::Match().Finished());
+    SetVisible(spectate, !forRespawn && !BattleServices::Match().Finished());
     spectate->SetInteractable(true);
     SetVisible(results, !forRespawn);
     battleOverText->SetActive(!forRespawn);
@@ -48,7 +48,7 @@ void UIDeath::Init(const Ship* killer, bool forRespawn) {
 }
 
 void UIDeath::ShowKiller(const Ship& killer) {
-    const ViewData& views = App::ViewData();
+    const ViewData& views = PresentationServices::ViewData();
     const auto& stats = killer.Dummy();
     killerRank->SetSprite(views.RankIcon(killer.PlayerLevel()));
     killerName->SetText(killer.PlayerName());
@@ -76,19 +76,13 @@ Routine UIDeath::CountDown() {
         countDown->SetText(Format("{0} {1}", Loc(locKeyCountDown), secondsLeft));
         co_await Wait::Seconds(1);
     }
-    App::UI().ShowChooseShip();
+    UIServices::UI().ShowChooseShip();
 }
 
 void UIDeath::Reward() {
     if (std::exchange(IsBusy, true)) return;
-    App::UI().ResetState();
-    const auto flow = std::make_shared<ProcSequenceCommands>();
-    flow->Add<ShowRewardCommand>();
-    flow->Add<HideAllShipsCommand>();
-    flow->Add<WaitCommand>(0.1f);
-    flow->Add<DeinitCameraCommand>();
-    flow->Add<GotoMenuCommand>();
-    flow->StartExecute();
+    UIServices::UI().ResetState();
+    CoreServices::Flow().RewardAfterDeath();
 }
 
 }  // namespace Quorvane

@@ -1,10 +1,10 @@
 #include "ui/battle_hud/UIKillIndicator.h"
 
 #include "battle/Player.h"
-#include "core/App.h"
+#include "battle/ships/Ship.h"
 #include "model/builders/ShipDummy.h"
+#include "presentation/PresentationServices.h"
 #include "presentation/views/ViewData.h"
-#include "ships/Ship.h"
 #include "ui/framework/UISound.h"
 
 namespace Quorvane {
@@ -58,7 +58,7 @@ bool UIKillIndicator::StartShow() {
 void UIKillIndicator::SetupWidgets(const Ship& victim) {
     shipNameText->SetText(victim.ShipName());
     playerNameText->SetText(victim.PlayerName());
-    shipIconImage->SetSprite(App::ViewData().ShipIcon(victim.Dummy().Id));
+    shipIconImage->SetSprite(PresentationServices::ViewData().ShipIcon(victim.Dummy().Id));
 }
 
 void UIKillIndicator::EndShow() {

@@ -3,17 +3,19 @@
 #include <algorithm>
 
 #include "base/Log.h"
+#include "battle/BattleServices.h"
 #include "battle/Match.h"
 #include "battle/P2PNet.h"
 #include "battle/Player.h"
 #include "battle/PlayersHolder.h"
-#include "core/App.h"
+#include "battle/ships/Ship.h"
+#include "core/CoreServices.h"
 #include "core/boot/Boot.h"
 #include "core/ticks/BackEvent.h"
 #include "core/ticks/Tickable.h"
 #include "core/util/Utils.h"
 #include "platform/audio/AudioEngine.h"
-#include "ships/Ship.h"
+#include "ui/UIServices.h"
 #include "ui/battle_hud/HudHelpers.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRoot.h"
@@ -26,7 +28,7 @@ constexpr int SlowPingMilliseconds = 260;
 
 void TellSoundOfShipsAfloat() {
     const auto isAfloat = [](const Ref<Ship>& ship) { return ship && ship->NotDead(); };
-    const auto afloat = std::ranges::count_if(App::PlayersHolder().AllShips(), isAfloat);
+    const auto afloat = std::ranges::count_if(BattleServices::PlayersHolder().AllShips(), isAfloat);
     Host().Get<AudioEngine>().SetParameter(PlayersCountParameter, static_cast<float>(afloat));
 }
 
@@ -57,24 +59,24 @@ void UIMatch::OnSpawn() {
     _enemies.ships = CollectUnder<UIMatchShip>(*enemyTeam);
     Deinit();
 
-    App::UIManager().Bind(menu, UIEnums::UIMatch_Menu, [] { App::UI().ShowSettingsBattle(); });
-    App::UIManager().Bind(stats, UIEnums::UIMatch_Stats, [] { App::UI().ShowTableBattle(); });
-    App::PlayersHolder().TeammatesAdded.Add(this, &UIMatch::OnTeammatesAdded);
-    App::PlayersHolder().EnemiesAdded.Add(this, &UIMatch::OnEnemiesAdded);
+    UIServices::UIManager().Bind(menu, UIEnums::UIMatch_Menu, [] { UIServices::UI().ShowSettingsBattle(); });
+    UIServices::UIManager().Bind(stats, UIEnums::UIMatch_Stats, [] { UIServices::UI().ShowTableBattle(); });
+    BattleServices::PlayersHolder().TeammatesAdded.Add(this, &UIMatch::OnTeammatesAdded);
+    BattleServices::PlayersHolder().EnemiesAdded.Add(this, &UIMatch::OnEnemiesAdded);
 }
 
 void UIMatch::HandleHardwareBackButton(FlagEventArgs& press) {
-    if (!std::exchange(press.flag, true)) App::UI().ShowSettingsBattle();
+    if (!std::exchange(press.flag, true)) UIServices::UI().ShowSettingsBattle();
 }
 
 void UIMatch::Init() {
     Deinit();
-    for (auto* gone : {&App::Match().ShipDestroyed, &App::Match().ShipRemoved}) {
+    for (auto* gone : {&BattleServices::Match().ShipDestroyed, &BattleServices::Match().ShipRemoved}) {
         gone->Add(_battle, [this](Ship& ship) { Match_OnShipDestroyed(ship); });
     }
     Ship::ShipSpawned.Add(_battle, [this](Ship& ship) { ShipSpawned(ship); });
-    App::Match().StatsChanged.Add(_battle, [this] { ShowOwnStatistics(); });
-    App::Tickable().SecondTick.Add(_battle, [this] { ShowPing(App::Net().GetPing()); });
+    BattleServices::Match().StatsChanged.Add(_battle, [this] { ShowOwnStatistics(); });
+    CoreServices::Tickable().SecondTick.Add(_battle, [this] { ShowPing(BattleServices::Net().GetPing()); });
 
     SetKillsDamage(0, 0);
     UpdateTime(-1);
@@ -117,7 +119,7 @@ void UIMatch::SetKillsDamage(int killCount, int damageDealt) {
 }
 
 void UIMatch::ShowOwnStatistics() {
-    const Player* player = App::PlayersHolder().SelfPlayer();
+    const Player* player = BattleServices::PlayersHolder().SelfPlayer();
     if (player && player->PlayerEntity()) SetKillsDamage(player->Kills(), player->Damage());
 }
 
@@ -148,7 +150,7 @@ void UIMatch::Match_OnShipDestroyed(Ship& ship) {
 }
 
 void UIMatch::ShipSpawned(Ship& ship) {
-    const Match& match = App::Match();
+    const Match& match = BattleServices::Match();
     if (!match.gameStarted || match.timeWhenGameStarted <= 1) return;
     if (GameTime() - match.timeWhenGameStarted <= TIME_FOR_GAME_STARTED) return;
     ResurrectedShip(ship);

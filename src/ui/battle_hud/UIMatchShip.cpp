@@ -1,6 +1,6 @@
 #include "ui/battle_hud/UIMatchShip.h"
 
-#include "core/App.h"
+#include "presentation/PresentationServices.h"
 #include "presentation/views/ViewData.h"
 #include "ui/battle_hud/HudHelpers.h"
 
@@ -27,7 +27,7 @@ void UIMatchShip::Deinit() {
 
 void UIMatchShip::Paint(bool isEnemy, bool alive) {
     Alive = alive;
-    const Color color = App::ViewData().TeamEnemyColor(isEnemy);
+    const Color color = PresentationServices::ViewData().TeamEnemyColor(isEnemy);
     for (const auto& image : types)
         image->SetColor(alive ? color : color.Scaled(SunkBrightness).WithAlpha(SunkOpacity));
 }

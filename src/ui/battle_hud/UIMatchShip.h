@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "battle/ships/ShipTypes.h"
 #include "core/components/BaseUI.h"
 #include "platform/widgets/AllWidgets.h"
-#include "ships/ShipTypes.h"
 
 namespace Quorvane {
 

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "battle/BattleServices.h"
 #include "battle/MapBattle.h"
 #include "battle/Match.h"
 #include "battle/PlayersHolder.h"
-#include "core/App.h"
-#include "ships/Ship.h"
+#include "battle/ships/Ship.h"
+#include "ui/UIServices.h"
 #include "ui/battle_hud/UIMiniShip.h"
 #include "ui/framework/UIRoot.h"
 
@@ -21,12 +22,12 @@ void UIMiniMap::Init() {
     RemoveMarkers();
     _halfSize = GetMinimapSize() / 2.0f;
     _updates = StartRoutine(UpdateShips());
-    for (const auto& ship : App::PlayersHolder().AllShips()) {
+    for (const auto& ship : BattleServices::PlayersHolder().AllShips()) {
         if (ship && ship->NotDead()) AddShip(*ship);
     }
-    App::PlayersHolder().ShipAdded.Add(_battle, [this](Ship& ship) { Match_OnShipAdded(ship); });
-    App::Match().ShipDestroyed.Add(_battle, [this](Ship& ship) { Match_OnShipDestroyed(ship); });
-    App::Match().ShipRemoved.Add(_battle, [this](Ship& ship) { Match_OnShipRemoved(ship); });
+    BattleServices::PlayersHolder().ShipAdded.Add(_battle, [this](Ship& ship) { Match_OnShipAdded(ship); });
+    BattleServices::Match().ShipDestroyed.Add(_battle, [this](Ship& ship) { Match_OnShipDestroyed(ship); });
+    BattleServices::Match().ShipRemoved.Add(_battle, [this](Ship& ship) { Match_OnShipRemoved(ship); });
 }
 
 void UIMiniMap::Deinit() {
@@ -45,7 +46,8 @@ void UIMiniMap::AssignMapSprite(Sprite sprite) {
 }
 
 void UIMiniMap::AddShip(Ship& ship) {
-    UIMiniShip& marker = App::UI().SpawnMiniShip(ship.IsMine() ? *selfMinishipParent : *minishipParent).Init(ship);
+    UIMiniShip& marker =
+        UIServices::UI().SpawnMiniShip(ship.IsMine() ? *selfMinishipParent : *minishipParent).Init(ship);
     _ships.emplace_back(marker);
     Place(marker);
 }
@@ -73,7 +75,7 @@ void UIMiniMap::Match_OnShipRemoved(Ship& ship) {
 }
 
 Vec2 UIMiniMap::GetMapImageCoords(Vec3 pos) const {
-    return App::MapBattle() ? App::MapBattle()->GetMapCoords(pos) * _halfSize : Vec2();
+    return BattleServices::MapBattle() ? BattleServices::MapBattle()->GetMapCoords(pos) * _halfSize : Vec2();
 }
 
 void UIMiniMap::Place(UIMiniShip& marker) const {

@@ -1,6 +1,6 @@
 #include "ui/battle_hud/UIMiniShip.h"
 
-#include "ships/Ship.h"
+#include "battle/ships/Ship.h"
 
 namespace Quorvane {
 

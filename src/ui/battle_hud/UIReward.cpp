@@ -2,13 +2,16 @@
 
 #include "backend/Backend.h"
 #include "backend/BackendEx.h"
+#include "backend/BackendServices.h"
 #include "base/Format.h"
+#include "battle/BattleServices.h"
 #include "battle/Match.h"
-#include "core/App.h"
+#include "core/CoreServices.h"
 #include "core/events/EventsManager.h"
 #include "platform/audio/AudioEngine.h"
 #include "services/analytics/AnalyticsData.h"
 #include "services/tutorial/ITutorialHandler.h"
+#include "ui/UIServices.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/UISound.h"
@@ -24,19 +27,19 @@ constexpr int PremiumBonusPercent = 100;
 }  // namespace
 
 void UIReward::OnSpawn() {
-    UIManager& controls = App::UIManager();
+    UIManager& controls = UIServices::UIManager();
     controls.Bind(collectNormal, UIEnums::UIReward_collectNormal, [this] { Collect(); });
     controls.Bind(collectPremium, UIEnums::UIReward_collectPremium, [this] {
-        App::UI().ResetState();
+        UIServices::UI().ResetState();
         Collect();
     });
     controls.Bind(toStats, UIEnums::UIReward_toStats, [this] { ToStats(); }, 0);
     controls.Bind(toStats2, UIEnums::UIReward_toStats, [this] { ToStats(); }, 1);
-    App::Match().StartMatch.Add(*this, [this] { _battleCounted = false; });
+    BattleServices::Match().StartMatch.Add(*this, [this] { _battleCounted = false; });
 }
 
 void UIReward::OnShow() {
-    const Match& match = App::Match();
+    const Match& match = BattleServices::Match();
     const bool victory = match.Result() == BattleResult::Victory;
     CountBattle(victory);
     ShowOutcome();
@@ -44,15 +47,15 @@ void UIReward::OnShow() {
     damage->SetText(std::to_string(match.Damage()));
     kills->SetText(std::to_string(match.Kills()));
 
-    const bool premium = App::Backend().IsPremium();
+    const bool premium = BackendServices::Backend().IsPremium();
     morale->SetText(premium ? Format("+{0}%", PremiumBonusPercent) : "0");
     NormalButtons->SetActive(!premium);
     PremiumButtons->SetActive(premium);
 
-    const bool inCoreTutorial = App::Require<ITutorialHandler>().IsInCoreTutorial();
+    const bool inCoreTutorial = CoreServices::Require<ITutorialHandler>().IsInCoreTutorial();
     SetVisible(toStats, !inCoreTutorial);
     SetVisible(toStats2, !inCoreTutorial);
-    ShowRewards(victory && !inCoreTutorial && App::CommonData().Awards.WinBonus.Reward);
+    ShowRewards(victory && !inCoreTutorial && BackendServices::CommonData().Awards.WinBonus.Reward);
 }
 
 void UIReward::OnHide() {
@@ -61,13 +64,13 @@ void UIReward::OnHide() {
 
 void UIReward::CountBattle(bool victory) {
     if (std::exchange(_battleCounted, true)) return;
-    SsesionBattleData& battles = App::Backend().SessionData.Battle;
+    SsesionBattleData& battles = BackendServices::Backend().SessionData.Battle;
     battles.IncrementBattle(victory);
-    battles.SetLastBattlePlace(App::Match().PlayerPlaceOnFinish());
+    battles.SetLastBattlePlace(BattleServices::Match().PlayerPlaceOnFinish());
 }
 
 void UIReward::ShowRewards(bool mayEarnBonus) {
-    _earned = BackendEx::CalcRewards(App::Match().Damage(), App::Match().Kills());
+    _earned = BackendEx::CalcRewards(BattleServices::Match().Damage(), BattleServices::Match().Kills());
     SetVisible(simpleRewardsList, !mayEarnBonus);
     SetVisible(rewardsWithBonus, mayEarnBonus);
     if (!mayEarnBonus) return simpleRewardsList->Init(_earned);
@@ -81,7 +84,7 @@ void UIReward::ShowRewards(bool mayEarnBonus) {
 
 void UIReward::Collect() {
     const auto collected = UIRewardsList::FixRewards(std::exchange(_earned, {}));
-    App::EventsManager().Raise(EventLogic::CollectReward);
+    CoreServices::EventsManager().Raise(EventLogic::CollectReward);
     for (const Models::RewardPtr& reward : collected) {
         const auto* money = reward->As<Models::MoneyReward>();
         if (!money) continue;
@@ -92,8 +95,8 @@ void UIReward::Collect() {
 }
 
 void UIReward::ToStats() {
-    if (App::Require<ITutorialHandler>().IsActive()) return;
-    App::UI().ShowTableReward(false);
+    if (CoreServices::Require<ITutorialHandler>().IsActive()) return;
+    UIServices::UI().ShowTableReward(false);
     UISound::Post("UI_ClickBattleStat");
 }
 

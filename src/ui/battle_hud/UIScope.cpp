@@ -1,8 +1,8 @@
 #include "ui/battle_hud/UIScope.h"
 
+#include "battle/ships/weapons/GunSquad.h"
+#include "battle/ships/weapons/WeaponSector.h"
 #include "core/boot/Boot.h"
-#include "ships/weapons/GunSquad.h"
-#include "ships/weapons/WeaponSector.h"
 
 namespace Quorvane {
 

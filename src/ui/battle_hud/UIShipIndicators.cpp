@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "base/Format.h"
-#include "core/App.h"
+#include "battle/ships/Ship.h"
+#include "core/CoreServices.h"
 #include "core/events/EventsManager.h"
+#include "presentation/PresentationServices.h"
 #include "presentation/views/ViewData.h"
-#include "ships/Ship.h"
 #include "ui/battle_hud/HudHelpers.h"
 
 namespace Quorvane {
@@ -24,7 +25,7 @@ Color Saturated(Color color, float multiplier) {
 }
 
 Sprite ClassMarkOf(const Ship& ship) {
-    return App::ViewData().ShipType(ship.Category()).right;
+    return PresentationServices::ViewData().ShipType(ship.Category()).right;
 }
 
 bool Holds(const ShipIndicatorWeaponSectorCollideMessage& message, const Ref<Ship>& ship) {
@@ -49,7 +50,7 @@ UIShipIndicatorImages& UIShipIndicatorImages::Init(Ship& ship) {
 }
 
 void UIShipIndicatorImages::SetSaturation(float multiplier) {
-    const ViewData& views = App::ViewData();
+    const ViewData& views = PresentationServices::ViewData();
     const bool enemy = _ship->IsEnemyToSelf();
     const float bars = enemy ? 1 : multiplier;
     imageHulls->SetColor(Saturated(views.TeamOrEnemyIndicatorHullColor(enemy, false), bars));
@@ -112,7 +113,8 @@ UIShipIndicatorTexts& UIShipIndicatorTexts::Init(Ship& ship) {
     ObeyTargetMarking();
     Listen(&UIShipIndicatorTexts::OnShipSectorCollide);
     Listen(&UIShipIndicatorTexts::OnCameraTargetChanged);
-    App::EventsManager().Subscribe(EventLogic::ShipInTarget, _use, [this](const LogicArgs& args) { Targeting(args); });
+    CoreServices::EventsManager().Subscribe(EventLogic::ShipInTarget, _use,
+                                            [this](const LogicArgs& args) { Targeting(args); });
 
     textName->SetText(ship.PlayerName());
     textShip->SetText(ship.ShipName());
@@ -126,7 +128,7 @@ UIShipIndicatorTexts& UIShipIndicatorTexts::Init(Ship& ship) {
 }
 
 void UIShipIndicatorTexts::SetSaturation(float multiplier) {
-    const Color side = App::ViewData().TeamOrEnemyIndicatorCategoryColor(_ship->IsEnemyToSelf());
+    const Color side = PresentationServices::ViewData().TeamOrEnemyIndicatorCategoryColor(_ship->IsEnemyToSelf());
     for (const auto& graphic : std::initializer_list<Ref<Graphic>>{classIcon, textName, textShip}) {
         graphic->SetColor(Saturated(side, multiplier));
     }
@@ -188,7 +190,7 @@ void UIShipIndicatorTexts::SlowUpdate() {
 UIShipIndicator& UIShipIndicator::Init(Ship& ship) {
     Follow(ship);
     for (const auto& image : {imageHulls, iconType}) {
-        image->SetColor(App::ViewData().TeamEnemyColor(ship.IsEnemyToSelf()));
+        image->SetColor(PresentationServices::ViewData().TeamEnemyColor(ship.IsEnemyToSelf()));
     }
     textName->SetText(ship.PlayerName());
     textShip->SetText(ship.ShipName());

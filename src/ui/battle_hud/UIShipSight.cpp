@@ -1,11 +1,12 @@
 #include "ui/battle_hud/UIShipSight.h"
 
+#include "battle/BattleServices.h"
 #include "battle/cameras/ShipCamera.h"
-#include "core/App.h"
+#include "battle/ships/Ship.h"
+#include "battle/ships/weapons/ShipWeaponMain.h"
+#include "battle/ships/weapons/WeaponSector.h"
 #include "platform/widgets/Widgets.h"
-#include "ships/Ship.h"
-#include "ships/weapons/ShipWeaponMain.h"
-#include "ships/weapons/WeaponSector.h"
+#include "ui/UIServices.h"
 #include "ui/battle_hud/HudHelpers.h"
 #include "ui/battle_hud/LabelSpacing.h"
 #include "ui/battle_hud/UIScope.h"
@@ -26,7 +27,7 @@ Vec3 AimPointOf(const WeaponSector& sector, int range) {
 }  // namespace
 
 void UIShipSight::OnLateFrame() {
-    const ShipCamera* camera = App::ShipCamera();
+    const ShipCamera* camera = BattleServices::ShipCamera();
     if (!camera) return;
     const Ship* ship = OwnShip();
     const WeaponSector* sector = ship && ship->NotDead() ? ship->Weapon().CurrentSector() : nullptr;
@@ -49,7 +50,7 @@ void UIShipSight::UpdateFromWorldPosition(Vec3 worldPosition, bool fixVertical) 
     Vec2 position = ProjectToScreen(worldPosition);
     if (fixVertical) position.x = GetEngine().Get<Widgets>().ScreenSize().x / 2;
     GetRect()->SetScreenPosition(position);
-    App::UI().Scope->MoveTo(position);
+    UIServices::UI().Scope->MoveTo(position);
 }
 
 void UIShipSight::UpdateCannonsAmount(int cannonsAmount) {

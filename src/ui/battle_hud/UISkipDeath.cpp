@@ -1,12 +1,12 @@
 #include "ui/battle_hud/UISkipDeath.h"
 
-#include "core/App.h"
+#include "ui/UIServices.h"
 #include "ui/framework/UIManager.h"
 
 namespace Quorvane {
 
 void UISkipDeath::OnSpawn() {
-    App::UIManager().Bind(skip, UIEnums::UISkipDeath_skip, [] {});
+    UIServices::UIManager().Bind(skip, UIEnums::UISkipDeath_skip, [] {});
 }
 
 }  // namespace Quorvane

@@ -1,16 +1,17 @@
 #include "ui/battle_hud/UITable.h"
 
+#include "battle/BattleServices.h"
 #include "battle/Match.h"
 #include "battle/Player.h"
 #include "battle/PlayersHolder.h"
+#include "battle/ships/Ship.h"
+#include "battle/ships/bots/BotConfig.h"
 #include "battle_rules/server/entities/PlayerEntity.h"
-#include "core/App.h"
 #include "core/util/Utils.h"
 #include "model/builders/ShipDummy.h"
 #include "model/data/Awards.h"
+#include "presentation/PresentationServices.h"
 #include "presentation/views/ViewData.h"
-#include "ships/Ship.h"
-#include "ships/bots/BotConfig.h"
 #include "ui/framework/widgets/SetVisible.h"
 
 namespace Quorvane {
@@ -43,20 +44,21 @@ void UITableItem::Init(Quorvane::Ship& ship) {
     SetVisible(imageSelf, ship.IsMine());
     const int rank = ShipRank(ship);
     textRank->SetText(std::to_string(rank + 1));
-    imageRank->SetSprite(App::ViewData().RankIcon(rank));
+    imageRank->SetSprite(PresentationServices::ViewData().RankIcon(rank));
     textName->SetText(ship.PlayerName());
     SetVisible(imageDead, ship.Dead());
-    imageShip->SetSprite(App::ViewData().ShipType(ship.Category()).right);
+    imageShip->SetSprite(PresentationServices::ViewData().ShipType(ship.Category()).right);
     textShip->SetText(ship.Dummy().Name);
     if (const Player* participant = Participant()) ShowScore(*participant);
-    if (!std::exchange(_isSubscribed, true)) App::Match().StatsChanged.Add(this, &UITableItem::StatsChanged);
+    if (!std::exchange(_isSubscribed, true)) BattleServices::Match().StatsChanged.Add(this, &UITableItem::StatsChanged);
 }
 
 void UITableItem::Deinit() {
     _ship = nullptr;
     player->SetActive(false);
     SetVisible(imageSelf, false);
-    if (std::exchange(_isSubscribed, false)) App::Match().StatsChanged.Remove(this, &UITableItem::StatsChanged);
+    if (std::exchange(_isSubscribed, false))
+        BattleServices::Match().StatsChanged.Remove(this, &UITableItem::StatsChanged);
 }
 
 void UITableItem::Clear() {
@@ -97,22 +99,22 @@ void UITable::OnSpawn() {
 }
 
 void UITable::OnShow() {
-    App::Match().StatsChanged.Add(this, &UITable::OnStatsChange);
+    BattleServices::Match().StatsChanged.Add(this, &UITable::OnStatsChange);
     ShowPlayersStats();
 }
 
 void UITable::OnHide() {
-    App::Match().StatsChanged.Remove(this, &UITable::OnStatsChange);
+    BattleServices::Match().StatsChanged.Remove(this, &UITable::OnStatsChange);
 }
 
 void UITable::ShowPlayersStats() {
-    const auto teammates = ByDamage(App::PlayersHolder().Teammates());
-    const auto enemies = ByDamage(App::PlayersHolder().Enemies());
+    const auto teammates = ByDamage(BattleServices::PlayersHolder().Teammates());
+    const auto enemies = ByDamage(BattleServices::PlayersHolder().Enemies());
     if (!teammates.empty() && !enemies.empty()) {
         teamBest->SetText(teammates.front()->Name());
         enemyBest->SetText(enemies.front()->Name());
     }
-    const auto* mode = App::Match().GetSelectedBattleModeDataByMode();
+    const auto* mode = BattleServices::Match().GetSelectedBattleModeDataByMode();
     const int places = mode ? mode->MaxPlayers / 2 : 0;
     FillRows(_team, teammates, places);
     FillRows(_enemy, enemies, places);

@@ -1,6 +1,6 @@
 #include "ui/battle_hud/UITableReward.h"
 
-#include "core/App.h"
+#include "ui/UIServices.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/UISound.h"
@@ -8,7 +8,7 @@
 namespace Quorvane {
 
 void UITableReward::OnSpawn() {
-    App::UIManager().Bind(toRewards, UIEnums::UITableReward_toRewards, [this] {
+    UIServices::UIManager().Bind(toRewards, UIEnums::UITableReward_toRewards, [this] {
         OpenReward();
         UISound::Post("UI_ClickBack");
     });
@@ -21,7 +21,7 @@ void UITableReward::OnShow() {
 }
 
 void UITableReward::OpenReward() {
-    _firstTime ? App::UI().ShowAdditionalReward() : App::UI().ShowReward();
+    _firstTime ? UIServices::UI().ShowAdditionalReward() : UIServices::UI().ShowReward();
     UISound::Post("UI_ClickButton");
     UISound::Post("UI_WindowClose");
 }

@@ -1,9 +1,10 @@
 #include "ui/battle_hud/UIWaitTutor.h"
 
 #include "battle/BattleFinalizer.h"
-#include "core/App.h"
+#include "battle/BattleServices.h"
 #include "core/boot/Boot.h"
 #include "core/util/Utils.h"
+#include "ui/UIServices.h"
 #include "ui/battle_hud/PhaseScreens.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRoot.h"
@@ -12,9 +13,9 @@
 namespace Quorvane {
 
 void UIWaitTutor::OnSpawn() {
-    App::UIManager().Bind(cancel, UIEnums::UIWaitTutor_Cancel, [this] { Cancel(); });
-    App::UIManager().Bind(feedbackButton, UIEnums::UIWaitTutor_Feedback, [] {
-        App::UI().OpenFeedbackWindow("[MatchMaking]");
+    UIServices::UIManager().Bind(cancel, UIEnums::UIWaitTutor_Cancel, [this] { Cancel(); });
+    UIServices::UIManager().Bind(feedbackButton, UIEnums::UIWaitTutor_Feedback, [] {
+        UIServices::UI().OpenFeedbackWindow("[MatchMaking]");
         UISound::Post("UI_ClickFeedback");
     });
 }
@@ -57,7 +58,7 @@ void UIWaitTutor::ShowSeconds(int seconds) {
 
 void UIWaitTutor::Cancel() {
     room->SetActive(false);
-    App::BattleFinalizer().LeaveRoom();
+    BattleServices::BattleFinalizer().LeaveRoom();
     UISound::Post("UI_ClickBack");
 }
 

@@ -1,6 +1,6 @@
 #include "ui/framework/PopupWindow.h"
 
-#include "core/App.h"
+#include "core/CoreServices.h"
 
 namespace Quorvane {
 
@@ -14,7 +14,8 @@ void PopupWindowBase::HandleHardwareBackButton(FlagEventArgs& press) {
 }
 
 void PopupWindowBase::OnEnable() {
-    _backKey = App::BackEvent().Back.Subscribe([this](FlagEventArgs& press) { HandleHardwareBackButton(press); });
+    _backKey =
+        CoreServices::BackEvent().Back.Subscribe([this](FlagEventArgs& press) { HandleHardwareBackButton(press); });
 }
 
 }  // namespace Quorvane

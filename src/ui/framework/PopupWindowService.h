@@ -3,6 +3,7 @@
 #include <list>
 
 #include "core/resources/Assets.h"
+#include "ui/UIServices.h"
 #include "ui/framework/PopupWindow.h"
 
 namespace Quorvane {
@@ -19,7 +20,7 @@ public:
     }
 
     /// Loads the template at `path`, and then queues it if it is a `Popup`:
-    /// `Boot::StartCoRoutine(App::PopupWindowService().ShowPopup<UIOffer>("UIOffer", {}, false))`.
+    /// `Boot::StartCoRoutine(UIServices::PopupWindowService().ShowPopup<UIOffer>("UIOffer", {}, false))`.
     template <class Popup>
     Routine ShowPopup(std::string path, typename Popup::Data data, bool showNext) {
         return LoadAndQueue(std::move(path), std::make_shared<typename Popup::Data>(std::move(data)), showNext,

@@ -8,6 +8,7 @@
 #include "core/components/BaseUI.h"
 #include "core/resources/Assets.h"
 #include "presentation/cameras/CameraScreen.h"
+#include "ui/UIServices.h"
 #include "ui/framework/UIScreens.h"
 #include "ui/shop/BankMode.h"
 
@@ -31,8 +32,8 @@ struct UIOfferProductData;
 /// Stands for the device's orientation, which never changes.
 class UIRotate : public BaseUIBehaviour {};
 
-/// The root of the interface, reached as `App::UI()`. It holds every screen, and one state that says which are shown.
-/// Dialogs and queued popups come and go whatever the state is.
+/// The root of the interface, reached as `UIServices::UI()`. It holds every screen, and one state that says which are
+/// shown. Dialogs and queued popups come and go whatever the state is.
 class UIRoot final : public BaseUIBehaviour, public UIScreens, public ICameraScreen {
 public:
     enum class UIState {

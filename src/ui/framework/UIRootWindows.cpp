@@ -1,10 +1,12 @@
-#include "core/App.h"
+#include "backend/BackendServices.h"
+#include "core/CoreServices.h"
 #include "core/boot/Boot.h"
 #include "model/CommonData.h"
 #include "model/PlayerData.h"
 #include "model/state/Player.h"
 #include "platform/storage/Preferences.h"
 #include "services/tutorial/ITutorialHandler.h"
+#include "ui/UIServices.h"
 #include "ui/framework/AllScreens.h"
 #include "ui/framework/PopupWindowService.h"
 #include "ui/framework/QueuedWindow.h"
@@ -137,7 +139,7 @@ void UIRoot::QueueWindow(std::vector<Ref<BaseUI>> windows, std::function<void()>
     QueuedWindowData data;
     data.windows = std::move(windows);
     data.show = Guard(std::move(show));
-    App::PopupWindowService().ShowPopup(ObjectTemplate{"QueuedWindow"}, std::move(data), false);
+    UIServices::PopupWindowService().ShowPopup(ObjectTemplate{"QueuedWindow"}, std::move(data), false);
 }
 
 void UIRoot::ShowRateStars() {
@@ -164,7 +166,7 @@ void UIRoot::ShowShipBuyedPopup(int shipId, std::string_view, std::string_view) 
 }
 
 void UIRoot::ShowOffer(UIOfferProductData data) {
-    StartRoutine(App::PopupWindowService().ShowPopup<UIOffer>("UIOffer", std::move(data), false));
+    StartRoutine(UIServices::PopupWindowService().ShowPopup<UIOffer>("UIOffer", std::move(data), false));
 }
 
 void UIRoot::ShowNewVersion() {
@@ -201,18 +203,18 @@ void UIRoot::ShowShipyardLevelUp(int newLevel) {
 }
 
 void UIRoot::CheckToShowWinBonusPopup() {
-    if (App::Require<ITutorialHandler>().IsActive()) return;
+    if (CoreServices::Require<ITutorialHandler>().IsActive()) return;
     auto& preferences = Host().Get<Preferences>();
     const DateTime lastShown = DateTime::TryParse(preferences.GetString(WinBonusShownKey)).value_or(DateTime{});
 
-    const auto& player = App::PlayerData();
-    const auto& counter = App::CommonData().Awards.WinBonus.Counters.PerTimePeriod;
+    const auto& player = BackendServices::PlayerData();
+    const auto& counter = BackendServices::CommonData().Awards.WinBonus.Counters.PerTimePeriod;
     const auto& stored = player.Player().Awards.WinBonus.PerPeriod;
     // The periods start with the first bonus taken. Until then the counter's time is always now.
     const DateTime periodStart = counter.UpdateValue(player, stored).Time.AddSeconds(stored ? 0 : -counter.Period);
     if (periodStart.ToLocal() <= lastShown) return;
 
-    App::PopupWindowService().ShowPopup(winBonusPopup, PopupWindowData{}, false);
+    UIServices::PopupWindowService().ShowPopup(winBonusPopup, PopupWindowData{}, false);
     preferences.SetString(WinBonusShownKey, Host().Clock().UtcNow().ToLocal().ToString());
 }
 

@@ -1,6 +1,6 @@
 #include "ui/framework/UISound.h"
 
-#include "core/App.h"
+#include "core/CoreServices.h"
 #include "core/boot/Boot.h"
 #include "platform/audio/AudioEngine.h"
 #include "ui/framework/UIRoot.h"
@@ -8,7 +8,7 @@
 namespace Quorvane {
 
 void UISound::Post(std::string_view event) {
-    const auto* root = App::Find<UIRoot>();
+    const auto* root = CoreServices::Find<UIRoot>();
     Host().Get<AudioEngine>().PostEvent(event, root ? root->GetNode() : Boot::Transform());
 }
 

@@ -1,10 +1,10 @@
 #include "ui/port/ChooseRoomPopup.h"
 
 #include "base/Strings.h"
-#include "core/App.h"
 #include "core/localization/Localization.h"
 #include "core/util/Utils.h"
 #include "model/CommonData.h"
+#include "presentation/PresentationServices.h"
 #include "presentation/views/ViewData.h"
 #include "ui/port/UIMainHeader.h"
 
@@ -19,7 +19,8 @@ void RoomItem::OnCreate() {
 void RoomItem::Init(const Models::RoomSettings& roomSettings, std::function<void(int)> onChooseRoom) {
     _roomNumber = roomSettings.RoomNumber;
     _onChooseRoom = std::move(onChooseRoom);
-    if (!roomSettings.IconName.empty()) image->SetSprite(App::ViewData().GetRoomIcon(roomSettings.IconName));
+    if (!roomSettings.IconName.empty())
+        image->SetSprite(PresentationServices::ViewData().GetRoomIcon(roomSettings.IconName));
     roomRanks->SetText(GetRanks(roomSettings.Ranks));
     if (!roomSettings.Name.empty()) roomName->SetText(Loc(roomSettings.Name));
 }

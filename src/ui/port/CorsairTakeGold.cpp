@@ -1,14 +1,15 @@
 #include "ui/port/CorsairTakeGold.h"
 
 #include "backend/Backend.h"
+#include "backend/BackendServices.h"
 #include "backend/actions/Actions.h"
 #include "base/Format.h"
-#include "core/App.h"
 #include "core/boot/Boot.h"
 #include "core/localization/Localization.h"
 #include "model/CommonData.h"
 #include "model/rules/Price.h"
 #include "services/analytics/AnalyticsData.h"
+#include "ui/UIServices.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/rewards/IRewardView.h"
 #include "ui/framework/widgets/Tapper.h"
@@ -18,7 +19,7 @@ namespace Quorvane {
 namespace {
 
 const Models::CorsairData& PatentData(CorsairPatent type) {
-    const auto& awards = App::CommonData().Awards;
+    const auto& awards = BackendServices::CommonData().Awards;
     switch (type) {
         case CorsairPatent::longPeriod: return awards.Corsair21;
         case CorsairPatent::shortPeriod: return awards.Corsair7;
@@ -28,7 +29,7 @@ const Models::CorsairData& PatentData(CorsairPatent type) {
 }
 
 const Models::CorsairPatentState& PatentState(CorsairPatent type) {
-    const auto& awards = App::Backend().Player().Awards;
+    const auto& awards = BackendServices::Backend().Player().Awards;
     return type == CorsairPatent::longPeriod ? awards.Corsair21 : awards.Corsair7;
 }
 
@@ -46,7 +47,7 @@ CorsairTakeGold::Strip CorsairTakeGold::StripFor(int day, int last) {
 }
 
 CorsairPatent CorsairTakeGold::ActivePatent() {
-    const auto& awards = App::Backend().Player().Awards;
+    const auto& awards = BackendServices::Backend().Player().Awards;
     if (awards.Corsair21.Amount > 0) return CorsairPatent::longPeriod;
     if (awards.Corsair7.Amount > 0) return CorsairPatent::shortPeriod;
     return CorsairPatent::notHave;
@@ -58,15 +59,15 @@ void CorsairTakeGold::OnCreate() {
 
 void CorsairTakeGold::OnShow() {
     RefreshLocalization();
-    App::UIManager().Bind(backButton, UIEnums::CorsairTakeGold_CleanPopUp, [this] { BaseUI::Hide(); });
-    App::UIManager().Bind(takeItButton, UIEnums::CorsairTakeGold_TakeItFunc, [this] { TakeItFunc(); });
+    UIServices::UIManager().Bind(backButton, UIEnums::CorsairTakeGold_CleanPopUp, [this] { BaseUI::Hide(); });
+    UIServices::UIManager().Bind(takeItButton, UIEnums::CorsairTakeGold_TakeItFunc, [this] { TakeItFunc(); });
     // The main menu fills the window after showing it; one opened otherwise shows the running patent.
     if (const CorsairPatent active = ActivePatent(); active != CorsairPatent::notHave) InitCorsairTakeGoldFunc(active);
 }
 
 void CorsairTakeGold::OnHide() {
-    App::UIManager().UnBind(UIEnums::CorsairTakeGold_CleanPopUp);
-    App::UIManager().UnBind(UIEnums::CorsairTakeGold_TakeItFunc);
+    UIServices::UIManager().UnBind(UIEnums::CorsairTakeGold_CleanPopUp);
+    UIServices::UIManager().UnBind(UIEnums::CorsairTakeGold_TakeItFunc);
 }
 
 void CorsairTakeGold::RefreshLocalization() {
@@ -104,8 +105,8 @@ void CorsairTakeGold::InitCorsairTakeGoldFunc(CorsairPatent typeOfPatent) {
 void CorsairTakeGold::TakeItFunc() {
     const bool shortPatent = currentType == CorsairPatent::shortPeriod;
     const std::string award = shortPatent ? "corsair7" : "corsair21";
-    TakeRewardAction(award, App::PlayerData())
-        .Execute(App::Backend(), Guard([this, award, shortPatent](const Models::TransactionResult& result) {
+    TakeRewardAction(award, BackendServices::PlayerData())
+        .Execute(BackendServices::Backend(), Guard([this, award, shortPatent](const Models::TransactionResult& result) {
                      if (shortPatent) {
                          Log::Info("{} TakeItFunc Corsair7: result = {}, message = {}", GetNode().Name(),
                                    result.Success, result.Message);
@@ -115,7 +116,7 @@ void CorsairTakeGold::TakeItFunc() {
                      }
                      BaseUI::Hide();
                      if (!result.Success) return;
-                     const auto& data = App::CommonData().Awards;
+                     const auto& data = BackendServices::CommonData().Awards;
                      const auto& reward = shortPatent ? data.Corsair7.Reward : data.Corsair21.Reward;
                      const auto* view = ViewOf(reward);
                      if (view && view->GetType() == "money") {

@@ -1,20 +1,24 @@
 #include "ui/port/DailyAwardService.h"
 
 #include "backend/Backend.h"
+#include "backend/BackendServices.h"
 #include "backend/actions/Actions.h"
 #include "base/Format.h"
-#include "core/App.h"
+#include "core/CoreServices.h"
 #include "core/boot/Boot.h"
 #include "core/events/Messages.h"
 #include "core/events/Messenger.h"
 #include "model/CommonData.h"
 #include "model/json/Json.h"
 #include "model/rules/Price.h"
+#include "presentation/PresentationServices.h"
 #include "presentation/views/ViewData.h"
+#include "services/ExternalServices.h"
 #include "services/analytics/Analytics.h"
 #include "services/analytics/AnalyticsData.h"
 #include "services/tutorial/ITutorialHandler.h"
 #include "services/tutorial/ITutorialProgress.h"
+#include "ui/UIServices.h"
 #include "ui/framework/PopupWindowService.h"
 #include "ui/framework/rewards/IRewardView.h"
 #include "ui/port/DailySevenPopup.h"
@@ -25,9 +29,9 @@ namespace Quorvane {
 namespace {
 
 bool TutorialHolds() {
-    const auto* tutorial = App::Find<ITutorialHandler>();
+    const auto* tutorial = CoreServices::Find<ITutorialHandler>();
     return tutorial && tutorial->IsActive() &&
-           !App::Require<ITutorialProgress>().IsStepPasssed(
+           !CoreServices::Require<ITutorialProgress>().IsStepPasssed(
                static_cast<TutorialEnums>(DailyAwardService::CanShowAfterStep));
 }
 
@@ -42,13 +46,13 @@ void DailyAwardService::Init() {
 }
 
 const Models::DailyGiftData* DailyAwardService::GetDailyData() const {
-    const Backend* backend = App::Find<Backend>();
+    const Backend* backend = CoreServices::Find<Backend>();
     if (!backend || !backend->PlayerData().HasUser()) {
         Log::Error("Don't have daily progress");
         return nullptr;
     }
     const int dailyId = backend->Player().Awards.Daily.DailyId;
-    const auto& gifts = App::CommonData().DailyAwards;
+    const auto& gifts = BackendServices::CommonData().DailyAwards;
     const auto gift = std::ranges::find(gifts, dailyId, &Models::DailyGiftData::Id);
     if (gift == gifts.end()) {
         Log::Error("Doesn't have daily with id {}", dailyId);
@@ -69,7 +73,7 @@ void DailyAwardService::CheckDaily() {
     if (TutorialHolds()) return;
     const Models::DailyGiftData* daily = GetDailyData();
     if (!daily) return;
-    Models::PlayerData& player = App::PlayerData();
+    Models::PlayerData& player = BackendServices::PlayerData();
     const Models::RewardPtr reward = GetTodayReward(*daily, player);
     if (!reward) return;
     if (reward->Can(player)) return ShowDaily(*daily);
@@ -84,14 +88,15 @@ void DailyAwardService::ShowDaily() {
 
 void DailyAwardService::ShowDaily(const Models::DailyGiftData& daily) {
     Log::Info("ShowDaily: {}", Json::Serialize(daily));
-    const std::string path = App::ViewData().GetPathToDaily(daily.ViewType);
+    const std::string path = PresentationServices::ViewData().GetPathToDaily(daily.ViewType);
     if (path.empty()) {
         Log::Error("No daily window for type {}!", EnumName(daily.ViewType));
         return;
     }
-    if (auto* tutorial = App::Find<ITutorialHandler>(); tutorial && tutorial->IsActive()) tutorial->SetPaused(true);
+    if (auto* tutorial = CoreServices::Find<ITutorialHandler>(); tutorial && tutorial->IsActive())
+        tutorial->SetPaused(true);
 
-    const Models::PlayerData& player = App::PlayerData();
+    const Models::PlayerData& player = BackendServices::PlayerData();
     const Models::RewardPtr reward = GetTodayReward(daily, player);
     int day = daily.DaysCounter.GetValue(player);
     if (!reward && day > 0) --day;
@@ -103,24 +108,24 @@ void DailyAwardService::ShowDaily(const Models::DailyGiftData& daily) {
     data.showToday = reward != nullptr;
     // Both windows take the same data; the template at the path decides which one opens.
     if (daily.ViewType == Models::DailyViewType::Seven) {
-        Boot::StartCoRoutine(App::PopupWindowService().ShowPopup<DailySevenPopup>(path, std::move(data), false));
+        Boot::StartCoRoutine(UIServices::PopupWindowService().ShowPopup<DailySevenPopup>(path, std::move(data), false));
     } else {
-        Boot::StartCoRoutine(App::PopupWindowService().ShowPopup<UIDailyPopup>(path, std::move(data), false));
+        Boot::StartCoRoutine(UIServices::PopupWindowService().ShowPopup<UIDailyPopup>(path, std::move(data), false));
     }
 }
 
 void DailyAwardService::OnPopupClosed(const std::type_index& popupType) {
-    const auto* tutorial = App::Find<ITutorialHandler>();
+    const auto* tutorial = CoreServices::Find<ITutorialHandler>();
     if (!tutorial || !tutorial->IsActive()) return;
     if (popupType != typeid(DailySevenPopup) && popupType != typeid(UIDailyPopup)) return;
     Boot::WaitTime(0.3f, *this, [] {
-        if (auto* handler = App::Find<ITutorialHandler>()) handler->SetPaused(false);
+        if (auto* handler = CoreServices::Find<ITutorialHandler>()) handler->SetPaused(false);
     });
 }
 
 void DailyAwardService::TakeReward(const Models::DailyGiftData& daily, TakeCallback callback, bool adsWatched) {
     const Models::TakeDailyActionData data{.commercial = adsWatched, .dailyId = daily.Id};
-    TakeDailyAction(App::PlayerData(), data).Execute(App::Backend(), std::move(callback), true);
+    TakeDailyAction(BackendServices::PlayerData(), data).Execute(BackendServices::Backend(), std::move(callback), true);
 }
 
 void DailyAwardService::TakeTodayReward(int currentDay, const std::string& windowName, TakeCallback onDone,
@@ -129,7 +134,7 @@ void DailyAwardService::TakeTodayReward(int currentDay, const std::string& windo
     if (!daily) return;
     const int last = static_cast<int>(daily->Rewards.size()) - 1;
     Log::Info(" OnTake: currentDay == {}, daily rewards list count == {}", currentDay, last);
-    Analytics& analytics = App::Analytics();
+    Analytics& analytics = ExternalServices::Analytics();
     if (currentDay < 0) {
         Log::Error("Current day = {} less than 0!", currentDay);
         analytics.DebugEvent("daily_DayIsLessThanZero", "currentDay", ToText(currentDay));
@@ -155,8 +160,8 @@ void DailyAwardService::TakeTodayReward(int currentDay, const std::string& windo
             if (result.Success && type == "money") {
                 AnalyticsData::ChangeMoney(path, "daily_reward", Models::MoneyPrice(kind, -value), windowName);
             } else if (result.Success && type == "ship") {
-                App::Analytics().DebugEvent("Daily_GotShip", "Model", ToText(value));
-                App::Analytics().ForceSend();
+                ExternalServices::Analytics().DebugEvent("Daily_GotShip", "Model", ToText(value));
+                ExternalServices::Analytics().ForceSend();
                 Messenger::Common().RaiseEvent(ShipBuyMessage{.shipID = value});
             }
             if (onDone) onDone(result);

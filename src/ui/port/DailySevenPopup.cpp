@@ -1,15 +1,18 @@
 #include "ui/port/DailySevenPopup.h"
 
 #include "backend/Backend.h"
+#include "backend/BackendServices.h"
 #include "base/Format.h"
-#include "core/App.h"
+#include "core/CoreServices.h"
 #include "core/localization/Localization.h"
 #include "core/util/Utils.h"
 #include "model/CommonData.h"
 #include "model/data/MoravelData.h"
 #include "model/rules/Reward.h"
 #include "platform/widgets/WidgetTweens.h"
+#include "presentation/PresentationServices.h"
 #include "presentation/views/ViewData.h"
+#include "ui/UIServices.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISound.h"
 #include "ui/framework/rewards/IRewardView.h"
@@ -66,7 +69,7 @@ void DailyConsumableRewardItem::Init(int day, Models::RewardPtr reward) {
     if (const IRewardView* view = ViewOf(RewardData); view && view->GetType() == "consumable") {
         _amountText->SetText(ToText(view->GetValue()));
         _consumableDescriptionText->SetText(ConsumablesHelper::GetShortDescription(view->GetKind()));
-        _rewardImage->SetSprite(App::ViewData().GetNamedIcon(view->GetKind()));
+        _rewardImage->SetSprite(PresentationServices::ViewData().GetNamedIcon(view->GetKind()));
     }
 }
 
@@ -75,14 +78,14 @@ void DailyShipRewardItem::Init(int day, Models::RewardPtr reward) {
     SetDay(day);
     const IRewardView* view = ViewOf(RewardData);
     const Models::MoravelData* ship =
-        view && view->GetType() == "ship" ? App::CommonData().GetShipDataSafe(view->GetValue()) : nullptr;
+        view && view->GetType() == "ship" ? BackendServices::CommonData().GetShipDataSafe(view->GetValue()) : nullptr;
     if (!ship) return GetNode().SetActive(false);
 
-    _shipName->SetText(App::Backend().GetShipName(ship->Id));
-    _shipCategoryImage->SetSprite(App::ViewData().ShipType(ship->Category).right);
+    _shipName->SetText(BackendServices::Backend().GetShipName(ship->Id));
+    _shipCategoryImage->SetSprite(PresentationServices::ViewData().ShipType(ship->Category).right);
     const ShipPriceType priceType = ShipHelper::GetPriceTypeByShip(ship->Id);
     if (const auto* back = FindBackground(_backgrounds, priceType)) _backImage->SetColor(back->background);
-    _rewardImage->SetSprite(App::ViewData().ShipIcon(ship->Id));
+    _rewardImage->SetSprite(PresentationServices::ViewData().ShipIcon(ship->Id));
     const auto* frame = FindBackground(_frames, priceType);
     _frame->GetNode().SetActive(frame != nullptr);
     if (frame) _frame->SetColor(frame->background);
@@ -131,13 +134,14 @@ int SpecialItemsListView::StarsOf(ShipPriceType priceType) {
 void SpecialItemsListView::Init(const Models::DailyGiftData& daily) {
     for (int i = 0; i < std::ssize(daily.Rewards); ++i) {
         const IRewardView* view = ViewOf(daily.Rewards[i]);
-        const Models::MoravelData* ship =
-            view && view->GetType() == "ship" ? App::CommonData().GetShipDataSafe(view->GetValue()) : nullptr;
+        const Models::MoravelData* ship = view && view->GetType() == "ship"
+                                              ? BackendServices::CommonData().GetShipDataSafe(view->GetValue())
+                                              : nullptr;
         if (!ship) continue;
         auto& item = _item.Instantiate(_listContainer.Get()).Require<DailySpecialItem>();
         const ShipPriceType priceType = ShipHelper::GetPriceTypeByShip(ship->Id);
-        item._rewardImage->SetSprite(App::ViewData().ShipIcon(ship->Id));
-        item._rewardTitleText->SetText(App::Backend().GetShipName(ship->Id));
+        item._rewardImage->SetSprite(PresentationServices::ViewData().ShipIcon(ship->Id));
+        item._rewardTitleText->SetText(BackendServices::Backend().GetShipName(ship->Id));
         if (const auto* back = FindBackground(_specialBackgrounds, priceType))
             item._backImage->SetColor(back->background);
         item._dayText->SetText(ToText(i + 1) + " " + Loc("day"));
@@ -173,11 +177,11 @@ void TakeItemRewardAnimation::Animate(DailyRewardItem& rewardItem) {
 void TakeShipRewardAnimation::Animate(DailyRewardItem& rewardItem) {
     const IRewardView* view = ViewOf(rewardItem.RewardData);
     const int shipId = view ? view->GetValue() : 0;
-    if (const Models::MoravelData* ship = App::CommonData().GetShipDataSafe(shipId)) {
-        _shipImage->SetSprite(App::ViewData().ShipIcon(shipId));
-        _shipClassImage->SetSprite(App::ViewData().ShipType(ship->Category).right);
+    if (const Models::MoravelData* ship = BackendServices::CommonData().GetShipDataSafe(shipId)) {
+        _shipImage->SetSprite(PresentationServices::ViewData().ShipIcon(shipId));
+        _shipClassImage->SetSprite(PresentationServices::ViewData().ShipType(ship->Category).right);
         _shipRankText->SetText(Utils::ArabicNumToRomanText(ship->Rank));
-        _shipNameText->SetText(App::Backend().GetShipName(shipId));
+        _shipNameText->SetText(BackendServices::Backend().GetShipName(shipId));
         _shipPowerText->SetText(ToText(ShipParamsForUI::GetEffectiveFirepower(shipId), "F0"));
     }
     Sequence move = GetAnimation(rewardItem);
@@ -225,14 +229,14 @@ Routine TakeRewardWindow::Show(Ref<TakeRewardWindow> window) {
 
 void TakeRewardWindow::OnTakeClicked() {
     takeButton->SetInteractable(false);
-    App::DailyAwardService().TakeTodayReward(rewardItem->Day, GetNode().Name(),
-                                             Guard([this](const Models::TransactionResult& result) {
-                                                 auto onTake = std::move(_onTake);
-                                                 GetNode().Destroy();
-                                                 // Only a day that the backend gave is marked as taken.
-                                                 if (onTake && result.Success) onTake();
-                                             }),
-                                             false);
+    UIServices::DailyAwardService().TakeTodayReward(rewardItem->Day, GetNode().Name(),
+                                                    Guard([this](const Models::TransactionResult& result) {
+                                                        auto onTake = std::move(_onTake);
+                                                        GetNode().Destroy();
+                                                        // Only a day that the backend gave is marked as taken.
+                                                        if (onTake && result.Success) onTake();
+                                                    }),
+                                                    false);
     UISound::Post("UI_ClickBuy");
 }
 
@@ -243,12 +247,12 @@ void DailySevenPopup::OnCreate() {
         Close();
         UISound::Post("UI_ClickBack");
     };
-    App::UIManager().Bind(_buttonBack, UIEnums::UIDailyPopup_BackButton, back);
-    App::UIManager().Bind(_buttonClose, UIEnums::UIDailyPopup_CloseButton, back);
+    UIServices::UIManager().Bind(_buttonBack, UIEnums::UIDailyPopup_BackButton, back);
+    UIServices::UIManager().Bind(_buttonClose, UIEnums::UIDailyPopup_CloseButton, back);
 }
 
 void DailySevenPopup::OnDestroy() {
-    if (UIManager* manager = App::Find<UIManager>()) {
+    if (UIManager* manager = CoreServices::Find<UIManager>()) {
         manager->UnBind(UIEnums::UIDailyPopup_BackButton);
         manager->UnBind(UIEnums::UIDailyPopup_CloseButton);
     }

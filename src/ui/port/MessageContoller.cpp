@@ -1,6 +1,7 @@
 #include "ui/port/MessageContoller.h"
 
 #include "backend/Backend.h"
+#include "backend/BackendServices.h"
 #include "backend/actions/Actions.h"
 #include "core/boot/Boot.h"
 #include "model/rules/Message.h"
@@ -9,7 +10,7 @@ namespace Quorvane {
 
 void MessageContoller::Init() {
     CancelCallbacks();
-    _messages = App::Backend().Player().Messages;
+    _messages = BackendServices::Backend().Player().Messages;
     _cnt = 0;
     _messages.empty() ? End() : ShowNext();
 }
@@ -17,8 +18,8 @@ void MessageContoller::Init() {
 void MessageContoller::NextMessage() {
     constexpr float PauseSeconds = 0.5f;
     if (_cnt < _messages.size()) return Boot::WaitTime(PauseSeconds, *this, [this] { ShowNext(); });
-    ApplyMessagesAction(App::PlayerData())
-        .Execute(App::Backend(), Guard([this](const Models::TransactionResult&) { End(); }), true);
+    ApplyMessagesAction(BackendServices::PlayerData())
+        .Execute(BackendServices::Backend(), Guard([this](const Models::TransactionResult&) { End(); }), true);
 }
 
 void MessageContoller::ShowNext() {

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "backend/Backend.h"
+#include "backend/BackendServices.h"
 #include "core/util/Utils.h"
 
 namespace Quorvane::RoomsHelper {
@@ -12,7 +13,7 @@ namespace {
 std::set<int> RanksOf(const Models::State::Player& player) {
     std::set<int> ranks;
     for (const auto& [id, state] : player.Ships) {
-        const Models::MoravelData* ship = App::CommonData().GetShipDataSafe(id);
+        const Models::MoravelData* ship = BackendServices::CommonData().GetShipDataSafe(id);
         ranks.insert(ship ? ship->Rank : 0);
     }
     return ranks;
@@ -28,8 +29,8 @@ RoomList RoomsAdmitting(RoomList rooms, const std::set<int>& ranks) {
 }  // namespace
 
 bool UseMmg() {
-    const Models::MmgSettings& settings = App::CommonData().MmgSettings;
-    return settings.UseMmg && App::Backend().Battles() <= settings.MaxBattleNumberToUseMmg;
+    const Models::MmgSettings& settings = BackendServices::CommonData().MmgSettings;
+    return settings.UseMmg && BackendServices::Backend().Battles() <= settings.MaxBattleNumberToUseMmg;
 }
 
 int HighestRank(const Models::State::Player& player) {

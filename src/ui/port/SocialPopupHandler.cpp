@@ -1,9 +1,10 @@
 #include "ui/port/SocialPopupHandler.h"
 
 #include "backend/Backend.h"
-#include "core/App.h"
+#include "core/CoreServices.h"
 #include "core/events/Messages.h"
 #include "core/events/Messenger.h"
+#include "ui/UIServices.h"
 #include "ui/framework/UIRoot.h"
 
 namespace Quorvane {
@@ -13,7 +14,7 @@ SocialPopupHandler::SocialPopupHandler() {
 }
 
 void SocialPopupHandler::OnBayLoaded() {
-    const Backend* backend = App::Find<Backend>();
+    const Backend* backend = CoreServices::Find<Backend>();
     if (!backend || !backend->PlayerData().HasUser() || backend->SocialPopupsData().empty()) return;
     const auto& popup = backend->SocialPopupsData().front();
     const int level = backend->PlayerLevel();
@@ -21,7 +22,7 @@ void SocialPopupHandler::OnBayLoaded() {
     const bool show = ShouldShow(level, popup.PlayerLevel, joined, popup.ViewsLimit);
     Log::Info("<b>Player's Level = {}, limit = {}, JoinCommunity views = {}, limit = {}, result = {}</b>", level,
               popup.PlayerLevel, joined, popup.ViewsLimit, show);
-    if (show) App::UI().ShowSocialPopup();
+    if (show) UIServices::UI().ShowSocialPopup();
 }
 
 }  // namespace Quorvane

@@ -1,18 +1,22 @@
 #include "ui/port/UIDailyPopup.h"
 
 #include "backend/Backend.h"
+#include "backend/BackendServices.h"
 #include "base/Format.h"
-#include "core/App.h"
+#include "core/CoreServices.h"
 #include "core/boot/Boot.h"
 #include "core/localization/Localization.h"
 #include "core/util/Utils.h"
 #include "model/CommonData.h"
 #include "model/data/MoravelData.h"
 #include "model/rules/Reward.h"
+#include "presentation/PresentationServices.h"
 #include "presentation/views/ViewData.h"
+#include "services/ExternalServices.h"
 #include "services/ads/IAds.h"
 #include "services/analytics/Analytics.h"
 #include "services/analytics/AnalyticsData.h"
+#include "ui/UIServices.h"
 #include "ui/framework/PopupWindowService.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRoot.h"
@@ -27,11 +31,12 @@ namespace {
 
 /// The colour of a ship's price class, white for one that the shipyard does not sell.
 Color RarityColor(int shipId) {
-    const Models::ShopItem* item = App::Backend().GetShipyardItemByShipId(shipId);
+    const Models::ShopItem* item = BackendServices::Backend().GetShipyardItemByShipId(shipId);
     if (!item || !item->Price) return Color(1, 1, 1, 1);
     const auto rarity = ShipRarityColors::GetRarityByPrice(item->Price);
-    return rarity == ShipRarityColors::PriceRarity::Unknown ? Color(1, 1, 1, 1)
-                                                            : App::ViewData().ShipRarityColors.GetColorByRarity(rarity);
+    return rarity == ShipRarityColors::PriceRarity::Unknown
+               ? Color(1, 1, 1, 1)
+               : PresentationServices::ViewData().ShipRarityColors.GetColorByRarity(rarity);
 }
 
 /// A gift's type and amount as the reports and the ship popup take them; empty and 0 for one that cannot be shown.
@@ -45,7 +50,7 @@ std::pair<std::string, int> TypeAndValue(const Models::Reward* reward) {
 // The classic window
 
 void UIDailyPopup::OnCreate() {
-    UIManager& manager = App::UIManager();
+    UIManager& manager = UIServices::UIManager();
     const auto back = [this] {
         Close();
         UISound::Post("UI_ClickBack");
@@ -58,7 +63,7 @@ void UIDailyPopup::OnCreate() {
 }
 
 void UIDailyPopup::OnDestroy() {
-    if (UIManager* manager = App::Find<UIManager>()) {
+    if (UIManager* manager = CoreServices::Find<UIManager>()) {
         for (const UIEnums key :
              {UIEnums::UIDailyPopup_BackButton, UIEnums::UIDailyPopup_CloseButton, UIEnums::UIDailyPopup_OnTake,
               UIEnums::UIDailyPopup_OnTakeX2, UIEnums::UIDailyPopup_OpenCalendar}) {
@@ -97,16 +102,16 @@ void UIDailyPopup::ShowReward(int day) {
     _rewardDescription->SetColor(Color(1, 1, 1, 1));
     if (money) {
         const auto& view = *reward->As<IRewardView>();
-        _moneyRewardImage->SetSprite(App::ViewData().GetNamedIcon(view.GetKind()));
+        _moneyRewardImage->SetSprite(PresentationServices::ViewData().GetNamedIcon(view.GetKind()));
         _rewardDescription->SetText(Format(MoneyRewardDescriptionFormat, view.GetValue(),
                                            ShipParamsForUI::GetNounPluralForMoneyKind(view.GetKind())));
     } else if (ship) {
         const int shipId = reward->As<IRewardView>()->GetValue();
-        const Models::MoravelData* data = App::CommonData().GetShipDataSafe(shipId);
-        _shipRewardImage->SetSprite(App::ViewData().ShipSpecialIcon(shipId));
+        const Models::MoravelData* data = BackendServices::CommonData().GetShipDataSafe(shipId);
+        _shipRewardImage->SetSprite(PresentationServices::ViewData().ShipSpecialIcon(shipId));
         _shipRewardRank->SetText(data ? Utils::ArabicNumToRomanText(data->Rank) : std::string());
-        if (data) _shipRewardCategory->SetSprite(App::ViewData().ShipType(data->Category).right);
-        _rewardDescription->SetText(App::Backend().GetShipName(shipId));
+        if (data) _shipRewardCategory->SetSprite(PresentationServices::ViewData().ShipType(data->Category).right);
+        _rewardDescription->SetText(BackendServices::Backend().GetShipName(shipId));
         const Color color = RarityColor(shipId);
         for (Graphic* tinted : std::initializer_list<Graphic*>{_shipRewardRank.Get(), _shipRewardCategory.Get(),
                                                                _rewardDescription.Get()}) {
@@ -120,7 +125,7 @@ void UIDailyPopup::ShowReward(int day) {
 void UIDailyPopup::SetButtons(int day, bool showToday) {
     const Models::Reward* reward = RewardOfDay(day);
     bool doubling = false;
-    if (App::Ads().IsReadyRewarded()) {
+    if (ExternalServices::Ads().IsReadyRewarded()) {
         doubling = showToday && reward && reward->Type != "ship";
     } else {
         _adsWait.Stop();
@@ -133,17 +138,17 @@ void UIDailyPopup::SetButtons(int day, bool showToday) {
 }
 
 Routine UIDailyPopup::WaitForVideo(Ref<UIDailyPopup> window) {
-    co_await Wait::Until([] { return App::Ads().IsReadyRewarded(); });
+    co_await Wait::Until([] { return ExternalServices::Ads().IsReadyRewarded(); });
     if (window) window->SetButtons(window->_currentDay, window->_data.showToday);
 }
 
 void UIDailyPopup::Take(bool adsWatched, std::function<void(const Models::TransactionResult&)> then) {
     UIExtensions::SendUpDateDailyEvent();
     const auto [type, value] = TypeAndValue(RewardOfDay(_currentDay));
-    App::DailyAwardService().TakeTodayReward(
+    UIServices::DailyAwardService().TakeTodayReward(
         _currentDay, GetNode().Name(),
         [type, value, then = std::move(then)](const Models::TransactionResult& result) {
-            if (result.Success && type == "ship") App::UI().ShowShipBuyedPopup(value);
+            if (result.Success && type == "ship") UIServices::UI().ShowShipBuyedPopup(value);
             if (then) then(result);
         },
         adsWatched);
@@ -156,9 +161,9 @@ void UIDailyPopup::OnTake() {
 }
 
 void UIDailyPopup::OnTakeX2() {
-    const bool ready = App::Ads().IsReadyRewarded();
+    const bool ready = ExternalServices::Ads().IsReadyRewarded();
     const std::string name = GetNode().Name();
-    App::Ads().ShowRewarded(Guard([this, ready, name](AdShowResult result) {
+    ExternalServices::Ads().ShowRewarded(Guard([this, ready, name](AdShowResult result) {
         if (result != AdShowResult::Finished) {
             AnalyticsData::VideoAdsWatchResult(result, name, "no_reward", 0);
             return;
@@ -171,7 +176,7 @@ void UIDailyPopup::OnTakeX2() {
 }
 
 void UIDailyPopup::OpenCalendar() {
-    PopupWindowService& popups = App::PopupWindowService();
+    PopupWindowService& popups = UIServices::PopupWindowService();
     popups.ShowPopup(_dailyPanel, _data, true);
     const DailyPopupData data = _data;
     Close();
@@ -191,7 +196,7 @@ void DailyBoxBase::UpdateCurrentDay(int currentDay) {
 void DailyAwardsBox::Init(const Models::Reward& reward, int day) {
     _day = day;
     const auto& view = *reward.As<IRewardView>();
-    _rewardIcon->SetSprite(App::ViewData().GetNamedIcon(view.GetKind()));
+    _rewardIcon->SetSprite(PresentationServices::ViewData().GetNamedIcon(view.GetKind()));
     _rewardAmount->SetText(ToText(view.GetValue()));
     _awardDay->SetText(ToText(day));
 }
@@ -204,13 +209,13 @@ void DailyAwardsBox::UpdateCurrentDay(int currentDay) {
 void UIDailyAwardShipBox::Init(const Models::Reward& reward, int day) {
     _day = day;
     const int shipId = reward.As<IRewardView>()->GetValue();
-    _shipImage->SetSprite(App::ViewData().ShipSpecialIcon(shipId));
-    const Models::MoravelData* data = App::CommonData().GetShipDataSafe(shipId);
+    _shipImage->SetSprite(PresentationServices::ViewData().ShipSpecialIcon(shipId));
+    const Models::MoravelData* data = BackendServices::CommonData().GetShipDataSafe(shipId);
     const Color color = RarityColor(shipId);
     _shipRarityBack->SetColor(color.WithAlpha(0.35f));
-    _shipRank->SetText(data ? App::ViewData().RankToString(data->Rank) : std::string());
-    if (data) _shipCategoryIcon->SetSprite(App::ViewData().ShipType(data->Category).right);
-    _shipName->SetText(App::Backend().GetShipName(shipId));
+    _shipRank->SetText(data ? PresentationServices::ViewData().RankToString(data->Rank) : std::string());
+    if (data) _shipCategoryIcon->SetSprite(PresentationServices::ViewData().ShipType(data->Category).right);
+    _shipName->SetText(BackendServices::Backend().GetShipName(shipId));
     for (Graphic* tinted : std::initializer_list<Graphic*>{_shipRank.Get(), _shipCategoryIcon.Get(), _shipName.Get()}) {
         tinted->SetColor(color);
     }
@@ -218,14 +223,14 @@ void UIDailyAwardShipBox::Init(const Models::Reward& reward, int day) {
 }
 
 void UIDailyPanel::OnDestroy() {
-    if (UIManager* manager = App::Find<UIManager>()) {
+    if (UIManager* manager = CoreServices::Find<UIManager>()) {
         manager->UnBind(UIEnums::UIDailyPanel_BackButton);
         manager->UnBind(UIEnums::UIDailyPanel_CloseButton);
     }
 }
 
 bool UIDailyPanel::CheckDay() {
-    Analytics& analytics = App::Analytics();
+    Analytics& analytics = ExternalServices::Analytics();
     if (_curDay < 0) {
         Log::Error("Current day = {} less than 0!", _curDay);
         analytics.DebugEvent("daily_DayIsLessThanZero", "currentDay", ToText(_curDay));
@@ -247,8 +252,8 @@ void UIDailyPanel::Init(const DailyPopupData& data) {
         Close();
         UISound::Post("UI_ClickBack");
     };
-    App::UIManager().Bind(buttonBack, UIEnums::UIDailyPanel_BackButton, back);
-    App::UIManager().Bind(buttonClose, UIEnums::UIDailyPanel_CloseButton, back);
+    UIServices::UIManager().Bind(buttonBack, UIEnums::UIDailyPanel_BackButton, back);
+    UIServices::UIManager().Bind(buttonClose, UIEnums::UIDailyPanel_CloseButton, back);
     _data = data;
     _curDay = data.currentDay;
     Log::Info("{} OnSpawn: current day = {}", GetNode().Name(), _curDay);

@@ -6,8 +6,9 @@
 #include "backend/ApiController.h"
 #include "backend/Backend.h"
 #include "backend/BackendEx.h"
+#include "backend/BackendServices.h"
 #include "backend/TopsController.h"
-#include "core/App.h"
+#include "core/CoreServices.h"
 #include "core/boot/Boot.h"
 #include "core/events/Messages.h"
 #include "core/events/Messenger.h"
@@ -18,10 +19,13 @@
 #include "model/json/JsonMembers.h"
 #include "model/rules/RewardHelper.h"
 #include "platform/storage/Preferences.h"
+#include "presentation/PresentationServices.h"
 #include "presentation/cameras/MapMenu.h"
+#include "services/ExternalServices.h"
 #include "services/ads/IAds.h"
 #include "services/analytics/AnalyticsData.h"
 #include "services/tutorial/ITutorialHandler.h"
+#include "ui/UIServices.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/UISound.h"
@@ -58,7 +62,7 @@ std::string HoursAndMinutes(TimeSpan left) {
 }
 
 DateTime LocalNow() {
-    return App::PlayerData().Now().ToLocal();
+    return BackendServices::PlayerData().Now().ToLocal();
 }
 
 /// What the backend says of the videos left today.
@@ -78,17 +82,17 @@ void UIMainMenu::OnSpawn() {
     SetVisible(_backLargeButton, false);
     UIExtensions::UpDateDailyUIEvent().Add(*this, [this] { StartDailyCounter(); });
 
-    UIManager& controls = App::UIManager();
+    UIManager& controls = UIServices::UIManager();
     const auto tournament = [this] { OpenTournament(); };
     controls.Bind(settings, UIEnums::UIMainMenu_Settings, [] {
-        App::UI().ShowSettingsMenu();
+        UIServices::UI().ShowSettingsMenu();
         UISound::Post("UI_ClickSettings");
     });
     controls.Bind(feedbackButton, UIEnums::UIMainMenu_Feedback, [] {
-        App::UI().OpenFeedbackWindow("[LobbyScreen]");
+        UIServices::UI().OpenFeedbackWindow("[LobbyScreen]");
         UISound::Post("UI_ClickFeedback");
     });
-    controls.Bind(shipYard, UIEnums::UIMainMenu_ShipYard, [] { App::UI().ShowNewShipYard(); }, 1);
+    controls.Bind(shipYard, UIEnums::UIMainMenu_ShipYard, [] { UIServices::UI().ShowNewShipYard(); }, 1);
     controls.Bind(corsairButton, UIEnums::UIMainMenu_CorsairButton, [this] { OpenCorsairPatentPanel(); });
     controls.Bind(CorsairButtonMain, UIEnums::UIMainMenu_CorsairButton, [this] { OpenCorsairPatentPanel(); }, 1);
     controls.Bind(premiumBuyButton, UIEnums::UIMainMenu_PremiumBuyButton, [this] { BuyPremiumFunc(); });
@@ -96,7 +100,8 @@ void UIMainMenu::OnSpawn() {
     controls.Bind(freeGold, UIEnums::UIMainMenu_FreeGold, [this] { OnFreeGoldClick(); });
     controls.Bind(torney, UIEnums::UIMainMenu_torney, tournament);
     controls.Bind(_headerTournamentButton, UIEnums::UIMainMenuHeader_TournamentButton, tournament);
-    controls.Bind(_headerDailyButton, UIEnums::UIMainMenu_DailyPanel, [] { App::DailyAwardService().ShowDaily(); });
+    controls.Bind(_headerDailyButton, UIEnums::UIMainMenu_DailyPanel,
+                  [] { UIServices::DailyAwardService().ShowDaily(); });
     controls.Bind(_sideMenuButton, UIEnums::UIMainMenu_showSideMenuButton, [this] { ToggleSideMenu(); });
     controls.Bind(_backLargeButton, UIEnums::UIMainMenu_hideSideMenuButton, [this] { CloseSideMenu(); });
 
@@ -112,17 +117,17 @@ void UIMainMenu::OnShow() {
     UpdateValues();
     RequestFreeGoldAvailability();
     _consumablesWidget->UpdateValues();
-    App::PlayerData().OnUpdate.Add(_showing, [this](const std::string& path) { OnPlayerDataUpdate(path); });
+    BackendServices::PlayerData().OnUpdate.Add(_showing, [this](const std::string& path) { OnPlayerDataUpdate(path); });
     _materialsButton->OnMenuShow();
     torneyTimeLeft->SetText("...");
     _torneyCounter.Stop();
     Boot::WaitFrames(1, _showing, [this] {
         if (GetNode().IsActiveInTree()) RefreshTournament();
     });
-    const int current = App::Backend().CurrentShipIndex();
+    const int current = BackendServices::Backend().CurrentShipIndex();
     _shipTreeStats->SetShipId(current);
     // The ship last looked at elsewhere, one for sale or the shipyard's, gives way to the one that the panel names.
-    if (auto* map = App::MapMenu(); map && map->ViewedShip() != current) map->ViewShip(current);
+    if (auto* map = PresentationServices::MapMenu(); map && map->ViewedShip() != current) map->ViewShip(current);
     shipsPanel->Init(shipsPanel->CurrentTab());
     shipsPanel->ShipSelected.Add(_showing, [this](int shipId) {
         _shipTreeStats->SetShipId(shipId);
@@ -170,8 +175,8 @@ void UIMainMenu::UpdateLocalization() {
     _premiumTimeLoc = Loc("main_premium_account_time");
     _getGoldTimerLoc = Loc("main_get_gold_time");
     _getGoldLoc = Loc("main_get_gold");
-    if (!premiumCounter || !App::Backend().PlayerData().HasUser()) return;
-    const TimeSpan left = App::Backend().Player().Premium.EndTime - App::PlayerData().Now();
+    if (!premiumCounter || !BackendServices::Backend().PlayerData().HasUser()) return;
+    const TimeSpan left = BackendServices::Backend().Player().Premium.EndTime - BackendServices::PlayerData().Now();
     premiumCounter->SetText(Format(_premiumTimeLoc, left.Days(), left.Hours(), left.Minutes()));
 }
 
@@ -181,9 +186,9 @@ void UIMainMenu::UpdateValues() {
     UpdatePremium();
     UpdateCorsair();
     _ownedShipsID.clear();
-    for (const auto& [id, state] : App::Backend().Player().Ships) _ownedShipsID.push_back(id);
+    for (const auto& [id, state] : BackendServices::Backend().Player().Ships) _ownedShipsID.push_back(id);
     std::ranges::sort(_ownedShipsID);
-    const auto current = std::ranges::find(_ownedShipsID, App::Backend().CurrentShip());
+    const auto current = std::ranges::find(_ownedShipsID, BackendServices::Backend().CurrentShip());
     if (current != _ownedShipsID.end()) currentOwnedID = static_cast<int>(current - _ownedShipsID.begin());
 }
 
@@ -206,8 +211,8 @@ void UIMainMenu::HandleFavoriteChanged(int shipId) {
 }
 
 void UIMainMenu::SwitchShip(int shipId) {
-    if (App::Backend().HasShip(shipId)) return UIExtensions::ChangeCurrentShip(shipId);
-    if (App::MapMenu()) App::MapMenu()->ViewShip(shipId);
+    if (BackendServices::Backend().HasShip(shipId)) return UIExtensions::ChangeCurrentShip(shipId);
+    if (PresentationServices::MapMenu()) PresentationServices::MapMenu()->ViewShip(shipId);
 }
 
 void UIMainMenu::SwitchShip(bool next) {
@@ -254,11 +259,13 @@ void UIMainMenu::RequestFreeGoldAvailability() {
         SetVisible(freeGoldPanel, !none);
     });
     const auto onFailure = [](const std::string& error) { Log::Error("fail {}", error); };
-    App::Backend().Api().SendPost(App::BackendServer() + "api/player/adv", "", onAnswer, onFailure);
+    BackendServices::Backend().Api().SendPost(CoreServices::BackendServer() + "api/player/adv", "", onAnswer,
+                                              onFailure);
 }
 
 void UIMainMenu::OnFreeGoldClick() {
-    App::Ads().ShowRewarded(Guard([this](AdShowResult result) { OnFreeGoldVideo(static_cast<int>(result)); }));
+    ExternalServices::Ads().ShowRewarded(
+        Guard([this](AdShowResult result) { OnFreeGoldVideo(static_cast<int>(result)); }));
     UISound::Post("UI_ClickAd");
 }
 
@@ -266,7 +273,7 @@ void UIMainMenu::OnFreeGoldVideo(int outcome) {
     const auto result = static_cast<AdShowResult>(outcome);
     const std::string place = GetNode().Name();
     if (result == AdShowResult::Finished) {
-        App::Backend().RewardFreeGold([result, place](const Models::TransactionResult& taken) {
+        BackendServices::Backend().RewardFreeGold([result, place](const Models::TransactionResult& taken) {
             const auto* reward = BackendEx::GetFreeGoldReward();
             if (!taken.Success || !reward) return;
             AnalyticsData::ChangeMoney("commercial_view/freeGold", "commercial_view",
@@ -282,8 +289,8 @@ void UIMainMenu::OnFreeGoldVideo(int outcome) {
 // The free chest
 
 void UIMainMenu::CheckChestCount() {
-    if (!App::Backend().PlayerData().HasUser()) return;
-    const int bronze = App::Backend().Player().Chests.Bronze;
+    if (!BackendServices::Backend().PlayerData().HasUser()) return;
+    const int bronze = BackendServices::Backend().Player().Chests.Bronze;
     const TimeSpan left = BackendEx::GetBronzeChestCommercialTimeLeft();
     if (bronze > 0 || left.TotalSeconds() <= 0) {
         StopChestCoroutine();
@@ -309,8 +316,8 @@ void UIMainMenu::StopChestCoroutine() {
 // The daily gift
 
 void UIMainMenu::CheckDailyCounter() {
-    const auto& daily = App::CommonData().Awards.Daily;
-    const auto& player = App::PlayerData();
+    const auto& daily = BackendServices::CommonData().Awards.Daily;
+    const auto& player = BackendServices::PlayerData();
     const int takesLeft = daily.RequirementCounter.GetValue(player);
     const int days = daily.DaysCounter.GetValue(player);
     const int maximum = daily.DaysCounter.Maximum;
@@ -320,7 +327,7 @@ void UIMainMenu::CheckDailyCounter() {
             "App.Backend.DailyGifts.DaysCounter current value = {} is more than 28 or more than maximum = {}", days,
             maximum);
     }
-    SetVisible(DailyPanelAnchor, !App::Require<ITutorialHandler>().IsActive());
+    SetVisible(DailyPanelAnchor, !CoreServices::Require<ITutorialHandler>().IsActive());
     const bool waiting = takesLeft <= 0;
     SetVisible(dailyCounter, waiting);
     SetVisible(dailyWaitForRewardTxt, waiting);
@@ -357,14 +364,15 @@ void UIMainMenu::SetLastPremiumButtonClick(DateTime time) {
 }
 
 void UIMainMenu::UpdatePremium() {
-    const bool premium = App::Backend().IsPremium();
+    const bool premium = BackendServices::Backend().IsPremium();
     SetVisible(premiumActiveButton, premium);
     SetVisible(PremiumTimer, premium);
     SetVisible(premiumBuyButton, !premium);
-    const bool remind = !premium && App::PlayerData().Now() - LastPremiumButtonClick() > TimeSpan::FromDays(7);
+    const bool remind =
+        !premium && BackendServices::PlayerData().Now() - LastPremiumButtonClick() > TimeSpan::FromDays(7);
     SetVisible(PremiumNotifier, remind);
     if (!premium) return;
-    const auto& modes = App::CommonData().Modes;
+    const auto& modes = BackendServices::CommonData().Modes;
     if (modes.size() > 1) {
         const Models::MultiplierAward bonus = Models::RewardHelper::GetBonusForPremium(modes[1]);
         const auto percent = [](double multiplier) { return Format("+{0}%", static_cast<int>(multiplier * 100)); };
@@ -375,8 +383,8 @@ void UIMainMenu::UpdatePremium() {
 }
 
 void UIMainMenu::BuyPremiumFunc() {
-    SetLastPremiumButtonClick(App::PlayerData().Now());
-    App::UI().PremiumPopup->Show();
+    SetLastPremiumButtonClick(BackendServices::PlayerData().Now());
+    UIServices::UI().PremiumPopup->Show();
     UpdatePremium();
     UISound::Post("UI_ClickPremium");
 }
@@ -384,7 +392,7 @@ void UIMainMenu::BuyPremiumFunc() {
 Routine UIMainMenu::TimeCounterPremium() {
     premiumCounterOnline = true;
     while (premiumCounterOnline) {
-        const TimeSpan left = App::Backend().Player().Premium.EndTime - App::PlayerData().Now();
+        const TimeSpan left = BackendServices::Backend().Player().Premium.EndTime - BackendServices::PlayerData().Now();
         if (premiumCounter) premiumCounter->SetText(Format(_premiumTimeLoc, left.Days(), left.Hours(), left.Minutes()));
         PremiumTimerText->SetText(HoursAndMinutes(left));
         if (left.ticks <= 0) {
@@ -399,7 +407,7 @@ Routine UIMainMenu::TimeCounterPremium() {
 // The corsair patent
 
 void UIMainMenu::UpdateCorsair() {
-    const auto& awards = App::Backend().Player().Awards;
+    const auto& awards = BackendServices::Backend().Player().Awards;
     const int shortAmount = awards.Corsair7.Amount, longAmount = awards.Corsair21.Amount;
     if (shortAmount == 0 && longAmount == 0) {
         corsairPatentStatus = Status::notHave;
@@ -410,8 +418,8 @@ void UIMainMenu::UpdateCorsair() {
 }
 
 void UIMainMenu::CheckCorsairPatent(Status status) {
-    const auto& awards = App::CommonData().Awards;
-    const auto& player = App::PlayerData();
+    const auto& awards = BackendServices::CommonData().Awards;
+    const auto& player = BackendServices::PlayerData();
     alrdyTakenCorsairShort = awards.Corsair7.Counters.PerDay.GetValue(player);
     alrdyTakenCorsairLong = awards.Corsair21.Counters.PerDay.GetValue(player);
     if (status == Status::notHave) return;
@@ -429,8 +437,9 @@ void UIMainMenu::CheckCorsairPatent(Status status) {
 
 Routine UIMainMenu::TimeCounterCorsair(bool longPatent) {
     co_await Wait::NextFrame();
-    const auto& patent = longPatent ? App::CommonData().Awards.Corsair21 : App::CommonData().Awards.Corsair7;
-    const DateTime target = patent.Counters.PerDay.GetNextTime(App::PlayerData()).ToLocal();
+    const auto& patent =
+        longPatent ? BackendServices::CommonData().Awards.Corsair21 : BackendServices::CommonData().Awards.Corsair7;
+    const DateTime target = patent.Counters.PerDay.GetNextTime(BackendServices::PlayerData()).ToLocal();
     while (true) {
         const TimeSpan left = target - LocalNow();
         corsairTxt->SetText(Format(_getGoldTimerLoc, Clock(left, left.Hours())));
@@ -444,11 +453,11 @@ void UIMainMenu::OpenCorsairPatentPanel() {
     const bool canTake = (corsairPatentStatus == Status::shortPeriod && alrdyTakenCorsairShort > 0) ||
                          (corsairPatentStatus == Status::longPeriod && alrdyTakenCorsairLong > 0);
     if (canTake) {
-        App::UI().CorsairTakeGoldPopup->Show();
-        App::UI().CorsairTakeGoldPopup->InitCorsairTakeGoldFunc(static_cast<CorsairPatent>(corsairPatentStatus));
+        UIServices::UI().CorsairTakeGoldPopup->Show();
+        UIServices::UI().CorsairTakeGoldPopup->InitCorsairTakeGoldFunc(static_cast<CorsairPatent>(corsairPatentStatus));
     } else if (corsairPatentStatus == Status::notHave) {
         // Without a patent the button leads to where the patents are sold, rather than doing nothing.
-        App::UI().ShowBank(BankMode::Sales);
+        UIServices::UI().ShowBank(BankMode::Sales);
     }
     UISound::Post("UI_ClickPatent");
 }
@@ -456,23 +465,23 @@ void UIMainMenu::OpenCorsairPatentPanel() {
 // The tournament
 
 void UIMainMenu::OpenTournament() {
-    App::UI().ShowRatings();
+    UIServices::UI().ShowRatings();
     UISound::Post("UI_ClickTourney");
 }
 
 void UIMainMenu::RefreshTournament() {
-    App::Backend().TopsController().Refresh(TournamentTop, Guard([this](const TopsController::Rows&) {
-                                                _torneyCounter = StartRoutine(TimeCounterTorney());
-                                            }),
-                                            [](const std::string&) {});
+    BackendServices::Backend().TopsController().Refresh(TournamentTop, Guard([this](const TopsController::Rows&) {
+                                                            _torneyCounter = StartRoutine(TimeCounterTorney());
+                                                        }),
+                                                        [](const std::string&) {});
 }
 
 Routine UIMainMenu::TimeCounterTorney() {
-    const auto* top = App::Backend().TopsController().GetTop(TournamentTop);
+    const auto* top = BackendServices::Backend().TopsController().GetTop(TournamentTop);
     if (!top) co_return;
     const DateTime end = top->EndTime;
     while (true) {
-        const TimeSpan left = end - App::PlayerData().Now();
+        const TimeSpan left = end - BackendServices::PlayerData().Now();
         if (left.ticks <= 0) {
             SetVisible(torney, false);
             SetVisible(_headerTournamentButton, false);

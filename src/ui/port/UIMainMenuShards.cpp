@@ -1,8 +1,10 @@
 #include "ui/port/UIMainMenuShards.h"
 
 #include "backend/Backend.h"
-#include "core/App.h"
+#include "backend/BackendServices.h"
+#include "core/CoreServices.h"
 #include "core/events/EventsManager.h"
+#include "ui/UIServices.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/widgets/SetVisible.h"
 
@@ -14,12 +16,12 @@ void UIMainMenuShards::OnCreate() {
 
 void UIMainMenuShards::Init(int shipId) {
     _shipId = shipId;
-    SetVisible(_ownedGroup, App::Backend().HasShip(shipId));
+    SetVisible(_ownedGroup, BackendServices::Backend().HasShip(shipId));
 }
 
 void UIMainMenuShards::UpgradeButtonPressed() {
-    App::UI().ShowWorkshop();
-    App::EventsManager().Raise(EventLogic::UpgradeShip);
+    UIServices::UI().ShowWorkshop();
+    CoreServices::EventsManager().Raise(EventLogic::UpgradeShip);
 }
 
 }  // namespace Quorvane

@@ -4,12 +4,13 @@
 
 #include "backend/Backend.h"
 #include "backend/BackendEx.h"
+#include "backend/BackendServices.h"
 #include "base/Format.h"
-#include "core/App.h"
 #include "core/boot/Boot.h"
 #include "core/localization/Localization.h"
 #include "model/CommonData.h"
 #include "model/PlayerData.h"
+#include "ui/UIServices.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/widgets/SetVisible.h"
@@ -25,7 +26,7 @@ constexpr float RefreshSeconds = 5;
 
 TimeSpan TimeLeftOf(const Rest::OperationState& operation) {
     if (operation.State != QueueOperationState::Pending) return operation.Estimated.value_or(TimeSpan{});
-    const auto& shipyards = App::CommonData().Shipyard;
+    const auto& shipyards = BackendServices::CommonData().Shipyard;
     if (shipyards.empty()) return {};
     for (const auto& wood : shipyards.front().Woods) {
         if (wood && wood->Id == operation.ConfigId) return wood->DelayTime;
@@ -36,11 +37,12 @@ TimeSpan TimeLeftOf(const Rest::OperationState& operation) {
 }  // namespace
 
 void UIMainMenuShipBuildingWidget::OnStart() {
-    App::UIManager().Bind(shipyardButton, UIEnums::UIMainMenu_ShipYard, [] { App::UI().ShowNewShipYard(); });
+    UIServices::UIManager().Bind(shipyardButton, UIEnums::UIMainMenu_ShipYard,
+                                 [] { UIServices::UI().ShowNewShipYard(); });
 }
 
 void UIMainMenuShipBuildingWidget::OnDestroy() {
-    App::UIManager().UnBind(UIEnums::UIMainMenu_ShipYard, 0);
+    UIServices::UIManager().UnBind(UIEnums::UIMainMenu_ShipYard, 0);
     if (Boot::Exists()) Boot::Localization().OnChanged.RemoveAll(*this);
 }
 
@@ -58,7 +60,7 @@ Routine UIMainMenuShipBuildingWidget::Refreshing() {
 
 void UIMainMenuShipBuildingWidget::Init() {
     Boot::Localization().OnChanged.Add(*this, [this] { UpdateLocalization(); });
-    App::UI().NewUiShipYard->LastResponseUpdated.Add(*this, [this] { UpdateFromLastResponse(); });
+    UIServices::UI().NewUiShipYard->LastResponseUpdated.Add(*this, [this] { UpdateFromLastResponse(); });
     UpdateLocalization();
     UpdateStatus();
 }
@@ -73,7 +75,7 @@ void UIMainMenuShipBuildingWidget::UpdateLocalization() {
 }
 
 void UIMainMenuShipBuildingWidget::UpdateFromLastResponse() {
-    if (const auto& response = App::UI().NewUiShipYard->LastResponse()) TakeResponse(*response);
+    if (const auto& response = UIServices::UI().NewUiShipYard->LastResponse()) TakeResponse(*response);
     UpdateStatus();
 }
 
@@ -89,7 +91,8 @@ void UIMainMenuShipBuildingWidget::TakeResponse(const Rest::QueueResponse& respo
             progressOps.push_back(operation);
         }
     }
-    estimatedCompleteDateTime = App::PlayerData().Now() + SolveQueues(progressOps, response.ProcessQueueLimit);
+    estimatedCompleteDateTime =
+        BackendServices::PlayerData().Now() + SolveQueues(progressOps, response.ProcessQueueLimit);
 }
 
 TimeSpan UIMainMenuShipBuildingWidget::SolveQueues(const std::vector<Rest::OperationState>& progressOps, int lines) {
@@ -111,7 +114,7 @@ TimeSpan UIMainMenuShipBuildingWidget::SolveQueues(const std::vector<Rest::Opera
 }
 
 void UIMainMenuShipBuildingWidget::UpdateStatus() {
-    NewUIShipYard* shipyard = App::UI().NewUiShipYard.Get();
+    NewUIShipYard* shipyard = UIServices::UI().NewUiShipYard.Get();
     if (!shipyard) return;
     if (!shipyard->LastResponse()) return shipyard->Sync([this] { UpdateStatus(); });
     const auto show = [this](const std::string& status, bool badge, const std::string& badgeText) {
@@ -119,7 +122,7 @@ void UIMainMenuShipBuildingWidget::UpdateStatus() {
         SetVisible(notifier, badge);
         notifierText->SetText(badgeText);
     };
-    const TimeSpan left = estimatedCompleteDateTime - App::PlayerData().Now();
+    const TimeSpan left = estimatedCompleteDateTime - BackendServices::PlayerData().Now();
     if (BackendEx::AnyShipLacking() && noOps) {
         show(locReady, true, "!");
     } else if (completedOps > 0) {

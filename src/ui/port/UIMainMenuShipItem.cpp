@@ -3,14 +3,16 @@
 #include <cmath>
 
 #include "backend/Backend.h"
+#include "backend/BackendServices.h"
 #include "base/Format.h"
 #include "base/Strings.h"
-#include "core/App.h"
 #include "core/boot/Boot.h"
 #include "core/localization/Localization.h"
 #include "model/CommonData.h"
 #include "model/rules/Effect.h"
+#include "presentation/PresentationServices.h"
 #include "presentation/views/ViewData.h"
+#include "ui/UIServices.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/widgets/SetVisible.h"
@@ -22,7 +24,9 @@ namespace Quorvane {
 namespace {
 
 std::string NameWithLevel(int shipId, const std::string& name) {
-    const auto level = App::Backend().HasShip(shipId) ? App::Backend().TotalUpgradeLevels(shipId) : std::nullopt;
+    const auto level = BackendServices::Backend().HasShip(shipId)
+                           ? BackendServices::Backend().TotalUpgradeLevels(shipId)
+                           : std::nullopt;
     return level.value_or(0) > 0 ? Format(UIMainMenuShipItem::SHIP_NAME_UPGRADED_FORMAT, name, *level)
                                  : Format(UIMainMenuShipItem::SHIP_NAME_FORMAT, name);
 }
@@ -50,7 +54,7 @@ void UIMainMenuShipItem::Init(int id) {
     shipId = id;
     if (!itemToggle) itemToggle = GetNode().Require<Toggle>();
     itemToggle->ValueChanged.Clear();
-    itemToggle->SetIsOnWithoutNotify(App::Backend().Player().CurrentShip == id);
+    itemToggle->SetIsOnWithoutNotify(BackendServices::Backend().Player().CurrentShip == id);
     itemToggle->ValueChanged.Add(*this, [this](bool on) {
         if (on) ItemToggled.Raise(shipId);
     });
@@ -64,32 +68,32 @@ void UIMainMenuShipItem::ForceToggle(bool makeOn) {
 }
 
 void UIMainMenuShipItem::RefreshStar() {
-    SetVisible(favoritedIcon, App::Backend().IsShipFavorited(shipId));
+    SetVisible(favoritedIcon, BackendServices::Backend().IsShipFavorited(shipId));
 }
 
 void UIMainMenuShipItem::Refresh() {
-    const auto* data = App::CommonData().GetShipDataSafe(shipId);
+    const auto* data = BackendServices::CommonData().GetShipDataSafe(shipId);
     if (!data) return;
     SetVisible(premiumPremiumBack, data->Premium && data->Rank > 4);
     SetVisible(premiumExoticBack, data->Premium && data->Rank <= 4);
 
-    const NewUIShipYard* shipyard = App::UI().NewUiShipYard.Get();
+    const NewUIShipYard* shipyard = UIServices::UI().NewUiShipYard.Get();
     const int needed = shipyard ? shipyard->GetTotalNeededSparePartFromId(shipId) : -1;
     const int collected = shipyard ? shipyard->GetCurrentSparePartFromId(shipId) : -1;
 
     nameOfShip->SetText(NameWithLevel(shipId, data->Name));
     RefreshStar();
     SetVisible(nationFlag, data->NationId != -1);
-    if (data->NationId != -1) nationFlag->SetSprite(App::ViewData().GetNationFlagFromID(shipId));
-    shipImage->SetSprite(App::ViewData().ShipIcon(shipId));
-    shipRankText->SetText(App::ViewData().RankToString(data->Rank));
-    shipClassImage->SetSprite(App::ViewData().ShipType(data->Category).right);
+    if (data->NationId != -1) nationFlag->SetSprite(PresentationServices::ViewData().GetNationFlagFromID(shipId));
+    shipImage->SetSprite(PresentationServices::ViewData().ShipIcon(shipId));
+    shipRankText->SetText(PresentationServices::ViewData().RankToString(data->Rank));
+    shipClassImage->SetSprite(PresentationServices::ViewData().ShipType(data->Category).right);
 
     for (const auto& mark : {shipyardLockImage, newShipIcon}) SetVisible(mark, false);
     SetVisible(shipyardLockLevelText, false);
     for (const auto& part : {shardsPrice, progressHighlight}) SetVisible(part, false);
     SetVisible(backFrameAvailable, true);
-    if (App::Backend().HasShip(shipId)) return;
+    if (BackendServices::Backend().HasShip(shipId)) return;
 
     const auto current = shipyard ? shipyard->GetCurrentShipyardLevel() : std::nullopt;
     const auto required = shipyard ? shipyard->GetRequiredShipyardLevel(shipId) : std::nullopt;
@@ -119,8 +123,10 @@ void UIMainMenuShipItem::Refresh() {
 // The figures
 
 void UIMainMenuShipStats::OnStart() {
-    App::UIManager().Bind(favoriteButton, UIEnums::UIMainMenu_ShipStats_Favorite, [this] { FavoriteShip(true); });
-    App::UIManager().Bind(unFavoriteButton, UIEnums::UIMainMenu_ShipStats_Favorite, [this] { FavoriteShip(false); }, 1);
+    UIServices::UIManager().Bind(favoriteButton, UIEnums::UIMainMenu_ShipStats_Favorite,
+                                 [this] { FavoriteShip(true); });
+    UIServices::UIManager().Bind(
+        unFavoriteButton, UIEnums::UIMainMenu_ShipStats_Favorite, [this] { FavoriteShip(false); }, 1);
     Boot::Localization().OnChanged.Add(*this, [this] { Refresh(); });
 }
 
@@ -146,14 +152,14 @@ void UIMainMenuShipStats::FavoriteShip(bool value) {
 void UIMainMenuShipStats::Refresh() {
     if (shipId == -1) return;
     shipInfo.SetShipForUI(shipId);
-    const bool owned = App::Backend().HasShip(shipId);
+    const bool owned = BackendServices::Backend().HasShip(shipId);
     double hullBonus = 0, speedBonus = 0, rangeBonus = 0;
-    const auto* data = App::CommonData().GetShipDataSafe(shipId);
-    const Sprite classSprite = data ? App::ViewData().ShipType(data->Category).right : Sprite{};
+    const auto* data = BackendServices::CommonData().GetShipDataSafe(shipId);
+    const Sprite classSprite = data ? PresentationServices::ViewData().ShipType(data->Category).right : Sprite{};
     const std::string upper = Strings::ToUpper(shipInfo.nameOfShip);
     if (owned) {
-        const int skin = App::Backend().GetPlayerShip(shipId).Skin;
-        const auto& skins = App::CommonData().EffectsData.Skins;
+        const int skin = BackendServices::Backend().GetPlayerShip(shipId).Skin;
+        const auto& skins = BackendServices::CommonData().EffectsData.Skins;
         const auto* combined = skin >= 0 && skin < static_cast<int>(skins.size())
                                    ? dynamic_cast<const Models::AndEffect*>(skins[skin].Effect.get())
                                    : nullptr;
@@ -179,7 +185,7 @@ void UIMainMenuShipStats::Refresh() {
 
     SetVisible(canBuildFooter, false);
     SetVisible(cannotBuildFooter, false);
-    const NewUIShipYard* shipyard = App::UI().NewUiShipYard.Get();
+    const NewUIShipYard* shipyard = UIServices::UI().NewUiShipYard.Get();
     const auto current = shipyard ? shipyard->GetCurrentShipyardLevel() : std::nullopt;
     const auto required = shipyard ? shipyard->GetRequiredShipyardLevel(shipId) : std::nullopt;
     if (!owned && current && required) {

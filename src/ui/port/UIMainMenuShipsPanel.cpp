@@ -5,14 +5,15 @@
 
 #include "backend/Backend.h"
 #include "backend/BackendEx.h"
+#include "backend/BackendServices.h"
 #include "base/Strings.h"
-#include "core/App.h"
 #include "core/boot/Boot.h"
 #include "core/events/Messages.h"
 #include "core/events/Messenger.h"
 #include "core/util/ListExtensions.h"
 #include "core/util/Utils.h"
 #include "model/CommonData.h"
+#include "ui/UIServices.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/UISound.h"
@@ -41,16 +42,16 @@ std::string_view NameOf(TabsIndex tab) {
 }
 
 int PowerOf(int shipId) {
-    return ShipParamsForUI::GetPower(App::PlayerData(), shipId);
+    return ShipParamsForUI::GetPower(BackendServices::PlayerData(), shipId);
 }
 
 /// The ships of the static map that pass `keep`, strongest first: rank, then power.
 std::vector<int> StrongestFirst(auto keep) {
     std::vector<int> ships;
-    for (const auto& [id, data] : App::CommonData().ShipsMap) {
+    for (const auto& [id, data] : BackendServices::CommonData().ShipsMap) {
         if (keep(id)) ships.push_back(id);
     }
-    const auto& map = App::CommonData().ShipsMap;
+    const auto& map = BackendServices::CommonData().ShipsMap;
     std::ranges::stable_sort(ships, std::greater{}, [&](int id) { return std::pair(map.at(id).Rank, PowerOf(id)); });
     return ships;
 }
@@ -58,12 +59,12 @@ std::vector<int> StrongestFirst(auto keep) {
 /// Cheapest first: rank, then the kind of price, then power.
 std::vector<int> UnownedWeakestFirst() {
     std::vector<int> ships;
-    for (const auto& [id, data] : App::CommonData().ShipsMap) {
-        if (App::Backend().LackShip(id)) ships.push_back(id);
+    for (const auto& [id, data] : BackendServices::CommonData().ShipsMap) {
+        if (BackendServices::Backend().LackShip(id)) ships.push_back(id);
     }
-    const auto& map = App::CommonData().ShipsMap;
+    const auto& map = BackendServices::CommonData().ShipsMap;
     const auto priceOf = [](int id) -> Models::PricePtr {
-        const auto* item = App::Backend().GetShipyardItemByShipId(id);
+        const auto* item = BackendServices::Backend().GetShipyardItemByShipId(id);
         return item ? item->Price : nullptr;
     };
     std::ranges::stable_sort(ships, [&](int a, int b) {
@@ -110,7 +111,7 @@ void UIMainMenuTab::SetTabGraphicMode(TabMode mode) {
 
 void UIMainMenuTabPanel::OnCreate() {
     for (const TabsIndex tab : {TabsIndex::Favorites, TabsIndex::Shop, TabsIndex::Port}) {
-        App::UIManager().Bind(
+        UIServices::UIManager().Bind(
             TabOf(tab)->tabToggle, UIEnums::UIMainMenu_Tab, [this](UIKey key) { TabToggled(key.val); },
             static_cast<int>(tab), [this] { return !inInit; });
     }
@@ -170,10 +171,10 @@ void UIMainMenuShipsPanel::OnCreate() {
     TransformChildExtension::KillAllChildren(*_premShipsContainerGroup);
     SetVisible(_premiumShipSlot, false);
     _tabsPanel->TabToggledEvent.Add(this, &UIMainMenuShipsPanel::Refresh);
-    App::UIManager().Bind(
+    UIServices::UIManager().Bind(
         _openTreeShipyardButton, UIEnums::UIMainMenu_ShipYard,
         [] {
-            App::UI().ShowTreeShipyard();
+            UIServices::UI().ShowTreeShipyard();
             UISound::Post("UI_ClickShipyard");
         },
         2);
@@ -183,7 +184,7 @@ void UIMainMenuShipsPanel::OnCreate() {
 
 void UIMainMenuShipsPanel::Init(TabsIndex tab) {
     ForceTab(tab);
-    UIMainMenu& menu = *App::UI().MainMenu;
+    UIMainMenu& menu = *UIServices::UI().MainMenu;
     if (const auto forced = std::exchange(menu.ForcedShipId, std::nullopt)) ForceToggleItem(*forced);
 }
 
@@ -241,12 +242,13 @@ void UIMainMenuShipsPanel::UseSimpleLayout() {
 
 void UIMainMenuShipsPanel::SpawnOwned() {
     UseSimpleLayout();
-    for (const int id : StrongestFirst([](int id) { return App::Backend().HasShip(id); })) PlaceCard(id, false);
+    for (const int id : StrongestFirst([](int id) { return BackendServices::Backend().HasShip(id); }))
+        PlaceCard(id, false);
     if (BackendEx::AnyShipLacking()) {
         _shipyardLink = Boot::Spawn<UIMainMenuShipyardLinkSlot>(_shipsContainer.Get());
         _shipyardLink->Show();
     }
-    ForceToggleItem(App::Backend().Player().CurrentShip);
+    ForceToggleItem(BackendServices::Backend().Player().CurrentShip);
     Group().allowSwitchOff = false;
 }
 
@@ -286,13 +288,13 @@ void UIMainMenuShipsPanel::SpawnUnowned() {
 void UIMainMenuShipsPanel::SpawnFavorites() {
     Log::Info("SpawnFavorites()");
     UseSimpleLayout();
-    const std::vector<int> favorites = App::Backend().FavoritedShipsList();
+    const std::vector<int> favorites = BackendServices::Backend().FavoritedShipsList();
     Log::Info("Favlist = {}", JoinIds(favorites));
     const std::vector<int> ships = StrongestFirst([&](int id) { return std::ranges::count(favorites, id) > 0; });
     Log::Info("shipList = {}", JoinIds(ships));
     SetVisible(_noFavoritesPanel, ships.empty());
     for (const int id : ships) PlaceCard(id, false);
-    ForceToggleItem(App::Backend().Player().CurrentShip);
+    ForceToggleItem(BackendServices::Backend().Player().CurrentShip);
     Group().allowSwitchOff = false;
 }
 

@@ -1,6 +1,6 @@
 #include "ui/port/UIMainMenuShipyardLinkSlot.h"
 
-#include "core/App.h"
+#include "ui/UIServices.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/UISound.h"
@@ -8,15 +8,15 @@
 namespace Quorvane {
 
 void UIMainMenuShipyardLinkSlot::OnSpawn() {
-    App::UIManager().Bind(_button, UIEnums::UIMainMenu_ShipYard, [this] { OnShipyardClick(); }, UIId);
+    UIServices::UIManager().Bind(_button, UIEnums::UIMainMenu_ShipYard, [this] { OnShipyardClick(); }, UIId);
 }
 
 void UIMainMenuShipyardLinkSlot::OnDespawn() {
-    App::UIManager().UnBind(UIEnums::UIMainMenu_ShipYard, UIId);
+    UIServices::UIManager().UnBind(UIEnums::UIMainMenu_ShipYard, UIId);
 }
 
 void UIMainMenuShipyardLinkSlot::OnShipyardClick() {
-    App::UI().ShowTreeShipyard();
+    UIServices::UI().ShowTreeShipyard();
     UISound::Post("UI_ClickShipyard");
 }
 

@@ -1,8 +1,10 @@
 #include "ui/port/UIMainMenuTreeShipyardStats.h"
 
-#include "core/App.h"
+#include "core/CoreServices.h"
 #include "core/events/EventsManager.h"
+#include "presentation/PresentationServices.h"
 #include "presentation/cameras/MenuCamera.h"
+#include "ui/UIServices.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/port/UIMainMenu.h"
 #include "ui/workshop/UIWorkshop.h"
@@ -24,15 +26,15 @@ UITreeShipyardStats::ButtonKeys UIMainMenuTreeShipyardStats::Keys() const {
 }
 
 void UIMainMenuTreeShipyardStats::GoToWorkshop() {
-    UIRoot& ui = App::UI();
+    UIRoot& ui = UIServices::UI();
     ui.Workshop->Show();
-    App::MenuCamera().SetCameraInteractableState(false);
+    PresentationServices::MenuCamera().SetCameraInteractableState(false);
     ui.Workshop->PlayCameraFlyAnimation();
     ui.MainMenu->HideMenuPanels([] {
-        UIRoot& root = App::UI();
+        UIRoot& root = UIServices::UI();
         root.SetState(UIRoot::UIState::Workshop);
         root.Workshop->SetWorkShopMode(UIWorkshop::WorkshopMode::Selection);
-        App::EventsManager().Raise(EventLogic::UpgradeShip);
+        CoreServices::EventsManager().Raise(EventLogic::UpgradeShip);
     });
 }
 

@@ -2,14 +2,15 @@
 
 #include "backend/Backend.h"
 #include "backend/BackendEx.h"
+#include "backend/BackendServices.h"
 #include "base/Random.h"
-#include "core/App.h"
 #include "core/boot/Boot.h"
 #include "core/localization/Localization.h"
 #include "core/util/Utils.h"
 #include "model/CommonData.h"
 #include "model/PlayerData.h"
 #include "platform/widgets/WidgetTweens.h"
+#include "ui/UIServices.h"
 #include "ui/battle_hud/UIAbility.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRoot.h"
@@ -28,13 +29,14 @@ constexpr float NotifierPeriod = 5;
 // The shop's buttons
 
 void UIMainMenuSomeButtonsWidget::OnStart() {
-    UIManager& controls = App::UIManager();
-    controls.Bind(saleButton, UIEnums::UIMainMenu_SaleButton, [] { App::UI().ShowBank(BankMode::Sales); });
-    controls.Bind(chestButton, UIEnums::UIMainMenu_Chests, [] { App::UI().ShowBank(BankMode::Chest); }, 1);
-    controls.Bind(consumablesButton, UIEnums::UIMainMenu_Consumables, [] { App::UI().ShowBank(BankMode::Items); }, 1);
+    UIManager& controls = UIServices::UIManager();
+    controls.Bind(saleButton, UIEnums::UIMainMenu_SaleButton, [] { UIServices::UI().ShowBank(BankMode::Sales); });
+    controls.Bind(chestButton, UIEnums::UIMainMenu_Chests, [] { UIServices::UI().ShowBank(BankMode::Chest); }, 1);
+    controls.Bind(
+        consumablesButton, UIEnums::UIMainMenu_Consumables, [] { UIServices::UI().ShowBank(BankMode::Items); }, 1);
     controls.Bind(shardButton, UIEnums::UIMainMenu_ShardsShopButton, [this] {
-        lastShardButtonClick = App::PlayerData().Now();
-        App::UI().SetState(UIRoot::UIState::WorkshopShop);
+        lastShardButtonClick = BackendServices::PlayerData().Now();
+        UIServices::UI().SetState(UIRoot::UIState::WorkshopShop);
     });
 }
 
@@ -52,8 +54,8 @@ Routine UIMainMenuSomeButtonsWidget::CheckNotifiers() {
 void UIMainMenuSomeButtonsWidget::UpdateNotifiers() {
     SetVisible(saleNotifier, false);
     if (saleNotifierText) saleNotifierText->SetText("0");
-    if (!App::Backend().PlayerData().HasUser()) return;
-    const auto& chests = App::Backend().Player().Chests;
+    if (!BackendServices::Backend().PlayerData().HasUser()) return;
+    const auto& chests = BackendServices::Backend().Player().Chests;
     const int free = BackendEx::GetBronzeChestCommercialTimeLeft().TotalSeconds() <= 0 ? 1 : 0;
     const int count = chests.Bronze + chests.Gold + chests.Silver + free;
     SetVisible(chestNotifier, count > 0);
@@ -61,9 +63,9 @@ void UIMainMenuSomeButtonsWidget::UpdateNotifiers() {
     SetVisible(consumablesNotifier, false);
     if (consumablesNotifierText) consumablesNotifierText->SetText({});
     // The badge calls a captain to new stock once a day; a chandlery with empty shelves has nothing to call him to.
-    const auto* shop = App::UI().WorkshopShop.Get();
-    SetVisible(shardNotifier,
-               shop && shop->HasStock() && App::PlayerData().Now() - lastShardButtonClick > TimeSpan::FromDays(1));
+    const auto* shop = UIServices::UI().WorkshopShop.Get();
+    SetVisible(shardNotifier, shop && shop->HasStock() &&
+                                  BackendServices::PlayerData().Now() - lastShardButtonClick > TimeSpan::FromDays(1));
     if (shardNotifierText) shardNotifierText->SetText("!");
 }
 
@@ -71,12 +73,12 @@ void UIMainMenuSomeButtonsWidget::UpdateNotifiers() {
 
 void UIMainMenuConsumablesWidget::OnCreate() {
     for (const auto& item : {_sails, _speed, _hulls, _bombs}) {
-        if (item) item->Button().Clicked.Add(*this, [] { App::UI().ShowBank(BankMode::Items); });
+        if (item) item->Button().Clicked.Add(*this, [] { UIServices::UI().ShowBank(BankMode::Items); });
     }
 }
 
 void UIMainMenuConsumablesWidget::UpdateValues() {
-    const auto& player = App::Backend().Player();
+    const auto& player = BackendServices::Backend().Player();
     _sails->SetAmount(player.Consumables.Sailcloth);
     _speed->SetAmount(player.Consumables.SpeedBuff);
     _hulls->SetAmount(player.Consumables.Plank);
@@ -86,12 +88,12 @@ void UIMainMenuConsumablesWidget::UpdateValues() {
 // The free chest
 
 void UIMainMenuFreeChestWidget::OnEnable() {
-    App::UIManager().Bind(_openChestButton, UIEnums::UIMainMenu_OpenFreeChest,
-                          [] { App::UI().ShowBank(BankMode::Chest); });
+    UIServices::UIManager().Bind(_openChestButton, UIEnums::UIMainMenu_OpenFreeChest,
+                                 [] { UIServices::UI().ShowBank(BankMode::Chest); });
 }
 
 void UIMainMenuFreeChestWidget::OnDisable() {
-    App::UIManager().UnBind(UIEnums::UIMainMenu_OpenFreeChest);
+    UIServices::UIManager().UnBind(UIEnums::UIMainMenu_OpenFreeChest);
 }
 
 void UIMainMenuFreeChestWidget::UpdateAvailableChests(bool freeChestAvailable) {
@@ -105,13 +107,13 @@ void UIMenuMaterialsButton::OnMenuShow() {
     _state = static_cast<MaterialItem>(RandomHelper::Random().Range(0, static_cast<int>(MaterialItem::MaxVal)));
     UpdateImage();
     UpdateText();
-    App::UIManager().Bind(Ref<Button>(GetNode().Require<Tapper>()), UIEnums::UIMenuMaterialsButton_Btn,
-                          [] { App::UI().ShowBank("items"); });
+    UIServices::UIManager().Bind(Ref<Button>(GetNode().Require<Tapper>()), UIEnums::UIMenuMaterialsButton_Btn,
+                                 [] { UIServices::UI().ShowBank("items"); });
 }
 
 void UIMenuMaterialsButton::OnMenuHide() {
     Boot::Localization().OnChanged.RemoveAll(*this);
-    App::UIManager().UnBind(UIEnums::UIMenuMaterialsButton_Btn);
+    UIServices::UIManager().UnBind(UIEnums::UIMenuMaterialsButton_Btn);
 }
 
 void UIMenuMaterialsButton::UpdateImage() {
@@ -139,10 +141,10 @@ void UIMenuMaterialsButton::UpdateText() {
 }
 
 void UIMenuMaterialsButton::GetConsumableParams(const std::string& codeName) {
-    const auto& order = App::CommonData().Orders.at(codeName);
+    const auto& order = BackendServices::CommonData().Orders.at(codeName);
     const auto* reward = dynamic_cast<const Models::ConsumableReward*>(order.Reward.get());
     if (!reward) throw std::invalid_argument("The order " + codeName + " gives no consumable");
-    for (const auto& resource : App::CommonData().Resources.Consumables) {
+    for (const auto& resource : BackendServices::CommonData().Resources.Consumables) {
         if (resource.Name.find(reward->Kind) == std::string::npos) continue;
         _consumable_amount = static_cast<float>(resource.Amount);
         _consumable_duration = static_cast<float>(resource.Duration);

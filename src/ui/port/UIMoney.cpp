@@ -3,9 +3,10 @@
 #include <cmath>
 
 #include "backend/Backend.h"
-#include "core/App.h"
+#include "backend/BackendServices.h"
 #include "core/boot/Boot.h"
 #include "model/PlayerData.h"
+#include "ui/UIServices.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/port/UIMoneyMain.h"
@@ -22,29 +23,29 @@ enum MoneyButtonId { PlainPanel = 0, ShipyardPanel = 1, MainPanel = 2 };
 void UIMoney::OnSpawn() {
     if (auto* own = GetNode().Get<Button>(); !_btn && own) _btn = *own;
     ButtonBinding();
-    App::PlayerData().OnUpdate.Add(*this, [this](const std::string& path) { OnPlayerDataUpdate(path); });
+    BackendServices::PlayerData().OnUpdate.Add(*this, [this](const std::string& path) { OnPlayerDataUpdate(path); });
     InitValues(0, 0, 0);
 }
 
 void UIMoney::OnDespawn() {
-    App::PlayerData().OnUpdate.RemoveAll(*this);
+    BackendServices::PlayerData().OnUpdate.RemoveAll(*this);
     ButtonUnBinding();
 }
 
 void UIMoney::ButtonBinding() {
-    App::UIManager().Bind(_btn, UIEnums::UIMoney_btn, [] { App::UI().ShowBank(); }, PlainPanel);
+    UIServices::UIManager().Bind(_btn, UIEnums::UIMoney_btn, [] { UIServices::UI().ShowBank(); }, PlainPanel);
 }
 
 void UIMoney::ButtonUnBinding() {
-    App::UIManager().UnBind(UIEnums::UIMoney_btn, PlainPanel);
+    UIServices::UIManager().UnBind(UIEnums::UIMoney_btn, PlainPanel);
 }
 
 void UIMoneyMain::ButtonBinding() {
-    App::UIManager().Bind(_btn, UIEnums::UIMoney_btn, [] { App::UI().ShowBank(); }, MainPanel);
+    UIServices::UIManager().Bind(_btn, UIEnums::UIMoney_btn, [] { UIServices::UI().ShowBank(); }, MainPanel);
 }
 
 void UIMoneyMain::ButtonUnBinding() {
-    App::UIManager().UnBind(UIEnums::UIMoney_btn, MainPanel);
+    UIServices::UIManager().UnBind(UIEnums::UIMoney_btn, MainPanel);
 }
 
 void UIMoney::InitValues(int overrideGold, int overrideSilver, int overrideRuby) {
@@ -87,7 +88,7 @@ const Ref<Text>& UIMoney::Label(Currency currency) const {
 }
 
 double UIMoney::Balance(Currency currency) {
-    const auto& money = App::Backend().Player().Money;
+    const auto& money = BackendServices::Backend().Player().Money;
     switch (currency) {
         case Gold: return money.Gold;
         case Silver: return money.Silver;
@@ -104,7 +105,7 @@ Routine UIMoney::CountUp(Ref<UIMoney> panel, Currency currency) {
     while (panel) {
         Counter& counter = panel->_counters[currency];
         if (counter.display >= counter.max) break;
-        if (!App::UI().PauseMoneyUpdate) {
+        if (!UIServices::UI().PauseMoneyUpdate) {
             const double move = counter.step * 60 * panel->DeltaTime();
             counter.display = std::min(counter.display + move, counter.max);
             panel->Redraw(currency);

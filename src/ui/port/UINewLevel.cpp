@@ -3,10 +3,12 @@
 #include <cmath>
 
 #include "backend/Backend.h"
+#include "backend/BackendServices.h"
 #include "base/Format.h"
-#include "core/App.h"
 #include "model/CommonData.h"
+#include "presentation/PresentationServices.h"
 #include "presentation/views/ViewData.h"
+#include "ui/UIServices.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/UISound.h"
@@ -15,14 +17,14 @@
 namespace Quorvane {
 
 void UINewLevel::OnSpawn() {
-    App::UIManager().Bind(close, UIEnums::UINewLevel_Close, [this] {
+    UIServices::UIManager().Bind(close, UIEnums::UINewLevel_Close, [this] {
         Hide();
         UISound::Post("UI_ClickBack");
     });
 }
 
 void UINewLevel::SetValues(int level, int gold, int silver, int point) {
-    imageLevel->SetSprite(App::ViewData().RankIcon(level));
+    imageLevel->SetSprite(PresentationServices::ViewData().RankIcon(level));
     textLevel->SetText(std::to_string(level + 1));
     SetVisible(boxGold, gold > 0);
     SetVisible(boxSilver, silver > 0);
@@ -33,16 +35,17 @@ void UINewLevel::SetValues(int level, int gold, int silver, int point) {
 }
 
 void UIMoralePopUP::OnSpawn() {
-    App::UIManager().Bind(closeButton, UIEnums::UIMoralePopUP_CloseButton, [this] {
+    UIServices::UIManager().Bind(closeButton, UIEnums::UIMoralePopUP_CloseButton, [this] {
         Hide();
         UISound::Post("UI_ClickBack");
     });
 }
 
 void UIMainStats::OnSpawn() {
-    App::UIManager().Bind(MoralePopUp, UIEnums::UIMainStats_MoralePopUp, [] { App::UI().ShowMoralePopUp(); });
+    UIServices::UIManager().Bind(MoralePopUp, UIEnums::UIMainStats_MoralePopUp,
+                                 [] { UIServices::UI().ShowMoralePopUp(); });
     SetEnabled(false);
-    const auto& modes = App::CommonData().Modes;
+    const auto& modes = BackendServices::CommonData().Modes;
     if (modes.empty()) return;
     const auto& steps = modes.front().Awards.Morale;
     if (steps.empty()) return;
@@ -59,17 +62,17 @@ void UIMainStats::OnSpawn() {
 }
 
 void UIMainStats::OnDespawn() {
-    App::Backend().OnMoraleChanged.RemoveAll(*this);
+    BackendServices::Backend().OnMoraleChanged.RemoveAll(*this);
 }
 
 void UIMainStats::OnShow() {
-    _morale = App::Backend().PlayerMorale();
-    App::Backend().OnMoraleChanged.Add(*this, [this](int morale) { OnPlayerMoraleUpdate(morale); });
+    _morale = BackendServices::Backend().PlayerMorale();
+    BackendServices::Backend().OnMoraleChanged.Add(*this, [this](int morale) { OnPlayerMoraleUpdate(morale); });
     Redraw();
 }
 
 void UIMainStats::OnHide() {
-    App::Backend().OnMoraleChanged.RemoveAll(*this);
+    BackendServices::Backend().OnMoraleChanged.RemoveAll(*this);
 }
 
 void UIMainStats::OnPlayerMoraleUpdate(int newVal) {

@@ -1,20 +1,23 @@
 #include "ui/port/UIPlayerStats.h"
 
 #include "backend/Backend.h"
+#include "backend/BackendServices.h"
 #include "backend/actions/Actions.h"
 #include "base/Format.h"
 #include "base/Strings.h"
 #include "battle/Match.h"
 #include "battle/statistics/PlayerAccuracy.h"
-#include "core/App.h"
+#include "core/CoreServices.h"
 #include "core/boot/Boot.h"
 #include "core/events/EventsManager.h"
 #include "core/localization/Localization.h"
 #include "core/settings/Settings.h"
 #include "model/CommonData.h"
 #include "platform/device/Device.h"
+#include "presentation/PresentationServices.h"
 #include "presentation/views/ViewData.h"
 #include "services/analytics/AnalyticsData.h"
+#include "ui/UIServices.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/UISound.h"
@@ -34,9 +37,9 @@ std::size_t Utf16Length(std::string_view text) {
 }  // namespace
 
 void UIPlayerStats::OnCreate() {
-    UIManager& manager = App::UIManager();
-    manager.Bind(btnBack, UIEnums::UIPlayerStats_BtnBack, [] { App::UI().HideProfile(); });
-    manager.Bind(btnClose, UIEnums::UIPlayerStats_BtnClose, [] { App::UI().HideProfile(); });
+    UIManager& manager = UIServices::UIManager();
+    manager.Bind(btnBack, UIEnums::UIPlayerStats_BtnBack, [] { UIServices::UI().HideProfile(); });
+    manager.Bind(btnClose, UIEnums::UIPlayerStats_BtnClose, [] { UIServices::UI().HideProfile(); });
     manager.Bind(_btnAccount, UIEnums::UIPlayerStats_Account, [this] { OnAccountClick(); });
     manager.Bind(btnCopyPlayerId, UIEnums::UIPlayerStats_BtnCopyPlayerId, [this] { OnBtnCopyPlayerId(); });
     textName->EditEnded.Add(this, &UIPlayerStats::UpdateName);
@@ -51,21 +54,21 @@ void UIPlayerStats::OnShow() {
 }
 
 void UIPlayerStats::UpdateStats() {
-    const Backend& backend = App::Backend();
+    const Backend& backend = BackendServices::Backend();
     const Models::State::Player& player = backend.Player();
     textName->SetText(player.Name);
     textPlayerId->SetText(player.Id);
     const int level = backend.PlayerLevel();
-    iconRank->SetSprite(App::ViewData().RankIcon(level));
+    iconRank->SetSprite(PresentationServices::ViewData().RankIcon(level));
     textRank->SetText(Loc("player_profile_rank", level + 1));
     const auto& statistics = player.Statistics;
     textWins->SetText(ToText(statistics.Wins, "N0"));
     textKills->SetText(ToText(statistics.Kills, "N0"));
     textDamage->SetText(ToText(statistics.Damage, "N0"));
     textBattles->SetText(ToText(statistics.Battles, "N0"));
-    const Match* match = App::Find<Match>();
+    const Match* match = CoreServices::Find<Match>();
     textAccuracy->SetText(ToText(match ? match->PlayerAccuracy().Accuracy() : 0.0, "F2") + "%");
-    const auto& levels = App::CommonData().Levels;
+    const auto& levels = BackendServices::CommonData().Levels;
     const auto* next = level + 1 < levels.Max ? levels.Find(level + 1) : nullptr;
     textPoints->SetText(next ? Format("{0}/{1}", player.Experience, next->Exp) : ToText(player.Experience));
 }
@@ -84,32 +87,35 @@ void UIPlayerStats::UpdateAccState() {
 
 void UIPlayerStats::UpdateName(const std::string& s) {
     if (s.empty() || Utf16Length(s) > NameLengthLimit) return;
-    ChangeNameAction(App::PlayerData(), {.newName = s})
+    ChangeNameAction(BackendServices::PlayerData(), {.newName = s})
         .Execute(
-            App::Backend(),
-            [](const Models::TransactionResult&) { App::EventsManager().Raise(EventLogic::PlayerStatsUpdate); }, true);
+            BackendServices::Backend(),
+            [](const Models::TransactionResult&) {
+                CoreServices::EventsManager().Raise(EventLogic::PlayerStatsUpdate);
+            },
+            true);
 }
 
 void UIPlayerStats::OnAccountClick() {
     _btnAccount->SetInteractable(false);
     if (Settings::Inst().IsGoogleAuth.Bool()) {
-        App::Backend().UnbindGoogle();
+        BackendServices::Backend().UnbindGoogle();
         Settings::Inst().IsGoogleAuth.SetBool(false);
         AnalyticsData::Event("social_disconnect", {{"social_name", "google"}, {"action", "disconnect"}});
         Boot::WaitTime(0.1f, *this, [this] {
             UpdateAccState();
             _btnAccount->SetInteractable(true);
-            App::EventsManager().Raise(EventLogic::PlayerStatsUpdate);
+            CoreServices::EventsManager().Raise(EventLogic::PlayerStatsUpdate);
         });
         return;
     }
-    App::Backend().BindMyAccountWithGoogle(
+    BackendServices::Backend().BindMyAccountWithGoogle(
         Guard([this] {
             Settings::Inst().IsGoogleAuth.SetBool(true);
             Boot::WaitTime(0.1f, *this, [this] {
-                App::GotoMenu(true, false);
+                CoreServices::Flow().GotoMenu(true, false);
                 _btnAccount->SetInteractable(true);
-                Boot::WaitTime(1, [] { App::EventsManager().Raise(EventLogic::PlayerStatsUpdate); });
+                Boot::WaitTime(1, [] { CoreServices::EventsManager().Raise(EventLogic::PlayerStatsUpdate); });
             });
         }),
         Guard([this] {
@@ -120,11 +126,11 @@ void UIPlayerStats::OnAccountClick() {
 }
 
 void UIPlayerStats::OnBtnCopyPlayerId() {
-    const std::string id = App::Backend().Player().Id;
+    const std::string id = BackendServices::Backend().Player().Id;
     Device& device = Host().Get<Device>();
     device.SetClipboard(id);
     Log::Info("PlayerId probably have been copied to the buffer. playerId = {}, buffer = {}", id, device.Clipboard());
-    App::UI().DialogWindow->ShowMessage(Loc("player_profile_player_id_copied_message"));
+    UIServices::UI().DialogWindow->ShowMessage(Loc("player_profile_player_id_copied_message"));
     UISound::Post("UI_ClickButton");
 }
 

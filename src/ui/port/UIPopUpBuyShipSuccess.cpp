@@ -1,11 +1,13 @@
 #include "ui/port/UIPopUpBuyShipSuccess.h"
 
 #include "backend/Backend.h"
-#include "core/App.h"
+#include "backend/BackendServices.h"
 #include "core/util/Utils.h"
 #include "model/CommonData.h"
 #include "platform/widgets/WidgetTweens.h"
+#include "presentation/PresentationServices.h"
 #include "presentation/views/ViewData.h"
+#include "ui/UIServices.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/UISound.h"
@@ -86,8 +88,8 @@ Routine UIPopUpBuyShipSuccessAnimations::Play(Rarity priceRarity) {
 // The popup
 
 void UIPopUpBuyShipSuccess::OnSpawn() {
-    App::UIManager().Bind(okButton, UIEnums::UIPopUpBuyShipSuccess_OkButton, [this] { ClickOnOk(); });
-    App::UIManager().Bind(
+    UIServices::UIManager().Bind(okButton, UIEnums::UIPopUpBuyShipSuccess_OkButton, [this] { ClickOnOk(); });
+    UIServices::UIManager().Bind(
         backgroundButton, UIEnums::UIPopUpBuyShipSuccess_OkButton,
         [this] {
             Hide();
@@ -97,8 +99,8 @@ void UIPopUpBuyShipSuccess::OnSpawn() {
 }
 
 void UIPopUpBuyShipSuccess::OnDespawn() {
-    App::UIManager().UnBind(UIEnums::UIPopUpBuyShipSuccess_OkButton, 0);
-    App::UIManager().UnBind(UIEnums::UIPopUpBuyShipSuccess_OkButton, 1);
+    UIServices::UIManager().UnBind(UIEnums::UIPopUpBuyShipSuccess_OkButton, 0);
+    UIServices::UIManager().UnBind(UIEnums::UIPopUpBuyShipSuccess_OkButton, 1);
 }
 
 void UIPopUpBuyShipSuccess::HandleHardwareBackButton(FlagEventArgs& press) {
@@ -109,26 +111,26 @@ void UIPopUpBuyShipSuccess::HandleHardwareBackButton(FlagEventArgs& press) {
 
 void UIPopUpBuyShipSuccess::Init(int shipId) {
     _shipId = shipId;
-    const ViewData& view = App::ViewData();
+    const ViewData& view = PresentationServices::ViewData();
     _shipImage->SetSprite(view.ShipIcon(shipId));
     // The silhouette is the same picture in shadow.
     const auto& flight = _uiPopUpBuyShipSuccessAnimations->_shipAnimation;
     if (auto* silhouette = flight->_shipSiluetCanvasGroup->GetNode().Get<Image>())
         silhouette->SetSprite(view.ShipIcon(shipId));
-    if (const auto* data = App::CommonData().GetShipDataSafe(shipId)) {
+    if (const auto* data = BackendServices::CommonData().GetShipDataSafe(shipId)) {
         _shipClassImage->SetSprite(view.ShipType(data->Category).right);
         _shipRankText->SetText(Utils::ArabicNumToRomanText(data->Rank));
         _shipNameText->SetText(data->Name);
     }
-    _shipPowerText->SetText(std::to_string(ShipParamsForUI::GetPower(App::PlayerData(), shipId)));
-    const auto* item = App::Backend().GetShipyardItemByShipId(shipId);
+    _shipPowerText->SetText(std::to_string(ShipParamsForUI::GetPower(BackendServices::PlayerData(), shipId)));
+    const auto* item = BackendServices::Backend().GetShipyardItemByShipId(shipId);
     const Rarity rarity = ShipRarityColors::GetRarityByPrice(item ? item->Price : nullptr);
     _uiPopUpBuyShipSuccessAnimations->PlayAnimation(rarity);
 }
 
 void UIPopUpBuyShipSuccess::ClickOnOk() {
     Hide();
-    UIRoot& ui = App::UI();
+    UIRoot& ui = UIServices::UI();
     if (ui.State() != UIRoot::UIState::Main) ui.ShowMainMenu();
     UIMainMenuShipsPanel& ships = *ui.MainMenu->shipsPanel;
     ships.ForceTab(MainMenuTabs::TabsIndex::Port);

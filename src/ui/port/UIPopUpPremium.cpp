@@ -1,11 +1,12 @@
 #include "ui/port/UIPopUpPremium.h"
 
+#include "backend/BackendServices.h"
 #include "base/Format.h"
-#include "core/App.h"
 #include "core/boot/Boot.h"
 #include "core/localization/Localization.h"
 #include "model/CommonData.h"
 #include "model/rules/RewardHelper.h"
+#include "ui/UIServices.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/UISound.h"
@@ -25,37 +26,37 @@ void UIPopUpPremium::RefreshLocalization() {
 
 void UIPopUpPremium::OnShow() {
     RefreshLocalization();
-    const auto& modes = App::CommonData().Modes;
+    const auto& modes = BackendServices::CommonData().Modes;
     const Models::MultiplierAward bonus =
         modes.size() > 1 ? Models::RewardHelper::GetBonusForPremium(modes[1]) : Models::MultiplierAward{};
     silverRate = Percent(bonus.Silver);
     expRate = Percent(bonus.Experience);
     percentsSilverAndExp->SetText(Format(_statsLoc, silverRate, expRate));
-    App::UIManager().Bind(backButton, UIEnums::UIPopUpPremium_BackButton, [this] { Hide(); });
-    App::UIManager().Bind(closeButton, UIEnums::UIPopUpPremium_CloseButton, [this] { Hide(); });
+    UIServices::UIManager().Bind(backButton, UIEnums::UIPopUpPremium_BackButton, [this] { Hide(); });
+    UIServices::UIManager().Bind(closeButton, UIEnums::UIPopUpPremium_CloseButton, [this] { Hide(); });
     // The bank's sales hold every length of premium on offer, so one button leads there for all of them.
-    App::UIManager().Bind(toSales, UIEnums::UIPopUpPremium_Buy10DaysPremium, [this] {
+    UIServices::UIManager().Bind(toSales, UIEnums::UIPopUpPremium_Buy10DaysPremium, [this] {
         Hide();
-        App::UI().ShowBank(BankMode::Sales);
+        UIServices::UI().ShowBank(BankMode::Sales);
     });
 }
 
 void UIPopUpPremium::OnHide() {
-    App::UIManager().UnBind(UIEnums::UIPopUpPremium_BackButton);
-    App::UIManager().UnBind(UIEnums::UIPopUpPremium_CloseButton);
-    App::UIManager().UnBind(UIEnums::UIPopUpPremium_Buy10DaysPremium);
+    UIServices::UIManager().UnBind(UIEnums::UIPopUpPremium_BackButton);
+    UIServices::UIManager().UnBind(UIEnums::UIPopUpPremium_CloseButton);
+    UIServices::UIManager().UnBind(UIEnums::UIPopUpPremium_Buy10DaysPremium);
     UISound::Post("UI_ClickBack");
 }
 
 void UIGameModeSelector::OnCreate() {
-    UIManager& manager = App::UIManager();
+    UIManager& manager = UIServices::UIManager();
     // The team battle is the one mode that the port starts, as its battle button does.
     for (int i = 0; i < std::min<int>(3, std::ssize(_btnModes)); ++i) {
         manager.Bind(_btnModes[i], UIEnums::UIGameModeSelector_Click, [] { UIMainHeader::GoBattle(); }, i);
     }
     manager.Bind(_btnBack, UIEnums::UIGameModeSelector_Back, [this] {
         Hide();
-        App::UI().ShowMainMenu();
+        UIServices::UI().ShowMainMenu();
     });
 }
 
@@ -66,7 +67,7 @@ namespace Quorvane {
 void UIGameModeSelector::HandleHardwareBackButton(FlagEventArgs& press) {
     if (std::exchange(press.flag, true)) return;
     Hide();
-    App::UI().ShowMainMenu();
+    UIServices::UI().ShowMainMenu();
 }
 
 }  // namespace Quorvane

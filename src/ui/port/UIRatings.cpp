@@ -3,10 +3,10 @@
 #include <mutex>
 
 #include "backend/Backend.h"
+#include "backend/BackendServices.h"
 #include "backend/TopsController.h"
 #include "base/Format.h"
 #include "base/Strings.h"
-#include "core/App.h"
 #include "core/boot/Boot.h"
 #include "core/events/Messages.h"
 #include "core/events/Messenger.h"
@@ -14,6 +14,7 @@
 #include "core/localization/Localization.h"
 #include "model/CommonData.h"
 #include "model/json/Serializers.h"
+#include "ui/UIServices.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/UISound.h"
@@ -70,19 +71,20 @@ void UIRatingsItem::DeInit() {
 void UIRatings::OnCreate() {
     Boot::Localization().OnChanged.Add(this, &UIRatings::OnUpdateLocalization);
     // The backend attaches the leaderboards at start-up; each return to the port joins those of new periods.
-    Messenger::Common().Subscribe<BayLoaded>(
-        *this, [](const BayLoaded&) { App::Backend().TopsController().Attach(App::PlayerData()); });
+    Messenger::Common().Subscribe<BayLoaded>(*this, [](const BayLoaded&) {
+        BackendServices::Backend().TopsController().Attach(BackendServices::PlayerData());
+    });
     const auto hide = [this] {
         Hide();
         UISound::Post("UI_ClickBack");
     };
-    App::UIManager().Bind(back, UIEnums::UIRatings_back, hide);
-    App::UIManager().Bind(close, UIEnums::UIRatings_close, hide);
+    UIServices::UIManager().Bind(back, UIEnums::UIRatings_back, hide);
+    UIServices::UIManager().Bind(close, UIEnums::UIRatings_close, hide);
 
     for (const auto& header : topsHeaders) header->GetNode().SetActive(false);
-    Models::PlayerData& player = App::PlayerData();
+    Models::PlayerData& player = BackendServices::PlayerData();
     std::size_t listed = 0;
-    for (const auto& [name, top] : App::CommonData().TopsData) {
+    for (const auto& [name, top] : BackendServices::CommonData().TopsData) {
         if (top.Condition && !top.Condition->Check(player)) continue;
         if (listed >= topsHeaders.size()) break;
         Toggle& header = *topsHeaders[listed++];
@@ -106,9 +108,9 @@ void UIRatings::OnCreate() {
 
 void UIRatings::OnShow() {
     // The player may enter the table after it came: show it again then.
-    _entered = App::Backend().TopsController().OnEntered.Subscribe([this](const std::string& topName) {
+    _entered = BackendServices::Backend().TopsController().OnEntered.Subscribe([this](const std::string& topName) {
         if (topName != kind) return;
-        if (const auto* rows = App::Backend().TopsController().GetList(kind)) SetData(*rows);
+        if (const auto* rows = BackendServices::Backend().TopsController().GetList(kind)) SetData(*rows);
     });
     if (kind.empty()) {
         SetTop("damage");
@@ -133,8 +135,8 @@ void UIRatings::Refresh(const std::string& topName) {
     const auto onRows = [this, topName](const TopsController::Rows& rows) {
         if (topName == kind) SetData(rows);
     };
-    App::Backend().TopsController().Refresh(topName, Guard(onRows),
-                                            [](const std::string& error) { Log::Info("Rating error : {}", error); });
+    BackendServices::Backend().TopsController().Refresh(
+        topName, Guard(onRows), [](const std::string& error) { Log::Info("Rating error : {}", error); });
     UISound::Post("UI_ClickTourneyList");
 }
 
@@ -142,7 +144,7 @@ void UIRatings::SetData(const std::vector<Models::PlayerTopState>& data) {
     placePlayer->GetNode().SetActive(false);
     for (const auto& item : items) item->DeInit();
 
-    const Models::TopData& top = App::Backend().GetTopData(kind);
+    const Models::TopData& top = BackendServices::Backend().GetTopData(kind);
     _awarded = top.Awarded;
     const int rewards = static_cast<int>(top.Rewards.size());
     for (int i = 0; i < std::ssize(data) && i < std::ssize(items); ++i) {
@@ -155,7 +157,7 @@ void UIRatings::SetData(const std::vector<Models::PlayerTopState>& data) {
         items[i]->SetData(i, data[i], reward);
     }
 
-    Models::PlayerData& player = App::PlayerData();
+    Models::PlayerData& player = BackendServices::PlayerData();
     const std::string& id = player.Player().Id;
     const auto own = std::ranges::find_if(data, [&](const auto& row) { return Strings::Contains(row.PlayerId, id); });
     const int score = top.GetValue(player);
@@ -179,10 +181,10 @@ void UIRatings::OnUpdateLocalization() {
 }
 
 void TopAwardMessageView::ShowDialogWindow() const {
-    const Models::RewardPtr reward = Reward(App::PlayerData());
+    const Models::RewardPtr reward = Reward(BackendServices::PlayerData());
     const std::string text = Loc("top_rating_reward_description", Prize + 1, "\"" + Loc("ratings_top_" + Top) + "\"");
-    App::UI().DialogWindow->ShowRewardMessage(text, ViewsOf(reward.get()), [] {
-        if (const auto& messages = App::UI().MessageContoller) messages->NextMessage();
+    UIServices::UI().DialogWindow->ShowRewardMessage(text, ViewsOf(reward.get()), [] {
+        if (const auto& messages = UIServices::UI().MessageContoller) messages->NextMessage();
     });
 }
 

@@ -1,6 +1,6 @@
 #include "ui/port/UIRewardItem.h"
 
-#include "core/App.h"
+#include "presentation/PresentationServices.h"
 #include "presentation/views/ViewData.h"
 #include "ui/framework/widgets/SetVisible.h"
 #include "ui/workshop/UIShipInfo.h"
@@ -8,7 +8,7 @@
 namespace Quorvane {
 
 void UIRewardItem::SetShip(int shipId) {
-    SetShipSprite(App::ViewData().ShipIcon(shipId));
+    SetShipSprite(PresentationServices::ViewData().ShipIcon(shipId));
     ShowKind(ship, UIShipInfo::Of(shipId).nameOfShip);
 }
 

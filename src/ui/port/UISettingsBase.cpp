@@ -1,11 +1,13 @@
 #include "ui/port/UISettingsBase.h"
 
 #include "base/Format.h"
-#include "core/App.h"
+#include "core/CoreServices.h"
 #include "core/events/EventsManager.h"
 #include "core/settings/Settings.h"
 #include "platform/widgets/Canvas.h"
+#include "presentation/PresentationServices.h"
 #include "presentation/sound/AudioManager.h"
+#include "ui/UIServices.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISound.h"
 
@@ -20,7 +22,7 @@ std::string UISettingsBase::NumberText(float value) {
 }
 
 void UISettingsBase::BindControls(int id) {
-    UIManager& manager = App::UIManager();
+    UIManager& manager = UIServices::UIManager();
     const UIEnums keys[] = {UIEnums::UISettingsMenu_btnSelClassic, UIEnums::UISettingsMenu_btnSelHybrid,
                             UIEnums::UISettingsMenu_btnSelSteering};
     for (int i = 0; i < 3; ++i) {
@@ -36,14 +38,14 @@ void UISettingsBase::SelectControl(TypeControl typeControl, bool init) {
     }
     SettingChanged(AnalyticsData::SettingType::Control, ControlName(typeControl));
     if (init) return;
-    App::BattleInput().SetCurrentInput(typeControl);
+    CoreServices::BattleInput().SetCurrentInput(typeControl);
     UISound::Post("UI_ClickSet");
 }
 
 void UISettingsBase::OnSectorToggle(bool newValue) {
     Settings::Inst().EnemySectors.SetBool(newValue);
     SettingChanged(AnalyticsData::SettingType::EnemySectors, FlagText(newValue));
-    App::EventsManager().Raise(EventLogic::ToggleEnemySectors, newValue);
+    CoreServices::EventsManager().Raise(EventLogic::ToggleEnemySectors, newValue);
 }
 
 void UISettingsBase::SettingChanged(AnalyticsData::SettingType settingType, const std::string& settingValue) {
@@ -62,13 +64,13 @@ void UISettingsBase::SendAnalytics(
 }
 
 void UISettingsBase::SetSoundVolume(float val) {
-    App::AudioManager().SetSoundVolume(val);
+    PresentationServices::AudioManager().SetSoundVolume(val);
     SettingChanged(AnalyticsData::SettingType::SoundVolume, NumberText(val));
     UISound::Post("UI_ClickSetSlider");
 }
 
 void UISettingsBase::SetMusicVolume(float val) {
-    App::AudioManager().SetMusicVolume(val);
+    PresentationServices::AudioManager().SetMusicVolume(val);
     SettingChanged(AnalyticsData::SettingType::MusicVolume, NumberText(val));
 }
 
@@ -82,7 +84,7 @@ void UISettingsBase::TrackSharedSettings() {
     using AnalyticsData::SettingType;
     const Settings& settings = Settings::Inst();
     changes.clear();
-    Track(SettingType::Control, ControlName(App::BattleInput().CurrentInput()));
+    Track(SettingType::Control, ControlName(CoreServices::BattleInput().CurrentInput()));
     Track(SettingType::EnemySectors, FlagText(settings.EnemySectors.Bool()));
     Track(SettingType::SoundVolume, NumberText(settings.SoundVolume.Float()));
     Track(SettingType::MusicVolume, NumberText(settings.MusicVolume.Float()));

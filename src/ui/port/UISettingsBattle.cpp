@@ -2,7 +2,7 @@
 
 #include "battle/Match.h"
 #include "battle/cameras/ShipCameras.h"
-#include "core/App.h"
+#include "core/CoreServices.h"
 #include "core/events/EventsManager.h"
 #include "core/events/Messages.h"
 #include "core/events/Messenger.h"
@@ -10,6 +10,7 @@
 #include "platform/audio/AudioEngine.h"
 #include "presentation/cameras/SwitchCameraButton.h"
 #include "presentation/sound/AudioManager.h"
+#include "ui/UIServices.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISound.h"
 #include "ui/port/UIWaterSettings.h"
@@ -21,16 +22,16 @@ using AnalyticsData::SettingType;
 namespace {
 
 ShipCameraType CurrentCamera() {
-    const Match* match = App::Find<Match>();
+    const Match* match = CoreServices::Find<Match>();
     return match && match->HasBattleSystem() ? match->ShipCameras().CurrentCameraType() : ShipCameraType::None;
 }
 
 }  // namespace
 
 void UISettingsBattle::OnCreate() {
-    UIManager& manager = App::UIManager();
+    UIManager& manager = UIServices::UIManager();
     manager.Bind(leave, UIEnums::UISettingsBattle_leave, [] {
-        App::EventsManager().Raise(EventLogic::ExitFromBattle);
+        CoreServices::EventsManager().Raise(EventLogic::ExitFromBattle);
         UISound::Post("UI_ClickButton");
         UISound::Post("UI_CloseWindow");
     });
@@ -53,14 +54,14 @@ void UISettingsBattle::OnShow() {
     TrackSharedSettings();
     Track(SettingType::Camera, AnalyticsData::GetCameraGroup(CurrentCamera()));
 
-    SelectControl(App::BattleInput().CurrentInput(), true);
+    SelectControl(CoreServices::BattleInput().CurrentInput(), true);
     blockSendingValues = true;
     ShowStoredLevels();
     enemySectorsToggle->SetIsOn(Settings::Inst().EnemySectors.Bool());
     blockSendingValues = false;
     for (const auto& camera : _switchCameraToggles) camera->Init();
 
-    App::BattleInput().InputModeChanged.Add(this, &UISettingsBattle::OnInputModeChanged);
+    CoreServices::BattleInput().InputModeChanged.Add(this, &UISettingsBattle::OnInputModeChanged);
     Host().Get<AudioEngine>().SetState("State_Game", "Pause");
     Messenger::Common().Subscribe<ShipCameraSwitchedMessage>(this, &UISettingsBattle::OnCameraChanged);
     _waterSetting->OnShow();
@@ -68,7 +69,7 @@ void UISettingsBattle::OnShow() {
 
 void UISettingsBattle::OnHide() {
     SendAnalytics(changes);
-    App::BattleInput().InputModeChanged.Remove(this, &UISettingsBattle::OnInputModeChanged);
+    CoreServices::BattleInput().InputModeChanged.Remove(this, &UISettingsBattle::OnInputModeChanged);
     Host().Get<AudioEngine>().SetState("State_Game", "Normal");
     Messenger::Common().Unsubscribe<ShipCameraSwitchedMessage>(this, &UISettingsBattle::OnCameraChanged);
 }

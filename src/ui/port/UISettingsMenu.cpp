@@ -1,6 +1,6 @@
 #include "ui/port/UISettingsMenu.h"
 
-#include "core/App.h"
+#include "core/CoreServices.h"
 #include "core/boot/Boot.h"
 #include "core/localization/Localization.h"
 #include "core/settings/Settings.h"
@@ -8,6 +8,7 @@
 #include "platform/render/Quality.h"
 #include "presentation/cameras/SwitchCameraButton.h"
 #include "presentation/sound/AudioManager.h"
+#include "ui/UIServices.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISound.h"
 #include "ui/framework/widgets/Toggler.h"
@@ -20,11 +21,11 @@ namespace Quorvane {
 using AnalyticsData::SettingType;
 
 void UISettingsMenu::OnCreate() {
-    UIManager& manager = App::UIManager();
+    UIManager& manager = UIServices::UIManager();
     manager.Bind(btnBack, UIEnums::UISettingsMenu_btnBack, [this] { Hide(); });
     manager.Bind(btnClose, UIEnums::UISettingsMenu_btnClose, [this] { Hide(); });
     manager.Bind(rateGame, UIEnums::UISettingsMenu_rateGame, [] {
-        App::OpenStoreAppPage();
+        CoreServices::OpenStoreAppPage();
         UISound::Post("UI_ClickButton");
     });
     manager.Bind(privacy, UIEnums::UISettingsMenu_privacy, [] {
@@ -66,7 +67,7 @@ void UISettingsMenu::OnCreate() {
     }
 
     playGames->GetNode().SetActive(false);
-    version->SetText(App::Version().ToString());
+    version->SetText(CoreServices::Version().ToString());
 }
 
 void UISettingsMenu::OnEnable() {
@@ -86,17 +87,17 @@ void UISettingsMenu::OnShow() {
     TrackSharedSettings();
     Track(SettingType::Language, std::string(EnumName(Boot::Localization().Language())));
 
-    SelectControl(App::BattleInput().CurrentInput(), true);
+    SelectControl(CoreServices::BattleInput().CurrentInput(), true);
     // Not held back: a slider that moves writes the same value back.
     ShowStoredLevels();
 
-    const int level = App::GraphicsLevel();
+    const int level = CoreServices::GraphicsLevel();
     if (level >= 0 && level < std::ssize(levels)) levels[level]->SetIsOn(true);
 
     const LocLang current = Boot::Localization().Language();
     for (const auto& flag : flags) flag->SetOn(flag->Language() == current);
     boxFlags->OnChanged.Add(this, &UISettingsMenu::OnBoxFlagsOnOnChanged);
-    App::BattleInput().InputModeChanged.Add(this, &UISettingsMenu::OnInputModeChanged);
+    CoreServices::BattleInput().InputModeChanged.Add(this, &UISettingsMenu::OnInputModeChanged);
 
     enemySectorsToggle->SetIsOn(Settings::Inst().EnemySectors.Bool());
     for (const auto& camera : _switchCameraToggles) camera->Init();
@@ -106,13 +107,13 @@ void UISettingsMenu::OnShow() {
 void UISettingsMenu::OnHide() {
     SendAnalytics(changes);
     boxFlags->OnChanged.Remove(this, &UISettingsMenu::OnBoxFlagsOnOnChanged);
-    App::BattleInput().InputModeChanged.Remove(this, &UISettingsMenu::OnInputModeChanged);
+    CoreServices::BattleInput().InputModeChanged.Remove(this, &UISettingsMenu::OnInputModeChanged);
     UISound::Post("UI_ClickBack");
 }
 
 void UISettingsMenu::ChangeGraphic(float value) {
-    App::SetGraphicsLevel(static_cast<int>(value));
-    const int level = App::GraphicsLevel();
+    CoreServices::SetGraphicsLevel(static_cast<int>(value));
+    const int level = CoreServices::GraphicsLevel();
     if (level >= 0 && level < std::ssize(levels)) levels[level]->SetIsOn(true);
     UISound::Post("UI_ClickSet");
 }

@@ -2,8 +2,9 @@
 
 #include "backend/ApiController.h"
 #include "backend/Backend.h"
+#include "backend/BackendServices.h"
 #include "base/Strings.h"
-#include "core/App.h"
+#include "core/CoreServices.h"
 #include "core/boot/Boot.h"
 #include "core/events/EventsManager.h"
 #include "core/localization/Localization.h"
@@ -12,6 +13,7 @@
 #include "model/rules/Reward.h"
 #include "platform/device/Device.h"
 #include "platform/storage/Preferences.h"
+#include "ui/UIServices.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISound.h"
 
@@ -20,10 +22,10 @@ namespace Quorvane {
 // The community popup
 
 void UISocialPopup::OnShow() {
-    App::UIManager().Bind(enterButton, UIEnums::UISocialPopup_Enter, [this] { OnEnterClick(); });
-    App::UIManager().Bind(backgroundButton, UIEnums::UISocialPopup_Close, [this] { OnBackgroundClick(); });
-    App::UIManager().Bind(closeButton, UIEnums::UISocialPopup_Close, [this] { OnBackgroundClick(); }, 1);
-    const auto& popups = App::Backend().SocialPopupsData();
+    UIServices::UIManager().Bind(enterButton, UIEnums::UISocialPopup_Enter, [this] { OnEnterClick(); });
+    UIServices::UIManager().Bind(backgroundButton, UIEnums::UISocialPopup_Close, [this] { OnBackgroundClick(); });
+    UIServices::UIManager().Bind(closeButton, UIEnums::UISocialPopup_Close, [this] { OnBackgroundClick(); }, 1);
+    const auto& popups = BackendServices::Backend().SocialPopupsData();
     popup = popups.empty() ? std::nullopt : std::optional(popups.front());
     rewardValueText->SetText(popup && popup->Award.Value > 0 ? ToText(popup->Award.Value) : "XX");
     Localize();
@@ -31,9 +33,9 @@ void UISocialPopup::OnShow() {
 }
 
 void UISocialPopup::OnHide() {
-    App::UIManager().UnBind(UIEnums::UISocialPopup_Enter);
-    App::UIManager().UnBind(UIEnums::UISocialPopup_Close);
-    App::UIManager().UnBind(UIEnums::UISocialPopup_Close, 1);
+    UIServices::UIManager().UnBind(UIEnums::UISocialPopup_Enter);
+    UIServices::UIManager().UnBind(UIEnums::UISocialPopup_Close);
+    UIServices::UIManager().UnBind(UIEnums::UISocialPopup_Close, 1);
     Boot::Localization().OnChanged.Remove(this, &UISocialPopup::Localize);
 }
 
@@ -59,7 +61,7 @@ void UISocialPopup::HandleHardwareBackButton(FlagEventArgs& press) {
 
 void UISocialPopup::GetReward() {
     if (!popup) return Hide();
-    ApiController& api = App::Backend().Api();
+    ApiController& api = BackendServices::Backend().Api();
     const std::string url = api.PlayerUrl() + "/new/join_community/" + Strings::ToLower(popup->Id.ToString());
     api.SendPost(url, {}, Guard([this](const std::string& answer) { OnAnswer(answer); }),
                  Guard([this](const std::string& error) {
@@ -78,7 +80,7 @@ void UISocialPopup::OnAnswer(const std::string& answer) {
     }
     Log::Info("reward response AwardApplied = {}", applied);
     if (applied && popup) {
-        Models::PlayerData& player = App::PlayerData();
+        Models::PlayerData& player = BackendServices::PlayerData();
         const int joined = player.Player().JoinCommunity;
         if (player.Update("joinCommunity", joined + 1).Success) {
             if (popup->Award.Value <= 0) {
@@ -113,7 +115,7 @@ void UILoginGoogle::Init(const PopupWindowData&) {
 
 void UILoginGoogle::OnBindClicked(Button& button) {
     button.SetInteractable(false);
-    App::Backend().BindMyAccountWithGoogle(Guard([this] { SuccessBind(); }), Guard([this] { FailBind(); }));
+    BackendServices::Backend().BindMyAccountWithGoogle(Guard([this] { SuccessBind(); }), Guard([this] { FailBind(); }));
     UISound::Post("UI_ClickButton");
 }
 
@@ -125,8 +127,8 @@ void UILoginGoogle::SuccessBind() {
     ShowOnly(successWindow);
     Settings::Inst().IsGoogleAuth.SetBool(true);
     Boot::WaitTime(1, [] {
-        App::GotoMenu(true, false);
-        App::EventsManager().Raise(EventLogic::PlayerStatsUpdate);
+        CoreServices::Flow().GotoMenu(true, false);
+        CoreServices::EventsManager().Raise(EventLogic::PlayerStatsUpdate);
     });
 }
 

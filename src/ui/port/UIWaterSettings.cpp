@@ -1,8 +1,9 @@
 #include "ui/port/UIWaterSettings.h"
 
 #include "backend/Backend.h"
+#include "backend/BackendServices.h"
 #include "backend/PlayerFeatureGroups.h"
-#include "core/App.h"
+#include "core/CoreServices.h"
 #include "core/settings/Settings.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Toggle.h"
@@ -20,7 +21,7 @@ WaterType UIWaterSetting::StoredType() {
 }
 
 void UIWaterSetting::ChangeWater(WaterType type) {
-    App::SetWaterType(type);
+    CoreServices::SetWaterType(type);
     if (_settingChanged) _settingChanged(AnalyticsData::SettingType::GoodWater, EnumName(type));
     UISound::Post("UI_ClickSet");
 }
@@ -38,8 +39,8 @@ void UILuxWaterSetting::UpdateState() {
 }
 
 void UIWaterSettings::Init(IUISetting::Callback onSettingChanged) {
-    const auto lux =
-        App::Backend().PlayerGroups().GetSetting<Models::LuxWaterFeatureSetting>(Models::FeatureType::LuxWater);
+    const auto lux = BackendServices::Backend().PlayerGroups().GetSetting<Models::LuxWaterFeatureSetting>(
+        Models::FeatureType::LuxWater);
     if (!lux || lux->LuxSettingsType == Models::LuxWaterFeatureType::None)
         return SetNoLuxWater(std::move(onSettingChanged));
     Choose(*luxWaterSettings, std::move(onSettingChanged));

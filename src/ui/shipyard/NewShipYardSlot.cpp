@@ -2,13 +2,15 @@
 
 #include <cmath>
 
+#include "backend/BackendServices.h"
 #include "base/Format.h"
-#include "core/App.h"
 #include "core/localization/Localization.h"
 #include "core/util/Utils.h"
 #include "model/Names.h"
 #include "model/PlayerData.h"
+#include "presentation/PresentationServices.h"
 #include "presentation/views/ViewData.h"
+#include "ui/UIServices.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/widgets/SetVisible.h"
 #include "ui/shipyard/NewUIShipYard.h"
@@ -59,7 +61,7 @@ void NewShipYardSlot::Init(int id, const Rest::OperationState& st, NewUIShipYard
         SetVisible(sparePartsCount, false);
     } else {
         shipName->SetText(UIShipInfo::Of(shipId).nameOfShip);
-        shipImage->SetSprite(App::ViewData().ShipIcon(shipId));
+        shipImage->SetSprite(PresentationServices::ViewData().ShipIcon(shipId));
         sparePartsCount->SetText("x" + std::to_string(yard.GetMySparePartReward(shipId)));
         SetVisible(sparePartsCount, st.State != OpState::InProgress);
     }
@@ -156,7 +158,8 @@ void NewShipYardSlot::TakeButtonIsPressed() {
 
 void NewShipYardSlot::SkipByGoldButtonIsPressed() {
     if (Blocked()) return;
-    const auto gold = App::PlayerData().Read<std::optional<int>>(Models::MoneyPath(Models::MoneyKinds::Gold));
+    const auto gold =
+        BackendServices::PlayerData().Read<std::optional<int>>(Models::MoneyPath(Models::MoneyKinds::Gold));
     if (!gold || *gold >= currentGoldForSkip) return _yard->SkipForGold(shipId, _operation.OperationId);
     ShipPurchase::ShowNoMoneyDialog();
 }
@@ -171,7 +174,7 @@ void NewShipYardSlot::VideoAdButtonIsPressed() {
 
 void NewShipYardSlot::InfoButtonIsPressed() {
     if (shipId < 0) return;
-    App::UI().ShipYardStats->UpDateShipYardStatsFunc(shipId, false);
+    UIServices::UI().ShipYardStats->UpDateShipYardStatsFunc(shipId, false);
     UIShipYardStats::PreviewShip(shipId, false);
 }
 

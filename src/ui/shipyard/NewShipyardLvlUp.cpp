@@ -1,6 +1,6 @@
 #include "ui/shipyard/NewShipyardLvlUp.h"
 
-#include "core/App.h"
+#include "backend/BackendServices.h"
 #include "model/CommonData.h"
 #include "ui/framework/UISound.h"
 #include "ui/framework/rewards/RewardShipFromLvLUp.h"
@@ -24,7 +24,7 @@ void NewShipyardLvlUp::OnStart() {
 }
 
 void NewShipyardLvlUp::Init(NewUIShipYard& /*yard*/, int newLvl) {
-    const auto& yard = App::CommonData().Shipyard.at(0);
+    const auto& yard = BackendServices::CommonData().Shipyard.at(0);
     std::vector<int> ships;
     for (const auto& job : yard.Woods) {
         const auto* parts = dynamic_cast<const Rest::SparePartResponse*>(job.get());

@@ -3,10 +3,12 @@
 #include "ui/shipyard/NewUIShipYard.h"
 
 #include "backend/Backend.h"
-#include "core/App.h"
+#include "backend/BackendServices.h"
+#include "core/CoreServices.h"
 #include "core/events/EventsManager.h"
 #include "core/localization/Localization.h"
 #include "model/CommonData.h"
+#include "ui/UIServices.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/port/UIMainHeader.h"
@@ -39,11 +41,11 @@ void NewUIShipYard::OnCreate() {
     BaseUICloseable::OnCreate();
     moreProduction->Clicked.Add(*this, [this] { MoreProductionClicked(); });
     moreQueue->Clicked.Add(*this, [this] { MoreQueueClicked(); });
-    App::UIManager().Bind(toBattle, UIEnums::UINewShipYardBattleButton, [this] { ToBattleClicked(); });
+    UIServices::UIManager().Bind(toBattle, UIEnums::UINewShipYardBattleButton, [this] { ToBattleClicked(); });
     addWoodToQueueSlot->Clicked.Add(*this, [this] { AddWoodToQueueSlot(); });
     goToInfo->Clicked.Add(*this, [this] { WorkShopInfoButtonClicked(); });
     backButtonFromInfo->Clicked.Add(*this, [this] { WorkShopInfoButtonClicked(); });
-    backButton->Clicked.Add(*this, [] { App::UI().ShowMainMenu(); });
+    backButton->Clicked.Add(*this, [] { UIServices::UI().ShowMainMenu(); });
 }
 
 // The rows and the floor flex, and the canvas grows with a wide screen, so they take its extra width by themselves.
@@ -54,7 +56,7 @@ void NewUIShipYard::OnSpawn() {
 void NewUIShipYard::OnShow() {
     Sync([this] {
         RefreshCurrentViews();
-        App::EventsManager().Raise(EventLogic::ShipyardInitialized);
+        CoreServices::EventsManager().Raise(EventLogic::ShipyardInitialized);
         TargetFirst();
     });
 }
@@ -62,7 +64,7 @@ void NewUIShipYard::OnShow() {
 void NewUIShipYard::HandleHardwareBackButton(FlagEventArgs& press) {
     if (press.flag) return;
     press.flag = true;
-    App::UI().ShowMainMenu();
+    UIServices::UI().ShowMainMenu();
 }
 
 void NewUIShipYard::ToBattleClicked() {
@@ -82,8 +84,8 @@ void NewUIShipYard::WorkShopInfoButtonClicked() {
 
 void NewUIShipYard::ShowShips() {
     int index = 0;
-    for (const auto& [id, data] : App::CommonData().ShipsMap) {
-        if (!App::Backend().LackShip(id)) continue;
+    for (const auto& [id, data] : BackendServices::CommonData().ShipsMap) {
+        if (!BackendServices::Backend().LackShip(id)) continue;
         if (index < std::ssize(items)) {
             if (items[index]->shipIndex != id) items[index]->Init(id, 0, 2000, *this, 0, 20);
         } else {
@@ -127,7 +129,8 @@ void NewUIShipYard::RefreshAmounts() {
     moreQueuePrice->SetText(std::to_string(yard->BuySlotConfig.Price.Value));
     if (money) money->RefreshAmounts(_resp->Gold, _resp->Silver, _resp->Points);
 
-    if (App::CommonData().Shipyard.size() != 1) throw std::logic_error("The shipyard's level bar needs one shipyard");
+    if (BackendServices::CommonData().Shipyard.size() != 1)
+        throw std::logic_error("The shipyard's level bar needs one shipyard");
     const int lvl = _resp->Level;
     const auto* current = LevelEntry(*yard, lvl);
     const auto* previous = LevelEntry(*yard, lvl - 1);

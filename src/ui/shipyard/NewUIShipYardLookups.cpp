@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "core/App.h"
+#include "backend/BackendServices.h"
 #include "model/CommonData.h"
 #include "ui/shipyard/NewUIShipYard.h"
 
@@ -22,7 +22,7 @@ const Guid NewUIShipYard::DEFAULT_GUID = Guid::Parse("2a9971fe-eaf0-4f62-a5fb-96
 const Guid NewUIShipYard::NOT_FOUND_GUID = Guid::Parse("7cca6e06-626f-4fa0-ae3e-c247c0b211b8");
 
 const Rest::ShipyardResponse* NewUIShipYard::Static() const {
-    const auto& yards = App::CommonData().Shipyard;
+    const auto& yards = BackendServices::CommonData().Shipyard;
     return yards.empty() ? nullptr : &yards.front();
 }
 

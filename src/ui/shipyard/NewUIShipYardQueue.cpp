@@ -2,17 +2,20 @@
 
 #include "backend/ApiController.h"
 #include "backend/Backend.h"
+#include "backend/BackendServices.h"
 #include "backend/ReadAnswer.h"
-#include "core/App.h"
+#include "core/CoreServices.h"
 #include "core/boot/Boot.h"
 #include "core/events/EventsManager.h"
 #include "core/localization/Localization.h"
 #include "model/Names.h"
 #include "model/PlayerData.h"
 #include "platform/storage/Preferences.h"
+#include "services/ExternalServices.h"
 #include "services/ads/IAds.h"
 #include "services/analytics/AnalyticsData.h"
 #include "services/tutorial/ITutorialHandler.h"
+#include "ui/UIServices.h"
 #include "ui/battle_hud/UIAdditionalReward.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/windows/UIDialogWindow.h"
@@ -46,7 +49,7 @@ Models::MoneyPrice Money(const std::string& kind, int value) {
 }
 
 std::optional<int> Balance(std::string_view kind) {
-    return App::PlayerData().Read<std::optional<int>>(Models::MoneyPath(kind));
+    return BackendServices::PlayerData().Read<std::optional<int>>(Models::MoneyPath(kind));
 }
 
 int Collected(const std::optional<Rest::QueueResponse>& answer, Guid configId) {
@@ -58,7 +61,8 @@ int Collected(const std::optional<Rest::QueueResponse>& answer, Guid configId) {
 }  // namespace
 
 std::string NewUIShipYard::ShipName(int shipId) const {
-    return App::CommonData().ShipsMap.contains(shipId) ? App::Backend().GetShipName(shipId) : std::string();
+    return BackendServices::CommonData().ShipsMap.contains(shipId) ? BackendServices::Backend().GetShipName(shipId)
+                                                                   : std::string();
 }
 
 void NewUIShipYard::SetBlockAllUI(bool block) {
@@ -72,8 +76,8 @@ void NewUIShipYard::SetBlockAllUI(bool block) {
 
 void NewUIShipYard::Post(const std::string& path, std::function<void(const std::string&)> onAnswer, std::string failure,
                          std::function<void()> onFailure) {
-    App::Backend().Api().SendPost(
-        App::BackendServer() + path, "", Guard(std::move(onAnswer)),
+    BackendServices::Backend().Api().SendPost(
+        CoreServices::BackendServer() + path, "", Guard(std::move(onAnswer)),
         Guard([failure = std::move(failure), onFailure = std::move(onFailure)](const std::string& error) {
             Log::Error("{}{}", error, failure);
             if (onFailure) onFailure();
@@ -120,7 +124,7 @@ void NewUIShipYard::Sync(std::function<void()> callback) {
 // The selection waits for the sync, so a failed one must end the wait too; the next sync may fare better.
 void NewUIShipYard::SyncFailed() {
     isSyncing = false;
-    if (Showed()) App::UI().DialogWindow->ShowMessage(Loc("shipyard_sync_failed"));
+    if (Showed()) UIServices::UI().DialogWindow->ShowMessage(Loc("shipyard_sync_failed"));
 }
 
 void NewUIShipYard::RefreshShipyard(const Rest::QueueResponse& response, std::function<void()> callback) {
@@ -140,7 +144,7 @@ void NewUIShipYard::RefreshShipyard(const Rest::QueueResponse& response, std::fu
 
     if (response.ShipPurchased && response.ShipId) {
         const int ship = *response.ShipId;
-        if (ship == App::SHIPYARD_TUTOR_SHIP_ID) App::EventsManager().Raise(EventLogic::DequeueFlore);
+        if (ship == UIServices::SHIPYARD_TUTOR_SHIP_ID) CoreServices::EventsManager().Raise(EventLogic::DequeueFlore);
         const Guid job = GetMyGuid(ship);
         const auto placed = _lastResponse ? std::ranges::count_if(_lastResponse->Operations,
                                                                   [&](const OperationState& operation) {
@@ -174,8 +178,8 @@ void NewUIShipYard::BuyShip(int shipID, std::optional<int> difshards, std::optio
 }
 
 void NewUIShipYard::Enqueue(int shipId) {
-    if (shipId == App::SHIPYARD_TUTOR_SHIP_ID && App::Require<ITutorialHandler>().IsActive())
-        App::EventsManager().Raise(EventLogic::EnqueueFlore);
+    if (shipId == UIServices::SHIPYARD_TUTOR_SHIP_ID && CoreServices::Require<ITutorialHandler>().IsActive())
+        CoreServices::EventsManager().Raise(EventLogic::EnqueueFlore);
     const auto silver = Balance(Models::MoneyKinds::Silver);
     if (silver && *silver < GetEnqueuePrice(shipId).Value) return ShipPurchase::ShowNoMoneyDialog();
     if (CanPlace(shipId)) Enqueue(GetMyGuid(shipId));
@@ -250,15 +254,16 @@ void NewUIShipYard::SkipForAds(int shipId, Guid operationId) {
 
 void NewUIShipYard::ShowAds(std::function<void()> successCallback, int id) {
     isBusy = true;
-    App::Ads().ShowRewarded(Guard([this, successCallback = std::move(successCallback), id](AdShowResult result) {
-        if (result == AdShowResult::Finished) {
-            successCallback();
-        } else {
-            AnalyticsData::VideoAdsWatchResult(result, ScreenName() + " Skipped ship id" + std::to_string(id),
-                                               "no_reward", 0);
-        }
-        Boot::WaitTime(BusySeconds, *this, [this] { isBusy = false; });
-    }));
+    ExternalServices::Ads().ShowRewarded(
+        Guard([this, successCallback = std::move(successCallback), id](AdShowResult result) {
+            if (result == AdShowResult::Finished) {
+                successCallback();
+            } else {
+                AnalyticsData::VideoAdsWatchResult(result, ScreenName() + " Skipped ship id" + std::to_string(id),
+                                                   "no_reward", 0);
+            }
+            Boot::WaitTime(BusySeconds, *this, [this] { isBusy = false; });
+        }));
 }
 
 void NewUIShipYard::SendAdvResultToServer(Guid opId) {
@@ -332,14 +337,14 @@ void NewUIShipYard::PayForSlot(const Rest::ShipyardPriceResponse& price, const s
 }
 
 void NewUIShipYard::Migrate(std::function<void()> callback) {
-    const int revision = App::Version().revnum;
+    const int revision = CoreServices::Version().revnum;
     auto& preferences = Host().Get<Preferences>();
     if (revision == preferences.GetInt(MigratedBy, 0)) {
         if (callback) callback();
         return;
     }
-    App::Backend().Api().SendPost(
-        App::BackendServer() + "api/Queue/migrate", "",
+    BackendServices::Backend().Api().SendPost(
+        CoreServices::BackendServer() + "api/Queue/migrate", "",
         [revision, callback = std::move(callback)](const std::string&) {
             Host().Get<Preferences>().SetInt(MigratedBy, revision);
             if (callback) callback();

@@ -1,8 +1,8 @@
 #include "ui/shipyard/ShipHelper.h"
 
 #include "backend/Backend.h"
+#include "backend/BackendServices.h"
 #include "base/Log.h"
-#include "core/App.h"
 #include "model/Names.h"
 
 namespace Quorvane::ShipHelper {
@@ -18,7 +18,7 @@ ShipPriceType GetPriceTypeByShip(const Models::ShopItem& shopItem) {
 }
 
 const Models::ShopItem* FindShipyardItem(int shipId) {
-    const auto* item = App::Backend().GetShipyardItemByShipId(shipId);
+    const auto* item = BackendServices::Backend().GetShipyardItemByShipId(shipId);
     if (!item) Log::Error("Cant get shipyard info for ship id = {}", shipId);
     return item;
 }

@@ -1,9 +1,11 @@
 #include "ui/shipyard/ShipInYard.h"
 
-#include "core/App.h"
+#include "core/CoreServices.h"
 #include "core/events/EventsManager.h"
 #include "core/localization/Localization.h"
+#include "presentation/PresentationServices.h"
 #include "presentation/views/ViewData.h"
+#include "ui/UIServices.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/widgets/SetVisible.h"
 #include "ui/shipyard/NewUIShipYard.h"
@@ -22,8 +24,8 @@ void ShipInYard::Init(int index, int currentSpareParts, int neededSpareParts, Ne
     shipIndex = index;
     _yard = yard;
     shipName->SetText(UIShipInfo::Of(index).nameOfShip);
-    shipImage->SetSprite(App::ViewData().ShipIcon(index));
-    background->SetSprite(App::ViewData().GetBackground(index));
+    shipImage->SetSprite(PresentationServices::ViewData().ShipIcon(index));
+    background->SetSprite(PresentationServices::ViewData().GetBackground(index));
     shardCount->SetText(std::to_string(currentSpareParts) + "/" + std::to_string(neededSpareParts));
 
     tooLow = currentLevel < neededLevel;
@@ -36,7 +38,7 @@ void ShipInYard::Init(int index, int currentSpareParts, int neededSpareParts, Ne
     if (tooLow) neededLevelText->SetText(Loc("main_header_level") + " " + std::to_string(neededLevel));
     // Hidden, but still counted by the floor.
     GetNode().SetActive(yard.GetMyGuid(index) != NewUIShipYard::DEFAULT_GUID);
-    isTutorialShip = index == App::SHIPYARD_TUTOR_SHIP_ID;
+    isTutorialShip = index == UIServices::SHIPYARD_TUTOR_SHIP_ID;
 }
 
 void ShipInYard::SetSelected(bool selected) {
@@ -49,11 +51,11 @@ void ShipInYard::OnClick() {
     _yard->DeselectedAll();
     SetSelected(true);
     _yard->TryEnqueueSomething(shipIndex);
-    if (isTutorialShip) App::EventsManager().Raise(EventLogic::ButtonFloreClicked);
+    if (isTutorialShip) CoreServices::EventsManager().Raise(EventLogic::ButtonFloreClicked);
 }
 
 void ShipInYard::InfoClick() {
-    App::UI().ShipYardStats->UpDateShipYardStatsFunc(shipIndex, false);
+    UIServices::UI().ShipYardStats->UpDateShipYardStatsFunc(shipIndex, false);
     UIShipYardStats::PreviewShip(shipIndex, false);
 }
 

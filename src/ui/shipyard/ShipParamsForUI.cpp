@@ -1,15 +1,17 @@
 #include "ui/shipyard/ShipParamsForUI.h"
 
 #include "backend/Backend.h"
+#include "backend/BackendServices.h"
 #include "base/Strings.h"
+#include "battle/BattleServices.h"
 #include "battle/Match.h"
 #include "battle/WindController.h"
-#include "core/App.h"
+#include "battle/ships/Ship.h"
 #include "core/localization/Localization.h"
 #include "model/Names.h"
 #include "model/builders/ShipDummy.h"
+#include "presentation/PresentationServices.h"
 #include "presentation/views/ViewData.h"
-#include "ships/Ship.h"
 
 namespace Quorvane::ShipParamsForUI {
 
@@ -18,11 +20,11 @@ using namespace Models;
 namespace {
 
 const MoravelData* DataOf(int shipId) {
-    return App::CommonData().GetShipDataSafe(shipId);
+    return BackendServices::CommonData().GetShipDataSafe(shipId);
 }
 
 const StateShip* StateOf(int shipId) {
-    return App::Backend().Player().FindShip(shipId);
+    return BackendServices::Backend().Player().FindShip(shipId);
 }
 
 /// For both the template and the player's ship.
@@ -74,14 +76,15 @@ float WithSkin(double value, int shipId, std::string_view effectKind) {
 
 template <class Kind>
 const Kind* PriceOf(int shipId) {
-    const ShopItem* item = App::Backend().GetShipyardItemByShipId(shipId);
+    const ShopItem* item = BackendServices::Backend().GetShipyardItemByShipId(shipId);
     return item ? dynamic_cast<const Kind*>(item->Price.get()) : nullptr;
 }
 
 /// How much faster than its sails allow a ship runs before the wind with the speed buff on.
 float GreatestBoost() {
-    const int buffPercent = App::Backend().GetConsumable(Contracts::ConsumeType::SpeedBuff).Amount;
-    return static_cast<float>(App::Match().WindController().ExtractWindInfo().DownWindMultiplier + buffPercent / 100.0);
+    const int buffPercent = BackendServices::Backend().GetConsumable(Contracts::ConsumeType::SpeedBuff).Amount;
+    return static_cast<float>(BattleServices::Match().WindController().ExtractWindInfo().DownWindMultiplier +
+                              buffPercent / 100.0);
 }
 
 }  // namespace
@@ -92,7 +95,7 @@ float Rounded(double value, int decimals) {
 }
 
 const CannonState& GetCurrentCannonStateReference(int shipId, CannonType cannonType) {
-    return GunOf(App::Backend().GetPlayerShip(shipId), cannonType);
+    return GunOf(BackendServices::Backend().GetPlayerShip(shipId), cannonType);
 }
 
 const CannonData* GetCurrentCannonDataReference(int shipId, CannonType cannonType) {
@@ -108,7 +111,8 @@ double GetSkinEffectValue(int shipId, std::string_view effectKind) {
     }
     const StateShip* ship = StateOf(shipId);
     if (!ship) return 0;
-    const auto* group = dynamic_cast<const AndEffect*>(App::CommonData().EffectsData.Skins.at(ship->Skin).Effect.get());
+    const auto* group =
+        dynamic_cast<const AndEffect*>(BackendServices::CommonData().EffectsData.Skins.at(ship->Skin).Effect.get());
     if (!group) return 0;
 
     double sum = 0;
@@ -140,15 +144,16 @@ float GetEffectiveMainCannonReload(int shipId) {
 }
 
 float GetEffectiveHullStrength(int shipId) {
-    return WithSkin(HullOf(App::PlayerData(), shipId).Health, shipId, ShipKindEffect::Health);
+    return WithSkin(HullOf(BackendServices::PlayerData(), shipId).Health, shipId, ShipKindEffect::Health);
 }
 
 float GetEffectiveSpeed(int shipId) {
-    return WithSkin(SailOf(App::PlayerData(), shipId).MaxSpeed, shipId, ShipKindEffect::MaxSpeed);
+    return WithSkin(SailOf(BackendServices::PlayerData(), shipId).MaxSpeed, shipId, ShipKindEffect::MaxSpeed);
 }
 
 float GetEffectiveTurnTime(int shipId) {
-    return Rounded(WithSkin(WheelOf(App::PlayerData(), shipId).TurnTime, shipId, ShipKindEffect::TurnTime) / 1000, 2);
+    return Rounded(
+        WithSkin(WheelOf(BackendServices::PlayerData(), shipId).TurnTime, shipId, ShipKindEffect::TurnTime) / 1000, 2);
 }
 
 float GetManeuverability(const PlayerData& playerData, int shipId) {
@@ -171,13 +176,14 @@ int GetPower(const PlayerData& playerData, int shipId) {
 }
 
 std::vector<int> OwnedShipsStrongestFirst() {
-    const auto& ships = App::CommonData().ShipsMap;
+    const auto& ships = BackendServices::CommonData().ShipsMap;
     std::vector<int> owned;
     for (const auto& [id, data] : ships) {
-        if (App::Backend().HasShip(id)) owned.push_back(id);
+        if (BackendServices::Backend().HasShip(id)) owned.push_back(id);
     }
-    std::ranges::stable_sort(owned, std::greater{},
-                             [&](int id) { return std::pair(ships.at(id).Rank, GetPower(App::PlayerData(), id)); });
+    std::ranges::stable_sort(owned, std::greater{}, [&](int id) {
+        return std::pair(ships.at(id).Rank, GetPower(BackendServices::PlayerData(), id));
+    });
     return owned;
 }
 
@@ -194,8 +200,10 @@ std::string GetPriceValueString(int shipId) {
 }
 
 Sprite GetPriceMoneySprite(int shipId) {
-    if (const auto* chests = PriceOf<ChestPrice>(shipId)) return App::ViewData().GetNamedIcon(chests->Kind + "_chest");
-    if (const auto* money = PriceOf<MoneyPrice>(shipId)) return App::ViewData().GetNamedIcon(money->Kind + "_price");
+    if (const auto* chests = PriceOf<ChestPrice>(shipId))
+        return PresentationServices::ViewData().GetNamedIcon(chests->Kind + "_chest");
+    if (const auto* money = PriceOf<MoneyPrice>(shipId))
+        return PresentationServices::ViewData().GetNamedIcon(money->Kind + "_price");
     return {};
 }
 

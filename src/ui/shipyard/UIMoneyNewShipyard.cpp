@@ -1,9 +1,11 @@
 #include "ui/shipyard/UIMoneyNewShipyard.h"
 
 #include "backend/Backend.h"
-#include "core/App.h"
+#include "backend/BackendServices.h"
+#include "core/CoreServices.h"
 #include "model/Names.h"
 #include "model/PlayerData.h"
+#include "ui/UIServices.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRoot.h"
 
@@ -15,7 +17,7 @@ namespace {
 constexpr int ShipyardBarId = 1;
 
 bool HasPlayer() {
-    const auto* backend = App::Find<Backend>();
+    const auto* backend = CoreServices::Find<Backend>();
     return backend && backend->PlayerData().HasUser();
 }
 
@@ -32,15 +34,16 @@ void UIMoneyNewShipyard::OnDisable() {
 }
 
 void UIMoneyNewShipyard::ButtonBinding() {
-    App::UIManager().Bind(_btn, UIEnums::UIMoney_btn, [] { App::UI().ShowBank(); }, ShipyardBarId, {}, true);
+    UIServices::UIManager().Bind(
+        _btn, UIEnums::UIMoney_btn, [] { UIServices::UI().ShowBank(); }, ShipyardBarId, {}, true);
 }
 
 void UIMoneyNewShipyard::ButtonUnBinding() {
-    App::UIManager().UnBind(UIEnums::UIMoney_btn, ShipyardBarId);
+    UIServices::UIManager().UnBind(UIEnums::UIMoney_btn, ShipyardBarId);
 }
 
 void UIMoneyNewShipyard::RefreshAmounts(int gold, int silver, int ruby) {
-    auto& player = App::PlayerData();
+    auto& player = BackendServices::PlayerData();
     player.Update(Models::MoneyPath(Models::MoneyKinds::Silver), silver);
     player.Update(Models::MoneyPath(Models::MoneyKinds::Gold), gold);
     player.Update(Models::MoneyPath(Models::MoneyKinds::Point), ruby);

@@ -1,8 +1,9 @@
 #include "ui/shipyard/UIShipStats.h"
 
 #include "backend/Backend.h"
+#include "backend/BackendServices.h"
 #include "base/Format.h"
-#include "core/App.h"
+#include "ui/UIServices.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/shipyard/ShipParamsForUI.h"
@@ -12,19 +13,20 @@
 namespace Quorvane {
 
 void UIShipStats::OnSpawn() {
-    App::UIManager().Bind(upgradeButton, UIEnums::UIShipStats_upgradeButton, [] { App::UI().ShowWorkshop(); });
+    UIServices::UIManager().Bind(upgradeButton, UIEnums::UIShipStats_upgradeButton,
+                                 [] { UIServices::UI().ShowWorkshop(); });
     UIShipYardStats::ShipYardStatsUpdate.Add(this, &UIShipStats::UpDateShipYardStatsFunc);
-    App::PlayerData().OnUpdate.Add(*this, [this] {
+    BackendServices::PlayerData().OnUpdate.Add(*this, [this] {
         if (Showed()) ShowCurrentShip();
     });
 }
 
 void UIShipStats::OnDespawn() {
-    App::PlayerData().OnUpdate.RemoveAll(*this);
+    BackendServices::PlayerData().OnUpdate.RemoveAll(*this);
 }
 
 void UIShipStats::ShowCurrentShip() {
-    UpDateShipYardStatsFunc(App::Backend().CurrentShip());
+    UpDateShipYardStatsFunc(BackendServices::Backend().CurrentShip());
 }
 
 void UIShipStats::UpDateShipYardStatsFunc(int id) {

@@ -1,8 +1,9 @@
 #include "ui/shipyard/UIShipStatsShipView.h"
 
 #include "backend/Backend.h"
+#include "backend/BackendServices.h"
 #include "base/Format.h"
-#include "core/App.h"
+#include "ui/UIServices.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/widgets/SetVisible.h"
@@ -15,16 +16,16 @@ namespace Quorvane {
 using namespace ShipParamsForUI;
 
 void UIShipStatsShipView::OnSpawn() {
-    UIManager& controls = App::UIManager();
+    UIManager& controls = UIServices::UIManager();
     controls.Bind(buyButton, UIEnums::UIShipStatsShipView_buyButton, [this] { BuyShipFunc(); });
     controls.Bind(buyVipButton, UIEnums::UIShipStatsShipView_buyVipButton,
                   [this] { ShipPurchase::BuyForChest(_shipID); });
-    controls.Bind(workshopButton, UIEnums::UIShipStats_upgradeButton, [] { App::UI().ShowWorkshop(); }, 1);
+    controls.Bind(workshopButton, UIEnums::UIShipStats_upgradeButton, [] { UIServices::UI().ShowWorkshop(); }, 1);
 }
 
 void UIShipStatsShipView::UpdateShipYardStatsFunc(int id) {
     _shipID = id;
-    const auto* data = App::CommonData().GetShipDataSafe(id);
+    const auto* data = BackendServices::CommonData().GetShipDataSafe(id);
     if (!data) return Log::Error("Cant get data for ship id = {}!", id);
 
     nameOfShip->SetText(data->Name);
@@ -33,7 +34,7 @@ void UIShipStatsShipView::UpdateShipYardStatsFunc(int id) {
     hullStrength->SetText(ToText(GetEffectiveHullStrength(id)));
     dmg->SetText(ToText(GetEffectiveFirepower(id)));
     speed->SetText(ToText(GetEffectiveSpeed(id)));
-    handWheel->SetText(ToText(Rounded(GetManeuverability(App::PlayerData(), id), 1)));
+    handWheel->SetText(ToText(Rounded(GetManeuverability(BackendServices::PlayerData(), id), 1)));
     UpdateButtonsState(id);
 
     shipPrice->SetText(GetPriceValueString(id));
@@ -43,9 +44,9 @@ void UIShipStatsShipView::UpdateShipYardStatsFunc(int id) {
 }
 
 void UIShipStatsShipView::UpdateButtonsState(int shipId) {
-    const auto* item = App::Backend().GetShipyardItemByShipId(shipId);
-    const bool owned = App::Backend().HasShip(shipId);
-    const bool available = !item || Models::Holds(item->Condition, App::PlayerData());
+    const auto* item = BackendServices::Backend().GetShipyardItemByShipId(shipId);
+    const bool owned = BackendServices::Backend().HasShip(shipId);
+    const bool available = !item || Models::Holds(item->Condition, BackendServices::PlayerData());
     const bool chest = item && item->Price && item->Price->Type == Models::PriceTypes::Chest;
     SetVisible(buyButton, available && !owned && !chest);
     SetVisible(buyVipButton, available && !owned && chest);
@@ -57,7 +58,7 @@ void UIShipStatsShipView::BuyShipFunc() {
     ShipPurchase::BuyForMoney(_shipID, Guard([this, shipId = _shipID] {
                                   ShipPurchase::Announce(shipId);
                                   UpdateShipYardStatsFunc(shipId);
-                                  App::UI().ShipViewFromShipYard->RefreshViewShipYard();
+                                  UIServices::UI().ShipViewFromShipYard->RefreshViewShipYard();
                               }));
 }
 

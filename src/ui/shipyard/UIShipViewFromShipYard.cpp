@@ -2,14 +2,17 @@
 
 #include "backend/ApiController.h"
 #include "backend/Backend.h"
+#include "backend/BackendServices.h"
 #include "backend/ReadAnswer.h"
 #include "base/Strings.h"
-#include "core/App.h"
+#include "core/CoreServices.h"
 #include "model/Names.h"
 #include "model/PlayerData.h"
+#include "presentation/PresentationServices.h"
 #include "presentation/cameras/MapMenu.h"
 #include "presentation/views/ViewData.h"
 #include "services/analytics/AnalyticsData.h"
+#include "ui/UIServices.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/widgets/SetVisible.h"
@@ -24,7 +27,7 @@ namespace Quorvane {
 namespace {
 
 NewUIShipYard& Yard() {
-    return *App::UI().NewUiShipYard;
+    return *UIServices::UI().NewUiShipYard;
 }
 
 const Rest::SparePartPriceResponse* PackOf(const std::vector<Rest::SparePartPriceResponse>& prices, int shipId) {
@@ -36,23 +39,23 @@ const Rest::SparePartPriceResponse* PackOf(const std::vector<Rest::SparePartPric
 
 void UIShipViewFromShipYard::OnSpawn() {
     BaseUICloseable::OnSpawn();
-    App::UIManager().Bind(backButton, UIEnums::UIShipViewFromShipYard_backButton,
-                          [this] { BackFromShipView(shipID, false); });
+    UIServices::UIManager().Bind(backButton, UIEnums::UIShipViewFromShipYard_backButton,
+                                 [this] { BackFromShipView(shipID, false); });
     createSpareParts->Clicked.Add(*this, [this] { CreateMoreParts(); });
     buySpareParts->Clicked.Add(*this, [this] { BuyMorePartsShow(); });
     buyAdditionalPartsSoft->Clicked.Add(*this, [this] { BuyMorePartsSoft(); });
     buttonCancel->Clicked.Add(*this, [this] { BuyMorePartsDisable(); });
     // Over the figures panel too, which the root draws after this view.
-    if (App::UI().TopContent) buyAdditionalPartsPanel->SetParent(App::UI().TopContent.Get());
+    if (UIServices::UI().TopContent) buyAdditionalPartsPanel->SetParent(UIServices::UI().TopContent.Get());
 }
 
 void UIShipViewFromShipYard::OnHide() {
-    if (auto* map = App::MapMenu()) map->ViewShip(App::Backend().CurrentShipIndex());
-    App::UI().TreeShipyardStatsForView->Hide();
+    if (auto* map = PresentationServices::MapMenu()) map->ViewShip(BackendServices::Backend().CurrentShipIndex());
+    UIServices::UI().TreeShipyardStatsForView->Hide();
 }
 
 void UIShipViewFromShipYard::OnDisable() {
-    if (App::Find<UIRoot>() && App::UI().ShipYardStats) BuyMorePartsDisable();
+    if (CoreServices::Find<UIRoot>() && UIServices::UI().ShipYardStats) BuyMorePartsDisable();
     BaseUICloseable::OnDisable();
 }
 
@@ -67,7 +70,7 @@ void UIShipViewFromShipYard::SetupViewShipYard(int shipId, bool fromMainMenu) {
     if (shipId < 0) return Log::Error("{}  ID < 0!!!", shipId);
     shipID = shipId;
     weCameFromMainMenu = fromMainMenu;
-    auto& stats = *App::UI().TreeShipyardStatsForView;
+    auto& stats = *UIServices::UI().TreeShipyardStatsForView;
     stats.Show();
     stats.SetShipId(shipId);
     RefreshViewShipYard();
@@ -81,7 +84,7 @@ void UIShipViewFromShipYard::SetupViewShipYard(int shipId, bool fromMainMenu) {
 }
 
 void UIShipViewFromShipYard::RefreshViewShipYard() {
-    if (auto* map = App::MapMenu()) map->ViewShip(shipID);
+    if (auto* map = PresentationServices::MapMenu()) map->ViewShip(shipID);
 }
 
 void UIShipViewFromShipYard::SetUI(int currentPartsAmount) {
@@ -111,7 +114,7 @@ void UIShipViewFromShipYard::ShowOffer() {
     buyAdditionalPartsPanel->SetActive(true);
     buyMorePartsShown = true;
     const std::string name = UIShipInfo::Of(shipID).nameOfShip;
-    for (const auto& image : shipSprite) image->SetSprite(App::ViewData().ShipIcon(shipID));
+    for (const auto& image : shipSprite) image->SetSprite(PresentationServices::ViewData().ShipIcon(shipID));
     for (const auto& text : shipNameText) text->SetText(name);
     priceGold = std::to_string(pack->SizeByGold.first);
     buyAdditionalPartsSoftPrice->SetText(priceGold);
@@ -134,16 +137,16 @@ void UIShipViewFromShipYard::GetStatic(std::function<void()> callback) {
         if (callback) callback();
         return;
     }
-    App::Backend().Api().SendGet(App::BackendServer() + STATIC_DATA_ADDRESS,
-                                 Guard([this, callback](const std::string& text) {
-                                     try {
-                                         staticResponse = ParseAnswer<std::vector<Rest::SparePartPriceResponse>>(text);
-                                     } catch (const Models::JsonError& error) {
-                                         return Log::Error("CANT GET STATIC {}", error.what());
-                                     }
-                                     if (callback) callback();
-                                 }),
-                                 [](const std::string& error) { Log::Error("CANT GET STATIC {}", error); });
+    BackendServices::Backend().Api().SendGet(
+        CoreServices::BackendServer() + STATIC_DATA_ADDRESS, Guard([this, callback](const std::string& text) {
+            try {
+                staticResponse = ParseAnswer<std::vector<Rest::SparePartPriceResponse>>(text);
+            } catch (const Models::JsonError& error) {
+                return Log::Error("CANT GET STATIC {}", error.what());
+            }
+            if (callback) callback();
+        }),
+        [](const std::string& error) { Log::Error("CANT GET STATIC {}", error); });
 }
 
 void UIShipViewFromShipYard::BuyForGold() {
@@ -156,8 +159,8 @@ void UIShipViewFromShipYard::BuyForGold() {
     const int ship = shipID;
     std::string path = BUY_DATA_ADDRESS;
     path.replace(path.find("shipId"), 6, std::to_string(ship));
-    App::Backend().Api().SendPost(
-        App::BackendServer() + path, "", Guard([this, ship, gold = *price](const std::string& text) {
+    BackendServices::Backend().Api().SendPost(
+        CoreServices::BackendServer() + path, "", Guard([this, ship, gold = *price](const std::string& text) {
             Rest::BuySparePartResponse answer;
             try {
                 answer = ParseAnswer<Rest::BuySparePartResponse>(text);
@@ -165,7 +168,7 @@ void UIShipViewFromShipYard::BuyForGold() {
                 return Log::Error("{} BUY PARTS BY GOLD FAIL ", error.what());
             }
             response = answer;
-            App::PlayerData().Update(Models::MoneyPath(Models::MoneyKinds::Gold), answer.Gold);
+            BackendServices::PlayerData().Update(Models::MoneyPath(Models::MoneyKinds::Gold), answer.Gold);
             NewUIShipYard& yard = Yard();
             const Guid job = yard.GetMyGuid(ship);
             const auto collected = answer.Progress.find(job);
@@ -174,7 +177,7 @@ void UIShipViewFromShipYard::BuyForGold() {
                 yard.UpdateProgress(job, collected->second);
             }
 
-            const std::string name = App::Backend().GetShipName(ship);
+            const std::string name = BackendServices::Backend().GetShipName(ship);
             const int total = yard.GetTotalNeededSparePartFromId(ship);
             const auto* pack = staticResponse ? PackOf(*staticResponse, ship) : nullptr;
             const int parts = pack ? static_cast<int>(pack->SizeByGold.second * total) : 0;
@@ -207,20 +210,20 @@ void UIShipViewFromShipYard::BuyForGold() {
 }
 
 void UIShipViewFromShipYard::BackFromShipView(int shipId, bool forceToShipyard) {
-    App::UI().TreeShipyardStatsForView->Hide();
+    UIServices::UI().TreeShipyardStatsForView->Hide();
     Log::Info("<color=magenta>Trying to get back from {}. weCameFromMainMenu = {}, forceToShipyard = {}</color>",
               GetNode().Name(), ToText(weCameFromMainMenu), ToText(forceToShipyard));
     if (!weCameFromMainMenu || forceToShipyard) {
         NewUIShipYard& yard = Yard();
         yard.externalActivated = true;
-        App::UI().ShowNewShipYard();
-        if (auto* map = App::MapMenu()) map->ViewShip(App::Backend().Player().CurrentShip);
-        App::UI().ShipYardStats->SetLastViewedShip();
+        UIServices::UI().ShowNewShipYard();
+        if (auto* map = PresentationServices::MapMenu()) map->ViewShip(BackendServices::Backend().Player().CurrentShip);
+        UIServices::UI().ShipYardStats->SetLastViewedShip();
         if (shipId != -1) yard.SelectShip(shipId);
         return;
     }
     Log::Info("Going back to MainMenu, not forcing ship");
-    App::UI().ShowMainMenu();
+    UIServices::UI().ShowMainMenu();
 }
 
 }  // namespace Quorvane

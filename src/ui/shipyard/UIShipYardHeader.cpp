@@ -1,9 +1,10 @@
 #include "ui/shipyard/UIShipYardHeader.h"
 
 #include "backend/Backend.h"
+#include "backend/BackendServices.h"
 #include "base/Format.h"
-#include "core/App.h"
 #include "model/PlayerData.h"
+#include "ui/UIServices.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/port/UIPlayerHeader.h"
@@ -11,22 +12,24 @@
 namespace Quorvane {
 
 void UIShipYardHeader::OnSpawn() {
-    App::UIManager().Bind(showProfile, UIEnums::UIShipYardHeader_showProfile, [] { App::UI().ShowProfile(); });
-    App::UIManager().Bind(goToBank, UIEnums::UIShipYardHeader_OnClick, [] { App::UI().ShowBank("silver"); });
+    UIServices::UIManager().Bind(showProfile, UIEnums::UIShipYardHeader_showProfile,
+                                 [] { UIServices::UI().ShowProfile(); });
+    UIServices::UIManager().Bind(goToBank, UIEnums::UIShipYardHeader_OnClick,
+                                 [] { UIServices::UI().ShowBank("silver"); });
     playerInfoUpDate = GetNode().Get<UIPlayerHeader>();
     UpDateInfoHeader();
-    App::PlayerData().OnUpdate.Add(*this, [this] { UpDateInfoHeader(); });
+    BackendServices::PlayerData().OnUpdate.Add(*this, [this] { UpDateInfoHeader(); });
 }
 
 void UIShipYardHeader::OnDespawn() {
-    App::PlayerData().OnUpdate.RemoveAll(*this);
-    App::UIManager().UnBind(UIEnums::UIShipYardHeader_showProfile);
-    App::UIManager().UnBind(UIEnums::UIShipYardHeader_OnClick);
+    BackendServices::PlayerData().OnUpdate.RemoveAll(*this);
+    UIServices::UIManager().UnBind(UIEnums::UIShipYardHeader_showProfile);
+    UIServices::UIManager().UnBind(UIEnums::UIShipYardHeader_OnClick);
 }
 
 void UIShipYardHeader::UpDateInfoHeader() {
-    if (!App::Backend().PlayerData().HasUser()) return;
-    const auto& player = App::Backend().Player();
+    if (!BackendServices::Backend().PlayerData().HasUser()) return;
+    const auto& player = BackendServices::Backend().Player();
     playerName->SetText(player.Name);
     rubyCount->SetText(ToText(player.Money.Point));
     silverCount->SetText(ToText(player.Money.Silver));

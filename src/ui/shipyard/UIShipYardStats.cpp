@@ -2,10 +2,13 @@
 
 #include "backend/Backend.h"
 #include "backend/BackendEx.h"
+#include "backend/BackendServices.h"
 #include "base/Format.h"
-#include "core/App.h"
+#include "core/CoreServices.h"
 #include "core/events/EventsManager.h"
+#include "presentation/PresentationServices.h"
 #include "presentation/cameras/MapMenu.h"
+#include "ui/UIServices.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/widgets/SetVisible.h"
@@ -16,10 +19,10 @@
 namespace Quorvane {
 
 void UIShipYardStats::OnSpawn() {
-    App::EventsManager().Subscribe(EventLogic::ClickShip, *this, [this](const LogicArgs& args) {
+    CoreServices::EventsManager().Subscribe(EventLogic::ClickShip, *this, [this](const LogicArgs& args) {
         if (args.Count() > 0) _lastShipID = args.Get<int>();
     });
-    UIManager& controls = App::UIManager();
+    UIManager& controls = UIServices::UIManager();
     controls.Bind(upgradeButton, UIEnums::UIShipYardStats_upgradeButton, [this] { UpgradeButtonFunc(); }, UIId);
     controls.Bind(buyButton, UIEnums::UIShipYardStats_buyButton, [this] { BuyShipFunc(); }, UIId);
     controls.Bind(buyVipButton, UIEnums::UIShipYardStats_buyVipButton, [this] { BuyVipFunc(); }, UIId);
@@ -55,7 +58,7 @@ void UIShipYardStats::UpDateShipYardStatsFunc(int id, bool animated) {
 
 // This panel sells nothing: its buy buttons stay disabled, and only an owned ship can be upgraded from it.
 void UIShipYardStats::UpdateVizualElements(int id) {
-    upgradeButton->SetEnabled(App::Backend().HasShip(id));
+    upgradeButton->SetEnabled(BackendServices::Backend().HasShip(id));
     for (const auto& button : {buyButton, buyVipButton, notAvailableButton}) button->Disable();
 }
 
@@ -66,14 +69,14 @@ void UIShipYardStats::SwitchAnimation(bool isBack) {
 }
 
 void UIShipYardStats::PreviewShip(int id, bool fromMainMenu) {
-    App::UI().ShowShipViewFromShipYard(id, fromMainMenu);
+    UIServices::UI().ShowShipViewFromShipYard(id, fromMainMenu);
 }
 
 void UIShipYardStats::UpgradeButtonFunc() {
     Backend::ChangeCurrentShipID(_shipID, [shipId = _shipID](const Models::TransactionResult& result) {
         if (!result.Success) return Log::Error("Cannot change ship to {}", shipId);
-        App::MapMenu()->ViewShip(shipId);
-        App::UI().ShowWorkshop();
+        PresentationServices::MapMenu()->ViewShip(shipId);
+        UIServices::UI().ShowWorkshop();
     });
 }
 

@@ -3,10 +3,11 @@
 #include <chrono>
 
 #include "backend/Backend.h"
-#include "core/App.h"
+#include "backend/BackendServices.h"
 #include "core/boot/Boot.h"
 #include "core/util/Utils.h"
 #include "model/CommonData.h"
+#include "ui/UIServices.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/UISound.h"
 #include "ui/framework/widgets/SetVisible.h"
@@ -65,8 +66,8 @@ void UITreeShipyardCategoryLinkSlot::SetCategoryLinkMode(int mode) {
 }
 
 int UITreeShipyard::ShipPriceTypeComparer::Compare(int x, int y) const {
-    const auto* first = App::Backend().GetShipyardItemByShipId(x);
-    const auto* second = App::Backend().GetShipyardItemByShipId(y);
+    const auto* first = BackendServices::Backend().GetShipyardItemByShipId(x);
+    const auto* second = BackendServices::Backend().GetShipyardItemByShipId(y);
     if (!first || !second) return !first && !second ? 0 : !first ? -1 : 1;
     const auto* a = MoneyPriceOf(first);
     const auto* b = MoneyPriceOf(second);
@@ -123,10 +124,10 @@ void UITreeShipyard::OnCreate() {
     BaseUICloseable::OnCreate();
     _columnsContainer->DestroyChildren();
     _freeSpaceButton->Clicked.Add(*this, [this] { Deselect(); });
-    Backend& backend = App::Backend();
+    Backend& backend = BackendServices::Backend();
     if (backend.backendIsInitialized) return PopulateScrollView();
     backend.Initialized.Add(*this, [this] {
-        App::Backend().Initialized.RemoveAll(*this);
+        BackendServices::Backend().Initialized.RemoveAll(*this);
         PopulateScrollView();
     });
 }
@@ -143,26 +144,26 @@ void UITreeShipyard::OnShow() {
 }
 
 void UITreeShipyard::OnHide() {
-    App::UI().TreeShipyardStats->Hide();
+    UIServices::UI().TreeShipyardStats->Hide();
     UISound::Post("UI_ClickBack");
 }
 
 void UITreeShipyard::HandleHardwareBackButton(FlagEventArgs& press) {
     BaseUICloseable::HandleHardwareBackButton(press);
-    App::UI().ShowMainMenu();
+    UIServices::UI().ShowMainMenu();
 }
 
 void UITreeShipyard::OnMainMenuButtonClick() {
-    App::UI().ShowMainMenu();
+    UIServices::UI().ShowMainMenu();
 }
 
 void UITreeShipyard::Deselect() {
     _toggleGroup->SetAllTogglesOff();
-    App::UI().TreeShipyardStats->Hide();
+    UIServices::UI().TreeShipyardStats->Hide();
 }
 
 void UITreeShipyard::OnShipSlotToggled(std::optional<int> shipId) {
-    auto& stats = *App::UI().TreeShipyardStats;
+    auto& stats = *UIServices::UI().TreeShipyardStats;
     if (shipId) {
         stats.Show();
         stats.SetShipId(*shipId);
@@ -175,15 +176,16 @@ void UITreeShipyard::OnShipSlotToggled(std::optional<int> shipId) {
 void UITreeShipyard::PopulateScrollView() {
     if (std::exchange(_populated, true)) return;
     const auto started = std::chrono::steady_clock::now();
-    Backend& backend = App::Backend();
+    Backend& backend = BackendServices::Backend();
     Ships sorted;
     for (const auto& [id, data] : backend.CommonData().ShipsMap) {
         const auto* item = backend.GetShipyardItemByShipId(id);
         if (item && item->Price && item->Price->Type == "money") sorted.push_back(&data);
     }
     if (sorted.empty()) return Log::Warning("The shipyard sells no ship for money");
-    std::ranges::stable_sort(sorted, {},
-                             [](const auto* ship) { return ShipParamsForUI::GetPower(App::PlayerData(), ship->Id); });
+    std::ranges::stable_sort(sorted, {}, [](const auto* ship) {
+        return ShipParamsForUI::GetPower(BackendServices::PlayerData(), ship->Id);
+    });
     const int maxRank = FindLastRank(sorted);
 
     struct Row {

@@ -1,10 +1,11 @@
 #include "ui/shipyard/UITreeShipyardShipSlot.h"
 
 #include "backend/Backend.h"
+#include "backend/BackendServices.h"
 #include "base/Log.h"
 #include "base/Strings.h"
-#include "core/App.h"
 #include "core/util/Utils.h"
+#include "presentation/PresentationServices.h"
 #include "presentation/views/ViewData.h"
 #include "ui/framework/widgets/SetVisible.h"
 #include "ui/shipyard/ShipParamsForUI.h"
@@ -41,9 +42,9 @@ void UITreeShipyardShipSlotPoolController::BeforeReturnToPool() {
 void UITreeShipyardShipSlot::SetShipID(std::optional<int> shipId) {
     _shipID = shipId;
     ItemToggle->ValueChanged.Clear();
-    App::PlayerData().OnUpdate.RemoveAll(*this);
+    BackendServices::PlayerData().OnUpdate.RemoveAll(*this);
     if (shipId) {
-        App::PlayerData().OnUpdate.Add(this, &UITreeShipyardShipSlot::OnPlayerDataUpdate);
+        BackendServices::PlayerData().OnUpdate.Add(this, &UITreeShipyardShipSlot::OnPlayerDataUpdate);
         ItemToggle->ValueChanged.Add(this, &UITreeShipyardShipSlot::OnItemToggled);
     }
     RefreshData(shipId);
@@ -72,34 +73,34 @@ std::string UITreeShipyardShipSlot::ShortName(const std::string& name) {
 void UITreeShipyardShipSlot::RefreshData(std::optional<int> shipId) {
     shipInfoPanel->SetActive(shipId.has_value());
     if (!shipId) return;
-    const auto* data = App::CommonData().GetShipDataSafe(*shipId);
+    const auto* data = BackendServices::CommonData().GetShipDataSafe(*shipId);
     const auto* item = ShipHelper::FindShipyardItem(*shipId);
     if (!data || !item) return;
 
     const ShipPriceType priceType = ShipHelper::GetPriceTypeByShip(*item);
     SetBackgroundAndShadow(priceType);
 
-    const bool owned = App::Backend().HasShip(*shipId);
+    const bool owned = BackendServices::Backend().HasShip(*shipId);
     SetVisible(pricesBack, !owned);
     SetVisible(pricesBlock, !owned);
     SetVisible(notOwnedBackOverlay, !owned);
     SetVisible(ownedTickImage, owned);
 
-    shipClassImage->SetSprite(App::ViewData().ShipType(data->Category).right);
+    shipClassImage->SetSprite(PresentationServices::ViewData().ShipType(data->Category).right);
     UpdateName(shipId);
-    shipImage->SetSprite(App::ViewData().ShipIcon(*shipId));
+    shipImage->SetSprite(PresentationServices::ViewData().ShipIcon(*shipId));
     if (shipRankText) shipRankText->SetText(Utils::ArabicNumToRomanText(data->Rank));
     priceValueText->SetText(PriceText(item->Price));
     ColorizeByPriceType(priceType);
 
     if (!item->Condition) Log::Warning("Ship id = {} have Condition == null!", *shipId);
-    ColorizeByLocked(!owned && !Models::Holds(item->Condition, App::PlayerData()));
-    powerOfShipText->SetText(std::to_string(ShipParamsForUI::GetPower(App::PlayerData(), *shipId)));
+    ColorizeByLocked(!owned && !Models::Holds(item->Condition, BackendServices::PlayerData()));
+    powerOfShipText->SetText(std::to_string(ShipParamsForUI::GetPower(BackendServices::PlayerData(), *shipId)));
     if (_material == SpriteMaterial::Grayscale) SetTextColor(Grey);
 }
 
 void UITreeShipyardShipSlot::UpdateName(std::optional<int> shipId) {
-    const std::string name = shipId ? App::Backend().GetShipName(*shipId) : std::string();
+    const std::string name = shipId ? BackendServices::Backend().GetShipName(*shipId) : std::string();
     nameOfShipText->SetText(_shortenName ? ShortName(name) : name);
 }
 
@@ -118,7 +119,7 @@ void UITreeShipyardShipSlot::ColorizeByPriceType(ShipPriceType priceType) {
     nameOfShipText->SetColor(header);
     if (shipRankText) shipRankText->SetColor(header);
     priceValueText->SetColor(premium ? premiumPriceColor : normalPriceColor);
-    priceTypeImage->SetSprite(App::ViewData().GetNamedIcon(premium ? "gold_price" : "silver_price"));
+    priceTypeImage->SetSprite(PresentationServices::ViewData().GetNamedIcon(premium ? "gold_price" : "silver_price"));
 }
 
 void UITreeShipyardShipSlot::ColorizeByLocked(bool isLocked) {

@@ -1,14 +1,17 @@
 #include "ui/shipyard/UITreeShipyardStats.h"
 
 #include "backend/Backend.h"
+#include "backend/BackendServices.h"
 #include "base/Strings.h"
-#include "core/App.h"
+#include "core/CoreServices.h"
 #include "core/events/EventsManager.h"
 #include "core/localization/Localization.h"
 #include "core/util/Utils.h"
+#include "presentation/PresentationServices.h"
 #include "presentation/cameras/MapMenu.h"
 #include "presentation/cameras/MenuCamera.h"
 #include "presentation/views/ViewData.h"
+#include "ui/UIServices.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/UISound.h"
@@ -31,14 +34,14 @@ std::string WhyLocked(const Models::ConditionPtr& condition) {
 }
 
 void EnterWorkshop(int shipId) {
-    UIRoot& ui = App::UI();
-    App::MapMenu()->ViewShip(shipId);
+    UIRoot& ui = UIServices::UI();
+    PresentationServices::MapMenu()->ViewShip(shipId);
     ui.Workshop->Show();
-    App::MenuCamera().SetCameraInteractableState(false);
+    PresentationServices::MenuCamera().SetCameraInteractableState(false);
     ui.Workshop->PlayCameraFlyAnimation();
     ui.ShowWorkshop();
     ui.Workshop->SetWorkShopMode(UIWorkshop::WorkshopMode::Selection);
-    App::EventsManager().Raise(EventLogic::UpgradeShip);
+    CoreServices::EventsManager().Raise(EventLogic::UpgradeShip);
     ui.MainMenu->HideMenuPanels({});
 }
 
@@ -53,7 +56,7 @@ UITreeShipyardStats::ButtonKeys UITreeShipyardStats::Keys() const {
 }
 
 void UITreeShipyardStats::OnSpawn() {
-    UIManager& controls = App::UIManager();
+    UIManager& controls = UIServices::UIManager();
     const ButtonKeys keys = Keys();
     const auto favor = [this](bool doFavorite) {
         FavoriteShip(_shipID, doFavorite);
@@ -64,7 +67,7 @@ void UITreeShipyardStats::OnSpawn() {
     if (keys.preview) controls.Bind(previewShipButton, *keys.preview, [this] { PreviewShip(); }, UIId);
     controls.Bind(favoriteButton, keys.favorite, [favor] { favor(true); }, UIId);
     controls.Bind(unFavoriteButton, keys.unFavorite, [favor] { favor(false); }, UIId);
-    App::PlayerData().OnUpdate.Add(*this, [this](const std::string& path) {
+    BackendServices::PlayerData().OnUpdate.Add(*this, [this](const std::string& path) {
         if (AffectsShips(path)) UpdateInfo(_shipID);
     });
 }
@@ -75,11 +78,11 @@ void UITreeShipyardStats::SetShipId(int id) {
 }
 
 void UITreeShipyardStats::UpdateInfo(int shipId) {
-    const auto* data = App::CommonData().GetShipDataSafe(shipId);
+    const auto* data = BackendServices::CommonData().GetShipDataSafe(shipId);
     if (!data) return;
     rankOfShip->SetText(Utils::ArabicNumToRomanText(data->Rank));
-    categoryOfShip->SetSprite(App::ViewData().ShipType(data->Category).right);
-    powerOfShip->SetText(std::to_string(GetPower(App::PlayerData(), shipId)));
+    categoryOfShip->SetSprite(PresentationServices::ViewData().ShipType(data->Category).right);
+    powerOfShip->SetText(std::to_string(GetPower(BackendServices::PlayerData(), shipId)));
     nameOfShip->SetText(Strings::ToUpper(data->Name));
     numberOfMainGuns->SetText(std::to_string(data->FiringSectors.GetTotalCannons()));
     numberOfSupportGuns->SetText(std::to_string(data->Support.Count));
@@ -89,16 +92,16 @@ void UITreeShipyardStats::UpdateInfo(int shipId) {
     show(dmg, GetEffectiveMainCannonDamage(shipId));
     show(speed, GetEffectiveSpeed(shipId));
     show(mainGunRange, GetEffectiveMainCannonRange(shipId));
-    show(mobility, GetManeuverability(App::PlayerData(), shipId));
+    show(mobility, GetManeuverability(BackendServices::PlayerData(), shipId));
     UpdateButtonsBlock(shipId);
     UpdateFavoriteButtons(shipId);
 }
 
 void UITreeShipyardStats::UpdateButtonsBlock(int shipId) {
-    const auto* item = App::Backend().GetShipyardItemByShipId(shipId);
+    const auto* item = BackendServices::Backend().GetShipyardItemByShipId(shipId);
     const auto* price = ShipPurchase::MoneyPriceOf(shipId);
-    const bool owned = App::Backend().HasShip(shipId);
-    const bool locked = item && !Models::Holds(item->Condition, App::PlayerData());
+    const bool owned = BackendServices::Backend().HasShip(shipId);
+    const bool locked = item && !Models::Holds(item->Condition, BackendServices::PlayerData());
     SetVisible(notAvailableImage, !owned && locked);
     SetVisible(buyForMoneyButton, !owned && !locked && price);
     SetVisible(goToWorkshopButton, owned);
@@ -108,21 +111,21 @@ void UITreeShipyardStats::UpdateButtonsBlock(int shipId) {
 }
 
 void UITreeShipyardStats::UpdateFavoriteButtons(int shipId) {
-    const bool owned = App::Backend().HasShip(shipId);
-    const bool favorite = App::Backend().IsShipFavorited(shipId);
+    const bool owned = BackendServices::Backend().HasShip(shipId);
+    const bool favorite = BackendServices::Backend().IsShipFavorited(shipId);
     SetVisible(favoriteButton, owned && !favorite);
     SetVisible(unFavoriteButton, owned && favorite);
 }
 
 void UITreeShipyardStats::FavoriteShip(int shipId, bool doFavorite) {
     Log::Info("Favoriting ship {} == {}", shipId, ToText(doFavorite));
-    App::Backend().FavoriteShip(shipId, doFavorite);
+    BackendServices::Backend().FavoriteShip(shipId, doFavorite);
     UpdateFavoriteButtons(shipId);
     FavoriteChanged.Raise(shipId);
 }
 
 void UITreeShipyardStats::PreviewShip() {
-    App::UI().ShowShipViewFromShipYard(_shipID, true);
+    UIServices::UI().ShowShipViewFromShipYard(_shipID, true);
     UISound::Post("UI_ClickButton");
 }
 

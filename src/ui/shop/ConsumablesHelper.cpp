@@ -1,8 +1,8 @@
 #include "ui/shop/ConsumablesHelper.h"
 
+#include "backend/BackendServices.h"
 #include "base/Log.h"
 #include "base/Strings.h"
-#include "core/App.h"
 #include "core/localization/Localization.h"
 #include "model/CommonData.h"
 
@@ -35,7 +35,7 @@ const Consumable* Find(std::string_view kind) {
 }
 
 std::string WithFigures(std::string_view key, const Consumable& consumable) {
-    for (const auto& resource : App::CommonData().Resources.Consumables) {
+    for (const auto& resource : BackendServices::CommonData().Resources.Consumables) {
         if (Strings::Contains(resource.Name, consumable.name)) return Loc(key, resource.Amount, resource.Duration);
     }
     Log::Error("cant find consumable of type {} in App.CommonData.Resources.Consumables", consumable.name);

@@ -2,14 +2,16 @@
 
 #include "backend/Backend.h"
 #include "backend/BackendEx.h"
+#include "backend/BackendServices.h"
 #include "base/Log.h"
-#include "core/App.h"
 #include "core/boot/Boot.h"
 #include "model/Names.h"
 #include "model/rules/Price.h"
 #include "model/rules/Reward.h"
+#include "services/ExternalServices.h"
 #include "services/ads/IAds.h"
 #include "services/analytics/AnalyticsData.h"
+#include "ui/UIServices.h"
 #include "ui/battle_hud/UIAdditionalReward.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/UISound.h"
@@ -24,8 +26,8 @@ void FreeGoldInBank::OnCreate() {
 }
 
 void FreeGoldInBank::CheckGold() {
-    if (!Boot::Exists() || !App::UI().Bank || !App::UI().Bank->Showed()) return;
-    if (!App::Backend().AuthController()) return;
+    if (!Boot::Exists() || !UIServices::UI().Bank || !UIServices::UI().Bank->Showed()) return;
+    if (!BackendServices::Backend().AuthController()) return;
     Check();
 }
 
@@ -39,9 +41,9 @@ void FreeGoldInBank::GetFreeGold() {
     UISound::Post("UI_ClickAd");
     const std::string name = GetNode().Name();
     const std::string place = name + " BankFreeGold";
-    App::Ads().ShowRewarded(Guard([name, place](AdShowResult result) {
+    ExternalServices::Ads().ShowRewarded(Guard([name, place](AdShowResult result) {
         if (result != AdShowResult::Finished) return AnalyticsData::VideoAdsWatchResult(result, place, "no_reward", 0);
-        App::Backend().RewardFreeGold([name, place, result](const Models::TransactionResult& taken) {
+        BackendServices::Backend().RewardFreeGold([name, place, result](const Models::TransactionResult& taken) {
             const auto* gold = BackendEx::GetFreeGoldReward();
             if (!taken.Success || !gold || gold->Type != Models::RewardTypes::Money)
                 return AnalyticsData::VideoAdsWatchResult(result, place, "no_reward", 0);

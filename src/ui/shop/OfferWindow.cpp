@@ -1,10 +1,11 @@
 #include "ui/shop/OfferWindow.h"
 
 #include "backend/Backend.h"
+#include "backend/BackendServices.h"
 #include "backend/actions/Actions.h"
 #include "base/Log.h"
 #include "base/Strings.h"
-#include "core/App.h"
+#include "core/CoreServices.h"
 #include "core/events/EventsManager.h"
 #include "core/events/Messages.h"
 #include "core/events/Messenger.h"
@@ -16,8 +17,10 @@
 #include "model/json/Json.h"
 #include "model/rules/Price.h"
 #include "model/rules/Reward.h"
+#include "presentation/PresentationServices.h"
 #include "presentation/views/ViewData.h"
 #include "services/analytics/AnalyticsData.h"
+#include "ui/UIServices.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/UISound.h"
 #include "ui/framework/rewards/IRewardView.h"
@@ -79,13 +82,13 @@ void OfferWindow::BuyForMoney() {
     UISound::Post("UI_ClickBuy");
     const auto* price = dynamic_cast<const Models::MoneyPrice*>(offerData.Data.Price.get());
     if (!price) return;
-    const bool enough = price->Check(App::PlayerData());
+    const bool enough = price->Check(BackendServices::PlayerData());
     if (price->Kind == Models::MoneyKinds::Silver) {
         if (enough) return BuyOffer(offerData.Id);
-        return App::UI().ShowMoneyExchangePopup(price->Value, Rest::ExchangePriceType::Gold,
-                                                Rest::ExchangePriceType::Silver, Guard([this](bool exchanged) {
-                                                    if (exchanged) BuyForMoney();
-                                                }));
+        return UIServices::UI().ShowMoneyExchangePopup(price->Value, Rest::ExchangePriceType::Gold,
+                                                       Rest::ExchangePriceType::Silver, Guard([this](bool exchanged) {
+                                                           if (exchanged) BuyForMoney();
+                                                       }));
     }
     if (price->Kind == Models::MoneyKinds::Gold) {
         if (enough) return BuyOffer(offerData.Id);
@@ -96,9 +99,9 @@ void OfferWindow::BuyForMoney() {
 void OfferWindow::BuyOffer(const std::string& offerId) {
     // The window closes with the answer; until then a second tap buys nothing more.
     if (std::exchange(_buying, true)) return;
-    BuyOfferAction(App::PlayerData(), {offerId})
-        .Execute(App::Backend(), Guard([this](const Models::TransactionResult& result) { OnOfferBought(result); }),
-                 true);
+    BuyOfferAction(BackendServices::PlayerData(), {offerId})
+        .Execute(BackendServices::Backend(),
+                 Guard([this](const Models::TransactionResult& result) { OnOfferBought(result); }), true);
 }
 
 void OfferWindow::OnOfferBought(const Models::TransactionResult& result) {
@@ -110,7 +113,7 @@ void OfferWindow::OnOfferBought(const Models::TransactionResult& result) {
     // The window goes first, so that a window that the purchase opens stands alone.
     const auto offer = offerData;
     Close();
-    App::PlayerData().ApplyTransaction(result);
+    BackendServices::PlayerData().ApplyTransaction(result);
     if (!result.Success) return;
     OnSuccessBought(result);
     Messenger::Common().RaiseEvent(OfferBuyCompleteMessage{});
@@ -154,15 +157,15 @@ void SilverGoldOfferWindow::Init(const Rest::OfferDataResponse& offer) {
 }
 
 bool ShipBlock::Fill(int shipId, const Models::PricePtr& offerPrice, const std::string& offerId) {
-    const Models::MoravelData* data = App::CommonData().GetShipDataSafe(shipId);
+    const Models::MoravelData* data = BackendServices::CommonData().GetShipDataSafe(shipId);
     if (!data) {
         Log::Error("Doesn't have a ship {}", offerId);
         return false;
     }
-    const ViewData& views = App::ViewData();
+    const ViewData& views = PresentationServices::ViewData();
     _shipCategory->SetSprite(views.ShipType(data->Category).right);
 
-    const Models::ShopItem* item = App::Backend().GetShipyardItemByShipId(shipId);
+    const Models::ShopItem* item = BackendServices::Backend().GetShipyardItemByShipId(shipId);
     const Models::PricePtr& price = item ? item->Price : offerPrice;
     // A ship that costs neither silver nor gold, such as one won from chests, has the common look.
     using Rarity = ShipRarityColors::PriceRarity;
@@ -217,8 +220,8 @@ void ShipAndMoneyOffer::OnSuccessBought(const Models::TransactionResult&) {
 }
 
 void AnnounceBoughtShip(int shipId) {
-    App::UI().ShowShipBuyedPopup(shipId);
-    App::EventsManager().Raise(EventLogic::BuyShip, shipId);
+    UIServices::UI().ShowShipBuyedPopup(shipId);
+    CoreServices::EventsManager().Raise(EventLogic::BuyShip, shipId);
     Messenger::Common().RaiseEvent(ShipBuyMessage{.shipID = shipId});
 }
 

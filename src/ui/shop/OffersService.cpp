@@ -4,9 +4,10 @@
 
 #include "backend/ApiController.h"
 #include "backend/Backend.h"
+#include "backend/BackendServices.h"
 #include "backend/ReadAnswer.h"
 #include "base/Log.h"
-#include "core/App.h"
+#include "core/CoreServices.h"
 #include "core/Game.h"
 #include "core/boot/Boot.h"
 #include "core/boot/Bootstrapper.h"
@@ -15,7 +16,9 @@
 #include "model/json/Json.h"
 #include "model/rules/Reward.h"
 #include "platform/storage/Preferences.h"
+#include "presentation/PresentationServices.h"
 #include "presentation/views/ViewData.h"
+#include "ui/UIServices.h"
 #include "ui/framework/PopupWindowService.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/shop/OfferWindow.h"
@@ -71,8 +74,8 @@ void OffersService::CheckOffers(bool gameStart) {
         ReadAnswer<Rest::OffersResponse>([this](const Rest::OffersResponse& offers) { CheckOffers(offers); },
                                          onFailure)(text);
     });
-    App::Backend().Api().SendPost(App::BackendServer() + "api/offers/get", Json::Serialize(request), onAnswer,
-                                  onFailure);
+    BackendServices::Backend().Api().SendPost(CoreServices::BackendServer() + "api/offers/get",
+                                              Json::Serialize(request), onAnswer, onFailure);
 }
 
 void OffersService::CheckOffers(const Rest::OffersResponse& response) {
@@ -95,7 +98,7 @@ void OffersService::ShowOffers() {
 
 Routine OffersService::ShowOffer(Rest::OfferDataResponse offer) {
     const OfferWindowType kind = GetWindowType(offer);
-    const std::string path = App::ViewData().GetPathToOffer(kind);
+    const std::string path = PresentationServices::ViewData().GetPathToOffer(kind);
     if (path.empty()) {
         Log::Error("No offer window for type {}", EnumName(kind));
         co_return;
@@ -104,7 +107,7 @@ Routine OffersService::ShowOffer(Rest::OfferDataResponse offer) {
     const auto request = Bootstrapper::ResourcesManager().LoadAsync<ObjectTemplate>(path);
     co_await request.Done();
     // Only a copy of a template can tell what it holds.
-    Node* sample = request.asset ? &request.asset->InstantiateInactive(App::UI().TopContent.Get()) : nullptr;
+    Node* sample = request.asset ? &request.asset->InstantiateInactive(UIServices::UI().TopContent.Get()) : nullptr;
     if (sample) sample->Destroy();
     const auto* window = sample ? sample->Get<OfferWindow>() : nullptr;
     if (!window) {
@@ -118,7 +121,7 @@ Routine OffersService::ShowOffer(Rest::OfferDataResponse offer) {
     }
     OfferWindowPopupData data;
     data.offer = offer;
-    App::PopupWindowService().ShowPopup(*request.asset, std::move(data), false);
+    UIServices::PopupWindowService().ShowPopup(*request.asset, std::move(data), false);
     _offersFilter->OnOfferShowed(offer);
 }
 

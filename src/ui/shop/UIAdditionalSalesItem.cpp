@@ -1,6 +1,5 @@
 #include "ui/shop/UIAdditionalSalesItem.h"
 
-#include "core/App.h"
 #include "core/localization/Localization.h"
 #include "model/data/Shop.h"
 #include "model/rules/Reward.h"

@@ -1,6 +1,6 @@
 #include "ui/shop/UIBank.h"
 
-#include "core/App.h"
+#include "ui/UIServices.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/UISound.h"
@@ -20,8 +20,8 @@ std::array<UIBank::Tab, 6> UIBank::Tabs() const {
 
 void UIBank::OnCreate() {
     BaseUICloseable::OnCreate();
-    App::UIManager().Bind(backButton, UIEnums::UIBank_BackButton, [] {
-        App::UI().GoBack();
+    UIServices::UIManager().Bind(backButton, UIEnums::UIBank_BackButton, [] {
+        UIServices::UI().GoBack();
         UISound::Post("UI_ClickBack");
     });
     for (const Tab& tab : Tabs()) {
@@ -43,7 +43,7 @@ void UIBank::OnCreate() {
 
 void UIBank::HandleHardwareBackButton(FlagEventArgs& press) {
     if (std::exchange(press.flag, true)) return;
-    App::UI().GoBack();
+    UIServices::UI().GoBack();
 }
 
 void UIBank::SetCategory(BankMode category) {

@@ -1,12 +1,13 @@
 #include "ui/shop/UIBuyController.h"
 
 #include "backend/Backend.h"
+#include "backend/BackendServices.h"
 #include "backend/actions/Actions.h"
 #include "base/Log.h"
-#include "core/App.h"
 #include "core/localization/Localization.h"
 #include "model/Names.h"
 #include "model/rules/Price.h"
+#include "ui/UIServices.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/windows/UIDialogWindow.h"
 
@@ -18,8 +19,8 @@ void UIBuyController::BuyProductForVirtual(const std::string& codeName, ActionCa
         return;
     }
     const Models::BuyItemActionData data{Models::ShopNames::Orders, codeName};
-    BuyItemAction(App::PlayerData(), data)
-        .Execute(App::Backend(),
+    BuyItemAction(BackendServices::PlayerData(), data)
+        .Execute(BackendServices::Backend(),
                  Guard([this, codeName, callback = std::move(callback)](const Models::TransactionResult& result) {
                      _buying.erase(codeName);
                      if (!result.Success) Log::Info("Buying {} failed: {}", codeName, result.Message);
@@ -31,15 +32,15 @@ void UIBuyController::BuyProductForVirtual(const std::string& codeName, ActionCa
 void UIBuyController::NotEnoughMoney(const Models::MoneyPrice& price, std::function<void()> retry) {
     if (price.Kind != Models::MoneyKinds::Silver) return ShowNoMoneyDialog(price.Kind);
     using Rest::ExchangePriceType;
-    App::UI().ShowMoneyExchangePopup(price.Value, ExchangePriceType::Gold, ExchangePriceType::Silver,
-                                     [retry = std::move(retry)](bool exchanged) {
-                                         if (exchanged && retry) retry();
-                                     });
+    UIServices::UI().ShowMoneyExchangePopup(price.Value, ExchangePriceType::Gold, ExchangePriceType::Silver,
+                                            [retry = std::move(retry)](bool exchanged) {
+                                                if (exchanged && retry) retry();
+                                            });
 }
 
 void UIBuyController::ShowNoMoneyDialog(const std::string& bankTab) {
-    App::UI().DialogWindow->ShowMessageLink(Loc("popup_nomoney_description"), Loc("popup_nomoney_ref"),
-                                            [bankTab] { App::UI().ShowBank(bankTab); });
+    UIServices::UI().DialogWindow->ShowMessageLink(Loc("popup_nomoney_description"), Loc("popup_nomoney_ref"),
+                                                   [bankTab] { UIServices::UI().ShowBank(bankTab); });
 }
 
 }  // namespace Quorvane

@@ -1,17 +1,19 @@
 #include "ui/shop/UIBuyObject.h"
 
+#include "backend/BackendServices.h"
 #include "base/Format.h"
 #include "base/Log.h"
 #include "base/Strings.h"
-#include "core/App.h"
 #include "core/boot/Boot.h"
 #include "core/localization/Localization.h"
 #include "model/CommonData.h"
 #include "model/PlayerData.h"
 #include "model/rules/Reward.h"
 #include "model/state/Player.h"
+#include "presentation/PresentationServices.h"
 #include "presentation/views/ViewData.h"
 #include "services/analytics/AnalyticsData.h"
+#include "ui/UIServices.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISound.h"
 #include "ui/framework/rewards/IRewardView.h"
@@ -34,7 +36,7 @@ std::string Named(const std::string& count, const std::string& nameKey) {
 
 void UIBuyObject::Init() {
     _buttonId = ++_count;
-    App::UIManager().Bind(
+    UIServices::UIManager().Bind(
         _buyBtn, UIEnums::UIBuyObject_Buy,
         [this] {
             Buy({});
@@ -44,7 +46,7 @@ void UIBuyObject::Init() {
 }
 
 void UIInternalBuyObject::Init() {
-    _product = App::CommonData().Orders.Find(_codeName);
+    _product = BackendServices::CommonData().Orders.Find(_codeName);
     if (!_product) {
         SetEnabled(false);
         throw std::runtime_error("Item " + _codeName +
@@ -52,16 +54,17 @@ void UIInternalBuyObject::Init() {
     }
     const auto* money = dynamic_cast<const Models::MoneyPrice*>(_product->Price.get());
     if (money) _price = *money;
-    if (_priceIcon && _price) _priceIcon->SetSprite(App::ViewData().GetNamedIcon(_price->Kind + "_price"));
+    if (_priceIcon && _price)
+        _priceIcon->SetSprite(PresentationServices::ViewData().GetNamedIcon(_price->Kind + "_price"));
     UIBuyObject::Init();
 }
 
 void UIInternalBuyObject::Buy(std::function<void()> done) {
-    if (!_price || !_price->Check(App::PlayerData())) return NotEnoughMoney(std::move(done));
+    if (!_price || !_price->Check(BackendServices::PlayerData())) return NotEnoughMoney(std::move(done));
     const IRewardView* view = ViewOf(_product->Reward);
     const std::string type = _product->Reward ? _product->Reward->Type : "";
     const std::string path = "buy/" + type + "/" + (view ? view->GetKind() : "");
-    App::BuyController().BuyProductForVirtual(
+    UIServices::BuyController().BuyProductForVirtual(
         _codeName, Guard([this, done, path, type, view](const Models::TransactionResult& result) {
             if (result.Success) {
                 const bool money = type == Models::RewardTypes::Money;
@@ -114,7 +117,7 @@ void UIConsumableShopItem::Init() {
     _count = PackSize(_reward ? _reward->GetValue() : 0);
     if (_icon && _reward) _icon->SetSprite(_reward->GetIcon());
     if (_type != _consumableType::Bombs && _reward) {
-        for (const auto& resource : App::CommonData().Resources.Consumables) {
+        for (const auto& resource : BackendServices::CommonData().Resources.Consumables) {
             if (!Strings::Contains(resource.Name, _reward->GetKind())) continue;
             _amount = resource.Amount;
             _duration = resource.Duration;
@@ -131,7 +134,7 @@ void UIConsumableShopItem::UpdateLocalization() {
 }
 
 int UIConsumableShopItem::Held() const {
-    const auto& player = App::PlayerData().Player();
+    const auto& player = BackendServices::PlayerData().Player();
     switch (_type) {
         case _consumableType::RepeatHull: return player.Consumables.Plank;
         case _consumableType::RepeatSail: return player.Consumables.Sailcloth;
@@ -151,7 +154,7 @@ void UIAmmoShopItem::Init() {
 }
 
 int UIAmmoShopItem::Held() const {
-    return App::PlayerData().Player().Ammo.Bomb;
+    return BackendServices::PlayerData().Player().Ammo.Bomb;
 }
 
 void UIResourceShopItem::Init() {

@@ -1,17 +1,19 @@
 #include "ui/shop/UIChestItem.h"
 
 #include "backend/BackendEx.h"
+#include "backend/BackendServices.h"
 #include "base/Format.h"
 #include "base/Log.h"
-#include "core/App.h"
 #include "core/boot/Boot.h"
 #include "core/localization/Localization.h"
 #include "core/util/Utils.h"
 #include "model/CommonData.h"
 #include "model/PlayerData.h"
 #include "model/state/Player.h"
+#include "presentation/PresentationServices.h"
 #include "presentation/views/ViewData.h"
 #include "services/analytics/AnalyticsData.h"
+#include "ui/UIServices.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/shop/UIBuyController.h"
@@ -24,7 +26,7 @@ namespace {
 constexpr int VipCardBarLeast = 45;
 
 void OpenScreen(ChestsType type, bool fast) {
-    App::UI().ChestView->Init(type, fast, false);
+    UIServices::UI().ChestView->Init(type, fast, false);
 }
 
 }  // namespace
@@ -41,12 +43,13 @@ void UIChestItem::OnDestroy() {
 }
 
 void UIChestItem::Init() {
-    App::UIManager().Bind(_previewBtn, UIEnums::UIChestItem_PreviewInit, [this] { OpenScreen(_type, false); }, _id);
+    UIServices::UIManager().Bind(
+        _previewBtn, UIEnums::UIChestItem_PreviewInit, [this] { OpenScreen(_type, false); }, _id);
     _kind = ChestKind(_type);
     _remainPath = "chests/" + _kind;
-    App::UIManager().Bind(_openBtn, UIEnums::UIChestItem_OpenInit, [this] { OpenScreen(_type, true); }, _id);
+    UIServices::UIManager().Bind(_openBtn, UIEnums::UIChestItem_OpenInit, [this] { OpenScreen(_type, true); }, _id);
     UpdateRemainingAmount();
-    App::PlayerData().OnUpdate.Add(*this, [this](const std::string& path) {
+    BackendServices::PlayerData().OnUpdate.Add(*this, [this](const std::string& path) {
         if (path == _remainPath) UpdateRemainingAmount();
     });
 }
@@ -65,12 +68,12 @@ void UIChestItem::UpdateRemainingAmount() {
 
 void UIChestBuyItem::Init() {
     UIChestItem::Init();
-    const Models::ShopItem* order = App::CommonData().Orders.Find("chest_" + _kind);
+    const Models::ShopItem* order = BackendServices::CommonData().Orders.Find("chest_" + _kind);
     const auto* price = order ? dynamic_cast<const Models::MoneyPrice*>(order->Price.get()) : nullptr;
     if (price) _price = *price;
-    App::UIManager().Bind(_buyBtn, UIEnums::UIChestBuyItem_Buy, [this] { BuyItem(); }, ++_counter);
+    UIServices::UIManager().Bind(_buyBtn, UIEnums::UIChestBuyItem_Buy, [this] { BuyItem(); }, ++_counter);
     _buyBtnTxt->SetText(_price ? std::to_string(_price->Value) : "--");
-    if (_price) _buyBtnImg->SetSprite(App::ViewData().GetNamedIcon(_price->Kind + "_price"));
+    if (_price) _buyBtnImg->SetSprite(PresentationServices::ViewData().GetNamedIcon(_price->Kind + "_price"));
     OnUpdateRemain();
 }
 
@@ -82,8 +85,8 @@ void UIChestBuyItem::OnUpdateRemain() {
 
 void UIChestBuyItem::BuyItem() {
     if (!_price) return;
-    if (!_price->Check(App::PlayerData())) return NotEnoughMoney();
-    App::BuyController().BuyProductForVirtual(
+    if (!_price->Check(BackendServices::PlayerData())) return NotEnoughMoney();
+    UIServices::BuyController().BuyProductForVirtual(
         "chest_" + _kind, Guard([this](const Models::TransactionResult& result) {
             if (!result.Success) return;
             AnalyticsData::ChangeMoney("buy/chest/" + _kind, "buy", *_price, GetNode().Name());
@@ -138,20 +141,21 @@ void UIChestFreeItem::UpdateTimer() {
 }
 
 void UIChestProgressItem::Init() {
-    App::UIManager().Bind(_previewBtn, UIEnums::UIChestProgressItem_PreviewInit, [this] { OpenScreen(_type, false); });
+    UIServices::UIManager().Bind(_previewBtn, UIEnums::UIChestProgressItem_PreviewInit,
+                                 [this] { OpenScreen(_type, false); });
     _kind = ChestKind(_type);
-    App::UIManager().Bind(_openBtn, UIEnums::UIChestProgressItem_OpenInit, [this] {
-        App::BuyController().BuyProductForVirtual(
+    UIServices::UIManager().Bind(_openBtn, UIEnums::UIChestProgressItem_OpenInit, [this] {
+        UIServices::BuyController().BuyProductForVirtual(
             "chest_" + _kind, Guard([this](const Models::TransactionResult& result) {
                 if (result.Success) return OpenScreen(_type, true);
                 Log::Info("Could not buy Chest {}, reason = {}", _kind, result.Message);
             }));
     });
-    const Models::ChestData* chest = App::CommonData().Chests.Find(_kind);
+    const Models::ChestData* chest = BackendServices::CommonData().Chests.Find(_kind);
     const auto* price = chest ? dynamic_cast<const Models::ChestPrice*>(chest->Price.get()) : nullptr;
     progressPrice = price ? price->Value : 0;
     UpdateProgress();
-    App::PlayerData().OnUpdate.Add(*this, [this] { UpdateProgress(); });
+    BackendServices::PlayerData().OnUpdate.Add(*this, [this] { UpdateProgress(); });
 }
 
 void UIChestProgressItem::UpdateProgress() {

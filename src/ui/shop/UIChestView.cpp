@@ -2,9 +2,9 @@
 
 #include "backend/Backend.h"
 #include "backend/BackendEx.h"
+#include "backend/BackendServices.h"
 #include "base/Log.h"
 #include "battle/MapBattle.h"
-#include "core/App.h"
 #include "core/boot/Boot.h"
 #include "core/localization/Localization.h"
 #include "core/util/Utils.h"
@@ -13,7 +13,9 @@
 #include "model/rules/Price.h"
 #include "model/state/Player.h"
 #include "platform/tween/Animator.h"
+#include "presentation/PresentationServices.h"
 #include "presentation/views/ViewData.h"
+#include "ui/UIServices.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/UISound.h"
@@ -48,8 +50,8 @@ std::string ChestKind(ChestsType type) {
 }
 
 int HeldChests(ChestsType type) {
-    if (!App::PlayerData().HasUser()) return 0;
-    const auto& chests = App::PlayerData().Player().Chests;
+    if (!BackendServices::PlayerData().HasUser()) return 0;
+    const auto& chests = BackendServices::PlayerData().Player().Chests;
     switch (type) {
         case ChestsType::bronze: return chests.Bronze;
         case ChestsType::gold: return chests.Gold;
@@ -77,14 +79,14 @@ std::string UIChestView::ResourceViewData::GetDescription() const {
 
 void UIChestView::OnCreate() {
     BaseUICloseable::OnCreate();
-    auto& ui = App::UIManager();
+    auto& ui = UIServices::UIManager();
     if (backButton)
         ui.Bind(backButton, UIEnums::UIChestView_BackHide, [this] {
             HandleBackButton();
             Hide();
         });
     ui.Bind(getButton, UIEnums::UIChestView_Get, [this] {
-        App::UI().PauseMoneyUpdate = false;
+        UIServices::UI().PauseMoneyUpdate = false;
         DespawnCards();
         Hide();
     });
@@ -110,13 +112,13 @@ void UIChestView::Init(ChestsType type, bool fastOpen, bool forced) {
     const int count = HeldChests(type);
 
     header->SetText(Loc("popup_open_chest_" + _kind));
-    const auto pictures = App::ViewData().GetChestUIStates("chest_" + _kind);
+    const auto pictures = PresentationServices::ViewData().GetChestUIStates("chest_" + _kind);
     if (!pictures.empty()) chestIcon->SetSprite(pictures[0]);
     for (std::size_t stage = 0; stage < chestStages.size(); ++stage) {
         chestStages[stage]->SetSprite(stage + 1 < pictures.size() ? pictures[stage + 1] : Sprite{});
     }
 
-    const Models::ChestData* chest = App::CommonData().Chests.Find(_kind);
+    const Models::ChestData* chest = BackendServices::CommonData().Chests.Find(_kind);
     _rouletteData = chest ? std::dynamic_pointer_cast<const Models::RouletteReward>(chest->Reward) : nullptr;
     ViewReward(_rouletteData.get(), !fastOpen);
     previewPanel->SetActive(!fastOpen);
@@ -127,7 +129,7 @@ void UIChestView::Init(ChestsType type, bool fastOpen, bool forced) {
     } else if (count != 0 || _type != ChestsType::bronze) {
         OpenChest();
     } else {
-        App::Backend().RewardForCommercial(Guard([this](const Models::TransactionResult& result) {
+        BackendServices::Backend().RewardForCommercial(Guard([this](const Models::TransactionResult& result) {
             if (result.Success) return OpenChest();
             Hide();
             Log::Info("Can't fastOpen commercial chest. Reason = {}", result.Message);
@@ -169,8 +171,8 @@ void UIChestView::OnHide() {
     _rouletteData.reset();
     _variants.clear();
     _timer.Dispose();
-    App::UIManager().UnBind(UIEnums::UIChestView_RewardForCommercial);
-    App::UIManager().UnBind(UIEnums::UIChestView_BuyButton);
+    UIServices::UIManager().UnBind(UIEnums::UIChestView_RewardForCommercial);
+    UIServices::UIManager().UnBind(UIEnums::UIChestView_BuyButton);
     buyButton->Init(nullptr);
     DespawnCards();
     _viewCount = 0;
@@ -179,7 +181,7 @@ void UIChestView::OnHide() {
 }
 
 void UIChestView::HandleBackButton() {
-    App::UI().PauseMoneyUpdate = false;
+    UIServices::UI().PauseMoneyUpdate = false;
     DespawnCards();
 }
 
@@ -206,7 +208,7 @@ void UIChestView::DespawnCards() {
 
 void UIChestView::ViewReward(const Models::RouletteReward* rouletteReward, bool preview) {
     if (!rouletteReward) return;
-    const auto& player = App::Backend();
+    const auto& player = BackendServices::Backend();
     for (const auto& entry : rouletteReward->Rewards) {
         const auto* weighted = dynamic_cast<const Models::WeightReward*>(entry.get());
         const IRewardView* view = weighted ? ViewOf(weighted->Reward) : nullptr;
@@ -255,7 +257,7 @@ void UIChestView::SpawnRewardItem(const Sprite& icon, const std::string& key, in
 }
 
 void UIChestView::InitNormalOpen(int count) {
-    const Models::ChestData* chest = App::CommonData().Chests.Find(_kind);
+    const Models::ChestData* chest = BackendServices::CommonData().Chests.Find(_kind);
     switch (_type) {
         case ChestsType::vip: {
             vipProgress->SetActive(true);
@@ -278,12 +280,12 @@ void UIChestView::InitNormalOpen(int count) {
                 openButton->GetNode().SetActive(true);
                 break;
             }
-            const Models::ShopItem* order = App::CommonData().Orders.Find("chest_" + _kind);
+            const Models::ShopItem* order = BackendServices::CommonData().Orders.Find("chest_" + _kind);
             const auto* price = order ? dynamic_cast<const Models::MoneyPrice*>(order->Price.get()) : nullptr;
             if (!price) break;
             buyButton->Init(order->Price);
-            App::UIManager().Bind(buyButton->button, UIEnums::UIChestView_BuyButton,
-                                  [this, price = *price] { BuyChest(price); });
+            UIServices::UIManager().Bind(buyButton->button, UIEnums::UIChestView_BuyButton,
+                                         [this, price = *price] { BuyChest(price); });
             buyButton->GetNode().SetActive(true);
             break;
         }
@@ -322,7 +324,7 @@ void UIChestView::ShowTimeLeft() {
 
 void UIChestView::UpdateTimer(int) {
     if (BackendEx::GetBronzeChestCommercialTimeLeft().TotalSeconds() > 0) return ShowTimeLeft();
-    auto& ui = App::UIManager();
+    auto& ui = UIServices::UIManager();
     if (!ui.Bindings().contains({UIEnums::UIChestView_RewardForCommercial, 0}))
         ui.Bind(openButton, UIEnums::UIChestView_RewardForCommercial, [this] { TakeRewardForCommercial(); });
     openButton->GetNode().SetActive(true);
@@ -330,7 +332,7 @@ void UIChestView::UpdateTimer(int) {
 }
 
 void UIChestView::TakeRewardForCommercial() {
-    App::Backend().RewardForCommercial({});
+    BackendServices::Backend().RewardForCommercial({});
 }
 
 }  // namespace Quorvane

@@ -1,7 +1,7 @@
 #include "backend/Backend.h"
+#include "backend/BackendServices.h"
 #include "backend/actions/Actions.h"
 #include "base/Log.h"
-#include "core/App.h"
 #include "core/localization/Localization.h"
 #include "model/PlayerData.h"
 #include "model/json/Json.h"
@@ -9,6 +9,7 @@
 #include "model/state/Player.h"
 #include "platform/tween/Animator.h"
 #include "services/analytics/AnalyticsData.h"
+#include "ui/UIServices.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/UISound.h"
 #include "ui/framework/rewards/IRewardView.h"
@@ -31,7 +32,7 @@ constexpr float SlideRate = 1.5f;
 }  // namespace
 
 void UIChestView::BuyChest(const Models::MoneyPrice& price) {
-    if (!price.Check(App::PlayerData())) {
+    if (!price.Check(BackendServices::PlayerData())) {
         if (price.Kind == Models::MoneyKinds::Silver)
             return UIBuyController::NotEnoughMoney(price, [this, price] { BuyChest(price); });
         UIBuyController::ShowNoMoneyDialog(price.Kind);
@@ -40,8 +41,8 @@ void UIChestView::BuyChest(const Models::MoneyPrice& price) {
     UISound::Post("UI_ClickBuy");
     buyButton->button->SetInteractable(false);
     const Models::BuyItemActionData data{Models::ShopNames::Orders, "chest_" + _kind};
-    BuyItemAction(App::PlayerData(), data)
-        .Execute(App::Backend(), Guard([this, price](const Models::TransactionResult& result) {
+    BuyItemAction(BackendServices::PlayerData(), data)
+        .Execute(BackendServices::Backend(), Guard([this, price](const Models::TransactionResult& result) {
                      if (!result.Success) return;
                      AnalyticsData::ChangeMoney("buy/chest/" + _kind, "buy", price, GetNode().Name());
                      OpenChest();
@@ -50,9 +51,10 @@ void UIChestView::BuyChest(const Models::MoneyPrice& price) {
 }
 
 void UIChestView::OpenChestAction() {
-    const bool commercial = _type == ChestsType::bronze && App::PlayerData().HasUser() && HeldChests(_type) == 0;
+    const bool commercial =
+        _type == ChestsType::bronze && BackendServices::PlayerData().HasUser() && HeldChests(_type) == 0;
     if (!commercial) return OpenChest();
-    App::Backend().RewardForCommercial(Guard([this](const Models::TransactionResult& result) {
+    BackendServices::Backend().RewardForCommercial(Guard([this](const Models::TransactionResult& result) {
         if (!result.Success) return Log::Info("Can't open commercial chest. Reason = {}", result.Message);
         openButton->SetInteractable(false);
         OpenChest();
@@ -77,12 +79,13 @@ void UIChestView::StartSpinAnimationEvent() {
 
 void UIChestView::Spin() {
     UISound::Post("UI_ChestRoulette");
-    App::UI().PauseMoneyUpdate = true;
+    UIServices::UI().PauseMoneyUpdate = true;
     // The variants as they stand before the opening: a won ship leaves the list as it is awarded.
-    _variants = _rouletteData ? _rouletteData->GetVariants(App::PlayerData()) : Models::RouletteReward::Variants{};
-    Quorvane::OpenChestAction(App::PlayerData(), {_kind, force})
-        .Execute(App::Backend(), Guard([this](const Models::TransactionResult& result) { SpinCallback(result); }),
-                 false);
+    _variants =
+        _rouletteData ? _rouletteData->GetVariants(BackendServices::PlayerData()) : Models::RouletteReward::Variants{};
+    Quorvane::OpenChestAction(BackendServices::PlayerData(), {_kind, force})
+        .Execute(BackendServices::Backend(),
+                 Guard([this](const Models::TransactionResult& result) { SpinCallback(result); }), false);
 }
 
 void UIChestView::SpinCallback(const Models::TransactionResult& result) {

@@ -1,6 +1,6 @@
 #include "ui/shop/UICorsairOffer.h"
 
-#include "core/App.h"
+#include "ui/UIServices.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/theme/Theme.h"
@@ -8,10 +8,10 @@
 namespace Quorvane {
 
 void UICorsairOffer::OnSpawn() {
-    App::UIManager().Bind(closeButton, closeKey, [this] { Hide(); });
-    App::UIManager().Bind(buyButton, buyKey, [this] {
+    UIServices::UIManager().Bind(closeButton, closeKey, [this] { Hide(); });
+    UIServices::UIManager().Bind(buyButton, buyKey, [this] {
         Hide();
-        App::UI().ShowBank(BankMode::Sales);
+        UIServices::UI().ShowBank(BankMode::Sales);
     });
 }
 

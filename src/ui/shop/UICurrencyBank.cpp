@@ -1,11 +1,13 @@
 #include "ui/shop/UICurrencyBank.h"
 
-#include "core/App.h"
+#include "backend/BackendServices.h"
 #include "core/localization/Localization.h"
 #include "model/CommonData.h"
 #include "model/PlayerData.h"
+#include "presentation/PresentationServices.h"
 #include "presentation/views/ViewData.h"
 #include "services/analytics/AnalyticsData.h"
+#include "ui/UIServices.h"
 #include "ui/framework/rewards/IRewardView.h"
 #include "ui/shop/UIBuyController.h"
 #include "ui/shop/UIPriceButton.h"
@@ -29,8 +31,8 @@ UIVirtualBankItemController::UIVirtualBankItemController(Models::BankProduct ban
 }
 
 bool UIVirtualBankItemController::TryInitCore() {
-    product = App::CommonData().Orders.Find(_bankProduct.ProductId);
-    icon = App::ViewData().FindIconByName(_bankProduct.IconName);
+    product = BackendServices::CommonData().Orders.Find(_bankProduct.ProductId);
+    icon = PresentationServices::ViewData().FindIconByName(_bankProduct.IconName);
     if (product && icon) return true;
     _view->GetNode().SetActive(false);
     return false;
@@ -45,19 +47,20 @@ void UIVirtualBankItemController::Init() {
     _view->ItemImage->SetSprite(icon);
     RewardValue = reward ? reward->Value : 0;
     _view->RewardText->SetText(std::to_string(RewardValue));
-    if (_view->CurrencyImage && reward) _view->CurrencyImage->SetSprite(App::ViewData().GetNamedIcon(reward->Kind));
+    if (_view->CurrencyImage && reward)
+        _view->CurrencyImage->SetSprite(PresentationServices::ViewData().GetNamedIcon(reward->Kind));
     _view->PriceButton->Init(product->Price, [this] { BuyForVirtual(); });
 }
 
 void UIVirtualBankItemController::BuyForVirtual() {
     if (!price) return;
-    if (!price->Check(App::PlayerData())) return UIBuyController::ShowNoMoneyDialog(price->Kind);
+    if (!price->Check(BackendServices::PlayerData())) return UIBuyController::ShowNoMoneyDialog(price->Kind);
     const auto* view = ViewOf(product->Reward);
     const std::string type = product->Reward->Type;
     const std::string path = "buy/" + type + "/" + (view ? view->GetKind() : "");
     const Ref<UIBankItemView> card = _view;
     const auto spent = *price;
-    App::BuyController().BuyProductForVirtual(
+    UIServices::BuyController().BuyProductForVirtual(
         _bankProduct.ProductId, card->Guard([card, path, type, view, spent](const Models::TransactionResult& result) {
             if (!result.Success) return;
             const std::string window = card->GetNode().Name();
@@ -71,7 +74,7 @@ void UIVirtualBankItemController::BuyForVirtual() {
 void UICurrencyBank::Init() {
     if (_isInited) return;
     _isInited = true;
-    for (const auto& product : App::CommonData().BankProducts.GetProductsOfType(_productsType)) {
+    for (const auto& product : BackendServices::CommonData().BankProducts.GetProductsOfType(_productsType)) {
         const auto factory = _bankItemControllerFactory.find(product.ProductType);
         if (factory == _bankItemControllerFactory.end()) continue;
         Node& card = _cardPrefab.Instantiate(_content.Get());

@@ -2,11 +2,13 @@
 
 #include "backend/Backend.h"
 #include "backend/BackendEx.h"
+#include "backend/BackendServices.h"
 #include "base/Log.h"
 #include "base/Strings.h"
-#include "core/App.h"
 #include "model/PlayerData.h"
+#include "presentation/PresentationServices.h"
 #include "presentation/views/ViewData.h"
+#include "ui/UIServices.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/UISound.h"
@@ -23,7 +25,7 @@ std::string KindOf(Rest::ExchangePriceType currency) {
 }  // namespace
 
 void UIMoneyExchangePopup::OnShow() {
-    auto& ui = App::UIManager();
+    auto& ui = UIServices::UIManager();
     ui.Bind(toBankButton, UIEnums::UIPopUpNoMoney_GoToBankButton, [this] { ToBankClick(); });
     ui.Bind(cancelButton, UIEnums::UIMoneyExchangePopup_Close, [this] { Hide(); });
     ui.Bind(backgroundButton, UIEnums::UIMoneyExchangePopup_Close, [this] { Hide(); }, 1);
@@ -33,7 +35,7 @@ void UIMoneyExchangePopup::OnShow() {
 }
 
 void UIMoneyExchangePopup::OnHide() {
-    auto& ui = App::UIManager();
+    auto& ui = UIServices::UIManager();
     ui.UnBind(UIEnums::UIPopUpNoMoney_GoToBankButton);
     ui.UnBind(UIEnums::UIMoneyExchangePopup_Close);
     ui.UnBind(UIEnums::UIMoneyExchangePopup_Close, 1);
@@ -45,7 +47,7 @@ void UIMoneyExchangePopup::Init(int fullTargetValue, Rest::ExchangePriceType sou
                                 std::function<void(bool)> onDone) {
     priceSource = source;
     priceTarget = target;
-    requiredAmountTarget = fullTargetValue - App::PlayerData().Read<int>(Models::MoneyPath(KindOf(target)));
+    requiredAmountTarget = fullTargetValue - BackendServices::PlayerData().Read<int>(Models::MoneyPath(KindOf(target)));
     callback = std::move(onDone);
     exchanger = BackendEx::GetExchanger(source, target);
     if (!exchanger) Log::Error("No exchange from {} to {} in the static data", KindOf(source), KindOf(target));
@@ -58,8 +60,8 @@ void UIMoneyExchangePopup::Init(int fullTargetValue, Rest::ExchangePriceType sou
     toBankButton->GetNode().SetActive(!can);
     SetButtonsInteractable(true);
 
-    targetIcon->SetSprite(App::ViewData().GetNamedIcon(KindOf(target)));
-    sourceIcon->SetSprite(App::ViewData().GetNamedIcon(KindOf(source)));
+    targetIcon->SetSprite(PresentationServices::ViewData().GetNamedIcon(KindOf(target)));
+    sourceIcon->SetSprite(PresentationServices::ViewData().GetNamedIcon(KindOf(source)));
     silverValueText->SetText(std::to_string(requiredAmountTarget));
     goldValueText->SetText(
         priced ? std::to_string(ExchangeResponseExtension::GetSourceValue(*exchanger, requiredAmountTarget)) : "");
@@ -74,7 +76,7 @@ void UIMoneyExchangePopup::ExchangeMoney() {
     request.Target = priceTarget;
     request.Value = requiredAmountTarget;
     SetButtonsInteractable(false);
-    App::Backend().MakeExchange(
+    BackendServices::Backend().MakeExchange(
         request, Guard([this](const Rest::ExchangeRequestResponse& response) { HandleSuccess(response); }),
         Guard([this](const std::string& message) { HandleError(message); }));
     UISound::Post("UI_ClickBuy");
@@ -95,7 +97,7 @@ void UIMoneyExchangePopup::HandleError(const std::string& message) {
 
 void UIMoneyExchangePopup::ToBankClick() {
     Hide();
-    App::UI().ShowBank(KindOf(priceTarget));
+    UIServices::UI().ShowBank(KindOf(priceTarget));
     UISound::Post("UI_ClickShop");
 }
 
@@ -105,7 +107,7 @@ void UIMoneyExchangePopup::SetButtonsInteractable(bool interactable) {
 }
 
 bool ExchangeResponseExtension::Check(const Rest::ExchangeResponse& response, int targetValue) {
-    return response.Check(App::PlayerData(), targetValue);
+    return response.Check(BackendServices::PlayerData(), targetValue);
 }
 
 }  // namespace Quorvane

@@ -2,8 +2,8 @@
 
 #include "backend/BackendEx.h"
 #include "base/Format.h"
-#include "core/App.h"
 #include "model/rules/Reward.h"
+#include "ui/UIServices.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/UISound.h"
@@ -21,17 +21,17 @@ void UIOffer::Init(const UIOfferProductData&) {
         if (const auto* view = reward->As<IRewardView>()) contents->View(ToText(view->GetValue()), view->GetIcon());
     }
 
-    App::UIManager().Bind(backButton, UIEnums::UIOffer_BackButton, [this] { Close(); });
-    App::UIManager().Bind(closeButton, UIEnums::UIOffer_CloseButton, [this] { Close(); });
-    App::UIManager().Bind(buyButton, UIEnums::UIOffer_OnBuy, [this] {
+    UIServices::UIManager().Bind(backButton, UIEnums::UIOffer_BackButton, [this] { Close(); });
+    UIServices::UIManager().Bind(closeButton, UIEnums::UIOffer_CloseButton, [this] { Close(); });
+    UIServices::UIManager().Bind(buyButton, UIEnums::UIOffer_OnBuy, [this] {
         Close();
-        App::UI().ShowBank(BankMode::Sales);
+        UIServices::UI().ShowBank(BankMode::Sales);
     });
 }
 
 void UIOffer::Hide() {
     for (const auto key : {UIEnums::UIOffer_BackButton, UIEnums::UIOffer_CloseButton, UIEnums::UIOffer_OnBuy})
-        App::UIManager().UnBind(key);
+        UIServices::UIManager().UnBind(key);
     UISound::Post("UI_ClickBack");
     GetNode().Destroy();
 }

@@ -1,9 +1,9 @@
 #include "ui/shop/UIPriceButton.h"
 
 #include "base/Log.h"
-#include "core/App.h"
 #include "core/localization/Localization.h"
 #include "model/rules/Price.h"
+#include "presentation/PresentationServices.h"
 #include "presentation/views/ViewData.h"
 
 namespace Quorvane {
@@ -28,7 +28,7 @@ void UIPriceButton::Init(Models::PricePtr price, std::function<void()> onClick) 
 void UIPriceButton::SetMoneyPrice(const Models::MoneyPrice* price) {
     const bool costs = price && price->Value > 0;
     priceText->SetText(costs ? std::to_string(price->Value) : price ? Loc("free") : "--");
-    currencyImage->SetSprite(costs ? App::ViewData().GetNamedIcon(price->Kind + "_price") : Sprite{});
+    currencyImage->SetSprite(costs ? PresentationServices::ViewData().GetNamedIcon(price->Kind + "_price") : Sprite{});
     currencyImage->GetNode().SetActive(costs);
 }
 

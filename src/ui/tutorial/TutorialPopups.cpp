@@ -1,4 +1,4 @@
-#include "core/App.h"
+#include "core/CoreServices.h"
 #include "core/localization/Localization.h"
 #include "core/settings/Settings.h"
 #include "platform/render/Quality.h"
@@ -12,12 +12,12 @@ void UIHoldingTutorial::OnSpawn() {
 }
 
 void UITutorQualityReminder::OnShow() {
-    const int level = App::GraphicsLevel();
+    const int level = CoreServices::GraphicsLevel();
     Host().Get<Quality>().SetLevel(level);
     graphicSettings->SetValueWithoutNotify(static_cast<float>(level));
     ShowLevelName(level);
     graphicSettings->ValueChanged.Add(*this, [this](float value) {
-        App::SetGraphicsLevel(static_cast<int>(value));
+        CoreServices::SetGraphicsLevel(static_cast<int>(value));
         ShowLevelName(static_cast<int>(value));
     });
     applyButton->Clicked.Add(this, &UITutorQualityReminder::Hide);

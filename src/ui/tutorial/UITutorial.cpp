@@ -3,16 +3,19 @@
 #include <stdexcept>
 
 #include "base/Format.h"
+#include "battle/BattleServices.h"
 #include "battle/MapBattle.h"
 #include "battle/PlayersHolder.h"
-#include "core/App.h"
+#include "battle/ships/Ship.h"
+#include "core/CoreServices.h"
 #include "core/boot/Boot.h"
 #include "core/events/EventsManager.h"
 #include "core/localization/Localization.h"
 #include "platform/widgets/Widgets.h"
+#include "presentation/PresentationServices.h"
 #include "presentation/cameras/MapMenu.h"
 #include "presentation/cameras/SceneCamera.h"
-#include "ships/Ship.h"
+#include "ui/UIServices.h"
 #include "ui/battle_hud/UITutorialMessage.h"
 #include "ui/framework/ITutorialGuard.h"
 #include "ui/framework/UIManager.h"
@@ -67,7 +70,7 @@ Vec2 CenterOnScreen(Node& node) {
 }  // namespace
 
 void UITutorial::OnSpawn() {
-    UIManager& controls = App::UIManager();
+    UIManager& controls = UIServices::UIManager();
     controls.Bind(_nextButton, UIEnums::Tutorial_nextButton, [this] { OnNextClick(); }, 0, [] { return true; }, true);
     _skipTutorialSegmentButton->Clicked.Add(this, &UITutorial::OnSkipClick);
     controls.Bind(
@@ -88,7 +91,7 @@ void UITutorial::HideImpl() {
 void UITutorial::OnLateFrame() {
     // The next button is offered by a step that holds input and lets it through. A step that holds nothing back lets
     // through a control that no one can bind, too.
-    const auto* tutorial = App::Find<ITutorialGuard>();
+    const auto* tutorial = CoreServices::Find<ITutorialGuard>();
     const bool offered =
         tutorial && tutorial->CanClick(UIEnums::Tutorial_nextButton, 0) && !tutorial->CanClick(UIEnums::Undefined, -1);
     _nextButton->GetNode().SetActive(offered);
@@ -167,15 +170,16 @@ void UITutorial::PointAtScreen(Vec2 screen, Vec3 offset) {
 }
 
 void UITutorial::SetArrowPosition(UIEnums control, Vec3 offset, int id) {
-    RectTransform& target = App::UIManager().GetButtonTransform(control, id);
+    RectTransform& target = UIServices::UIManager().GetButtonTransform(control, id);
     PointAtScreen(target.ScreenRect().Center(), offset);
     PointAtControl(&target.GetNode());
 }
 
 void UITutorial::SetArrowPosition(std::string_view name, Vec3 offset) {
-    Node* target = name.empty() ? nullptr : App::UI().GetNode().FindByName(name, Search::ActiveOnly);
-    if (!target && App::MapMenu()) target = App::MapMenu()->GetNode().FindByName(name);
-    if (!target && App::MapBattle()) target = App::MapBattle()->GetNode().FindByName(name);
+    Node* target = name.empty() ? nullptr : UIServices::UI().GetNode().FindByName(name, Search::ActiveOnly);
+    if (!target && PresentationServices::MapMenu())
+        target = PresentationServices::MapMenu()->GetNode().FindByName(name);
+    if (!target && BattleServices::MapBattle()) target = BattleServices::MapBattle()->GetNode().FindByName(name);
     if (!target) {
         SetArrowPosition(offset);
         return ShowArrow();
@@ -225,7 +229,7 @@ void UITutorial::ClearGoal() {
 }
 
 void UITutorial::FollowGoal() {
-    const Ship* own = App::Find<PlayersHolder>() ? App::PlayersHolder().SelfShip() : nullptr;
+    const Ship* own = CoreServices::Find<PlayersHolder>() ? BattleServices::PlayersHolder().SelfShip() : nullptr;
     const bool shown = _goalTarget && _goalTarget->IsActiveInTree() && own;
     goal->SetActive(shown);
     if (!shown) return;
@@ -252,11 +256,11 @@ void UITutorial::SetIgnoreLockInput(bool on) {
 }
 
 void UITutorial::OnNextClick() {
-    App::EventsManager().Raise(EventLogic::TutorialNext);
+    CoreServices::EventsManager().Raise(EventLogic::TutorialNext);
 }
 
 void UITutorial::OnSkipClick() {
-    App::EventsManager().Raise(EventLogic::TutorialSkip);
+    CoreServices::EventsManager().Raise(EventLogic::TutorialSkip);
 }
 
 }  // namespace Quorvane

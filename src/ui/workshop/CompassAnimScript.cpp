@@ -1,13 +1,15 @@
 #include "ui/workshop/CompassAnimScript.h"
 
 #include "backend/Backend.h"
+#include "backend/BackendServices.h"
 #include "backend/actions/Actions.h"
 #include "base/Format.h"
 #include "base/Log.h"
-#include "core/App.h"
+#include "core/CoreServices.h"
 #include "model/CommonData.h"
 #include "model/PlayerData.h"
 #include "services/analytics/AnalyticsData.h"
+#include "ui/UIServices.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/workshop/UICannonsUpgrade.h"
 #include "ui/workshop/UIWorkshop.h"
@@ -39,7 +41,7 @@ std::optional<Gun> GunOf(const UIWorkshop& workshop) {
 
 void CompassAnimScript::OnStart() {
     speedOfRotation = 0;
-    TakeInfo = App::UI().Workshop;
+    TakeInfo = UIServices::UI().Workshop;
     chanceRateToDisplay->SetText(Format("{0}%", chanceRate));
     directionOfArrowRotation = -1;
     directionOfSuccessZoneRotation = 1;
@@ -78,10 +80,10 @@ void CompassAnimScript::PressUpgradeButton(const std::string& mode) {
 }
 
 void CompassAnimScript::UpGradeShip(const std::string& state) {
-    Backend* backend = App::Find<Backend>();
+    Backend* backend = CoreServices::Find<Backend>();
     if (!backend || !backend->PlayerData().HasUser() || !TakeInfo) return;
     const int shipId = backend->CurrentShip();
-    const MoravelData* ship = App::CommonData().GetShipDataSafe(shipId);
+    const MoravelData* ship = BackendServices::CommonData().GetShipDataSafe(shipId);
     if (!ship) return Log::Error("Error in upgrading ship: no ship with id = {}", shipId);
     const UIWorkshop& workshop = *TakeInfo;
     if (state == "DmgCannon") {
@@ -116,7 +118,7 @@ void CompassAnimScript::UpGradeShip(const std::string& state) {
     }();
     const std::string name = characteristic->name;
     const std::string position = gun->position;
-    UpgradeWeaponAction(App::PlayerData(), {shipId, position, calibre, name})
+    UpgradeWeaponAction(BackendServices::PlayerData(), {shipId, position, calibre, name})
         .Execute(*backend,
                  Guard([this, path, price, shipId, position, calibre, name, tried,
                         shipName = info.nameOfShip](const TransactionResult& result) {

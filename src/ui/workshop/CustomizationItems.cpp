@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "core/App.h"
+#include "backend/BackendServices.h"
 #include "model/CommonData.h"
 #include "model/builders/ShipDummy.h"
 #include "model/data/Shop.h"
@@ -65,7 +65,7 @@ void UIWorkshopCustomizationHelper::SetCurrencyAndPrice(IUICustomizationElementC
 
 void UIWorkshopCustomizationHelper::SetEffectsForSails(SailsItemData& content, const SkinReward& reward) const {
     content.EffectIndex = reward.Effect;
-    const EffectData& effect = App::CommonData().EffectsData.Skins.at(reward.Effect);
+    const EffectData& effect = BackendServices::CommonData().EffectsData.Skins.at(reward.Effect);
     content.Effects.reset();
     if (const auto* group = effect.Effect ? effect.Effect->As<AndEffect>() : nullptr) {
         content.Effects.emplace();
@@ -81,7 +81,7 @@ void UIWorkshopCustomizationHelper::SetEffectsForSails(SailsItemData& content, c
 
 void UIWorkshopCustomizationHelper::SetEffectsForFlags(FlagItemData& content, const SkinReward& reward) const {
     content.EffectIndex = reward.Effect;
-    const EffectData& effect = App::CommonData().EffectsData.Flags.at(reward.Effect);
+    const EffectData& effect = BackendServices::CommonData().EffectsData.Flags.at(reward.Effect);
     content.Effect.reset();
     const auto* group = effect.Effect ? effect.Effect->As<AndEffect>() : nullptr;
     const auto* first = group && !group->Effects.empty() && group->Effects.front()

@@ -1,13 +1,14 @@
 #include "ui/workshop/UICannonsUpgrade.h"
 
 #include "backend/Backend.h"
+#include "backend/BackendServices.h"
 #include "backend/actions/Actions.h"
 #include "base/Format.h"
 #include "base/Log.h"
-#include "core/App.h"
 #include "core/localization/Localization.h"
 #include "model/PlayerData.h"
 #include "services/analytics/AnalyticsData.h"
+#include "ui/UIServices.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/UISound.h"
@@ -65,10 +66,10 @@ Characteristic CharacteristicOf(const CannonData& data, const CannonState& state
 }
 
 void NoMoney(const MoneyPrice* price, bool showBank) {
-    App::UI().DialogWindow->ShowMessageLink(Loc("popup_nomoney_description"), Loc("popup_nomoney_ref"),
-                                            [kind = price ? price->Kind : std::string(), showBank] {
-                                                if (showBank) App::UI().ShowBank(kind);
-                                            });
+    UIServices::UI().DialogWindow->ShowMessageLink(Loc("popup_nomoney_description"), Loc("popup_nomoney_ref"),
+                                                   [kind = price ? price->Kind : std::string(), showBank] {
+                                                       if (showBank) UIServices::UI().ShowBank(kind);
+                                                   });
 }
 
 }  // namespace
@@ -93,7 +94,7 @@ const CannonState& UICannonsUpgradeData::GetCannonState(CannonType type) const {
 // A list item
 
 void UIWorkshopCannonItem::OnCreate() {
-    App::UIManager().Bind(clickedButton->Button(), itemEnum, [this] { OnClick(); });
+    UIServices::UIManager().Bind(clickedButton->Button(), itemEnum, [this] { OnClick(); });
 }
 
 void UIWorkshopCannonItem::OnClick() {
@@ -118,7 +119,7 @@ void UIWorkshopCannonItem::SetHighlightedState(bool highlighted) {
 // A characteristic's bar
 
 void UIWorkshopCannonsUpgradePanel::OnCreate() {
-    App::UIManager().Bind(upgradeButton->Button(), buttonEnum, [this] { StartUpgrade(); });
+    UIServices::UIManager().Bind(upgradeButton->Button(), buttonEnum, [this] { StartUpgrade(); });
 }
 
 void UIWorkshopCannonsUpgradePanel::UpdateInfo(const CannonState* state) {
@@ -165,11 +166,11 @@ void UICannonsUpgrade::Init() {
 }
 
 void UICannonsUpgrade::LoadData(WorkshopTab mode) {
-    _cannonsData = App::UI().Workshop->GetCannonData(mode);
+    _cannonsData = UIServices::UI().Workshop->GetCannonData(mode);
 }
 
 void UICannonsUpgrade::Setup(int shipId) {
-    if (!App::Backend().HasShip(shipId)) return;
+    if (!BackendServices::Backend().HasShip(shipId)) return;
     LoadData(WorkshopTab::Cannon);
     _shipId = shipId;
     SetCannon(true);
@@ -217,8 +218,8 @@ void UICannonsUpgrade::SetState(CannonType type) {
 
 void UICannonsUpgrade::Refresh() {
     const auto strings = Helper::CannonTypeToStrings(_cannonState);
-    InstallPartAction(App::PlayerData(), {_shipId, strings.Position, strings.Caliber})
-        .Execute(App::Backend(), Guard([this](const TransactionResult& result) {
+    InstallPartAction(BackendServices::PlayerData(), {_shipId, strings.Position, strings.Caliber})
+        .Execute(BackendServices::Backend(), Guard([this](const TransactionResult& result) {
                      std::string message = result.Message;
                      std::ranges::transform(message, message.begin(), [](unsigned char c) { return std::tolower(c); });
                      if (!result.Success && message.find("error") != std::string::npos) return;
@@ -254,17 +255,18 @@ void UICannonsUpgrade::ShowInstalledCannon() {
 
 void UICannonsUpgrade::BuyUpgrade(CannonUpgradeType upgradeType) {
     const auto strings = Helper::CannonTypeToStrings(_cannonState);
-    const std::string shipName = App::Backend().GetShipName(_shipId);
+    const std::string shipName = BackendServices::Backend().GetShipName(_shipId);
     const std::string characteristic(WeaponCharName(upgradeType));
     const std::string path = "upgrade/" + shipName + "/" + strings.Caliber + "/" + characteristic;
     const CannonData& data = _cannonsData.GetStaticData(_cannonState);
     const int nextLevel = Helper::GetNextLevel(data, _cannonsData.GetCannonState(_cannonState), upgradeType);
     const PricePtr price = data.GetUpgradePrice(upgradeType, nextLevel);
-    if (!price || !price->Check(App::PlayerData())) return ExecuteNotEnoughMoneyAction(AsMoney(price), AsMoney(price));
+    if (!price || !price->Check(BackendServices::PlayerData()))
+        return ExecuteNotEnoughMoneyAction(AsMoney(price), AsMoney(price));
 
     const int shipId = _shipId;
-    UpgradeWeaponAction(App::PlayerData(), {shipId, strings.Position, strings.Caliber, characteristic})
-        .Execute(App::Backend(),
+    UpgradeWeaponAction(BackendServices::PlayerData(), {shipId, strings.Position, strings.Caliber, characteristic})
+        .Execute(BackendServices::Backend(),
                  Guard([this, path, price, shipName, strings, characteristic, nextLevel,
                         shipId](const TransactionResult& result) {
                      // A lost roll is paid for and answers success: what counts is whether the level rose.
@@ -277,7 +279,7 @@ void UICannonsUpgrade::BuyUpgrade(CannonUpgradeType upgradeType) {
                          AnalyticsData::CannonUpgradeResult(took, shipName, strings.Caliber, characteristic, nextLevel);
                          if (!took) {
                              Log::Info("{} upgrade {}: the roll was lost", GetNode().Name(), path);
-                             App::UI().DialogWindow->ShowMessage(Loc("work_shop_upgrade_failed"));
+                             UIServices::UI().DialogWindow->ShowMessage(Loc("work_shop_upgrade_failed"));
                          } else {
                              UISound::Post("UI_ClickBuy");
                          }
@@ -289,16 +291,17 @@ void UICannonsUpgrade::BuyUpgrade(CannonUpgradeType upgradeType) {
 
 void UICannonsUpgrade::OnBuyPremiumCannonClick() {
     const auto strings = Helper::CannonTypeToStrings(_cannonState);
-    const std::string shipName = App::Backend().GetShipName(_shipId);
+    const std::string shipName = BackendServices::Backend().GetShipName(_shipId);
     const std::string path = "buy/" + shipName + "/" + strings.Caliber;
     const PricePtr price = _cannonsData.GetStaticData(_cannonState).Price;
     const MoneyPrice* money = AsMoney(price);
     if (!money) return Log::Error("Price of {} of ship {} is null!", strings.ToString(), shipName);
-    if (!money->Check(App::PlayerData())) return ExecuteNotEnoughMoneyAction(money, true);
+    if (!money->Check(BackendServices::PlayerData())) return ExecuteNotEnoughMoneyAction(money, true);
 
     const MoneyPrice paid = *money;
-    BuyPremiumPartAction(App::PlayerData(), {_shipId, strings.Position, strings.Caliber})
-        .Execute(App::Backend(), Guard([this, path, paid, strings, shipName](const TransactionResult& result) {
+    BuyPremiumPartAction(BackendServices::PlayerData(), {_shipId, strings.Position, strings.Caliber})
+        .Execute(BackendServices::Backend(),
+                 Guard([this, path, paid, strings, shipName](const TransactionResult& result) {
                      const std::string name = GetNode().Name();
                      if (!result.Success) {
                          return Log::Warning(
@@ -326,7 +329,7 @@ void UICannonsUpgrade::PlayCannonUpgradeAppearAnimation() {
 
 void UIUpgradeCannonPanel::Init() {
     for (int id = 0; id < 3; ++id) {
-        App::UIManager().Bind(
+        UIServices::UIManager().Bind(
             lines[id].price->Button(), UIEnums::UIWorkshop_UpgradeState,
             [this, id] { UpgradeButtonClick.Raise(static_cast<CannonUpgradeType>(id)); }, id);
     }
@@ -370,8 +373,8 @@ void UIUpgradeCannonPanel::Refresh(const CannonState* state) {
 }
 
 void UIBuyPremiumCannonPanel::Init() {
-    App::UIManager().Bind(buyButton->Button(), UIEnums::UIWorkshop_BuyPremiumCannon,
-                          [this] { BuyPremiumCannonClick.Raise(); });
+    UIServices::UIManager().Bind(buyButton->Button(), UIEnums::UIWorkshop_BuyPremiumCannon,
+                                 [this] { BuyPremiumCannonClick.Raise(); });
 }
 
 void UIBuyPremiumCannonPanel::Refresh() {

@@ -1,21 +1,24 @@
 #include "ui/workshop/UICustomization.h"
 
 #include "backend/Backend.h"
+#include "backend/BackendServices.h"
 #include "backend/actions/Actions.h"
 #include "base/Format.h"
 #include "base/Lists.h"
 #include "base/Log.h"
 #include "base/Strings.h"
-#include "core/App.h"
+#include "core/CoreServices.h"
 #include "core/boot/Boot.h"
 #include "core/localization/Localization.h"
 #include "model/CommonData.h"
 #include "model/PlayerData.h"
 #include "model/data/Shop.h"
+#include "presentation/PresentationServices.h"
 #include "presentation/cameras/MapMenu.h"
 #include "presentation/cameras/MenuCamera.h"
 #include "presentation/views/ViewData.h"
 #include "services/analytics/AnalyticsData.h"
+#include "ui/UIServices.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/UISound.h"
@@ -38,7 +41,7 @@ std::string Upper(const std::string& text) {
 }
 
 MapMenu* PortMap() {
-    return App::MapMenu();
+    return PresentationServices::MapMenu();
 }
 
 /// Some ships wear sails of their own in place of the plain ones.
@@ -58,7 +61,7 @@ SailsSkinType DefaultIconOf(const std::string& shipTemplate) {
 void UICustomizationItem::Init(Ref<RectTransform> frame, UICustomization& host, int id) {
     _selectorFrame = std::move(frame);
     _uiCustomization = host;
-    App::UIManager().Bind(buttonComponent, UIEnums::UICustomizationItem_OnClick, [this] { OnClick(); }, id);
+    UIServices::UIManager().Bind(buttonComponent, UIEnums::UICustomizationItem_OnClick, [this] { OnClick(); }, id);
 }
 
 void UICustomizationItem::Apply(const std::shared_ptr<IUICustomizationElementContent>& content) {
@@ -68,13 +71,15 @@ void UICustomizationItem::Apply(const std::shared_ptr<IUICustomizationElementCon
         const auto& sail = static_cast<const SailsItemData&>(*content);
         const SailsSkinType skin =
             sail.Name == SailsSkinType::Default ? DefaultIconOf(host.CurrentShip.Template) : sail.Name;
-        skinImage->SetSprite(skin == SailsSkinType::MaxSkin ? Sprite() : App::ViewData().GetSkin(skin).Icon);
+        skinImage->SetSprite(skin == SailsSkinType::MaxSkin ? Sprite()
+                                                            : PresentationServices::ViewData().GetSkin(skin).Icon);
         skinImage->GetNode().SetActive(true);
         flagImage->GetNode().SetActive(false);
     } else if (host.CustomizationType == CustomizationType::Flag) {
         skinImage->GetNode().SetActive(false);
         flagImage->GetNode().SetActive(true);
-        GetNode().SetActive(App::ViewData().TryFillImageFlag(*flagImage, static_cast<FlagType>(content->BdIndex)));
+        GetNode().SetActive(
+            PresentationServices::ViewData().TryFillImageFlag(*flagImage, static_cast<FlagType>(content->BdIndex)));
     } else {
         throw std::logic_error("Not impl customization type item apply");
     }
@@ -149,8 +154,8 @@ void UICustomization::UpdateCaptions() {
 }
 
 const ShipSkinsData* UICustomization::SkinsRecord() const {
-    const auto& all = App::CommonData().SkinsData;
-    return ElementAt(all, App::Backend().CurrentShipIndex());
+    const auto& all = BackendServices::CommonData().SkinsData;
+    return ElementAt(all, BackendServices::Backend().CurrentShipIndex());
 }
 
 void UICustomization::OnShow() {
@@ -165,7 +170,7 @@ void UICustomization::OnShow() {
     _flagItemsData.clear();
     _sailsChosenData = _sailsSetData = nullptr;
     _flagChosenData = _flagSetData = nullptr;
-    CurrentShip = App::Backend().BuildCurrentShip();
+    CurrentShip = BackendServices::Backend().BuildCurrentShip();
     if (const ShipSkinsData* record = SkinsRecord()) {
         for (size_t i = 0; i < record->Skins.size(); ++i) {
             auto item = std::make_shared<SailsItemData>(
@@ -201,7 +206,7 @@ void UICustomization::OnHide() {
 }
 
 void UICustomization::OnDisable() {
-    if (auto* camera = App::Find<MenuCamera>()) camera->SetFOVForCurrentShipCategory(0);
+    if (auto* camera = CoreServices::Find<MenuCamera>()) camera->SetFOVForCurrentShipCategory(0);
     Hide();
     _isShowed = false;
     BaseUI::OnDisable();
@@ -318,37 +323,39 @@ void UICustomization::SetBuySails() {
 void UICustomization::SetBuyFlags() {
     if (!_flagChosenData) return;
     if (!_flagChosenData->IsBought) return BuyFlag({});
-    const auto owned = App::PlayerData().Read<std::optional<std::vector<int>>>(
+    const auto owned = BackendServices::PlayerData().Read<std::optional<std::vector<int>>>(
         Format("ships/{0}/{1}", CurrentShip.Id, SkinKind::Flags));
     if (owned && std::ranges::count(*owned, _flagChosenData->EffectIndex) > 0) return EquipFlag();
     BuyFlag(Guard([this] { EquipFlag(); }));
 }
 
 void UICustomization::BuySails() {
-    const auto* ship = App::CommonData().GetShipDataSafe(CurrentShip.Id);
+    const auto* ship = BackendServices::CommonData().GetShipDataSafe(CurrentShip.Id);
     const auto* record = SkinsRecord();
     if (!ship || !record) return;
     const std::string path = "buy/" + ship->Name + "/sails/" + EnumName(_sailsChosenData->Name);
     const auto* price = record->Skins.at(_sailsChosenData->BdIndex).Price->As<MoneyPrice>();
     if (!price) return;
-    if (!price->Check(App::PlayerData())) {
-        App::UI().DialogWindow->ShowMessageLink(Loc("popup_nomoney_description"), Loc("popup_nomoney_ref"),
-                                                [] { App::UI().ShowBank(std::string(MoneyKinds::Gold)); });
+    if (!price->Check(BackendServices::PlayerData())) {
+        UIServices::UI().DialogWindow->ShowMessageLink(Loc("popup_nomoney_description"), Loc("popup_nomoney_ref"), [] {
+            UIServices::UI().ShowBank(std::string(MoneyKinds::Gold));
+        });
         return;
     }
     BuyAction(path, *price, SkinKind::Skins, _sailsChosenData, {});
 }
 
 void UICustomization::BuyFlag(std::function<void()> onBuy) {
-    const auto* ship = App::CommonData().GetShipDataSafe(CurrentShip.Id);
+    const auto* ship = BackendServices::CommonData().GetShipDataSafe(CurrentShip.Id);
     const auto* record = SkinsRecord();
     if (!ship || !record) return;
     const std::string path = "buy/" + ship->Name + "/flag/" + _flagChosenData->Name;
     const auto* price = record->Flags.at(_flagChosenData->BdIndex).Price->As<MoneyPrice>();
     if (!price) return;
-    if (!price->Check(App::PlayerData())) {
-        App::UI().DialogWindow->ShowMessageLink(Loc("popup_nomoney_description"), Loc("popup_nomoney_ref"),
-                                                [] { App::UI().ShowBank(std::string(MoneyKinds::Silver)); });
+    if (!price->Check(BackendServices::PlayerData())) {
+        UIServices::UI().DialogWindow->ShowMessageLink(Loc("popup_nomoney_description"), Loc("popup_nomoney_ref"), [] {
+            UIServices::UI().ShowBank(std::string(MoneyKinds::Silver));
+        });
         return;
     }
     BuyAction(path, *price, SkinKind::Flags, _flagChosenData, std::move(onBuy));
@@ -356,9 +363,9 @@ void UICustomization::BuyFlag(std::function<void()> onBuy) {
 
 void UICustomization::BuyAction(std::string path, MoneyPrice price, std::string kindName, Content data,
                                 std::function<void()> onBuy, bool retried) {
-    const SkinActionData request{App::Backend().CurrentShipIndex(), kindName, data->BdIndex};
-    BuySkinAction(App::PlayerData(), request)
-        .Execute(App::Backend(),
+    const SkinActionData request{BackendServices::Backend().CurrentShipIndex(), kindName, data->BdIndex};
+    BuySkinAction(BackendServices::PlayerData(), request)
+        .Execute(BackendServices::Backend(),
                  Guard([this, path, price, kindName, data, onBuy, retried](const TransactionResult& result) {
                      if (result.Success) {
                          AfterBoughtAction(path, price);
@@ -389,8 +396,9 @@ void UICustomization::AfterBoughtAction(const std::string& path, const MoneyPric
 
 void UICustomization::EquipSails() {
     const auto chosen = _sailsChosenData;
-    InstallSkinAction(App::PlayerData(), {App::Backend().CurrentShipIndex(), SkinKind::Skins, chosen->EffectIndex})
-        .Execute(App::Backend(), Guard([this, chosen](const TransactionResult& result) {
+    InstallSkinAction(BackendServices::PlayerData(),
+                      {BackendServices::Backend().CurrentShipIndex(), SkinKind::Skins, chosen->EffectIndex})
+        .Execute(BackendServices::Backend(), Guard([this, chosen](const TransactionResult& result) {
                      if (result.Success) {
                          if (_sailsSetData) {
                              _sailsSetData->IsSet = false;
@@ -398,7 +406,7 @@ void UICustomization::EquipSails() {
                          }
                          chosen->IsSet = true;
                          _sailsSetData = chosen;
-                         CurrentShip = App::Backend().BuildCurrentShip();
+                         CurrentShip = BackendServices::Backend().BuildCurrentShip();
                          UISound::Post("UI_ClickSet");
                      } else {
                          Log::Error("Can't install sail! Reason = {}", result.Message);
@@ -410,8 +418,9 @@ void UICustomization::EquipSails() {
 
 void UICustomization::EquipFlag() {
     const auto chosen = _flagChosenData;
-    InstallSkinAction(App::PlayerData(), {App::Backend().CurrentShipIndex(), SkinKind::Flags, chosen->EffectIndex})
-        .Execute(App::Backend(), Guard([this, chosen](const TransactionResult& result) {
+    InstallSkinAction(BackendServices::PlayerData(),
+                      {BackendServices::Backend().CurrentShipIndex(), SkinKind::Flags, chosen->EffectIndex})
+        .Execute(BackendServices::Backend(), Guard([this, chosen](const TransactionResult& result) {
                      if (result.Success) {
                          const auto previous = std::ranges::find_if(_flagItemsData, [&](const Content& item) {
                              return _flagSetData && item->BdIndex == _flagSetData->BdIndex;
@@ -422,7 +431,7 @@ void UICustomization::EquipFlag() {
                          }
                          chosen->IsSet = true;
                          _flagSetData = chosen;
-                         CurrentShip = App::Backend().BuildCurrentShip();
+                         CurrentShip = BackendServices::Backend().BuildCurrentShip();
                          UISound::Post("UI_ClickSet");
                      }
                      RedrawChosen();

@@ -1,8 +1,8 @@
 #include "ui/workshop/UIShipInfo.h"
 
 #include "backend/Backend.h"
+#include "backend/BackendServices.h"
 #include "base/Log.h"
-#include "core/App.h"
 #include "model/Names.h"
 #include "ui/shipyard/ShipParamsForUI.h"
 
@@ -24,7 +24,7 @@ Level At(const std::vector<Level>& levels, int level) {
 
 const MoravelData& DataOf(int id) {
     static const MoravelData unknown;
-    const auto* data = App::CommonData().GetShipDataSafe(id);
+    const auto* data = BackendServices::CommonData().GetShipDataSafe(id);
     return data ? *data : unknown;
 }
 
@@ -86,7 +86,7 @@ UIShipInfo UIShipInfo::Of(int id) {
 
 void UIShipInfo::SetShipForUI(int id) {
     shipID = id;
-    const MoravelData* data = App::CommonData().GetShipDataSafe(id);
+    const MoravelData* data = BackendServices::CommonData().GetShipDataSafe(id);
     if (!data) return Log::Error("UIShipInfo SetShipForUI: There is no data for ship id = {}!", id);
 
     rank = data->Rank;
@@ -108,12 +108,12 @@ void UIShipInfo::SetShipForUI(int id) {
     const auto& sectors = data->FiringSectors;
     const int chasers = sectors.Front.CannonCount > 0 ? sectors.Front.CannonCount : sectors.Back.CannonCount;
     countOfCannons = 2 * sectors.Left.CannonCount + chasers;
-    nameOfShip = App::Backend().GetShipName(data->Id);
+    nameOfShip = BackendServices::Backend().GetShipName(data->Id);
     CurrentDmg(id);
 }
 
 void UIShipInfo::CheckShipPriceAndCondition(int id) {
-    const ShopItem* item = App::Backend().GetShipyardItemByShipId(id);
+    const ShopItem* item = BackendServices::Backend().GetShipyardItemByShipId(id);
     if (!item) return;
 
     if (const auto* chests = dynamic_cast<const ChestPrice*>(item->Price.get())) {
@@ -130,20 +130,20 @@ void UIShipInfo::CheckShipPriceAndCondition(int id) {
         conditionLevel = part->Level;
     }
     if (const auto* reward = dynamic_cast<const ShipBuyReward*>(item->Reward.get())) rewardID = reward->Model;
-    unLockedShip = Holds(item->Condition, App::PlayerData());
+    unLockedShip = Holds(item->Condition, BackendServices::PlayerData());
     conditionType = item->Condition ? item->Condition->Type : NoCondition;
 }
 
 void UIShipInfo::CurrentHullStrength(int id) {
-    const StateShip* ship = App::Backend().Player().FindShip(id);
-    hullStrenght = At(DataOf(id).Hull.Levels, ship ? ship->Hull.GetLevel(App::PlayerData()) : 0).Health;
+    const StateShip* ship = BackendServices::Backend().Player().FindShip(id);
+    hullStrenght = At(DataOf(id).Hull.Levels, ship ? ship->Hull.GetLevel(BackendServices::PlayerData()) : 0).Health;
 }
 
 void UIShipInfo::SetNextAndCurrentLvlsOfUpgrades(int id) {
-    const StateShip& ship = App::Backend().GetPlayerShip(id);
+    const StateShip& ship = BackendServices::Backend().GetPlayerShip(id);
     const MoravelData& data = DataOf(id);
     const auto next = [](const PartLevelState& part, const auto& table) {
-        return NextLevel(part.GetLevel(App::PlayerData()), static_cast<int>(table.Levels.size()));
+        return NextLevel(part.GetLevel(BackendServices::PlayerData()), static_cast<int>(table.Levels.size()));
     };
     currentLvlHull = ship.Hull.Level;
     currentLvlSail = ship.Sail.Level;
@@ -162,7 +162,7 @@ void UIShipInfo::SetNextAndCurrentLvlsOfUpgrades(int id) {
 
 void UIShipInfo::SetDmgReloadSpeedHandWheel(int id) {
     const MoravelData& data = DataOf(id);
-    const StateShip* ship = App::Backend().Player().FindShip(id);
+    const StateShip* ship = BackendServices::Backend().Player().FindShip(id);
     if (!ship) {
         dmgOfCurrentCannons = At(data.Main.Ft36.Damage, 0).GetValue();
         reloadOfCurrentCannons = At(data.Main.Ft36.Reload, 0).GetValue();
@@ -198,7 +198,7 @@ void UIShipInfo::SetDmgReloadSpeedHandWheel(int id) {
 
 void UIShipInfo::CurrentDmg(int shipId) {
     std::tuple<int, int, int> ft42, ft36, ft14;
-    if (const StateShip* ship = App::Backend().Player().FindShip(shipId)) {
+    if (const StateShip* ship = BackendServices::Backend().Player().FindShip(shipId)) {
         if (CheckPremiumCannonsAviability(shipId) & PremiumCannon) ft42 = LevelsOf(ship->Main.Ft42);
         ft36 = LevelsOf(ship->Main.Ft36);
         ft14 = {lvlDmgPremiumFalconft14, lvlRangePremiumFalconft14, lvlReloadPremiumFalconft14};
@@ -212,19 +212,19 @@ void UIShipInfo::CurrentDmg(int shipId) {
 }
 
 bool UIShipInfo::IsFavored() const {
-    return App::Backend().IsShipFavorited(shipID);
+    return BackendServices::Backend().IsShipFavorited(shipID);
 }
 
 void UIShipInfo::SetIsFavored(bool favored) const {
-    if (favored != IsFavored()) App::Backend().FavoriteShip(shipID, favored);
+    if (favored != IsFavored()) BackendServices::Backend().FavoriteShip(shipID, favored);
 }
 
 bool UIShipInfo::PlayerHaveThisShip(int id) {
-    return App::Backend().HasShip(id);
+    return BackendServices::Backend().HasShip(id);
 }
 
 int UIShipInfo::CheckPremiumCannonsAviability(int id) {
-    const StateShip* ship = App::Backend().Player().FindShip(id);
+    const StateShip* ship = BackendServices::Backend().Player().FindShip(id);
     if (!ship) return 0;
     return (ship->Main.Has(Calibres::Ft42) ? PremiumCannon : 0) |
            (ship->Support.Has(Calibres::Ft14) ? PremiumFalconet : 0);

@@ -1,8 +1,8 @@
 #include <limits>
 
 #include "backend/Backend.h"
+#include "backend/BackendServices.h"
 #include "base/Log.h"
-#include "core/App.h"
 #include "model/Names.h"
 #include "ui/workshop/UIShipInfo.h"
 
@@ -25,13 +25,13 @@ struct Upgrade {
 
 Upgrade UpgradeOf(const PartLevelState& state, const auto& table) {
     const int last = static_cast<int>(table.Levels.size()) - 1;
-    return {state, table.Levels.at(std::min(state.GetLevel(App::PlayerData()) + 1, last))};
+    return {state, table.Levels.at(std::min(state.GetLevel(BackendServices::PlayerData()) + 1, last))};
 }
 
 std::optional<Upgrade> FindUpgrade(const PartKeys& keys, std::string_view key, int shipId) {
     if (std::ranges::find(keys, key) == keys.end()) return std::nullopt;
-    const StateShip& ship = App::Backend().GetPlayerShip(shipId);
-    const MoravelData& data = App::CommonData().ShipsMap.at(shipId);
+    const StateShip& ship = BackendServices::Backend().GetPlayerShip(shipId);
+    const MoravelData& data = BackendServices::CommonData().ShipsMap.at(shipId);
     if (key == keys[0]) return UpgradeOf(ship.Hull, data.Hull);
     return key == keys[1] ? UpgradeOf(ship.Sail, data.Sail) : UpgradeOf(ship.Handweel, data.Handweel);
 }
@@ -46,7 +46,7 @@ int ValueOf(const PricePtr& price) {
 }
 
 bool CanPay(const std::optional<MoneyPrice>& price) {
-    return price && price->Check(App::PlayerData());
+    return price && price->Check(BackendServices::PlayerData());
 }
 
 void LogInvalid(std::string_view key) {
@@ -56,7 +56,7 @@ void LogInvalid(std::string_view key) {
 }  // namespace
 
 std::optional<PricePtr> UIShipInfo::FindGunPrice(std::string_view key, int shipId) const {
-    const MoravelData& data = App::CommonData().ShipsMap.at(shipId);
+    const MoravelData& data = BackendServices::CommonData().ShipsMap.at(shipId);
     if (key == Calibres::Ft42) return data.Main.Ft42.Price;
     if (key == Calibres::Ft14) return data.Support.Ft14.Price;
     for (const GunLevels& gun : AllGunLevels()) {
@@ -75,7 +75,7 @@ std::optional<MoneyPrice> UIShipInfo::GetUpgradePrice(std::string_view key, int 
     }
 
     auto price = AsMoney(instant ? upgrade->next.Instant : upgrade->next.Price);
-    const PlayerData& player = App::PlayerData();
+    const PlayerData& player = BackendServices::PlayerData();
     if (price && upgrade->state.IsUpgrading(player) && upgrade->next.Upgradetime > 0) {
         const double shareLeft = (*upgrade->state.Time - player.Now()).TotalSeconds() / upgrade->next.Upgradetime;
         price->Value = std::max(0, Math::CeilToInt(shareLeft * price->Value));
@@ -99,7 +99,7 @@ int UIShipInfo::UpCost(std::string_view key, int shipId) const {
 }
 
 bool UIShipInfo::CheckEnoughMoneyForUpgrade(std::string_view key, std::string_view moneyKind, int id) const {
-    const State::Money& money = App::Backend().Player().Money;
+    const State::Money& money = BackendServices::Backend().Player().Money;
     if (moneyKind == MoneyKinds::Silver) return money.Silver >= UpCost(key, id);
     if (moneyKind == MoneyKinds::Gold) return money.Gold >= UpCost(key, id);
     return moneyKind == MoneyKinds::Point && money.Point >= UpCost(key, id);
@@ -112,7 +112,8 @@ int UIShipInfo::SkipMoney(int id, std::string_view key) const {
 }
 
 bool UIShipInfo::isOnUpgrade(int id, std::string_view key) {
-    if (const auto upgrade = FindUpgrade(CapitalKeys, key, id)) return upgrade->state.IsUpgrading(App::PlayerData());
+    if (const auto upgrade = FindUpgrade(CapitalKeys, key, id))
+        return upgrade->state.IsUpgrading(BackendServices::PlayerData());
     LogInvalid(key);
     return false;
 }

@@ -2,8 +2,9 @@
 
 #include <limits>
 
+#include "backend/BackendServices.h"
 #include "base/Format.h"
-#include "core/App.h"
+#include "core/CoreServices.h"
 #include "core/boot/Boot.h"
 #include "core/events/EventsManager.h"
 #include "core/localization/Localization.h"
@@ -25,7 +26,7 @@ enum class Part { Hull, Sail, Wheel };
 /// The fleet's reference for a part: the largest last level of hull and sails, the smallest of the wheel.
 float ReferenceOf(Part part) {
     float reference = part == Part::Wheel ? std::numeric_limits<float>::max() : 0;
-    for (const auto& [id, ship] : App::CommonData().ShipsMap) {
+    for (const auto& [id, ship] : BackendServices::CommonData().ShipsMap) {
         switch (part) {
             case Part::Hull:
                 if (!ship.Hull.Levels.empty()) reference = std::max(reference, ship.Hull.Levels.back().GetFloatValue());
@@ -79,12 +80,12 @@ void UIShipPartUpgrade::Refresh() {
     const auto& levels = _shipPartUpgradeData->PartLevelsData;
     const PartLevelState& part = _shipPartUpgradeData->PartLevelState;
     maxPartLvl = static_cast<int>(levels.size()) - 1;
-    currentPartLvl = std::clamp(part.GetLevel(App::PlayerData()), 0, maxPartLvl);
+    currentPartLvl = std::clamp(part.GetLevel(BackendServices::PlayerData()), 0, maxPartLvl);
     nextPartLvl = currentPartLvl < maxPartLvl ? currentPartLvl + 1 : currentPartLvl;
     if (currentPartLvl < maxPartLvl) {
-        if (part.IsUpgrading(App::PlayerData())) {
+        if (part.IsUpgrading(BackendServices::PlayerData())) {
             state = State::Upgrading;
-            App::Tickable().SecondTick.Add(this, &UIShipPartUpgrade::Tick);
+            CoreServices::Tickable().SecondTick.Add(this, &UIShipPartUpgrade::Tick);
             _ticking = true;
             UpdateSkipTexts();
         } else {
@@ -149,7 +150,7 @@ void UIShipPartUpgrade::UpdateIndicators() {
 void UIShipPartUpgrade::UpdateSkipTexts() {
     if (!_shipPartUpgradeData || !_shipPartUpgradeData->PartLevelState.Time) return StopTicking();
     const PartLevelData& next = *_shipPartUpgradeData->PartLevelsData.at(nextPartLvl);
-    const TimeSpan remaining = *_shipPartUpgradeData->PartLevelState.Time - App::PlayerData().Now();
+    const TimeSpan remaining = *_shipPartUpgradeData->PartLevelState.Time - BackendServices::PlayerData().Now();
     const int price = GetActualSkipPrice(next);
     const int minutes = std::max(0, remaining.Minutes()), seconds = std::max(0, remaining.Seconds());
     if (remaining.Days() > 0) {
@@ -163,7 +164,7 @@ void UIShipPartUpgrade::UpdateSkipTexts() {
     if (remaining.TotalSeconds() <= 0) {
         StopTicking();
         PartUpgradeTimeEnd.Raise(*this);
-        App::EventsManager().Raise(EventLogic::UpgradeTimeEnd);
+        CoreServices::EventsManager().Raise(EventLogic::UpgradeTimeEnd);
     }
 }
 
@@ -195,7 +196,7 @@ void UIShipPartUpgrade::OnHide() {
 
 void UIShipPartUpgrade::StopTicking() {
     if (!std::exchange(_ticking, false)) return;
-    if (auto* tickable = App::Find<ITickable>()) tickable->SecondTick.Remove(this, &UIShipPartUpgrade::Tick);
+    if (auto* tickable = CoreServices::Find<ITickable>()) tickable->SecondTick.Remove(this, &UIShipPartUpgrade::Tick);
 }
 
 }  // namespace Quorvane

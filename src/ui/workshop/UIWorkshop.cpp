@@ -1,10 +1,11 @@
 #include "ui/workshop/UIWorkshop.h"
 
 #include "backend/Backend.h"
+#include "backend/BackendServices.h"
 #include "backend/PlayerFeatureGroups.h"
 #include "backend/actions/Actions.h"
 #include "base/Log.h"
-#include "core/App.h"
+#include "core/CoreServices.h"
 #include "core/boot/Boot.h"
 #include "core/events/EventsManager.h"
 #include "core/localization/Localization.h"
@@ -12,10 +13,12 @@
 #include "model/PlayerData.h"
 #include "model/data/FeatureGroups.h"
 #include "model/rest/StaticRecords.h"
+#include "presentation/PresentationServices.h"
 #include "presentation/cameras/MapMenu.h"
 #include "presentation/cameras/MenuCamera.h"
 #include "presentation/cameras/SceneCamera.h"
 #include "services/analytics/AnalyticsData.h"
+#include "ui/UIServices.h"
 #include "ui/framework/PopupWindowService.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRoot.h"
@@ -39,7 +42,7 @@ constexpr float SectionDelay = 0.2f;
 constexpr float FovDuration = 0.8f;
 
 std::string Balance(const MoneyPrice& price) {
-    const JsonView balance = App::PlayerData().Find("money/" + price.Kind);
+    const JsonView balance = BackendServices::PlayerData().Find("money/" + price.Kind);
     return balance.IsNull() ? std::string() : std::to_string(Json::ToObject<int>(balance));
 }
 
@@ -63,12 +66,12 @@ std::string UIWorkshop::ModeToString(Mode mode) {
 
 void UIWorkshop::OnSpawn() {
     for (const UIWorkshopSelectionButton& entry : selectionButtons) {
-        App::UIManager().Bind(entry.SelecetionButton, entry.ButtonEnum,
-                              [this, mode = entry.workshopMode] { SetWorkShopMode(mode); });
+        UIServices::UIManager().Bind(entry.SelecetionButton, entry.ButtonEnum,
+                                     [this, mode = entry.workshopMode] { SetWorkShopMode(mode); });
     }
     cannonsUpgrade->Init();
     customization->Init();
-    App::UIManager().Bind(backButton, UIEnums::UIWorkshop_backbutton, [this] { OnBackButtonClick(); });
+    UIServices::UIManager().Bind(backButton, UIEnums::UIWorkshop_backbutton, [this] { OnBackButtonClick(); });
 }
 
 void UIWorkshop::OnEnable() {
@@ -78,13 +81,13 @@ void UIWorkshop::OnEnable() {
 
 void UIWorkshop::OnDisable() {
     shipChangePanel->OnShipChange.Remove(this, &UIWorkshop::OnShipChanged);
-    if (auto* camera = App::Find<MenuCamera>()) camera->SetCameraInteractableState(true);
+    if (auto* camera = CoreServices::Find<MenuCamera>()) camera->SetCameraInteractableState(true);
     BaseUICloseable::OnDisable();
 }
 
 void UIWorkshop::OnShow() {
     titleAnimation->PlayAppearAnimation();
-    SetShip(App::Backend().CurrentShip());
+    SetShip(BackendServices::Backend().CurrentShip());
     shipUpgradeTab->PartUpgradeStart.Add(this, &UIWorkshop::OnPartUpgradeStart);
     shipUpgradeTab->PartUpgradeSkip.Add(this, &UIWorkshop::OnPartUpgradeSkip);
     shipUpgradeTab->PartUpgradeFinished.Add(this, &UIWorkshop::Refresh);
@@ -97,10 +100,10 @@ void UIWorkshop::OnShow() {
 Routine UIWorkshop::EnterIfNobodyDid() {
     co_await Wait::NextFrame();
     // The main menu switches the state once its panels have slid away.
-    if (App::UI().State() != UIRoot::UIState::Workshop) co_await Wait::Seconds(1);
+    if (UIServices::UI().State() != UIRoot::UIState::Workshop) co_await Wait::Seconds(1);
     if (_prevMode != WorkshopMode::None || !Showed()) co_return;
-    if (App::UI().State() != UIRoot::UIState::Workshop) App::UI().ShowWorkshop();
-    App::MenuCamera().SetCameraInteractableState(false);
+    if (UIServices::UI().State() != UIRoot::UIState::Workshop) UIServices::UI().ShowWorkshop();
+    PresentationServices::MenuCamera().SetCameraInteractableState(false);
     PlayCameraFlyAnimation();
     SetWorkShopMode(WorkshopMode::Selection);
 }
@@ -120,7 +123,7 @@ void UIWorkshop::OnHide() {
 void UIWorkshop::HandleHardwareBackButton(FlagEventArgs& press) {
     if (press.flag) return;
     press.flag = true;
-    App::UI().GoBack();
+    UIServices::UI().GoBack();
 }
 
 void UIWorkshop::PlayCameraFlyAnimation() {
@@ -139,14 +142,14 @@ void UIWorkshop::SetWorkShopMode(WorkshopMode mode) {
 }
 
 void UIWorkshop::PlayAnimationDependOnMode(WorkshopMode mode) {
-    EventsManager& events = App::EventsManager();
+    EventsManager& events = CoreServices::EventsManager();
     Node& selection = selectionTab->GetNode();
     if (mode == WorkshopMode::None) {
         selection.SetActive(false);
         _prevMode = mode;
         return;
     }
-    App::MenuCamera().SetFOVForCurrentShipCategory(FovDuration);
+    PresentationServices::MenuCamera().SetFOVForCurrentShipCategory(FovDuration);
     switch (mode) {
         case WorkshopMode::Selection:
             if (_prevMode != WorkshopMode::None) {
@@ -156,7 +159,7 @@ void UIWorkshop::PlayAnimationDependOnMode(WorkshopMode mode) {
                 selection.SetActive(true);
             }
             events.Raise(EventLogic::GoToWorkshop);
-            if (auto& header = App::UI().PlayerHeader) {
+            if (auto& header = UIServices::UI().PlayerHeader) {
                 header->Show();
                 header->Hide();
             }
@@ -202,8 +205,8 @@ UIShipPartUpgradeData UIWorkshop::GetPartData(Mode mode) const {
     UIShipPartUpgradeData data;
     if (mode == Mode::Cannon || mode == Mode::Falconet || mode == Mode::Customization) return data;
     if (mode != Mode::Hull && mode != Mode::Sail && mode != Mode::Wheel) throw std::out_of_range("mode");
-    const StateShip& ship = App::Backend().GetPlayerShip(_shipInfo.shipID);
-    const MoravelData* template_ = App::CommonData().GetShipDataSafe(_shipInfo.shipID);
+    const StateShip& ship = BackendServices::Backend().GetPlayerShip(_shipInfo.shipID);
+    const MoravelData* template_ = BackendServices::CommonData().GetShipDataSafe(_shipInfo.shipID);
     const auto levels = [&data](const auto& part) {
         for (const auto& level : part.Levels) data.PartLevelsData.push_back(&level);
     };
@@ -230,8 +233,8 @@ UICannonsUpgradeData UIWorkshop::GetCannonData(Mode mode) const {
     UICannonsUpgradeData data;
     if (static_cast<int>(mode) > static_cast<int>(Mode::Customization)) throw std::out_of_range("mode");
     if (mode != Mode::Cannon && mode != Mode::Falconet) return data;
-    const StateShip& ship = App::Backend().GetPlayerShip(_shipInfo.shipID);
-    const MoravelData* template_ = App::CommonData().GetShipDataSafe(_shipInfo.shipID);
+    const StateShip& ship = BackendServices::Backend().GetPlayerShip(_shipInfo.shipID);
+    const MoravelData* template_ = BackendServices::CommonData().GetShipDataSafe(_shipInfo.shipID);
     if (mode == Mode::Cannon) {
         data.MountState = &ship.Main;
         data.Ft36 = &ship.Main.Ft36;
@@ -264,20 +267,20 @@ void UIWorkshop::SetOpenState(Mode mode) {
 }
 
 void UIWorkshop::OnBackButtonClick() {
-    if (auto& header = App::UI().PlayerHeader) header->Show();
-    App::UI().GoBack();
+    if (auto& header = UIServices::UI().PlayerHeader) header->Show();
+    UIServices::UI().GoBack();
     SetWorkShopMode(WorkshopMode::None);
-    App::MenuCamera().Reset();
-    App::MenuCamera().SetCameraInteractableState(true);
-    App::EventsManager().Raise(EventLogic::BackFromWorkshop);
+    PresentationServices::MenuCamera().Reset();
+    PresentationServices::MenuCamera().SetCameraInteractableState(true);
+    CoreServices::EventsManager().Raise(EventLogic::BackFromWorkshop);
 }
 
 void UIWorkshop::OnShipChanged(int id) {
     SetShip(id);
     UIExtensions::ChangeCurrentShip(id);
-    if (auto* map = App::MapMenu()) map->ViewShip(id);
+    if (auto* map = PresentationServices::MapMenu()) map->ViewShip(id);
     ForceRefresh();
-    App::MenuCamera().SetFOVForCurrentShipCategory(0);
+    PresentationServices::MenuCamera().SetFOVForCurrentShipCategory(0);
     if (_prevMode != WorkshopMode::None) cameraFlyAnimations->PlayTargetAnimation(_prevMode, true);
     if (_prevMode == WorkshopMode::Customisation) {
         auto& flights = customization->SubTabCameraFlyAnimations();
@@ -290,8 +293,8 @@ void UIWorkshop::OnShipChanged(int id) {
 
 UIWorkshop::Mode UIWorkshop::GetUpgradingMode(Mode mode) const {
     if (static_cast<int>(mode) > static_cast<int>(Mode::Wheel)) return Mode::Unknown;
-    const StateShip& ship = App::Backend().GetPlayerShip(_shipInfo.shipID);
-    const PlayerData& player = App::PlayerData();
+    const StateShip& ship = BackendServices::Backend().GetPlayerShip(_shipInfo.shipID);
+    const PlayerData& player = BackendServices::PlayerData();
     if (ship.Hull.IsUpgrading(player)) return Mode::Hull;
     if (ship.Sail.IsUpgrading(player)) return Mode::Sail;
     if (ship.Handweel.IsUpgrading(player)) return Mode::Wheel;
@@ -299,7 +302,8 @@ UIWorkshop::Mode UIWorkshop::GetUpgradingMode(Mode mode) const {
 }
 
 void UIWorkshop::OnPartUpgradeStart(const MoneyPrice& price, Mode mode) {
-    const auto setting = App::Backend().PlayerGroups().GetSetting<ShipUpgradeFeatureSetting>(FeatureType::ShipUpgrade);
+    const auto setting =
+        BackendServices::Backend().PlayerGroups().GetSetting<ShipUpgradeFeatureSetting>(FeatureType::ShipUpgrade);
     const ShipUpgradeType rule = setting ? setting->UpgradeType : ShipUpgradeType::Parallel;
     if (rule == ShipUpgradeType::Sequence) {
         const Mode upgrading = GetUpgradingMode(mode);
@@ -308,7 +312,7 @@ void UIWorkshop::OnPartUpgradeStart(const MoneyPrice& price, Mode mode) {
             data.data = GetPartData(upgrading);
             data.stat = upgrading;
             data.shipId = _shipInfo.shipID;
-            App::PopupWindowService().ShowPopup(restrictionPopup, std::move(data), true);
+            UIServices::PopupWindowService().ShowPopup(restrictionPopup, std::move(data), true);
             return;
         }
     }
@@ -316,23 +320,23 @@ void UIWorkshop::OnPartUpgradeStart(const MoneyPrice& price, Mode mode) {
 }
 
 void UIWorkshop::TryUpgradePart(Mode mode, const MoneyPrice& price) {
-    if (price.Check(App::PlayerData())) return UpgradePart(mode);
+    if (price.Check(BackendServices::PlayerData())) return UpgradePart(mode);
     Log::Info("{} TryUpgradePart: not enough money! Required = {}, have = {}", GetNode().Name(), price.Value,
               Balance(price));
     if (price.Kind == MoneyKinds::Silver) {
-        App::UI().ShowMoneyExchangePopup(price.Value, Rest::ExchangePriceType::Gold, Rest::ExchangePriceType::Silver,
-                                         Guard([this, mode](bool exchanged) {
-                                             if (exchanged) UpgradePart(mode);
-                                         }));
+        UIServices::UI().ShowMoneyExchangePopup(price.Value, Rest::ExchangePriceType::Gold,
+                                                Rest::ExchangePriceType::Silver, Guard([this, mode](bool exchanged) {
+                                                    if (exchanged) UpgradePart(mode);
+                                                }));
         return;
     }
-    App::UI().DialogWindow->ShowMessageLink(Loc("popup_nomoney_description"), Loc("popup_nomoney_ref"),
-                                            [kind = price.Kind] { App::UI().ShowBank(kind); });
+    UIServices::UI().DialogWindow->ShowMessageLink(Loc("popup_nomoney_description"), Loc("popup_nomoney_ref"),
+                                                   [kind = price.Kind] { UIServices::UI().ShowBank(kind); });
 }
 
 void UIWorkshop::UpgradePart(Mode mode) {
     const UIShipPartUpgradeData part = GetPartData(mode);
-    const int level = part.PartLevelState.GetLevel(App::PlayerData());
+    const int level = part.PartLevelState.GetLevel(BackendServices::PlayerData());
     const std::string partName = ModeToString(mode);
     const std::string path = Format("start_upgrade/{0}/{1}/{2}", _shipInfo.nameOfShip, partName, level);
     const int upgradeLvl = level + 1;
@@ -340,12 +344,12 @@ void UIWorkshop::UpgradePart(Mode mode) {
         std::cmp_less(upgradeLvl, part.PartLevelsData.size()) ? part.PartLevelsData[upgradeLvl] : nullptr;
     const PricePtr price = next ? next->Price : nullptr;
     const std::string ship = _shipInfo.nameOfShip;
-    UpgradePartAction(App::PlayerData(), {_shipInfo.shipID, partName})
-        .Execute(App::Backend(),
+    UpgradePartAction(BackendServices::PlayerData(), {_shipInfo.shipID, partName})
+        .Execute(BackendServices::Backend(),
                  Guard([this, path, price, partName, upgradeLvl, ship](const TransactionResult& result) {
                      if (result.Success) {
                          AnalyticsData::ShipUpgradeStart(ship, partName, upgradeLvl);
-                         App::EventsManager().Raise(EventLogic::UpgradeShipPart);
+                         CoreServices::EventsManager().Raise(EventLogic::UpgradeShipPart);
                          if (const auto* money = price ? price->As<MoneyPrice>() : nullptr) {
                              AnalyticsData::ChangeMoney(path, "start_upgrade", *money, GetNode().Name());
                          }
@@ -358,21 +362,21 @@ void UIWorkshop::UpgradePart(Mode mode) {
 }
 
 void UIWorkshop::TrySkipUpgradePart(Mode mode, const MoneyPrice& price) {
-    if (!price.Check(App::PlayerData())) {
+    if (!price.Check(BackendServices::PlayerData())) {
         Log::Info("{} TrySkipUpgradePart: not enough money! Required = {}, have = {}", GetNode().Name(), price.Value,
                   Balance(price));
-        App::UI().DialogWindow->ShowMessageLink(Loc("popup_nomoney_description"), Loc("popup_nomoney_ref"),
-                                                [kind = price.Kind] { App::UI().ShowBank(kind); });
+        UIServices::UI().DialogWindow->ShowMessageLink(Loc("popup_nomoney_description"), Loc("popup_nomoney_ref"),
+                                                       [kind = price.Kind] { UIServices::UI().ShowBank(kind); });
         return;
     }
     const std::string partName = ModeToString(mode);
-    const int level = GetPartData(mode).PartLevelState.GetLevel(App::PlayerData());
+    const int level = GetPartData(mode).PartLevelState.GetLevel(BackendServices::PlayerData());
     const std::string path = Format("skip_upgrade/{0}/{1}/{2}", _shipInfo.nameOfShip, partName, level);
-    UpgradePartAction(App::PlayerData(), {_shipInfo.shipID, partName})
-        .Execute(App::Backend(), Guard([this, path, price](const TransactionResult& result) {
+    UpgradePartAction(BackendServices::PlayerData(), {_shipInfo.shipID, partName})
+        .Execute(BackendServices::Backend(), Guard([this, path, price](const TransactionResult& result) {
                      if (result.Success) {
                          AnalyticsData::ChangeMoney(path, "skip_upgrade", price, GetNode().Name());
-                         App::EventsManager().Raise(EventLogic::SkipUpgradeShipPart);
+                         CoreServices::EventsManager().Raise(EventLogic::SkipUpgradeShipPart);
                      } else {
                          Log::Error("{} TrySkipUpgradePart FAILED: reason = {}, skipUpgradePrice.Value = {}",
                                     GetNode().Name(), result.Message, price.Value);
@@ -385,8 +389,8 @@ void UIWorkshop::TrySkipUpgradePart(Mode mode, const MoneyPrice& price) {
 // The stepper and the toggles
 
 void UIWorkshopShipChangePanel::OnCreate() {
-    App::UIManager().Bind(nextShipButton, UIEnums::UIWorkshop_NextShipButton, [this] { GetNextShip(); });
-    App::UIManager().Bind(prevShipButton, UIEnums::UIWorkshop_PrevShipButton, [this] { GetPrevShip(); });
+    UIServices::UIManager().Bind(nextShipButton, UIEnums::UIWorkshop_NextShipButton, [this] { GetNextShip(); });
+    UIServices::UIManager().Bind(prevShipButton, UIEnums::UIWorkshop_PrevShipButton, [this] { GetPrevShip(); });
 }
 
 void UIWorkshopShipChangePanel::Init(int shipId, const std::string& name) {
@@ -423,7 +427,7 @@ void UIWorkshopModeToggleGroup::Init() {
     modeButtonsToggleGroup->SetAllTogglesOff();
     const auto toggles = Toggles();
     for (size_t id = 0; id < toggles.size(); ++id) {
-        App::UIManager().Bind(
+        UIServices::UIManager().Bind(
             toggles[id], UIEnums::UIWorkshop_ModeChange,
             [this, id](const auto&...) { ModeChanged.Raise(static_cast<WorkshopTab>(id)); }, static_cast<int>(id));
     }

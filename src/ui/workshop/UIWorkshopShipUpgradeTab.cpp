@@ -2,14 +2,16 @@
 
 #include <cmath>
 
+#include "backend/BackendServices.h"
 #include "base/Format.h"
-#include "core/App.h"
+#include "core/CoreServices.h"
 #include "core/events/EventsManager.h"
 #include "core/localization/Localization.h"
 #include "core/ticks/Tickable.h"
 #include "model/CommonData.h"
 #include "model/PlayerData.h"
 #include "platform/tween/Tween.h"
+#include "ui/UIServices.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/shipyard/ShipParamsForUI.h"
@@ -38,22 +40,22 @@ std::string PartUpgradeTimeText(TimeSpan remaining) {
 int PartUpgradeSkipPrice(const PartLevelState& state, const PartLevelData& next) {
     const auto* instant = next.Instant ? next.Instant->As<MoneyPrice>() : nullptr;
     if (!instant || !state.Time) return 0;
-    const double left = (*state.Time - App::PlayerData().Now()).TotalSeconds();
+    const double left = (*state.Time - BackendServices::PlayerData().Now()).TotalSeconds();
     if (left <= 0 || next.Upgradetime <= 0) return 0;
-    const double ratio = state.GetRatio(App::PlayerData(), next);
+    const double ratio = state.GetRatio(BackendServices::PlayerData(), next);
     return std::max(0, static_cast<int>(std::ceil(instant->Value / ratio)));
 }
 
 // The panel
 
 void UIWorkshopShipUpgradePanel::OnCreate() {
-    App::UIManager().Bind(upgradeButton->Button(), upgradeButtonEnum, [this] { OnUpgradeStartClick(); });
-    App::UIManager().Bind(skipButton->Button(), speedUpButtonEnum, [this] { OnUpgradeSkipClick(); });
+    UIServices::UIManager().Bind(upgradeButton->Button(), upgradeButtonEnum, [this] { OnUpgradeStartClick(); });
+    UIServices::UIManager().Bind(skipButton->Button(), speedUpButtonEnum, [this] { OnUpgradeSkipClick(); });
 }
 
 void UIWorkshopShipUpgradePanel::OnDestroy() {
     DeInit();
-    if (auto* manager = App::Find<UIManager>()) {
+    if (auto* manager = CoreServices::Find<UIManager>()) {
         manager->UnBind(upgradeButtonEnum);
         manager->UnBind(speedUpButtonEnum);
     }
@@ -61,7 +63,7 @@ void UIWorkshopShipUpgradePanel::OnDestroy() {
 
 float UIWorkshopShipUpgradePanel::LargestLastLevel(WorkshopTab mode) {
     float largest = 0;
-    for (const auto& [id, ship] : App::CommonData().ShipsMap) {
+    for (const auto& [id, ship] : BackendServices::CommonData().ShipsMap) {
         const auto last = [](const auto& part) {
             return part.Levels.empty() ? 0.0f : part.Levels.back().GetFloatValue();
         };
@@ -100,7 +102,7 @@ void UIWorkshopShipUpgradePanel::Refresh() {
     DeInit();
     const auto& levels = _shipPartUpgradeData.PartLevelsData;
     if (levels.empty()) return;
-    const PlayerData& player = App::PlayerData();
+    const PlayerData& player = BackendServices::PlayerData();
     const PartLevelState& state = _shipPartUpgradeData.PartLevelState;
 
     _maxPartLvl = static_cast<int>(levels.size()) - 1;
@@ -117,7 +119,7 @@ void UIWorkshopShipUpgradePanel::Refresh() {
     skipButton->GetNode().SetActive(upgrading);
     if (scipTimerText) scipTimerText->GetNode().SetActive(upgrading);
     if (upgrading) {
-        App::Tickable().SecondTick.Add(this, &UIWorkshopShipUpgradePanel::UpdateTimer);
+        CoreServices::Tickable().SecondTick.Add(this, &UIWorkshopShipUpgradePanel::UpdateTimer);
         _ticking = true;
         UpdateSkipButton();
     }
@@ -143,14 +145,14 @@ void UIWorkshopShipUpgradePanel::UpdateTimer() {
 void UIWorkshopShipUpgradePanel::UpdateSkipButton() {
     const PartLevelState& state = _shipPartUpgradeData.PartLevelState;
     if (!state.Time || !_nextLevelPart) return DeInit();
-    const TimeSpan remaining = *state.Time - App::PlayerData().Now();
+    const TimeSpan remaining = *state.Time - BackendServices::PlayerData().Now();
     // The full price: a press charges only the share of the time that is left.
     skipButton->Init(_nextLevelPart->Instant);
     if (scipTimerText) scipTimerText->SetText(PartUpgradeTimeText(remaining));
     if (remaining.TotalSeconds() <= 0) {
         DeInit();
         PartUpgradeTimeEnd.Raise();
-        App::EventsManager().Raise(EventLogic::UpgradeTimeEnd);
+        CoreServices::EventsManager().Raise(EventLogic::UpgradeTimeEnd);
     }
 }
 
@@ -171,7 +173,7 @@ int UIWorkshopShipUpgradePanel::GetActualSkipPrice(const PartLevelData& nextLeve
 
 void UIWorkshopShipUpgradePanel::DeInit() {
     if (!std::exchange(_ticking, false)) return;
-    if (auto* tickable = App::Find<ITickable>())
+    if (auto* tickable = CoreServices::Find<ITickable>())
         tickable->SecondTick.Remove(this, &UIWorkshopShipUpgradePanel::UpdateTimer);
 }
 
@@ -191,12 +193,12 @@ SkinsUIMapper::SailsEffectsMap UIWorkshopShipUpgradeTab::ConvertModeToStat(Works
 }
 
 void UIWorkshopShipUpgradeTab::SetHeader() {
-    infoPanel->SetHeader(App::UI().Workshop->shipForUI().nameOfShip);
+    infoPanel->SetHeader(UIServices::UI().Workshop->shipForUI().nameOfShip);
 }
 
 void UIWorkshopShipUpgradeTab::OnEnable() {
     SetHeader();
-    UIWorkshop& workshop = *App::UI().Workshop;
+    UIWorkshop& workshop = *UIServices::UI().Workshop;
     for (const auto& holder : upgradePanelHolders) {
         UIWorkshopShipUpgradePanel& panel = *holder.UpgradePanel;
         panel.RestFillValues();
@@ -223,7 +225,7 @@ void UIWorkshopShipUpgradeTab::OnDisable() {
 void UIWorkshopShipUpgradeTab::Refresh() {
     if (!GetNode().IsActiveInTree()) return;
     SetHeader();
-    UIWorkshop& workshop = *App::UI().Workshop;
+    UIWorkshop& workshop = *UIServices::UI().Workshop;
     for (const auto& holder : upgradePanelHolders) {
         holder.UpgradePanel->Init(workshop.GetPartData(holder.Mode), holder.Mode);
         infoPanel->UpdateInfoOfStat(ConvertModeToStat(holder.Mode), holder.UpgradePanel->GetCurrentValue());

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "core/App.h"
 #include "platform/input/Input.h"
+#include "ui/UIServices.h"
 #include "ui/framework/UIRoot.h"
 
 namespace Quorvane {
@@ -13,7 +13,7 @@ constexpr int SlotsPerPress = 10;
 }
 
 void UIWorkshopShop::OnSpawn() {
-    if (backButton) backButton->Clicked.Add(*this, [] { App::UI().GoBack(); });
+    if (backButton) backButton->Clicked.Add(*this, [] { UIServices::UI().GoBack(); });
 }
 
 bool UIWorkshopShop::HasStock() const {
@@ -22,7 +22,7 @@ bool UIWorkshopShop::HasStock() const {
 
 void UIWorkshopShop::HandleHardwareBackButton(FlagEventArgs& press) {
     if (std::exchange(press.flag, true)) return;
-    App::UI().GoBack();
+    UIServices::UI().GoBack();
 }
 
 void UIWorkshopShop::OnFrame() {

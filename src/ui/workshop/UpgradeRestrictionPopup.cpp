@@ -1,14 +1,16 @@
 #include "ui/workshop/UpgradeRestrictionPopup.h"
 
 #include "backend/Backend.h"
+#include "backend/BackendServices.h"
 #include "backend/actions/Actions.h"
 #include "base/Log.h"
-#include "core/App.h"
+#include "core/CoreServices.h"
 #include "core/events/EventsManager.h"
 #include "core/localization/Localization.h"
 #include "model/CommonData.h"
 #include "model/PlayerData.h"
 #include "services/analytics/AnalyticsData.h"
+#include "ui/UIServices.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/UISound.h"
 #include "ui/framework/windows/UIDialogWindow.h"
@@ -42,32 +44,32 @@ void UpgradeRestrictionPopup::TimeEnded() {
 
 void UpgradeRestrictionPopup::CloseAndRefresh() {
     Close();
-    if (auto& workshop = App::UI().Workshop) workshop->ForceRefresh();
+    if (auto& workshop = UIServices::UI().Workshop) workshop->ForceRefresh();
 }
 
 void UpgradeRestrictionPopup::UpgradeSkip(const MoneyPrice& price, WorkshopTab mode) {
     const std::string name = GetNode().Name();
-    if (!price.Check(App::PlayerData())) {
-        const JsonView balance = App::PlayerData().Find("money/" + price.Kind);
+    if (!price.Check(BackendServices::PlayerData())) {
+        const JsonView balance = BackendServices::PlayerData().Find("money/" + price.Kind);
         Log::Info("{} TrySkipUpgradePart: not enough money! Required = {}, have = {}", name, price.Value,
                   balance.IsNull() ? std::string() : std::to_string(Json::ToObject<int>(balance)));
-        App::UI().DialogWindow->ShowMessageLink(Loc("popup_nomoney_description"), Loc("popup_nomoney_ref"),
-                                                Guard([this, kind = price.Kind] {
-                                                    Close();
-                                                    App::UI().ShowBank(kind);
-                                                }));
+        UIServices::UI().DialogWindow->ShowMessageLink(Loc("popup_nomoney_description"), Loc("popup_nomoney_ref"),
+                                                       Guard([this, kind = price.Kind] {
+                                                           Close();
+                                                           UIServices::UI().ShowBank(kind);
+                                                       }));
         return;
     }
-    const MoravelData* ship = App::CommonData().GetShipDataSafe(_data.shipId);
+    const MoravelData* ship = BackendServices::CommonData().GetShipDataSafe(_data.shipId);
     if (!ship) return;
     const std::string partName = UIWorkshop::ModeToString(mode);
-    const std::string path =
-        Format("skip_upgrade/{0}/{1}/{2}", ship->Name, partName, _data.data.PartLevelState.GetLevel(App::PlayerData()));
-    UpgradePartAction(App::PlayerData(), {_data.shipId, partName})
-        .Execute(App::Backend(), Guard([this, path, price, name](const TransactionResult& result) {
+    const std::string path = Format("skip_upgrade/{0}/{1}/{2}", ship->Name, partName,
+                                    _data.data.PartLevelState.GetLevel(BackendServices::PlayerData()));
+    UpgradePartAction(BackendServices::PlayerData(), {_data.shipId, partName})
+        .Execute(BackendServices::Backend(), Guard([this, path, price, name](const TransactionResult& result) {
                      if (result.Success) {
                          AnalyticsData::ChangeMoney(path, "skip_upgrade", price, name);
-                         App::EventsManager().Raise(EventLogic::SkipUpgradeShipPart);
+                         CoreServices::EventsManager().Raise(EventLogic::SkipUpgradeShipPart);
                      } else {
                          Log::Error("{} TrySkipUpgradePart FAILED: reason = {}, skipUpgradePrice.Value = {}", name,
                                     result.Message, price.Value);

@@ -1,9 +1,9 @@
 #include "ui/workshop/WorkshopAnimations.h"
 
 #include "base/Format.h"
-#include "core/App.h"
 #include "core/boot/Boot.h"
 #include "platform/widgets/WidgetTweens.h"
+#include "presentation/PresentationServices.h"
 #include "presentation/cameras/MenuCamera.h"
 #include "presentation/cameras/SceneCamera.h"
 
@@ -145,7 +145,7 @@ void UIWorkshopCustomizationTabAnimations::PlayPanelAppearsAnimation() {
 
 void UIWorkshopCustomizationSubTabCameraFlyAnimations::CustomizationSubTubCameraFlyData::PlayFlyCameraAnimation(
     bool instant) const {
-    MenuCamera& camera = App::MenuCamera();
+    MenuCamera& camera = PresentationServices::MenuCamera();
     const float duration = instant ? 0 : flyDuration;
     Vec2 angles = camera.GetCurrentCamerasRotationValue();
     // The shorter way round: a yaw of 350 is -10.
@@ -165,7 +165,7 @@ void UIWorkshopCustomizationSubTabCameraFlyAnimations::CustomizationSubTubCamera
 const UIWorkshopCustomizationSubTabCameraFlyAnimations::CustomizationSubTubCameraFlyData&
 UIWorkshopCustomizationSubTabCameraFlyAnimations::ForShipOnShow(
     const std::vector<CustomizationSubTubCameraFlyData>& all) {
-    const auto category = App::MenuCamera().CurrentShipCutegory();
+    const auto category = PresentationServices::MenuCamera().CurrentShipCutegory();
     const auto found = std::ranges::find(all, category, &CustomizationSubTubCameraFlyData::ShipCategory);
     if (found == all.end()) throw std::out_of_range("No customisation view for the class " + EnumName(category));
     return *found;

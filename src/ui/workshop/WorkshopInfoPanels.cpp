@@ -4,10 +4,10 @@
 
 #include "base/Format.h"
 #include "base/Lists.h"
-#include "core/App.h"
 #include "core/localization/Localization.h"
 #include "model/data/MoravelData.h"
 #include "model/state/StateShip.h"
+#include "ui/UIServices.h"
 #include "ui/framework/UIManager.h"
 #include "ui/shipyard/ShipParamsForUI.h"
 #include "ui/shop/UIPriceButton.h"
@@ -35,7 +35,7 @@ void UIWorkshopInfoPanel::UpdateInfoOfStat(SailsEffectsMap statType, float value
 }
 
 void UIWorkshopCannonInfoPanel::OnCreate() {
-    App::UIManager().Bind(
+    UIServices::UIManager().Bind(
         buyButton->Button(), UIEnums::UIWorkshop_BuyPremiumCannon, [this] { OnBuyClicked.Raise(_selectedCannonType); },
         PremiumOfTheSection);
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/events/Messages.h"
+#include "game/App.h"
 #include "support/FrameworkUI.h"
 #include "ui/framework/BaseUICloseable.h"
 #include "ui/theme/Theme.h"

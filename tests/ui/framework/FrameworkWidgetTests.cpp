@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/App.h"
 #include "model/json/Json.h"
 #include "model/json/Serializers.h"
 #include "support/FrameworkUI.h"

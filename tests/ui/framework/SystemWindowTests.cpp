@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/settings/Settings.h"
+#include "game/App.h"
 #include "platform/device/Device.h"
 #include "platform/storage/Preferences.h"
 #include "services/analytics/Analytics.h"

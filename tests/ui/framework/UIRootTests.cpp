@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/events/Messages.h"
+#include "game/App.h"
 #include "model/PlayerData.h"
 #include "support/Pointer.h"
 #include "support/WholeGame.h"

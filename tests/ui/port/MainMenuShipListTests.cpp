@@ -7,6 +7,7 @@
 #include "ui/framework/AllScreens.h"
 #include "ui/framework/UIRoot.h"
 // The tabs' look records and the tabs themselves must stand in one file: a second `MainMenuTabs` fails here.
+#include "game/App.h"
 #include "ui/framework/widgets/LookRecords.h"
 #include "ui/port/UIMainMenuShipsPanel.h"
 #include "ui/shipyard/ShipParamsForUI.h"

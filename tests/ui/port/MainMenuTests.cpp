@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "backend/Backend.h"
+#include "game/App.h"
 #include "model/CommonData.h"
 #include "model/PlayerData.h"
 #include "platform/input/Input.h"

@@ -4,6 +4,7 @@
 
 #include "backend/Backend.h"
 #include "core/settings/Settings.h"
+#include "game/App.h"
 #include "model/actions/ActionData.h"
 #include "server/rest/RoomCalls.h"
 #include "services/analytics/Analytics.h"

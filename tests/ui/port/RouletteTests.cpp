@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/App.h"
 #include "support/FrameworkUI.h"
 #include "ui/port/UIRouletteController.h"
 #include "ui/shop/UIChestContentPreviewPrfb.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "backend/Backend.h"
+#include "game/App.h"
 #include "model/PlayerData.h"
 #include "platform/input/Input.h"
 #include "support/WholeGame.h"

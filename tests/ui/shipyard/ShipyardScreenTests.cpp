@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "backend/Backend.h"
+#include "game/App.h"
 #include "model/CommonData.h"
 #include "model/PlayerData.h"
 #include "services/analytics/Analytics.h"

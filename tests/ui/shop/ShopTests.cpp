@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "core/App.h"
+#include "game/App.h"
 #include "model/PlayerData.h"
 #include "model/json/Json.h"
 #include "model/rules/Reward.h"

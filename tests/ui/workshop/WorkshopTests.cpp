@@ -3,6 +3,7 @@
 
 #include "backend/Backend.h"
 #include "core/boot/Boot.h"
+#include "game/App.h"
 #include "model/CommonData.h"
 #include "model/PlayerData.h"
 #include "model/actions/ActionRules.h"

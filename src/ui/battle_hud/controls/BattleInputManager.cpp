@@ -4,7 +4,7 @@
 
 #include "base/Enum.h"
 #include "base/Log.h"
-#include "core/App.h"
+#include "core/CoreServices.h"
 #include "core/events/EventsManager.h"
 
 namespace Quorvane {
@@ -25,14 +25,14 @@ void BattleInputManager::SetEnabled(bool enable) {
 
 void BattleInputManager::OnTurn(float steer) {
     Turn.Raise(steer);
-    App::EventsManager().Raise(EventLogic::Steer, steer);
+    CoreServices::EventsManager().Raise(EventLogic::Steer, steer);
 }
 
 void BattleInputManager::StoreSpeed(float speed, float askedChange) {
     _currentSpeedValue = Math::Clamp(speed, 0, GetMaxSpeed());
     if (_currentInput) _currentInput->ShowSpeed(_currentSpeedValue);
     SpeedChanged.Raise(_currentSpeedValue);
-    App::EventsManager().Raise(EventLogic::Speed, askedChange, _currentSpeedValue);
+    CoreServices::EventsManager().Raise(EventLogic::Speed, askedChange, _currentSpeedValue);
 }
 
 }  // namespace Quorvane

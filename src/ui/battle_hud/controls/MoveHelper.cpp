@@ -1,6 +1,6 @@
 #include "ui/battle_hud/controls/MoveHelper.h"
 
-#include "core/App.h"
+#include "core/CoreServices.h"
 #include "core/events/EventsManager.h"
 #include "ui/battle_hud/HudHelpers.h"
 
@@ -35,7 +35,7 @@ void MoveHelper::OnValueChanged(float val) {
     const float change = val - std::exchange(_last, val);
     if (change == 0) return;
     UpdateVisual(Math::TruncateToInt(val));
-    App::EventsManager().Raise(EventLogic::Speed, change, val);
+    CoreServices::EventsManager().Raise(EventLogic::Speed, change, val);
 }
 
 void ControlsHelper::OnCreate() {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "battle/ships/ShipTypes.h"
 #include "core/pools/PoolObjectController.h"
 #include "platform/widgets/AllWidgets.h"
-#include "ships/ShipTypes.h"
 
 namespace Quorvane {
 

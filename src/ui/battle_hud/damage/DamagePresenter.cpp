@@ -1,11 +1,12 @@
 #include "ui/battle_hud/damage/DamagePresenter.h"
 
 #include "base/Log.h"
-#include "core/App.h"
+#include "battle/ships/Ship.h"
+#include "core/CoreServices.h"
 #include "core/events/Messenger.h"
+#include "presentation/PresentationServices.h"
 #include "presentation/views/ShipView.h"
 #include "presentation/views/ViewData.h"
-#include "ships/Ship.h"
 #include "ui/battle_hud/damage/DamageLabels.h"
 
 namespace Quorvane {
@@ -54,7 +55,7 @@ void DamagePresenter::Deinit() {
 }
 
 void DamagePresenter::OnShowHitDamage(const ShowHitDamage& message) {
-    if (App::BattleLog() && message.target) {
+    if (CoreServices::BattleLog() && message.target) {
         Log::Info("OnShowHitDamage target={}, damage={}, part={}", message.target->PlayerName(), message.damage,
                   message.hitPart == PartType::Sail ? "Sail" : "Hull");
     }
@@ -79,7 +80,7 @@ void DamagePresenter::OnShowDamageMessage(const ShowCollisionDamage& message) {
 
     Ship& ship = *message.target;
     const int percentage = Math::CeilToInt(lost * 100 / message.healthBefore);
-    if (App::BattleLog()) {
+    if (CoreServices::BattleLog()) {
         Log::Info(
             "<color=blue>OnShowDamageMessage</color> for ship {} current health={},after={}, damage={},"
             " percentage={}",
@@ -87,7 +88,7 @@ void DamagePresenter::OnShowDamageMessage(const ShowCollisionDamage& message) {
     }
     Take<UICollisionDamage>(*_collisionDamagePool, *_damageUiCanvas)
         .Init(ship.GetNode(), ship.View()->shipHeightMax, std::to_string(percentage) + "%",
-              App::ViewData().TeamEnemyColor(!ship.IsMine()));
+              PresentationServices::ViewData().TeamEnemyColor(!ship.IsMine()));
 }
 
 }  // namespace Quorvane

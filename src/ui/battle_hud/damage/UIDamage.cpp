@@ -1,6 +1,6 @@
 #include "ui/battle_hud/damage/UIDamage.h"
 
-#include "ships/ShipTypes.h"
+#include "battle/ships/ShipTypes.h"
 
 namespace Quorvane {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ships/ShipTypes.h"
+#include "battle/ships/ShipTypes.h"
 
 namespace Quorvane {
 

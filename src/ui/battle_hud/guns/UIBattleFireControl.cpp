@@ -1,13 +1,14 @@
 #include "ui/battle_hud/guns/UIBattleFireControl.h"
 
+#include "battle/BattleServices.h"
 #include "battle/Player.h"
 #include "battle/PlayersHolder.h"
-#include "core/App.h"
+#include "battle/ships/Ship.h"
+#include "battle/ships/weapons/ShipWeaponMain.h"
+#include "battle/ships/weapons/WeaponSector.h"
+#include "core/CoreServices.h"
 #include "core/events/EventsManager.h"
 #include "model/builders/ShipDummy.h"
-#include "ships/Ship.h"
-#include "ships/weapons/ShipWeaponMain.h"
-#include "ships/weapons/WeaponSector.h"
 #include "ui/battle_hud/HudHelpers.h"
 
 namespace Quorvane {
@@ -28,7 +29,7 @@ void UIBattleSectorFireButton::OnCreate() {
     FindWhenEmpty(fireButton, GetNode());
     fireButton->Clicked.Add(*this, [this] { SectorFireButtonPressed(); });
     _window = ReloadWindow::Elapsed();
-    App::EventsManager().Subscribe(EventLogic::PlayerSpawned, *this, [this] { InitData(); });
+    CoreServices::EventsManager().Subscribe(EventLogic::PlayerSpawned, *this, [this] { InitData(); });
 }
 
 void UIBattleSectorFireButton::InitData() {
@@ -95,7 +96,7 @@ void UIBattleFireControl::PressFireAllSectorsButton() {
     if (!OwnShip() || !OwnShip()->Weapon().AllSectorsReady()) return;
     _fireAllRoutine.Stop();
     _fireAllRoutine = StartRoutine(TimerWithProgress(fireAllHoldTime, [this] {
-        if (Player* player = App::PlayersHolder().SelfPlayer()) player->TryFireFromAllSides();
+        if (Player* player = BattleServices::PlayersHolder().SelfPlayer()) player->TryFireFromAllSides();
         _waitProgress = 0;
     }));
     centralButtonAnimator->SetBool(BOOL_PRESSED, true);

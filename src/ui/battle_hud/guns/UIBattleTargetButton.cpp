@@ -1,21 +1,22 @@
 #include "ui/battle_hud/guns/UIBattleTargetButton.h"
 
 #include "base/Log.h"
-#include "core/App.h"
+#include "battle/ships/Ship.h"
+#include "core/CoreServices.h"
 #include "core/events/EventsManager.h"
 #include "model/builders/ShipDummy.h"
+#include "presentation/PresentationServices.h"
 #include "presentation/views/ViewData.h"
-#include "ships/Ship.h"
 
 namespace Quorvane {
 
 void UIBattleTargetButton::Init(Ship& ship) {
     DeInit();
     _ship = ship;
-    shipIcon->SetSprite(App::ViewData().ShipIcon(ship.Dummy().Id));
+    shipIcon->SetSprite(PresentationServices::ViewData().ShipIcon(ship.Dummy().Id));
     toggle->SetGroup(GetNode().FindInParents<ToggleGroup>());
     toggle->ValueChanged.Add(this, &UIBattleTargetButton::OnToggleChanged);
-    App::EventsManager().Raise(EventLogic::IconShipLockSpawned, Ref<Node>(GetNode()));
+    CoreServices::EventsManager().Raise(EventLogic::IconShipLockSpawned, Ref<Node>(GetNode()));
 }
 
 void UIBattleTargetButton::DeInit() {
@@ -31,7 +32,7 @@ void UIBattleTargetButton::OnToggleChanged(bool toggled) {
     if (_ship) Log::Info("Toggled {} on ship = {} of player = {}", toggled, _ship->ShipName(), _ship->PlayerName());
     lockedOverlay->SetActive(toggled);
     ShipLockClicked.Raise(toggled ? _ship.Get() : nullptr);
-    if (toggled) App::EventsManager().Raise(EventLogic::ClickLockShipInBattle);
+    if (toggled) CoreServices::EventsManager().Raise(EventLogic::ClickLockShipInBattle);
 }
 
 }  // namespace Quorvane

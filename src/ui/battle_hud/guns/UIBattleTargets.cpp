@@ -1,11 +1,12 @@
 #include "ui/battle_hud/guns/UIBattleTargets.h"
 
+#include "battle/BattleServices.h"
 #include "battle/Player.h"
 #include "battle/PlayersHolder.h"
 #include "battle/cameras/ShipCamera.h"
-#include "core/App.h"
-#include "ships/Ship.h"
-#include "ships/weapons/ShipWeaponMain.h"
+#include "battle/ships/Ship.h"
+#include "battle/ships/weapons/ShipWeaponMain.h"
+#include "core/CoreServices.h"
 #include "ui/battle_hud/guns/UIBattleTargetButton.h"
 #include "ui/theme/Theme.h"
 
@@ -46,7 +47,7 @@ void UIBattleTargets::OnDisable() {
 }
 
 void UIBattleTargets::Refresh() {
-    const auto* holder = App::Find<PlayersHolder>();
+    const auto* holder = CoreServices::Find<PlayersHolder>();
     const Ship* own = holder ? holder->SelfShip() : nullptr;
     const Player* self = holder ? holder->SelfPlayer() : nullptr;
     std::vector<Ref<Ship>> inReach;
@@ -78,7 +79,7 @@ void UIBattleTargets::Refresh() {
 }
 
 void UIBattleTargets::OnShipLockClicked(Ship* ship) {
-    ShipCamera* camera = App::ShipCamera();
+    ShipCamera* camera = BattleServices::ShipCamera();
     if (!camera || !ship) return;
     camera->SetShipTarget(ship);
     camera->LookAt(ship->GetNode().Position(), true);

@@ -1,10 +1,10 @@
 #include "ui/battle_hud/status/UIPlayerShip.h"
 
+#include "battle/BattleServices.h"
 #include "battle/cameras/ShipCamera.h"
-#include "core/App.h"
-#include "ships/weapons/GunSquad.h"
-#include "ships/weapons/ShipWeaponMain.h"
-#include "ships/weapons/WeaponSector.h"
+#include "battle/ships/weapons/GunSquad.h"
+#include "battle/ships/weapons/ShipWeaponMain.h"
+#include "battle/ships/weapons/WeaponSector.h"
 #include "ui/battle_hud/HudHelpers.h"
 
 namespace Quorvane {
@@ -89,7 +89,8 @@ void UIPlayerShip::SetSpeed(int speed) {
 void UIPlayerShip::OnFrame() {
     if (!_inited) return;
     _currentRot = Math::LerpAngle(_currentRot, _desiredRot, 2 * DeltaTime());
-    if (ShipCamera* camera = App::ShipCamera()) boxShip->SetAngle(camera->CamSlot().EulerAngles().y - _currentRot);
+    if (ShipCamera* camera = BattleServices::ShipCamera())
+        boxShip->SetAngle(camera->CamSlot().EulerAngles().y - _currentRot);
     for (const auto& tiles : _sectors) {
         for (const auto& tile : tiles) tile->UpdateSquad();
     }

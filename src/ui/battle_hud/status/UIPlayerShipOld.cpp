@@ -1,7 +1,7 @@
 #include "ui/battle_hud/status/UIPlayerShipOld.h"
 
+#include "battle/BattleServices.h"
 #include "battle/cameras/ShipCamera.h"
-#include "core/App.h"
 
 namespace Quorvane {
 namespace {
@@ -80,7 +80,7 @@ void UIPlayerShipOld::UpdateProperites(float rotation, int shipSpeed) {
 void UIPlayerShipOld::OnFrame() {
     if (!_inited) return;
     _currentShipRot = Math::Lerp(_currentShipRot, _desiredShipRot, 2 * DeltaTime());
-    if (ShipCamera* camera = App::ShipCamera()) {
+    if (ShipCamera* camera = BattleServices::ShipCamera()) {
         shipAnchor->SetAngle(camera->CamSlot().EulerAngles().y - _currentShipRot);
     }
 }

@@ -2,9 +2,10 @@
 
 #include <mutex>
 
-#include "core/App.h"
+#include "backend/BackendServices.h"
 #include "model/CommonData.h"
 #include "model/json/Serializers.h"
+#include "presentation/PresentationServices.h"
 #include "presentation/views/ViewData.h"
 #include "ui/framework/widgets/UIAssistent.h"
 
@@ -30,7 +31,7 @@ const IRewardView* ViewOf(const Models::Reward* reward) {
 }
 
 Sprite NamedRewardIcon(const std::string& name) {
-    return App::ViewData().GetNamedIcon(name);
+    return PresentationServices::ViewData().GetNamedIcon(name);
 }
 
 std::string PremiumRewardView::GetDescription() const {
@@ -38,11 +39,11 @@ std::string PremiumRewardView::GetDescription() const {
 }
 
 Sprite ShipBuyRewardView::GetIcon() const {
-    return App::ViewData().ShipSpecialIcon(Model);
+    return PresentationServices::ViewData().ShipSpecialIcon(Model);
 }
 
 std::string ShipBuyRewardView::GetDescription() const {
-    const auto* ship = App::CommonData().GetShipDataSafe(Model);
+    const auto* ship = BackendServices::CommonData().GetShipDataSafe(Model);
     return ship ? ship->Name : std::string();
 }
 

@@ -1,6 +1,6 @@
 #include "ui/framework/widgets/FreezingButton.h"
 
-#include "core/App.h"
+#include "ui/UIServices.h"
 #include "ui/framework/UIManager.h"
 
 namespace Quorvane {
@@ -8,12 +8,12 @@ namespace Quorvane {
 void FreezingButton::OnStart() {
     constexpr auto key = UIEnums::FreezingButton_OnButtonClick;
     int id = 1;
-    while (App::UIManager().FindControl(key, id)) ++id;
+    while (UIServices::UIManager().FindControl(key, id)) ++id;
     const auto restart = [this] {
         _freeze.Stop();
         _freeze = StartRoutine(WaitForFreezeTime());
     };
-    App::UIManager().Bind(GetNode().Get<Tapper>(), key, restart, id);
+    UIServices::UIManager().Bind(GetNode().Get<Tapper>(), key, restart, id);
 }
 
 // The wait ends with the node, and would leave the buttons frozen for good.

@@ -1,10 +1,11 @@
 #include "ui/framework/widgets/UIExtensions.h"
 
 #include "backend/Backend.h"
-#include "core/App.h"
+#include "backend/BackendServices.h"
 #include "model/PlayerData.h"
 #include "model/rules/Reward.h"
 #include "model/state/Player.h"
+#include "presentation/PresentationServices.h"
 #include "presentation/cameras/MapMenu.h"
 
 namespace Quorvane {
@@ -18,13 +19,13 @@ struct SharedEvents : System {
 
 /// An answer of the backend may come when the port is no longer there.
 void ViewInPort(int shipId) {
-    if (auto* port = App::MapMenu()) port->ViewShip(shipId);
+    if (auto* port = PresentationServices::MapMenu()) port->ViewShip(shipId);
 }
 
 int LevelOf(int shipId, Models::PartLevelState Models::StateShip::* part) {
-    const auto& player = App::PlayerData();
+    const auto& player = BackendServices::PlayerData();
     const auto& ships = player.Player().Ships;
-    return App::Backend().HasShip(shipId) ? (ships.at(shipId).*part).GetLevel(player) : 0;
+    return BackendServices::Backend().HasShip(shipId) ? (ships.at(shipId).*part).GetLevel(player) : 0;
 }
 
 }  // namespace
@@ -51,15 +52,15 @@ int UIExtensions::CalculateBonus(int price, int bonus) {
 
 void UIExtensions::ChangeCurrentShip(int id) {
     // Asking again for the current ship would only race the request that made it current.
-    if (App::PlayerData().Player().CurrentShip == id) return ViewInPort(id);
-    App::Backend().ChangeCurrentShipID(id, [id](const Models::TransactionResult& result) {
+    if (BackendServices::PlayerData().Player().CurrentShip == id) return ViewInPort(id);
+    BackendServices::Backend().ChangeCurrentShipID(id, [id](const Models::TransactionResult& result) {
         if (result.Success) return ViewInPort(id);
         Log::Error("Cannot change ship to {}", id);
     });
 }
 
 void UIExtensions::ChangeModelBackToCurrentID() {
-    if (App::IsMapMenu()) ViewInPort(App::PlayerData().Player().CurrentShip);
+    if (PresentationServices::IsMapMenu()) ViewInPort(BackendServices::PlayerData().Player().CurrentShip);
 }
 
 int UIExtensions::GetCurrentHullLvl(int shipID) {

@@ -1,6 +1,6 @@
 #include "ui/framework/windows/PopupWinBonus.h"
 
-#include "core/App.h"
+#include "backend/BackendServices.h"
 #include "model/CommonData.h"
 #include "ui/framework/UISound.h"
 
@@ -12,7 +12,7 @@ void PopupWinBonus::OnCreate() {
 }
 
 void PopupWinBonus::Init(const PopupWindowData&) {
-    const auto& reward = App::CommonData().Awards.WinBonus.Reward;
+    const auto& reward = BackendServices::CommonData().Awards.WinBonus.Reward;
     if (!reward) return Close();
     bonusRewards->Init({reward});
 }

@@ -1,16 +1,16 @@
 #include "ui/framework/windows/UIAccount.h"
 
-#include "core/App.h"
+#include "core/CoreServices.h"
 #include "core/events/EventsManager.h"
 
 namespace Quorvane {
 
 void UIAccount::OnSpawn() {
-    App::EventsManager().Subscribe(EventLogic::UpdateAcc, *this, [] { Log::Info("TEST"); });
+    CoreServices::EventsManager().Subscribe(EventLogic::UpdateAcc, *this, [] { Log::Info("TEST"); });
 }
 
 void UIAccount::OnStart() {
-    buttonAddAcc->Clicked.Add(*this, [] { App::EventsManager().Raise(EventLogic::UpdateAcc); });
+    buttonAddAcc->Clicked.Add(*this, [] { CoreServices::EventsManager().Raise(EventLogic::UpdateAcc); });
 }
 
 }  // namespace Quorvane

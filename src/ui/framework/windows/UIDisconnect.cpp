@@ -1,12 +1,12 @@
 #include "ui/framework/windows/UIDisconnect.h"
 
-#include "core/App.h"
+#include "ui/UIServices.h"
 #include "ui/framework/UIRoot.h"
 
 namespace Quorvane {
 
 void UIDisconnect::OnCreate() {
-    feedbackButton->Clicked.Add(*this, [] { App::UI().OpenFeedbackWindow("[NoConnectionPopup]"); });
+    feedbackButton->Clicked.Add(*this, [] { UIServices::UI().OpenFeedbackWindow("[NoConnectionPopup]"); });
 }
 
 }  // namespace Quorvane

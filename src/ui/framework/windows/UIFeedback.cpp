@@ -2,9 +2,9 @@
 
 #include "base/Format.h"
 #include "base/Strings.h"
-#include "core/App.h"
 #include "core/settings/Settings.h"
 #include "services/MailMessageSender.h"
+#include "ui/UIServices.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISound.h"
 
@@ -17,7 +17,7 @@ constexpr std::size_t ShortestMessage = 10;
 }  // namespace
 
 void UIFeedback::OnSpawn() {
-    UIManager& manager = App::UIManager();
+    UIManager& manager = UIServices::UIManager();
     for (int i = 0; i < std::ssize(subjectToggles); ++i) {
         manager.Bind(
             subjectToggles[i], UIEnums::UIFeedback_SubjectChange, [this](UIKey key) { OnSubjectChosen(key.val); }, i,

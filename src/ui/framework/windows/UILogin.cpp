@@ -1,13 +1,13 @@
 #include "ui/framework/windows/UILogin.h"
 
-#include "core/App.h"
+#include "ui/UIServices.h"
 #include "ui/framework/UIManager.h"
 
 namespace Quorvane {
 
 void UILogin::Init() {
     SetError({});
-    App::UIManager().Bind(tapLogin, UIEnums::UILogin_OnClick, [this] { OnTapLogin(); });
+    UIServices::UIManager().Bind(tapLogin, UIEnums::UILogin_OnClick, [this] { OnTapLogin(); });
     Enable();
     if (IsFilledIn()) OnLogin.Raise();
 }

@@ -1,7 +1,7 @@
 #include "ui/framework/windows/UIMaintenanceWindow.h"
 
 #include "base/Format.h"
-#include "core/App.h"
+#include "core/CoreServices.h"
 #include "core/ticks/Tickable.h"
 
 namespace Quorvane {
@@ -9,7 +9,7 @@ namespace Quorvane {
 void UIMaintenanceWindow::Show(DateTime date) {
     Show();
     _date = date;
-    _tick = App::Tickable().SecondTick.Subscribe([this] { ShowTimeLeft(); });
+    _tick = CoreServices::Tickable().SecondTick.Subscribe([this] { ShowTimeLeft(); });
     ShowTimeLeft();
 }
 

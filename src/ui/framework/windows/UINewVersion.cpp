@@ -1,14 +1,15 @@
 #include "ui/framework/windows/UINewVersion.h"
 
-#include "core/App.h"
+#include "core/CoreServices.h"
+#include "ui/UIServices.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRoot.h"
 
 namespace Quorvane {
 
 void UINewVersion::OnCreate() {
-    App::UIManager().Bind(update, UIEnums::UINewVersion_Update, App::OpenStoreAppPage);
-    feedbackButton->Clicked.Add(*this, [] { App::UI().OpenFeedbackWindow("[UpdatePopup]"); });
+    UIServices::UIManager().Bind(update, UIEnums::UINewVersion_Update, CoreServices::OpenStoreAppPage);
+    feedbackButton->Clicked.Add(*this, [] { UIServices::UI().OpenFeedbackWindow("[UpdatePopup]"); });
 }
 
 }  // namespace Quorvane

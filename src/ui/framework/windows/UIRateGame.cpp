@@ -1,8 +1,10 @@
 #include "ui/framework/windows/UIRateGame.h"
 
-#include "core/App.h"
+#include "core/CoreServices.h"
 #include "platform/storage/Preferences.h"
+#include "services/ExternalServices.h"
 #include "services/analytics/Analytics.h"
+#include "ui/UIServices.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/UISound.h"
@@ -10,21 +12,21 @@
 namespace Quorvane {
 
 void UIRateGame::OnSpawn() {
-    App::UIManager().Bind(stars14, UIEnums::UIRateGame_Stars14, [this] { OnFewerStars(); });
-    App::UIManager().Bind(stars5, UIEnums::UIRateGame_Stars5, [this] { OnFiveStars(); });
+    UIServices::UIManager().Bind(stars14, UIEnums::UIRateGame_Stars14, [this] { OnFewerStars(); });
+    UIServices::UIManager().Bind(stars5, UIEnums::UIRateGame_Stars5, [this] { OnFiveStars(); });
 }
 
 void UIRateGame::OnFewerStars() {
     Hide();
-    App::UI().ShowRateStars();
+    UIServices::UI().ShowRateStars();
     UISound::Post("UI_ClickStar");
 }
 
 void UIRateGame::OnFiveStars() {
     Hide();
-    App::Analytics().SendStarsClicked5();
-    Host().Get<Preferences>().SetString("FiveStars", App::Version().ToString());
-    App::OpenStoreAppPage();
+    ExternalServices::Analytics().SendStarsClicked5();
+    Host().Get<Preferences>().SetString("FiveStars", CoreServices::Version().ToString());
+    CoreServices::OpenStoreAppPage();
     UISound::Post("UI_ClickStar");
 }
 

@@ -1,14 +1,16 @@
 #include "ui/framework/windows/UIRateStars.h"
 
-#include "core/App.h"
+#include "services/ExternalServices.h"
 #include "services/analytics/Analytics.h"
+#include "ui/UIServices.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISound.h"
 
 namespace Quorvane {
 
 UIRateStarItem& UIRateStarItem::Init(int index) {
-    App::UIManager().Bind(button, UIEnums::UIRateStarItem_clicked, [this, index] { Clicked.Raise(index); }, index);
+    UIServices::UIManager().Bind(
+        button, UIEnums::UIRateStarItem_clicked, [this, index] { Clicked.Raise(index); }, index);
     return *this;
 }
 
@@ -18,11 +20,11 @@ void UIRateStarItem::Set(bool lit) {
 }
 
 void UIRateStars::OnSpawn() {
-    App::UIManager().Bind(goBack, UIEnums::UIRateStars_goBack, [this] {
+    UIServices::UIManager().Bind(goBack, UIEnums::UIRateStars_goBack, [this] {
         Hide();
         UISound::Post("UI_ClickBack");
     });
-    App::UIManager().Bind(send, UIEnums::UIRateStars_send, [this] {
+    UIServices::UIManager().Bind(send, UIEnums::UIRateStars_send, [this] {
         OnSend();
         UISound::Post("UI_ClickButton");
     });
@@ -41,7 +43,7 @@ void UIRateStars::SetRate(int val) {
 void UIRateStars::OnSend() {
     Hide();
     Log::Info("UIRateStars: Sending {}", _rate);
-    App::Analytics().SendStarsRating(_rate);
+    ExternalServices::Analytics().SendStarsRating(_rate);
 }
 
 }  // namespace Quorvane

@@ -1,6 +1,7 @@
 #include "ui/framework/windows/UISplash.h"
 
-#include "core/App.h"
+#include "core/CoreServices.h"
+#include "ui/UIServices.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRoot.h"
 
@@ -13,10 +14,10 @@ constexpr double SecondsUntilHelp = 30;
 }  // namespace
 
 void UISplash::OnCreate() {
-    version->SetText(App::Version().ToString());
-    App::UIManager().Bind(button, UIEnums::UISplash_button, [this] { OnButton(); });
-    App::UIManager().Bind(feedbackButton, UIEnums::UISplash_Feedback,
-                          [] { App::UI().OpenFeedbackWindow("[ServerConnect]"); });
+    version->SetText(CoreServices::Version().ToString());
+    UIServices::UIManager().Bind(button, UIEnums::UISplash_button, [this] { OnButton(); });
+    UIServices::UIManager().Bind(feedbackButton, UIEnums::UISplash_Feedback,
+                                 [] { UIServices::UI().OpenFeedbackWindow("[ServerConnect]"); });
     feedbackButton->GetNode().SetActive(false);
     SetInitLoading();
 }
