@@ -27,9 +27,9 @@ struct ProductData {
 /// Answers that combine the static data with the player's state. Each is worked out anew.
 namespace BackendEx {
 
-/// What a battle will pay: silver, experience and, when there is any, gold for the kills. The short form takes the
-/// mode from the match, and from the reward screen whether the reward was doubled.
-std::vector<Models::RewardPtr> CalcRewards(int damage, int kills);
+/// What a battle will pay: silver, experience and, when there is any, gold for the kills. The short form, which takes
+/// the mode from the match and from the reward screen whether the reward was doubled, is the battle's
+/// (battle/BattleRewards.h).
 std::vector<Models::RewardPtr> CalcRewards(int damage, int kills, int mode, bool doubled);
 
 /// Negative once the wait is over.

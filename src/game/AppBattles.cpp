@@ -87,8 +87,4 @@ int App::GetBattleGroup() const {
     return found == groups.end() ? -1 : found->Number;
 }
 
-std::vector<Models::RewardPtr> BackendEx::CalcRewards(int damage, int kills) {
-    return CalcRewards(damage, kills, App::Match().OverridedMode(), App::UI().AdditionalReward->isTakedX2);
-}
-
 }  // namespace Quorvane

@@ -7,6 +7,7 @@
 #include "backend/Backend.h"
 #include "backend/BackendEx.h"
 #include "backend/BackendServices.h"
+#include "battle/BattleRewards.h"
 #include "battle/BattleServices.h"
 #include "battle/Match.h"
 #include "battle/Player.h"

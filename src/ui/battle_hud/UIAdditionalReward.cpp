@@ -6,6 +6,7 @@
 #include "backend/BackendServices.h"
 #include "backend/ReadAnswer.h"
 #include "base/Strings.h"
+#include "battle/BattleRewards.h"
 #include "battle/BattleServices.h"
 #include "battle/Match.h"
 #include "core/CoreServices.h"

@@ -4,6 +4,7 @@
 #include "backend/BackendEx.h"
 #include "backend/BackendServices.h"
 #include "base/Format.h"
+#include "battle/BattleRewards.h"
 #include "battle/BattleServices.h"
 #include "battle/Match.h"
 #include "core/CoreServices.h"
