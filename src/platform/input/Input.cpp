@@ -56,12 +56,7 @@ void Input::InjectMouseMove(Vec2 position) {
 }
 
 void Input::InjectMouseButton(MouseButton button, bool held) {
-    _pending.emplace_back([this, button, held] {
-        if (!_mouseButtons[button].TrySet(held)) return false;
-        if (button == MouseButton::Left)
-            ApplyTouch(Touch::MouseId, _mousePosition, held ? TouchPhase::Began : TouchPhase::Ended);
-        return true;
-    });
+    _pending.emplace_back([=, this] { return ApplyMouseButton(button, held); });
 }
 
 void Input::InjectTouch(int id, Vec2 position, TouchPhase phase) {
@@ -84,6 +79,10 @@ void Input::InjectText(std::string text) {
         _typedText += text;
         return true;
     });
+}
+
+void Input::InjectFocusLost() {
+    _pending.emplace_back([this] { return ReleaseHeld(); });
 }
 
 bool Input::ApplyTouch(int id, Vec2 position, TouchPhase phase) {
@@ -114,6 +113,23 @@ bool Input::ApplyKey(Key key, bool held) {
     const auto binding = _keyBindings.find(key);
     if (binding != _keyBindings.end() && !_buttons[binding->second].TrySet(held)) return false;
     return state.TrySet(held);
+}
+
+bool Input::ApplyMouseButton(MouseButton button, bool held) {
+    if (!_mouseButtons[button].TrySet(held)) return false;
+    if (button == MouseButton::Left)
+        ApplyTouch(Touch::MouseId, _mousePosition, held ? TouchPhase::Began : TouchPhase::Ended);
+    return true;
+}
+
+// Whatever went down in this frame is let go in the next, so this may take two goes; what is already up is passed by.
+bool Input::ReleaseHeld() {
+    bool done = true;
+    for (const auto& [key, state] : _keys)
+        if (state.held) done = ApplyKey(key, false) && done;
+    for (const auto& [button, state] : _mouseButtons)
+        if (state.held) done = ApplyMouseButton(button, false) && done;
+    return done;
 }
 
 }  // namespace Platform

@@ -70,6 +70,9 @@ public:
     void InjectWheel(float notches);
     void InjectKey(Key key, bool held);
     void InjectText(std::string text);
+    /// Lets go of every key and mouse button, as their own releases would. The window calls it on losing the keyboard's
+    /// focus, after which those releases go to another window; a key kept down counts again once it is pressed anew.
+    void InjectFocusLost();
     /// Whether something injected has yet to take effect.
     bool HasPendingEvents() const { return !_pending.empty(); }
 
@@ -99,6 +102,8 @@ private:
     void Translate(const SDL_Event& event);
     bool ApplyTouch(int id, Vec2 position, TouchPhase phase);
     bool ApplyKey(Key key, bool held);
+    bool ApplyMouseButton(MouseButton button, bool held);
+    bool ReleaseHeld();
 
     std::deque<PendingEvent> _pending;
     std::vector<Touch> _touches;

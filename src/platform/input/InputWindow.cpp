@@ -73,7 +73,11 @@ void Input::Translate(const SDL_Event& event) {
     // SDL repeats every finger as a mouse, under SDL_TOUCH_MOUSEID; those copies are dropped.
     switch (event.type) {
         case SDL_QUIT: GetEngine().RequestQuit(); break;
-        case SDL_WINDOWEVENT: TranslateWindowEvent(GetEngine().Get<Device>(), event.window.event); break;
+        case SDL_WINDOWEVENT:
+            // The releases of whatever is held now go to the window that took the focus.
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) InjectFocusLost();
+            TranslateWindowEvent(GetEngine().Get<Device>(), event.window.event);
+            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: InjectKey(static_cast<Key>(event.key.keysym.scancode), event.type == SDL_KEYDOWN); break;
         case SDL_TEXTINPUT: InjectText(event.text.text); break;

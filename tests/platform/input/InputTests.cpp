@@ -70,4 +70,39 @@ TEST_F(InputTest, AHeldKeyRepeatsForTypingOnly) {
     EXPECT_EQ(input.TypedText(), "");
 }
 
+TEST(Input, LosingTheFocusLetsGoOfWhatIsHeldUntilItIsPressedAnew) {
+    // The focus may go in the very frame of the press: the release then waits for the next frame, as a key-up would.
+    for (const bool lostWithThePress : {false, true}) {
+        SCOPED_TRACE(lostWithThePress ? "lost in the frame of the press" : "lost a frame after the press");
+        Engine engine;
+        auto& input = engine.Get<Input>();
+        const auto frame = [&engine] { engine.RunFrame(1 / 60.0); };
+        input.BindKey(Key::D, "Starboard");
+        input.InjectKey(Key::D, true);
+        input.InjectMouseButton(MouseButton::Left, true);
+        if (!lostWithThePress) frame();
+        input.InjectFocusLost();
+        frame();
+        if (lostWithThePress) {
+            EXPECT_TRUE(input.WasKeyPressed(Key::D) && input.IsMouseHeld(MouseButton::Left));
+            frame();
+        }
+
+        EXPECT_TRUE(input.WasKeyReleased(Key::D) && input.WasButtonReleased("Starboard"));
+        EXPECT_FALSE(input.IsKeyHeld(Key::D) || input.IsButtonHeld("Starboard") ||
+                     input.IsMouseHeld(MouseButton::Left));
+        ASSERT_EQ(input.Touches().size(), 1u);
+        EXPECT_EQ(input.Touches()[0].Phase, TouchPhase::Ended);
+        // The key's own release, should the desktop send it late, lets nothing go a second time.
+        input.InjectKey(Key::D, false);
+        frame();
+        EXPECT_FALSE(input.WasKeyReleased(Key::D) || input.WasButtonReleased("Starboard") || input.IsKeyHeld(Key::D));
+        EXPECT_TRUE(input.Touches().empty());
+
+        input.InjectKey(Key::D, true);
+        frame();
+        EXPECT_TRUE(input.WasKeyPressed(Key::D) && input.IsKeyHeld(Key::D) && input.WasButtonPressed("Starboard"));
+    }
+}
+
 }  // namespace
