@@ -71,7 +71,10 @@ void Engine::DestroyDoomed() {
             if (!component) continue;
             ++_treeVersion;
             component->Retire();
-            std::erase_if(component->_node->_components, [&](const auto& owned) { return owned.get() == component; });
+            Node& node = *component->_node;
+            node._lookups.clear();
+            std::erase_if(node._components, [&](const auto& owned) { return owned.get() == component; });
+            node._lookups.clear();
         }
         for (const auto& node : nodes) {
             if (node) node->Detach()->RetireSubtree();

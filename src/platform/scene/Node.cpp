@@ -22,7 +22,10 @@ Node::Node(Engine& engine, Node* parent, std::string name) : _engine(engine), _p
 
 Node::~Node() {
     _children.clear();
-    while (!_components.empty()) _components.pop_back();
+    while (!_components.empty()) {
+        _lookups.clear();
+        _components.pop_back();
+    }
 }
 
 std::string Node::Path() const {
@@ -166,6 +169,7 @@ Node* Node::FindByName(std::string_view name, Search search) const {
 Component& Node::Attach(std::unique_ptr<Component> component) {
     ++_engine._treeVersion;
     Component& added = *_components.emplace_back(std::move(component));
+    _lookups.clear();
     added._node = this;
     added.EnsureCreated();
     added.UpdateRunning();

@@ -86,10 +86,16 @@ public:
     /// The first component that is a `T`, which may be an interface. Null when there is none.
     template <class T>
     T* Get() const {
-        for (const auto& component : _components) {
-            if (auto* found = dynamic_cast<T*>(component.get())) return found;
+        const std::type_info* type = &typeid(T);
+        for (const auto& [asked, answer] : _lookups) {
+            if (asked == type) return static_cast<T*>(answer);
         }
-        return nullptr;
+        T* found = nullptr;
+        for (const auto& component : _components) {
+            if ((found = dynamic_cast<T*>(component.get()))) break;
+        }
+        _lookups.emplace_back(type, const_cast<std::remove_const_t<T>*>(found));
+        return found;
     }
     /// Throws when there is none.
     template <class T>
@@ -183,6 +189,10 @@ private:
     std::string _tag;
     int _layer = 0;
     std::vector<std::unique_ptr<Component>> _components;
+    // What Get has answered for each type it was asked, until the components change. The layout and the labels ask
+    // the same few nodes for the same few types many times a frame, and a dynamic_cast of every component each time
+    // was a fifth of a battle's frame.
+    mutable std::vector<std::pair<const std::type_info*, void*>> _lookups;
     std::vector<std::unique_ptr<Node>> _children;
 
     Vec3 _localPosition;

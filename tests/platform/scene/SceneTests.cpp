@@ -70,6 +70,33 @@ TEST_F(Scene, ARefDiesAtTheEndOfTheFrameAndStaysDeadWhenItsSlotIsReused) {
     EXPECT_THROW(node->Name(), std::logic_error);
 }
 
+// Get keeps its answers between calls: each must still hold once the node gains or loses a component.
+TEST_F(Scene, GetFollowsTheComponentsAsTheyComeAndGo) {
+    struct Steering {
+        virtual ~Steering() = default;
+    };
+    struct Rudder : Component, Steering {};
+    Node& node = engine.AddRoot("ship");
+    EXPECT_EQ(node.Get<Steering>(), nullptr);
+    struct SelfAware : Component {
+        SelfAware* self = nullptr;
+        void OnCreate() override { self = GetNode().Get<SelfAware>(); }
+    };
+    EXPECT_EQ(node.Get<SelfAware>(), nullptr);
+    auto& rudder = node.Add<Rudder>();
+    EXPECT_EQ(node.Get<Steering>(), &rudder);
+    EXPECT_EQ(node.Get<Rudder>(), &rudder);
+    auto& aware = node.Add<SelfAware>();
+    EXPECT_EQ(aware.self, &aware);
+
+    rudder.DestroyComponent();
+    Frame();
+    EXPECT_EQ(node.Get<Steering>(), nullptr);
+    EXPECT_EQ(node.Get<Rudder>(), nullptr);
+    auto& spare = node.Add<Rudder>();
+    EXPECT_EQ(node.Get<Steering>(), &spare);
+}
+
 TEST_F(Scene, AnExceptionEndsOnlyTheHookThatThrew) {
     engine.AddRoot("a", probe).Require<Probe>().onFrame = [] { throw std::runtime_error("expected"); };
     engine.AddRoot("b", probe);
