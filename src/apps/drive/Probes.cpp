@@ -173,7 +173,14 @@ JsonValue StoredPlayer() {
 
 JsonValue Battle() {
     JsonValue battle, ships = JsonValue::Array();
-    auto all = Host().FindAll<Ship>(Search::IncludeInactive);
+    // The battle's own list of ships, sunk ones included, rather than a walk of the whole scene: a script's `until
+    // battle ...` asks for this every frame.
+    std::vector<const Ship*> all;
+    if (const auto* holder = App::Find<PlayersHolder>()) {
+        for (const Ref<Ship>& ship : holder->AllShips()) {
+            if (ship) all.push_back(ship.Get());
+        }
+    }
     std::ranges::sort(all, {}, &Ship::PlayerId);
     for (const Ship* ship : all) {
         if (!ship->Player() || !ship->HasDummy()) continue;
