@@ -76,14 +76,29 @@ bots=$(jq '[.value.ships[] | select(.id > 2)] | length' <<<"${seen[a]}")
 [[ $bots -gt 0 ]] || fail "no bots in the room"
 
 # They spawn facing each other across the sea. Each steers by A and D to pass the other to port, some 45 m off, and
-# while she is in range turns the view onto her, unless it is locked onto her already, and fires: for a minute at
-# most, until each game has heard the rules credit each one's guns with damage to the other's hull. At each look the
-# rudder goes over for as long as she is off her course, a quarter of a second to a second and a half of play, and
-# then amidships: however long the next look takes on a crowded machine, she never swings on through her course.
+# while she is in range turns the view onto her, unless it is locked onto her already, and fires whenever her guns are
+# loaded and bear on her: for a minute at most, until each game has heard the rules credit each one's guns with damage
+# to the other's hull. At each look the rudder goes over for as long as she is off her course, a quarter of a second
+# to a second and a half of play, and then amidships: however long the next look takes on a crowded machine, she never
+# swings on through her course. In range she holds her course for two seconds more with her guns ready: a volley that
+# went off at a look alone, as often as not with the other across her bow, would leave the pass to chance.
 declare -A id=([a]=$(jq '.value.me.id' <<<"${seen[a]}") [b]=$(jq '.value.me.id' <<<"${seen[b]}"))
 declare -A other=([a]=b [b]=a)
 hurt() { jq --argjson id "${id[$2]}" --arg by "${id[$3]}" '[.value.ships[] | select(.id == $id)][0].hurtBy[$by] // 0' \
     <<<"${seen[$1]}"; }
+# play_on NAME SECONDS FIRE: plays on for that long; where FIRE is true, her guns go off on each frame that they are
+# loaded and bear on the ship that the view is locked onto.
+fire='if battle bears == true then key Space press'
+play_on() {
+    if [[ $3 == true ]]; then
+        local frames
+        frames=$(jq -n "$2 * 60 | ceil")
+        send $1 'let frame 0'
+        send $1 "while \$frame < $frames 60 do let frame \$frame + 1; $fire"
+    else
+        send $1 "step $2"
+    fi
+}
 fought=false
 deadline=$((SECONDS + 60))
 while ((SECONDS < deadline)); do
@@ -97,17 +112,19 @@ while ((SECONDS < deadline)); do
               + " \([0.25, ([1.5, ($off | fabs) / 20] | min)] | max)"' \
             <<<"${seen[$name]}")
         [[ -n $wanted ]] || fail "$name cannot see ${other[$name]}: ${seen[$name]}"
+        firing=false
         if ((distance < 280)); then
             [[ $aim == "${id[${other[$name]}]}" ]] || send $name "look ${id[${other[$name]}]}"
-            send $name 'key Space press'
+            firing=true
         fi
         if [[ $wanted == none ]]; then
-            send $name 'step 0.25'
+            play_on $name 0.25 $firing
         else
             send $name "key $wanted down"
-            send $name "step $hold"
+            play_on $name "$hold" $firing
             send $name "key $wanted up"
         fi
+        [[ $firing == false ]] || play_on $name 2 true
     done
     answer a >/dev/null
     answer b >/dev/null

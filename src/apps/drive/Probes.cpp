@@ -11,6 +11,8 @@
 #include "battle/client/BattleController.h"
 #include "battle/client/EventDispatcher.h"
 #include "battle/ships/Ship.h"
+#include "battle/ships/weapons/ShipWeaponMain.h"
+#include "battle/ships/weapons/WeaponSector.h"
 #include "core/boot/Boot.h"
 #include "game/App.h"
 #include "platform/http/HttpClient.h"
@@ -219,6 +221,16 @@ JsonValue Battle() {
     const ShipCamera* shipCamera = App::Find<Match>() ? App::ShipCamera() : nullptr;
     const Ship* aim = shipCamera && shipCamera->IsInited() ? shipCamera->ShipTarget() : nullptr;
     battle.Set("aim", aim ? JsonValue(aim->PlayerId()) : JsonValue());
+    // Whether the guns on the side that the view has chosen are loaded and bear on the ship it is locked onto, so that
+    // a volley fired now goes her way rather than as far round as their arc allows.
+    bool bears = false;
+    if (own && own->NotDead() && aim && aim->NotDead()) {
+        const ShipWeaponMain& weapon = own->Weapon();
+        const WeaponSector* guns = weapon.CurrentSector();
+        bears = guns && guns->IsTotallyReady() &&
+                weapon.CalcSector(weapon.GetAccuratePredictedPosition(*aim)) == weapon.Broadside();
+    }
+    battle.Set("bears", bears);
     battle.Set("labels", DescribeLabels());
     battle.Set("online", IsInOnlineRoom()).Set("ships", ships);
     // Whether this game runs the bots, and speaks for the room.
