@@ -7,6 +7,9 @@
 #include <cstring>
 #include <stdexcept>
 #include <utility>
+#include <vector>
+
+#include "base/ListenPorts.h"
 
 namespace Rooms {
 namespace {
@@ -56,8 +59,14 @@ EnetHost::EnetHost(const Options& options)
       _handshakeTimeoutMs(options.handshakeTimeoutMs) {
     static const bool initialized = enet_initialize() == 0;
     const bool listens = !options.listenAddress.empty();
-    const ENetAddress address = listens ? Resolve(options.listenAddress, options.listenPort) : ENetAddress{};
-    if (initialized) _host = enet_host_create(listens ? &address : nullptr, options.maxPeers, ChannelCount, 0, 0);
+    if (initialized && !listens) _host = enet_host_create(nullptr, options.maxPeers, ChannelCount, 0, 0);
+    if (initialized && listens) {
+        const auto ports = options.listenPort != 0 ? std::vector{options.listenPort} : ListenPortsToTry();
+        for (auto port = ports.begin(); !_host && port != ports.end(); ++port) {
+            const ENetAddress address = Resolve(options.listenAddress, *port);
+            _host = enet_host_create(&address, options.maxPeers, ChannelCount, 0, 0);
+        }
+    }
     if (!_host) {
         throw std::runtime_error(
             fmt::format("Cannot open a UDP socket on {}:{}", options.listenAddress, options.listenPort));

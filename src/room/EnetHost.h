@@ -41,8 +41,8 @@ public:
     };
 
     struct Options {
-        std::string listenAddress;  // Empty for a client.
-        std::uint16_t listenPort = 0;
+        std::string listenAddress;     // Empty for a client.
+        std::uint16_t listenPort = 0;  // 0 for any free one, outside the ephemeral range (base/ListenPorts.h).
         std::size_t maxPeers = 1;
         std::size_t maxPacketSize = 0;  // Longer ones are neither sent nor accepted.
         int timeoutMs = 0;              // How long a peer may leave something unanswered.

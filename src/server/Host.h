@@ -20,7 +20,7 @@ struct HostOptions {
     std::filesystem::path dataDir;
     /// Where the backend listens. The room server listens on the same host.
     HttpHostOptions address;
-    /// 0 for any free port.
+    /// 0 for any free port, outside the ephemeral range (base/ListenPorts.h).
     uint16_t roomsPort = 0;
 
     bool runBackend = true;

@@ -1,6 +1,7 @@
 #include "server/rest/HttpHost.h"
 
 #include <fmt/format.h>
+#include "base/ListenPorts.h"
 #include "server/rest/GuardedHttpServer.h"
 
 namespace Server {
@@ -86,10 +87,14 @@ void HttpHost::Bind(const HttpHostOptions& options) {
         *listener = socket;
     });
 
-    if (options.port == 0) {
-        _port = _server->bind_to_any_port(options.host);
-    } else if (_server->bind_to_port(options.host, options.port)) {
-        _port = options.port;
+    if (options.port != 0) {
+        if (_server->bind_to_port(options.host, options.port)) _port = options.port;
+    } else {
+        for (const uint16_t port : ListenPortsToTry()) {
+            _port = port == 0 ? _server->bind_to_any_port(options.host)
+                              : (_server->bind_to_port(options.host, port) ? port : -1);
+            if (_port > 0) break;
+        }
     }
     if (_port <= 0)
         throw std::runtime_error(

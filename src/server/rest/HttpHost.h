@@ -16,7 +16,7 @@ namespace Server {
 
 struct HttpHostOptions {
     std::string host = "127.0.0.1";
-    /// 0 for any free port.
+    /// 0 for any free port, outside the ephemeral range (base/ListenPorts.h).
     int port = 0;
     /// Both set: HTTPS.
     std::filesystem::path certificate, key;
