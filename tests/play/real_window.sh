@@ -56,10 +56,18 @@ find_window() {
     window=$(xdotool search --pid "$game" --name '^Quorvane$' 2>/dev/null | head -1)
     [[ -n $window ]]
 }
-# The failure window has neither class nor pid, which the game's window has.
+# The failure window has neither class nor pid, which the game's window has. It is made in the screen's corner and
+# moved to the middle before it is shown, and on a crowded machine the X server may answer in between: its place is
+# read once it is shown, again before each click.
 find_refusal() {
-    read -r -a box < <(xwininfo -root -children | sed -n 's/.*"Quorvane": ()  *\([0-9]*\)x\([0-9]*\)+\([0-9]*\)+\([0-9]*\).*/\1 \2 \3 \4/p')
-    ((${#box[@]} == 4))
+    local id info
+    id=$(xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) "Quorvane": ().*/\1/p' | head -1)
+    [[ -n $id ]] && info=$(xwininfo -id "$id" 2>/dev/null) && grep -q 'Map State: IsViewable' <<<"$info" || return 1
+    read -r -a box < <(sed -n 's/^ *\(Absolute upper-left [XY]\|Width\|Height\): *\([0-9]*\)$/\2/p' <<<"$info" | tr '\n' ' ')
+    ((${#box[@]} == 4))  # x, y, width, height
+}
+click_refusal() {
+    if find_refusal; then xdotool mousemove $((box[0] + box[2] / 2)) $((box[1] + box[3] * 7 / 10)) click 1; fi
 }
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 drag() {
@@ -112,7 +120,7 @@ second=$!
 pids+=($second)
 wait_for "second copy's refusal" 120 grep -q "Another game or server is using" "$work/second.err"
 wait_for "window with the refusal" 30 find_refusal
-until_gone "the refusal's OK" "$second" 30 xdotool mousemove $((box[2] + box[0] / 2)) $((box[3] + box[1] * 7 / 10)) click 1
+until_gone "the refusal's OK" "$second" 30 click_refusal
 status=0
 wait $second || status=$?
 ((status == 1)) || fail "the second copy ended with status $status"
