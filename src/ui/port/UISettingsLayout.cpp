@@ -83,17 +83,12 @@ void LaySectors(UISettingsBase& window, Theme::Parent parent) {
 
 void LayGraphics(UISettingsMenu& window, Theme::Parent parent) {
     const auto row = SettingRow(parent, "settings_graphics", "eye");
-    const auto column = Theme::Column(row).Flex().Gap(0);
-    const auto slider = Theme::Slider(column);
-    slider->maxValue = Quality::LevelCount - 1;
-    slider->wholeNumbers = true;
-    window.graphicSettings = slider;
-    const auto marks = Theme::Row(column).Gap(0);
-    window.boxLevels = marks.With<Toggler>();
-    marks.With<CanvasGroup>().blocksRaycasts = false;  // They show the slider's level; the slider chooses it.
-    for (const char* key : {"settings_graphics_low", "settings_graphics_medium", "settings_graphics_high"}) {
-        Theme::Choice(marks, key).Flex();
-    }
+    static_assert(Quality::LevelCount == 3, "one name for each level");
+    const auto graphics =
+        Theme::SteppedSlider(row, {"settings_graphics_low", "settings_graphics_medium", "settings_graphics_high"});
+    graphics.slider.Flex();
+    window.graphicSettings = graphics.slider;
+    window.boxLevels = graphics.stops.With<Toggler>();
 }
 
 void LayLanguages(UISettingsMenu& window, Theme::Parent parent) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string_view>
 
 #include "ui/theme/Made.h"
@@ -24,6 +25,15 @@ Made<Toggle> Switch(Parent parent, std::string_view key = {});
 
 /// From 0 to 1 until its limits are set.
 Made<Platform::Slider> Slider(Parent parent);
+
+/// A slider of whole steps, one for each key, with the name of each step under its stop. A press on a name is a
+/// press on the slider there, so the names choose the step as the knob does; `stops` holds a choice per step that
+/// only shows it (they take no pointer), to be lit by the caller.
+struct SteppedSliderParts {
+    Made<Platform::Slider> slider;
+    Made<Node> stops;
+};
+SteppedSliderParts SteppedSlider(Parent parent, std::initializer_list<std::string_view> keys);
 
 struct InputOptions {
     std::string_view placeholderKey;
