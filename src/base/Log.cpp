@@ -27,14 +27,38 @@ spdlog::level::level_enum ToSpdlog(Level level) {
     return Levels.at(static_cast<size_t>(level));
 }
 
+bool IsStyleTag(std::string_view tag) {
+    if (tag.starts_with('/')) tag.remove_prefix(1);
+    return tag == "b" || tag == "i" || tag == "color" || tag == "size" || tag.starts_with("color=") ||
+           tag.starts_with("size=");
+}
+
 }  // namespace
 
-void Write(Level level, std::string_view text) {
+std::string WithoutStyleTags(std::string_view text) {
+    std::string plain;
+    plain.reserve(text.size());
+    while (!text.empty()) {
+        const size_t open = text.find('<');
+        plain += text.substr(0, open);
+        if (open == std::string_view::npos) break;
+        text.remove_prefix(open);
+        const size_t close = text.find('>');
+        const bool tag = close != std::string_view::npos && IsStyleTag(text.substr(1, close - 1));
+        if (!tag) plain += '<';
+        text.remove_prefix(tag ? close + 1 : 1);
+    }
+    return plain;
+}
+
+void Write(Level level, std::string_view styled) {
     if (level == Level::Exception) ++exceptionCount;
+    // Messages may carry the tags that a text on screen reads; a log is read as it stands.
+    const std::string text = WithoutStyleTags(styled);
     Logger().log(ToSpdlog(level), text);
 
     const std::lock_guard lock(feedsMutex);
-    for (Feed* feed : feeds) feed->_lines.push_back({level, std::string(text)});
+    for (Feed* feed : feeds) feed->_lines.push_back({level, text});
 }
 
 Feed::Feed() {

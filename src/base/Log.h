@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -13,7 +14,10 @@ namespace Log {
 
 enum class Level { Info, Warning, Error, Exception };
 
+/// Writes one line. The tags of a styled text (`<b>`, `<color=...>`) are left out of it.
 void Write(Level level, std::string_view text);
+/// `text` without the bold, italic, colour and size tags; anything else between angle brackets stays.
+std::string WithoutStyleTags(std::string_view text);
 /// Drops everything below `level`.
 void SetLevel(Level level);
 /// Keeps what is below `level` off standard error only.

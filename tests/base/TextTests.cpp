@@ -3,6 +3,7 @@
 #include "base/DateTime.h"
 #include "base/Format.h"
 #include "base/Guid.h"
+#include "base/LogFeed.h"
 #include "base/Strings.h"
 
 namespace {
@@ -53,6 +54,16 @@ TEST(Strings, MapsCaseAndCountsUtf16Units) {
     EXPECT_EQ(Strings::Decode("\xff"
                               "a\xe2"),
               U"\uFFFDa\uFFFD");
+}
+
+TEST(Log, WritesStyledMessagesAsPlainText) {
+    Log::Feed feed;
+    Log::Info("<color=green><b>Online Battle Mode</b></color> <i>{}</i> <size=20>x</size>", 3);
+    Log::Info("vector<int> a < b > c <nonsense> <color");
+    const auto lines = feed.Take();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].text, "Online Battle Mode 3 x");
+    EXPECT_EQ(lines[1].text, "vector<int> a < b > c <nonsense> <color");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "content/Content.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/widgets/Sprites.h"
+#include "platform/widgets/TextLayout.h"
 #include "support/BootedGame.h"
 
 namespace Quorvane {
@@ -52,6 +53,8 @@ const std::vector<Spelling>& Spellings() {
         {"sound event", std::regex(R"x("(UI_[A-Za-z]+)")x")},
         {"template", std::regex(R"(ObjectTemplate\{"([A-Za-z0-9_]+)\" *[,)}])")},
         {"template", std::regex(R"(GetTemplates\(\)\.Get\("([A-Za-z0-9_]+)\" *[,)}])")},
+        // Those that a placeholder fills are left out: `<color={0}>`.
+        {"colour tag", std::regex(R"(<color=([^>{}"]+)>)")},
     };
     return spellings;
 }
@@ -137,6 +140,13 @@ TEST_F(Names, EveryTemplateInTheCodeIsRegistered) {
     ExpectAllKnown(
         "template", [&](const std::string& name) { return templates.Has(name); },
         "register it beside its screen's other templates");
+}
+
+// A colour that a text cannot read is drawn as letters: "DIVEV <color=lime>+1".
+TEST_F(Names, EveryColourTagInTheCodeIsDrawnAsAColour) {
+    ExpectAllKnown(
+        "colour tag", [](const std::string& color) { return StripMarkup("<color=" + color + ">+1</color>") == "+1"; },
+        "give it a colour in src/platform/widgets/TextMarkup.cpp, or write it as #rrggbb");
 }
 
 // Tables are merged, so a key in two of them shows whichever text was read last.

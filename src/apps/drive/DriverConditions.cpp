@@ -1,5 +1,6 @@
 #include "apps/drive/Driver.h"
 #include "apps/drive/Probes.h"
+#include "base/Log.h"
 #include "base/Strings.h"
 #include "core/components/BaseUI.h"
 #include "platform/storage/Preferences.h"
@@ -83,6 +84,18 @@ Driver::Condition Driver::ReadCondition(ScriptLine& line) {
                 });
                 if (cover == widgets.end()) return true;
                 seen = shown->text + " lies under " + cover->path;
+            }
+            return false;
+        };
+    }
+    if (line.Accept("markup")) {
+        // A tag that a text did not read is drawn as letters: "DIVEV <color=lime>+1".
+        return [this](std::string& seen) {
+            seen = "no text shows markup";
+            for (const auto& widget : Visible()) {
+                if (widget.text == Log::WithoutStyleTags(widget.text)) continue;
+                seen = widget.path + " reads \"" + widget.text + "\"";
+                return true;
             }
             return false;
         };

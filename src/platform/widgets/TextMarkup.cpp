@@ -10,10 +10,15 @@ namespace Platform {
 namespace {
 
 std::optional<Color> ParseColor(std::string_view value) {
-    // Softer than the pure colours, which glare on a dark ground.
+    // Every name that a colour tag may give, so that none is drawn as letters; softer than the pure colours, which
+    // glare on a dark ground.
     static const std::map<std::string_view, std::string_view> named{
-        {"white", "#ffffff"}, {"black", "#000000"},  {"grey", "#9aa7b8"},   {"red", "#ff6b5a"},
-        {"green", "#7ddc6a"}, {"yellow", "#ffd766"}, {"orange", "#ffa640"}, {"blue", "#6fb8ff"}};
+        {"white", "#ffffff"},     {"black", "#000000"},   {"grey", "#9aa7b8"},   {"gray", "#9aa7b8"},
+        {"silver", "#c8d0da"},    {"red", "#ff6b5a"},     {"maroon", "#b5463c"}, {"green", "#7ddc6a"},
+        {"lime", "#a8f060"},      {"olive", "#b8b45a"},   {"yellow", "#ffd766"}, {"orange", "#ffa640"},
+        {"brown", "#b57a4a"},     {"blue", "#6fb8ff"},    {"navy", "#4f74c8"},   {"darkblue", "#4662b8"},
+        {"lightblue", "#a9d8ff"}, {"cyan", "#6ff0f0"},    {"aqua", "#6ff0f0"},   {"teal", "#4fc0b0"},
+        {"magenta", "#f07cf0"},   {"fuchsia", "#f07cf0"}, {"purple", "#b07cf0"}};
     if (const auto found = named.find(value); found != named.end()) value = found->second;
     if (!value.starts_with('#') || (value.size() != 7 && value.size() != 9)) return std::nullopt;
 

@@ -86,8 +86,8 @@ TEST_F(Widgetry, TextWrapsInAColumnShrinksInABoxAndIsCutOnlyAtItsSmallest) {
 }
 
 TEST_F(Widgetry, MarkupIsReadUnlessItIsSwitchedOff) {
-    auto& text = MakeText(canvas, "<b>1</b> <<color=#ff0000>2</color> <nonsense>", false);
-    EXPECT_EQ(engine.Get<Widgets>().Visible().at(0).text, "1 <2 <nonsense>");
+    auto& text = MakeText(canvas, "<b>1</b> <<color=#ff0000>2</color> <nonsense> <color=lime>+1</color>", false);
+    EXPECT_EQ(engine.Get<Widgets>().Visible().at(0).text, "1 <2 <nonsense> +1");
     text.style.markup = false;
     EXPECT_EQ(engine.Get<Widgets>().Visible().at(0).text, text.GetText());
 }
