@@ -120,6 +120,10 @@ private:
     SailsSkinType _shipSails{};
     int _spawnIndex = 0;
     Contracts::CannonballType _ammoType = Contracts::CannonballType::Normal;
+    // What the player holds at the helm, which the turn-back at the edge overrides while she is outside.
+    float _heldSteer = 0;
+    int _heldGear = 0;
+    bool _turningBack = false;
     std::vector<int> _chosenShips;
     Ref<Quorvane::Ship> _ship;
     Ref<Bot> _botHandler;

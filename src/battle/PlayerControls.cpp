@@ -33,6 +33,9 @@ float TurnBackSteering(const Ship& ship, Broadside side) {
 
 void Player::TakeControls() {
     ReleaseControls();
+    _heldSteer = 0;
+    _heldGear = Ship::MaxSpeedLevel;
+    _turningBack = false;
     _controls.push_back(MatchHud::AddInputListener(*this));
     MatchHud::SetGear(Ship::MaxSpeedLevel);
     _controls.push_back(CoreServices::GameLoop().UpdateEvent.Subscribe([this] { OnUpdate(); }));
@@ -73,10 +76,17 @@ void Player::KeepInsideBattlefield() {
     const Node& hull = _ship->GetNode();
     const float heading = Math::SignedAngle(Math::Forward, hull.Forward(), Math::Up);
     if (const auto side = map ? SideToTurnBack(map->GetMapCoords(hull.Position()), heading) : std::nullopt) {
+        _turningBack = true;
         _ship->SetSpeed(Ship::MaxSpeedLevel);
         _ship->SetSteer(TurnBackSteering(*_ship, *side));
-    } else {
-        _ship->col.reset();
+        return;
+    }
+    _ship->col.reset();
+    // Back inside, the helm is the player's again, as she holds it now: left over, the turn-back's rudder would
+    // circle her on the line until she pressed a key.
+    if (std::exchange(_turningBack, false)) {
+        _ship->SetSpeed(_heldGear);
+        _ship->SetSteer(_heldSteer);
     }
 }
 
@@ -94,11 +104,13 @@ void Player::UpdateGunnery() {
 }
 
 void Player::OnSpeedChange(float speed) {
-    if (_ship) _ship->SetSpeed(static_cast<int>(speed));
+    _heldGear = static_cast<int>(speed);
+    if (_ship) _ship->SetSpeed(_heldGear);
 }
 
 void Player::OnTurn(float steer) {
-    if (_ship) _ship->SetSteer(Math::Clamp(steer, -1, 1));
+    _heldSteer = Math::Clamp(steer, -1, 1);
+    if (_ship) _ship->SetSteer(_heldSteer);
 }
 
 bool Player::CanFire() {

@@ -5,6 +5,7 @@
 
 #include "battle/MapBattle.h"
 #include "battle/SpawnPoint.h"
+#include "battle/TurnBack.h"
 #include "battle/ships/weapons/GunInfo.h"
 #include "content/Content.h"
 #include "content/maps/Maps.h"
@@ -314,6 +315,22 @@ TEST_F(World, TheTutorialsMarkersStartHiddenWithRoomForTheEnemy) {
         EXPECT_TRUE(IsOpenWater(marker->Position(), 60));
     }
     EXPECT_TRUE(IsOpenWater(map.marker_2_for_ship->Position(), 240));
+}
+
+// The steering lesson is sailed where the edge's turn-back never takes the helm: from the first gate, where it begins,
+// to the second, and a full turn of the lesson's ship either way around each (she turns on a circle of about 95 m).
+TEST_F(World, TheSteeringLessonLiesOutOfReachOfTheEdge) {
+    constexpr float TurnDiameter = 100;
+    const MapBattle& map = *engine.Instantiate("Map_Battle_Tutorial").FindInChildren<MapBattle>();
+    const Vec3 start = map.marker_1_for_ship->Position(), gate = map.marker_2_for_ship->Position();
+    const float reach = glm::distance(start, gate) + 2 * TurnDiameter;
+    for (float bearing = 0; bearing < 360; bearing += 10) {
+        const Vec3 point = gate + Math::Euler(0, bearing, 0) * Math::Forward * reach;
+        for (float heading = -180; heading < 180; heading += 5) {
+            EXPECT_EQ(SideToTurnBack(map.GetMapCoords(point), heading), std::nullopt)
+                << "at " << point.x << ", " << point.z << " heading " << heading;
+        }
+    }
 }
 
 }  // namespace

@@ -49,6 +49,8 @@ public:
     /// The gear and the rudder follow their commands gradually; these are where they stand.
     float CurrentSpeedIndex() const { return _currentSpeedIndex; }
     float CurrentSteering() const { return _currentSteering; }
+    /// The rudder as ordered, from -1 to 1.
+    float SteeringRatio() const { return _steeringRatio; }
 
     // The participant is the one who acts on the HUD's controls, and a ship does not bounce.
     void OnSpeedChange(float speed) override {}

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "battle/BattleMessages.h"
+#include "battle/BattleServices.h"
+#include "battle/MapBattle.h"
 #include "battle/Match.h"
 #include "battle/P2PNet.h"
 #include "battle/Player.h"
@@ -92,6 +94,33 @@ TEST_F(DuelTest, ABroadsideHitsAlikeAt15And60FramesASecond) {
     EXPECT_NEAR(damageAt(15), atSixty, atSixty * 0.01);
     EXPECT_EQ(hits, 2 * own->Dummy().FiringSectors.Right.CannonCount);
     EXPECT_EQ(Lent("Ball"), 0);
+}
+
+// Beyond the edge the turn-back takes the helm and brings her round; once she is inside again, the rudder and the
+// gear are what the player holds, whatever the turn-back left them at.
+TEST_F(DuelTest, BackInsideTheEdgeTheHelmIsThePlayersAgain) {
+    Player& player = *App::PlayersHolder().SelfPlayer();
+    const MapBattle& map = *BattleServices::MapBattle();
+    const Vec3 beyondTheEast = map.MapCenter() + Vec3(map.MapHalfSize().x + 15, 0, 0);
+    const struct {
+        float held;
+        int gear;
+    } cases[] = {{0, 3}, {1, 2}, {0.5f, 1}};
+    for (const auto& [held, gear] : cases) {
+        Moor(*own, beyondTheEast, 45);  // Heading out, north-east.
+        own->StartShip();
+        player.OnSpeedChange(static_cast<float>(gear));
+        player.OnTurn(held);
+        game.Play(0.5);
+        EXPECT_NE(own->PhysController().SteeringRatio(), held) << "outside, the turn-back steers";
+        EXPECT_EQ(own->SpeedIndex(), Ship::MaxSpeedLevel);
+
+        const auto inside = [&] { return map.GetMapCoords(own->GetNode().Position()).x < 1; };
+        ASSERT_TRUE(game.PlayUntil(inside, 90)) << held;
+        game.Play(0.1);
+        EXPECT_EQ(own->PhysController().SteeringRatio(), held);
+        EXPECT_EQ(own->SpeedIndex(), gear);
+    }
 }
 
 // The player's ship as the static data makes her, in a calm: the wind that the battle sends is stilled every frame.
