@@ -47,26 +47,26 @@ expect not text "Click Battle!"
 tap control UIMainMenu_Settings
 step 0.5
 expect state Main
-expect text "Ready for a real duel? Click Battle!"
-expect clear "Ready for a real duel? Click Battle!"
+expect text "Ready for a real duel?"
+expect clear "Ready for a real duel?"
 shot $shots/$size-held.png
 tap at $sea
 step 0.5
 tap control UIMainMenu_ShipYard 1
 step 0.5
 expect state Main
-expect text "Ready for a real duel? Click Battle!"
+expect text "Ready for a real duel?"
 tap at $sea
 step 0.5
 tap control UIMainMenu_OpenFreeChest
 step 0.5
-expect text "Ready for a real duel? Click Battle!"
+expect text "Ready for a real duel?"
 tap at $sea
 step 0.5
 tap control UIMoney_btn 2
 step 0.5
 expect state Main
-expect text "Ready for a real duel? Click Battle!"
+expect text "Ready for a real duel?"
 
 key Escape press
 step 0.5

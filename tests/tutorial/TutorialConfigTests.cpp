@@ -2,9 +2,12 @@
 
 #include <set>
 
+#include "base/Strings.h"
 #include "core/boot/Boot.h"
 #include "core/localization/Localization.h"
+#include "model/builders/BattleSettingsBuilder.h"
 #include "support/BootedGame.h"
+#include "support/GameData.h"
 #include "tutorial/ITutorialStep.h"
 #include "tutorial/TutorialConfig.h"
 
@@ -68,6 +71,24 @@ TEST(TheTutorial, RunsFromTheFirstBattleThroughEveryLessonToItsEnd) {
                                                  step_32, step_33,
                                                  step_34, step_35};
     EXPECT_EQ(order, expected);
+}
+
+// The duel is a new player's second battle, with one battle behind her. Its enemy comes back once after she sinks, as
+// the bot settings for that battle have it, and the mentor says so before the duel: one ship against one that returns
+// is lost by a player who does not know it.
+TEST(TheDuel, IsAnnouncedWithTheEnemysReturn) {
+    BootedGame game;
+    const auto settings = Moravel::Models::MakeBotSettings(GameData(), 1);
+    ASSERT_FALSE(settings.enemiesParameters.spawnParameters.empty());
+    EXPECT_EQ(settings.enemiesParameters.spawnParameters.front().respawnAmount, 1);
+    EXPECT_GE(settings.enemiesParameters.spawnParameters.front().playersAmount, 1);
+    EXPECT_TRUE(settings.respawnAbilityRule.CanRespawn(Contracts::ShipCategory::Light));
+
+    const TutorialConfig config = LoadTutorialConfig();
+    const TutorialStepData* beforeTheDuel = config.GetDataByStep(step_17);
+    ASSERT_NE(beforeTheDuel, nullptr);
+    EXPECT_EQ(beforeTheDuel->mapBattle, MapsBattle::Map_Battle_Tutorial1x1);
+    EXPECT_TRUE(Strings::Contains(Loc(beforeTheDuel->localeKey), "comes back once"));
 }
 
 }  // namespace
