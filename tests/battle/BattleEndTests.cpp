@@ -2,6 +2,7 @@
 
 #include "backend/ApiController.h"
 #include "backend/Backend.h"
+#include "backend/UnsentBattleResults.h"
 #include "battle/Match.h"
 #include "battle/P2PNet.h"
 #include "battle/Player.h"
@@ -82,6 +83,51 @@ TEST_F(OfflineBattleEnd, ALostRoomAfterTheVerdictLeavesHerOnHerScreen) {
     App::Net().ConnectionFail.Raise(Rooms::DisconnectCause::Timeout);
     game.Play(5);
     EXPECT_EQ(App::UI().State(), UIState::Death);
+}
+
+// A result that the backend could not take is kept on the device and sent again, whether the backend comes back while
+// the game runs or only by its next start; it is stored once and paid once, and the player hears that it will be.
+TEST_F(OfflineBattleEnd, AResultThatTheBackendCouldNotTakeIsPaidOnceItIsBack) {
+    for (const bool restart : {false, true}) {
+        SCOPED_TRACE(restart ? "paid at the next start" : "paid while the game runs");
+        if (restart) {
+            game.engine.reset();
+            ASSERT_TRUE(game.LaunchToPort());
+            App::GoToBattle(0, 1);
+            ASSERT_TRUE(game.PlayUntil([] { return App::Match().Started(); }, 120));
+            game.Play(4);
+            const Duellists duel = ClearForDuel(200);
+            own = duel.own;
+            enemy = duel.enemy;
+            ASSERT_TRUE(own && enemy);
+        }
+        const int silver = App::Backend().Player().Money.Silver;
+        const int battles = App::Backend().Battles();
+        game.servers.reset();
+        ASSERT_TRUE(SinkHer());
+        ASSERT_TRUE(game.PlayUntil([] { return App::UI().DialogWindow->Showed(); }, 10));
+        EXPECT_EQ(App::UI().DialogWindow->descriptionTextMessage->GetText(), Loc("battle_result_not_stored"));
+        EXPECT_EQ(App::Backend().UnsentResults().Count(), 1);
+        EXPECT_EQ(App::Backend().Player().BattleResults.size(), 1u);
+
+        App::Net().ConnectionFail.Raise(Rooms::DisconnectCause::Timeout);
+        game.Play(5);
+        if (restart) game.engine.reset();
+        game.StartServers();
+        if (restart) ASSERT_TRUE(game.LaunchToPort());
+        ASSERT_TRUE(game.PlayUntil([] { return App::UI().State() == UIState::Main; }, 60));
+        ASSERT_TRUE(game.PlayUntil([&] { return App::Backend().Player().Money.Silver > silver; }, 60));
+        game.Play(15);  // Long enough for a second payment, were one asked for.
+
+        EXPECT_EQ(App::Backend().UnsentResults().Count(), 0);
+        EXPECT_EQ(UnpaidOnTheBackend(), 0u);
+        std::optional<Models::JsonValue> theirs;
+        App::Backend().Api().GetPlayer([&](const Models::JsonValue& document) { theirs = document; });
+        ASSERT_TRUE(game.PlayUntil([&] { return theirs.has_value(); }));
+        for (const char* path : {"money", "battleResults", "statistics/battles", "ammo", "consumables"})
+            EXPECT_EQ(App::PlayerData().Find(path).Dump(), theirs->Find(path).Dump()) << path;
+        EXPECT_EQ(App::Backend().Battles(), battles + 1);
+    }
 }
 
 // A ship of the battle that the player's document does not hold (leased out since, say) is left out of the analytics.
