@@ -58,6 +58,17 @@ protected:
         return document ? document->Find("battleResults").Size() : 0;
     }
 
+    /// The offline battles whose results the backend has stored.
+    int StoredOnTheBackend() {
+        std::optional<std::string> answer;
+        App::Backend().Api().SendPost(
+            CoreServices::BackendServer() + "api/player/offline", "",
+            [&](const std::string& text) { answer = text; }, [&](const std::string& error) { answer = error; });
+        EXPECT_TRUE(game.PlayUntil([&] { return answer.has_value(); }));
+        const Models::JsonValue table = Models::JsonValue::Parse(answer.value_or("{}"));
+        return table.Find("offline").IsNull() ? -1 : table.Find("offline").AsInteger();
+    }
+
     WholeGame game;
     Ref<Ship> own, enemy;
 };
@@ -101,8 +112,7 @@ TEST_F(OfflineBattleEnd, AResultThatTheBackendCouldNotTakeIsPaidOnceItIsBack) {
             enemy = duel.enemy;
             ASSERT_TRUE(own && enemy);
         }
-        const int silver = App::Backend().Player().Money.Silver;
-        const int battles = App::Backend().Battles();
+        const int stored = StoredOnTheBackend();
         game.servers.reset();
         ASSERT_TRUE(SinkHer());
         ASSERT_TRUE(game.PlayUntil([] { return App::UI().DialogWindow->Showed(); }, 10));
@@ -116,17 +126,18 @@ TEST_F(OfflineBattleEnd, AResultThatTheBackendCouldNotTakeIsPaidOnceItIsBack) {
         game.StartServers();
         if (restart) ASSERT_TRUE(game.LaunchToPort());
         ASSERT_TRUE(game.PlayUntil([] { return App::UI().State() == UIState::Main; }, 60));
-        ASSERT_TRUE(game.PlayUntil([&] { return App::Backend().Player().Money.Silver > silver; }, 60));
+        ASSERT_TRUE(game.PlayUntil(
+            [] { return App::Backend().UnsentResults().Count() == 0 && App::Backend().Player().BattleResults.empty(); },
+            60));
         game.Play(15);  // Long enough for a second payment, were one asked for.
 
-        EXPECT_EQ(App::Backend().UnsentResults().Count(), 0);
         EXPECT_EQ(UnpaidOnTheBackend(), 0u);
         std::optional<Models::JsonValue> theirs;
         App::Backend().Api().GetPlayer([&](const Models::JsonValue& document) { theirs = document; });
         ASSERT_TRUE(game.PlayUntil([&] { return theirs.has_value(); }));
-        for (const char* path : {"money", "battleResults", "statistics/battles", "ammo", "consumables"})
+        for (const char* path : {"money", "battleResults", "statistics", "ammo", "consumables"})
             EXPECT_EQ(App::PlayerData().Find(path).Dump(), theirs->Find(path).Dump()) << path;
-        EXPECT_EQ(App::Backend().Battles(), battles + 1);
+        EXPECT_EQ(StoredOnTheBackend(), stored + 1);
     }
 }
 

@@ -147,11 +147,13 @@ TEST_F(Backend, AnOfflineResultSentAgainUnderItsKeyIsStoredOnce) {
             .status;
     };
     const auto waiting = [&] { return fresh.State().BattleResults.size(); };
-    const auto offline = [&] { return JsonValue::Parse(fresh.Post("api/player/offline").body).Find("limit"); };
+    const auto offline = [&] {
+        return JsonValue::Parse(fresh.Post("api/player/offline").body).Find("limit").AsInteger();
+    };
 
     for (int sent = 0; sent < 3; ++sent) EXPECT_EQ(store("first"), 200);
     EXPECT_EQ(waiting(), 1u);
-    EXPECT_EQ(offline().AsInteger(), 1);
+    EXPECT_EQ(offline(), 1);
     EXPECT_EQ(store("second"), 200);
     EXPECT_EQ(store("first"), 200);
     EXPECT_EQ(waiting(), 2u);
@@ -159,7 +161,7 @@ TEST_F(Backend, AnOfflineResultSentAgainUnderItsKeyIsStoredOnce) {
     EXPECT_EQ(store(""), 200);
     EXPECT_EQ(store(""), 200);
     EXPECT_EQ(waiting(), 4u);
-    EXPECT_EQ(offline().AsInteger(), 4);
+    EXPECT_EQ(offline(), 4);
 }
 
 TEST_F(Backend, BadRequestsAreRefusedAndChangeNothing) {
