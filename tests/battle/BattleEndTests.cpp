@@ -62,8 +62,8 @@ protected:
     int StoredOnTheBackend() {
         std::optional<std::string> answer;
         App::Backend().Api().SendPost(
-            CoreServices::BackendServer() + "api/player/offline", "",
-            [&](const std::string& text) { answer = text; }, [&](const std::string& error) { answer = error; });
+            CoreServices::BackendServer() + "api/player/offline", "", [&](const std::string& text) { answer = text; },
+            [&](const std::string& error) { answer = error; });
         EXPECT_TRUE(game.PlayUntil([&] { return answer.has_value(); }));
         const Models::JsonValue table = Models::JsonValue::Parse(answer.value_or("{}"));
         return table.Find("offline").IsNull() ? -1 : table.Find("offline").AsInteger();
