@@ -137,7 +137,7 @@ void ApiController::PostAction(const Rest::ActionRequest* actionRequest, Callbac
     const auto onAnswer = [=](const std::string& text) { resultAction(ReadActionAnswer(text, url, actionData)); };
     const auto onFailure = [=](const std::string& text) {
         Log::Info("PostAction SendPost ERROR! url = {}, actionData = {}. error = {}", url, actionData, text);
-        resultAction(TransactionResult::Fail("error " + text));
+        resultAction(TransactionResult::Fail(RequestFailed + text));
     };
     _connection.SendPost(url, actionData, Authorization(), onAnswer, Failure(onFailure));
 }

@@ -57,6 +57,10 @@ public:
 
     // Fixed paths
 
+    /// How the message of an action's failed result begins when the request itself failed, before the text of the
+    /// failure: the status (0 when no answer came) and the error.
+    static constexpr char RequestFailed[] = "error ";
+
     /// Calls back exactly once; a failure to reach the backend is a failed result.
     void PostAction(const Rest::ActionRequest* actionRequest, Callback<Models::TransactionResult> resultAction);
     Models::TransactionResult PostActionSync(const Rest::ActionRequest* actionRequest);

@@ -20,6 +20,7 @@ class Flow;
 class IAuthController;
 class PlayerFeatureGroups;
 class TopsController;
+class UnsentBattleResults;
 
 /// The game's side of the REST backend: log-in, the player's document, the static data and the requests that
 /// change them. Answers come in later frames: guard a callback that uses its caller.
@@ -105,9 +106,8 @@ public:
     int PlayerMorale() const { return 1; }
     bool IsPremium() const { return Player().Premium.IsActive(_playerData); }
     bool WasDailyTaken() const;
-    /// The player's test group: the document's, or else the one that the backend gave in this run.
-    const std::string& Group() const { return Player().Group.empty() ? _assignedGroup : Player().Group; }
-    void SetGroup(std::string group) { _assignedGroup = std::move(group); }
+    /// The player's test group, which the start-up asks the backend for when the document has none.
+    const std::string& Group() const { return Player().Group; }
 
     int CurrentShip() const { return _currentShipInPlace.value_or(Player().CurrentShip); }
     int CurrentShipIndex() const { return _commonData.ShipsMap.at(CurrentShip()).Id; }
@@ -154,7 +154,11 @@ public:
     Event<bool> WaitRequested;
 
     void MakeActionRequest(const std::string& actionName, const ActionParams& parameters, ActionCallback callback);
+    /// Has the backend pay every result that it holds. One that could not be asked is asked again later by
+    /// `UnsentResults`.
     void ApplyBattleResult(ActionCallback callback, bool commerceViewAd, bool isCoreTutorial);
+    /// The offline battles' results that wait for the backend to store them.
+    UnsentBattleResults& UnsentResults() { return *_unsentResults; }
     /// With `forShards` nothing is sent or paid: the ship is only added to this copy of the document.
     static void BuyShip(int shipID, ActionCallback result, bool forShards);
     static void ChangeCurrentShipID(int id, ActionCallback resultAction);
@@ -191,10 +195,10 @@ private:
     std::unique_ptr<Quorvane::TopsController> _topsController;
     Models::PlayerData _playerData;
     std::unique_ptr<PlayerFeatureGroups> _playerGroups;
+    std::unique_ptr<UnsentBattleResults> _unsentResults;
     std::weak_ptr<Flow> _run;
     std::weak_ptr<Flow> _reAuth;
 
-    std::string _assignedGroup;
     std::optional<int> _currentShipInPlace;
     Models::MoneyReward _killRewardNormal;
     Models::MoneyReward _killRewardPremium;

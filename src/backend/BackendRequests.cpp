@@ -3,6 +3,7 @@
 #include "backend/BackendEx.h"
 #include "backend/BackendServices.h"
 #include "backend/ReadAnswer.h"
+#include "backend/UnsentBattleResults.h"
 #include "backend/actions/Actions.h"
 #include "base/Format.h"
 #include "model/Names.h"
@@ -18,8 +19,12 @@ void Backend::MakeActionRequest(const std::string& actionName, const ActionParam
 }
 
 void Backend::ApplyBattleResult(ActionCallback callback, bool commerceViewAd, bool isCoreTutorial) {
-    Quorvane::ApplyBattleResult(_playerData, {commerceViewAd, isCoreTutorial})
-        .Execute(*this, std::move(callback), false);
+    // The backend pays a result once, so asking again is safe; what it refuses is not asked for again.
+    const auto onAnswer = [this, callback](const Models::TransactionResult& result) {
+        if (!result.Success && result.Message.starts_with(ApiController::RequestFailed)) _unsentResults->PayLater();
+        if (callback) callback(result);
+    };
+    Quorvane::ApplyBattleResult(_playerData, {commerceViewAd, isCoreTutorial}).Execute(*this, Guard(onAnswer), false);
 }
 
 void Backend::BuyShip(int shipID, ActionCallback result, bool forShards) {

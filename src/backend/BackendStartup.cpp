@@ -3,6 +3,7 @@
 #include "backend/PlayerFeatureGroups.h"
 #include "backend/StartupCommands.h"
 #include "backend/TopsController.h"
+#include "backend/UnsentBattleResults.h"
 #include "backend/auth/AuthControllers.h"
 #include "backend/auth/SocialAuth.h"
 #include "backend/data/CommonDataLoader.h"
@@ -41,7 +42,8 @@ Backend::Backend(IHttpConnection& http)
     : _http(http),
       _topsController(std::make_unique<Quorvane::TopsController>(*this)),
       _playerData(_commonData, Host().Clock(), _topsController.get()),
-      _playerGroups(std::make_unique<PlayerFeatureGroups>()) {
+      _playerGroups(std::make_unique<PlayerFeatureGroups>()),
+      _unsentResults(std::make_unique<UnsentBattleResults>(*this)) {
     _playerData.OnUpdate.Add(this, &Backend::OnPlayerDataUpdate);
     _playerData.OnStatsUpdate.Add(*this, [] { CoreServices::EventsManager().Raise(EventLogic::PlayerStatsUpdate); });
     _playerData.OnError.Add(*this, [this](const std::string& error) { Api().CallError(error); });

@@ -60,7 +60,7 @@ void CheckUserGroupCommandClass::DoCommand() {
 
     const auto onGroup = [this](const std::string& group) {
         Log::Info("got group from server: {}", group);
-        _backend.SetGroup(group);
+        _backend.PlayerData().Update("group", group);
         _backend.StaticData().ClearVersions();
         OnDoneCommand();
     };

@@ -50,16 +50,19 @@ void Match::Dispatcher_OnStart(int startTime, const Ids& botIds) {
     SendDiagnostic("Dispatcher_OnStart_Handle_Event");
     const P2PNet& net = BattleServices::Net();
     if (!net.InRoom()) return;
+    // The game leaves a room that was still open at the start; the start goes on all the same, and its timers find
+    // the room left.
     if (!net.IsOffline() && net.IsMaster() && !net.IsRoomClosed()) {
         CloseAndInvisibilityRoom();
+        CoreServices::EventsManager().Raise(EventLogic::ExitFromStuckRoom);
         Log::Info("Room closed and Invisibility on Dispatcher_OnStart");
-        return CoreServices::EventsManager().Raise(EventLogic::ExitFromStuckRoom);
     }
 
     SendDiagnostic("Dispatcher_OnStart OK");
     Log::Info("##############OnStart");
     _progress.preStarted = true;
-    MatchHud::EndLoading();
+    // Once the room is left the game is on its way to the port, and the splash is the port's.
+    if (net.InRoom()) MatchHud::EndLoading();
     WaitInRoom(BattleScreenDelay, [this, startTime] { ShowBattleScreen(startTime); });
     if (!gameStarted && !botIds.empty())
         WaitInRoom(BotsDelay, [botIds] { BattleServices::PlayersHolder().CreateBotPlayers(botIds); });

@@ -23,11 +23,14 @@ struct PendingBattle final : System {
     Subscription onConnected;
 };
 
+// The transport paces and counts its resends itself and has no background state, and a remote call goes straight to
+// its object: what the room client has no use for is not set.
 void TuneConnection(Rooms::RoomClient& client) {
     client.Settings.Address = App::RealtimeServer();
     client.Settings.DisconnectTimeoutMs = 25'000;
     if (client.State() != Rooms::ConnectionState::Disconnected) return;
     client.Settings.Mtu = 1200;
+    client.Settings.SendRate = 15;
     client.Settings.SerializationRate = 15;
 }
 

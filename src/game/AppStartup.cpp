@@ -1,9 +1,13 @@
 #include "backend/Backend.h"
+#include "backend/BackendServices.h"
+#include "backend/UnsentBattleResults.h"
 #include "backend/auth/ILoginForm.h"
 #include "backend/data/IShipShowcase.h"
 #include "backend/http/HttpAdv.h"
 #include "base/Format.h"
 #include "battle/BattleFinalizer.h"
+#include "battle/BattleServices.h"
+#include "battle/IBattleScreens.h"
 #include "battle/Match.h"
 #include "battle/NetworkRateController.h"
 #include "battle/P2PNet.h"
@@ -171,6 +175,33 @@ void OnBackendInitialized(BackendDiscovery& discovery) {
     FinishInit();
 }
 
+/// The battle being fought, and the one whose reward waits on its screens, pay their own results at their end.
+void RetryUnsentResults() {
+    Backend& backend = App::Backend();
+    const bool inBattle = BattleServices::IsMapBattle() || App::Net().InRoom();
+    backend.UnsentResults().Retry(!inBattle);
+}
+
+/// Results that the backend did not store go again whenever it may be back: at each of its answers, every few seconds
+/// while any wait, and once the game has logged in, which is also when the results that it stored earlier and never
+/// paid are paid.
+void KeepSendingUnsentResults(Backend& backend) {
+    constexpr int SecondsBetweenTries = 10;
+    const auto whenStarted = [&backend] {
+        if (backend.backendIsInitialized) RetryUnsentResults();
+    };
+    BackendServices::Http().Answered.Add(backend, whenStarted);
+    CoreServices::Tickable().SecondTick.Add(backend, [whenStarted, seconds = std::make_shared<int>(0)] {
+        if (++*seconds % SecondsBetweenTries == 0) whenStarted();
+    });
+    backend.Initialized.Add(backend, [&backend] {
+        if (!backend.Player().BattleResults.empty()) backend.UnsentResults().PayLater();
+        RetryUnsentResults();
+    });
+    backend.UnsentResults().EarlierRefused.Add(
+        backend, [] { CoreServices::Require<IBattleScreens>().ShowMessage(Loc("battle_result_refused")); });
+}
+
 void ConnectBackend(BackendDiscovery& discovery) {
     Backend& backend = App::Backend();
     UIRoot& ui = App::UI();
@@ -182,6 +213,7 @@ void ConnectBackend(BackendDiscovery& discovery) {
         if (IsTutorialActive()) App::TutorialHandler().CloseAllTutorial();
     });
     backend.Initialized.Add(discovery, [&discovery] { OnBackendInitialized(discovery); });
+    KeepSendingUnsentResults(backend);
     discovery.Found.Add(&backend, &Backend::Initialize);
     discovery.ClientIsTooOld.Add(&ui, &UIRoot::ShowNewVersion);
 }

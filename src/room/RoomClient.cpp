@@ -1,9 +1,16 @@
 #include "room/RoomClient.h"
 
+#include <algorithm>
+
 #include "room/EnetLink.h"
 #include "room/OfflineLink.h"
 
 namespace Rooms {
+
+struct RoomClient::Outgoing {
+    Protocol::ClientMessage message;
+    Delivery delivery;
+};
 
 RoomClient::RoomClient(const IClock& clock) : _clock(clock) {}
 
@@ -19,11 +26,16 @@ void RoomClient::Update() {
     _link->Poll();
     Dispatch();
     SendStates();
+    const std::int64_t now = _clock.Milliseconds();
+    if (now < _nextSendTime) return;
+    _nextSendTime = Protocol::NextBeat(_nextSendTime, now, 1000 / std::max(1, Settings.SendRate));
     SendOutgoingCommands();
 }
 
 void RoomClient::SendOutgoingCommands() {
-    if (_link) _link->Flush();
+    if (!_link) return;
+    for (const auto& [message, delivery] : std::exchange(_outgoing, {})) _link->Send(message, delivery);
+    _link->Flush();
 }
 
 void RoomClient::Connect(const std::string& gameVersion) {
@@ -38,6 +50,8 @@ void RoomClient::ConnectOffline() {
 }
 
 void RoomClient::Open(std::unique_ptr<Link> link, bool offline) {
+    _outgoing.clear();
+    _nextSendTime = 0;
     _link = std::move(link);
     _offline = offline;
     _state = ConnectionState::Connecting;
@@ -48,6 +62,7 @@ void RoomClient::Disconnect() {
     const bool wasInRoom = InRoom();
     if (wasInRoom) Send(Protocol::LeaveRoom{});
     ForgetRoom();
+    SendOutgoingCommands();  // The goodbye, and whatever came before it.
     _link.reset();
     _state = ConnectionState::Disconnected;
     _queueRunning = true;
@@ -73,7 +88,11 @@ void RoomClient::FetchServerTimestamp() {
 }
 
 void RoomClient::Send(const Protocol::ClientMessage& message, bool reliable) {
-    if (_link) _link->Send(message, reliable ? Delivery::Reliable : Delivery::Unreliable);
+    if (!_link) return;
+    const Delivery delivery = reliable ? Delivery::Reliable : Delivery::Unreliable;
+    // Offline the rules answer before the call returns; online the message waits for the next send beat.
+    if (_offline) return _link->Send(message, delivery);
+    _outgoing.push_back({message, delivery});
 }
 
 bool RoomClient::CreateRoom(const RoomOptions& options) {

@@ -53,8 +53,9 @@ public:
     RoomClient(const RoomClient&) = delete;
     RoomClient& operator=(const RoomClient&) = delete;
 
-    /// Call every frame.
+    /// Call every frame. What was sent goes out at the send rate.
     void Update();
+    /// Sends at once what waits for the send beat.
     void SendOutgoingCommands();
     /// While paused, the connection stays alive and what arrives is kept in order. A disconnect ends the pause.
     void SetMessageQueueRunning(bool running) { _queueRunning = running; }
@@ -143,6 +144,10 @@ private:
     std::vector<std::shared_ptr<NetworkView>> _views;
     int _viewsCreated = 0;
     std::int64_t _nextStateTime = 0;
+    /// What waits for the next send beat, in the order it was sent.
+    struct Outgoing;
+    std::vector<Outgoing> _outgoing;
+    std::int64_t _nextSendTime = 0;
 };
 
 }  // namespace Rooms

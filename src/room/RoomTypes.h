@@ -28,6 +28,8 @@ struct ConnectionSettings {
     int DisconnectTimeoutMs = 25000;
     int Mtu = 1200;
     int SerializationRate = 15;  // Object states a second.
+    /// Times a second that what was sent goes out: the messages of one beat leave together, in fewer datagrams.
+    int SendRate = 15;
 };
 
 struct RoomPlayer {

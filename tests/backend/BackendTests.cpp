@@ -65,6 +65,19 @@ TEST_F(LoggedIn, AcceptedActionsAreReplayedWithTheBackendsRollsAndRefusedOnesCha
     ExpectTheBackendAgrees();
 }
 
+// A new player is given a group at the first start; it is hers from then on, in the game's copy as in the backend's,
+// and it chooses her battle group.
+TEST_F(LoggedIn, TheGroupGivenAtTheFirstStartIsThePlayers) {
+    EXPECT_EQ(App::PlayerData().Player().Group, "default");
+    std::optional<Models::JsonValue> theirs;
+    App::Backend().Api().GetPlayer([&](const Models::JsonValue& document) { theirs = document; });
+    ASSERT_TRUE(PlayUntil([&] { return theirs.has_value(); }));
+    EXPECT_EQ(App::PlayerData().Find("group").Dump(), theirs->Find("group").Dump());
+
+    App::CommonData().BattleGroups = {{.Number = 1, .Groups = {"testers"}}, {.Number = 2, .Groups = {"default"}}};
+    EXPECT_EQ(App::Instance().GetBattleGroup(), 2);
+}
+
 TEST_F(LoggedIn, AnExchangeCostsTheSameOnBothSides) {
     using Currency = Rest::ExchangePriceType;
     const Rest::ExchangeResponse* exchange = BackendEx::GetExchanger(Currency::Gold, Currency::Silver);

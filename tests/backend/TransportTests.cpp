@@ -3,6 +3,7 @@
 #include "backend/ApiController.h"
 #include "backend/auth/AuthControllers.h"
 #include "backend/http/HttpAdv.h"
+#include "core/analytics/AnalyticsSink.h"
 #include "model/rest/RestContracts.h"
 #include "platform/http/HttpClient.h"
 #include "platform/storage/CredentialStore.h"
@@ -78,6 +79,36 @@ TEST_F(Transport, TenFailuresInARowAreAConnectionError) {
     }
     Answer(200, "", get);
     EXPECT_FALSE(http.ConnectionError());
+}
+
+/// Keeps what the transport reports, by event.
+struct HeardAnalytics final : IAnalyticsSink {
+    std::map<std::string, Models::JsonValue> events;
+    void Diagnostic(const std::string& name, const AnalyticsParams& parameters) override {
+        events[name] = ToJson(parameters);
+    }
+    void EventNow(const std::string& name, const AnalyticsParams& parameters) override {
+        events[name] = ToJson(parameters);
+    }
+};
+
+TEST_F(Transport, AFailedRequestIsReportedWithWhatItCarriedUnlessItLogsIn) {
+    auto& analytics = CoreServices::Make<IAnalyticsSink, HeardAnalytics>();
+    const std::string unreachable = "http://127.0.0.1:1/";
+    const std::string body = R"({"action_name":"/battle/apply_result"})";
+    const struct {
+        const char* path;
+        std::string reported;
+    } cases[] = {{"api/player/action", body}, {"api/auth/token", ""}, {"Api/Auth/refresh_token", ""}};
+    for (const auto& [path, reported] : cases) {
+        SCOPED_TRACE(path);
+        analytics.events.clear();
+        Answer(200, "", [&] { http.SendPost(unreachable + path, body, {}, {}, {}); });
+        for (const char* event : {"webRequest_network_error", "starting_HttpFailedRequest"}) {
+            ASSERT_TRUE(analytics.events.contains(event)) << event;
+            EXPECT_EQ(analytics.events[event].Find("data").AsString(), reported) << event;
+        }
+    }
 }
 
 TEST_F(Transport, AGenericPostCarriesTheLastBearerThatHeldAToken) {

@@ -2,6 +2,7 @@
 
 #include "backend/ApiController.h"
 #include "backend/Backend.h"
+#include "backend/UnsentBattleResults.h"
 #include "battle/Match.h"
 #include "battle/P2PNet.h"
 #include "battle/Player.h"
@@ -57,6 +58,17 @@ protected:
         return document ? document->Find("battleResults").Size() : 0;
     }
 
+    /// The offline battles whose results the backend has stored.
+    int StoredOnTheBackend() {
+        std::optional<std::string> answer;
+        App::Backend().Api().SendPost(
+            CoreServices::BackendServer() + "api/player/offline", "", [&](const std::string& text) { answer = text; },
+            [&](const std::string& error) { answer = error; });
+        EXPECT_TRUE(game.PlayUntil([&] { return answer.has_value(); }));
+        const Models::JsonValue table = Models::JsonValue::Parse(answer.value_or("{}"));
+        return table.Find("offline").IsNull() ? -1 : table.Find("offline").AsInteger();
+    }
+
     WholeGame game;
     Ref<Ship> own, enemy;
 };
@@ -82,6 +94,51 @@ TEST_F(OfflineBattleEnd, ALostRoomAfterTheVerdictLeavesHerOnHerScreen) {
     App::Net().ConnectionFail.Raise(Rooms::DisconnectCause::Timeout);
     game.Play(5);
     EXPECT_EQ(App::UI().State(), UIState::Death);
+}
+
+// A result that the backend could not take is kept on the device and sent again, whether the backend comes back while
+// the game runs or only by its next start; it is stored once and paid once, and the player hears that it will be.
+TEST_F(OfflineBattleEnd, AResultThatTheBackendCouldNotTakeIsPaidOnceItIsBack) {
+    for (const bool restart : {false, true}) {
+        SCOPED_TRACE(restart ? "paid at the next start" : "paid while the game runs");
+        if (restart) {
+            game.engine.reset();
+            ASSERT_TRUE(game.LaunchToPort());
+            App::GoToBattle(0, 1);
+            ASSERT_TRUE(game.PlayUntil([] { return App::Match().Started(); }, 120));
+            game.Play(4);
+            const Duellists duel = ClearForDuel(200);
+            own = duel.own;
+            enemy = duel.enemy;
+            ASSERT_TRUE(own && enemy);
+        }
+        const int stored = StoredOnTheBackend();
+        game.servers.reset();
+        ASSERT_TRUE(SinkHer());
+        ASSERT_TRUE(game.PlayUntil([] { return App::UI().DialogWindow->Showed(); }, 10));
+        EXPECT_EQ(App::UI().DialogWindow->descriptionTextMessage->GetText(), Loc("battle_result_not_stored"));
+        EXPECT_EQ(App::Backend().UnsentResults().Count(), 1);
+        EXPECT_EQ(App::Backend().Player().BattleResults.size(), 1u);
+
+        App::Net().ConnectionFail.Raise(Rooms::DisconnectCause::Timeout);
+        game.Play(5);
+        if (restart) game.engine.reset();
+        game.StartServers();
+        if (restart) ASSERT_TRUE(game.LaunchToPort());
+        ASSERT_TRUE(game.PlayUntil([] { return App::UI().State() == UIState::Main; }, 60));
+        ASSERT_TRUE(game.PlayUntil(
+            [] { return App::Backend().UnsentResults().Count() == 0 && App::Backend().Player().BattleResults.empty(); },
+            60));
+        game.Play(15);  // Long enough for a second payment, were one asked for.
+
+        EXPECT_EQ(UnpaidOnTheBackend(), 0u);
+        std::optional<Models::JsonValue> theirs;
+        App::Backend().Api().GetPlayer([&](const Models::JsonValue& document) { theirs = document; });
+        ASSERT_TRUE(game.PlayUntil([&] { return theirs.has_value(); }));
+        for (const char* path : {"money", "battleResults", "statistics", "ammo", "consumables"})
+            EXPECT_EQ(App::PlayerData().Find(path).Dump(), theirs->Find(path).Dump()) << path;
+        EXPECT_EQ(StoredOnTheBackend(), stored + 1);
+    }
 }
 
 // A ship of the battle that the player's document does not hold (leased out since, say) is left out of the analytics.

@@ -22,6 +22,9 @@ public:
     LossyRelay(const LossyRelay&) = delete;
     LossyRelay& operator=(const LossyRelay&) = delete;
 
+    /// Datagrams that the client has sent, lost ones too.
+    int FromClient() const { return _fromClient; }
+
     std::uint16_t Port() const {
         ENetAddress address{};
         enet_socket_get_address(_socket, &address);
@@ -35,6 +38,7 @@ public:
         for (int size; (size = enet_socket_receive(_socket, &from, &buffer, 1)) > 0;) {
             const bool fromServer = from.port == _server.port;
             if (!fromServer) _client = from;
+            if (!fromServer) ++_fromClient;
             if (_random.Value() < _loss) continue;
             _held.push_back({_clock.Milliseconds() + _delayMs,
                              fromServer ? _client : _server,
@@ -61,4 +65,5 @@ private:
     ENetAddress _server{};
     ENetAddress _client{};
     std::deque<Datagram> _held;
+    int _fromClient = 0;
 };

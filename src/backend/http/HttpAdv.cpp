@@ -89,12 +89,11 @@ void HttpAdv::SendPost(const std::string& url, const std::string& data, HttpHead
 
 void HttpAdv::SendPost(const std::string& url, const std::vector<uint8_t>& data, HttpHeaders headers,
                        TextCallback onSuccess, TextCallback onFailure) {
-    if (LogsRequests()) {
-        const std::string bytes = Printable(url, fmt::to_string(fmt::join(data, ",")));
-        Log::Info("HttpAdv SendPost url = {}, data = {}, header = {}", url, bytes, NamesOf(headers));
-    }
+    const Exchange exchange{url, Printable(url, fmt::to_string(fmt::join(data, ",")))};
+    if (LogsRequests())
+        Log::Info("HttpAdv SendPost url = {}, data = {}, header = {}", url, exchange.debugData, NamesOf(headers));
     HttpRequest request = MakePost(url, {data.begin(), data.end()}, "application/x-msgpack", std::move(headers));
-    StartRoutine(SendCycle(std::move(request), {url}, std::move(onSuccess), std::move(onFailure)));
+    StartRoutine(SendCycle(std::move(request), exchange, std::move(onSuccess), std::move(onFailure)));
 }
 
 ServerResponse HttpAdv::SendPostSync(const std::string& url, const std::string& data, HttpHeaders headers) {
@@ -123,6 +122,7 @@ Routine HttpAdv::SendCycle(HttpRequest request, Exchange exchange, TextCallback 
     const auto failure = FailureOf(response, exchange);
     if (!failure) {
         _failedRequestCount = 0;
+        Answered.Raise();
         if (onSuccess) onSuccess(response.Body);
         co_return;
     }
@@ -137,8 +137,9 @@ std::optional<std::string> HttpAdv::FailureOf(const HttpResponse& response, cons
         Log::Error("HttpAdv SendCycle: {} error! error = {}, requested url = {}, data = {}, code = {}",
                    response.IsNetworkError ? "NET" : "HTTP", response.Error, url, data, response.Code);
         if (response.IsNetworkError) {
-            SendDiagnostic("webRequest_network_error",
-                           {{"Url", url}, {"Error_Message", response.Error}, {"code", ToText(response.Code)}});
+            SendDiagnostic(
+                "webRequest_network_error",
+                {{"Url", url}, {"Error_Message", response.Error}, {"code", ToText(response.Code)}, {"data", data}});
         }
         return response.Error;
     }
@@ -157,7 +158,8 @@ std::string HttpAdv::HandleError(const Exchange& exchange, const std::string& er
     SendEventNow("starting_HttpFailedRequest", {{"Failed_Request_Count", _failedRequestCount},
                                                 {"Code", code},
                                                 {"Error_Message", error},
-                                                {"address", exchange.url}});
+                                                {"address", exchange.url},
+                                                {"data", exchange.debugData}});
     return Format("{0} {1}", code, error);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/http/IHttpConnection.h"
+#include "base/Event.h"
 #include "core/components/BaseObj.h"
 
 namespace Platform {
@@ -19,6 +20,8 @@ public:
     static constexpr int FailedRequestThreshold = 10;
 
     bool ConnectionError() const { return _failedRequestCount >= FailedRequestThreshold; }
+    /// A request had its answer, ahead of its own callback: the backend can be reached.
+    Event<> Answered;
 
     void SendGet(const std::string& url, HttpHeaders headers, TextCallback onSuccess, TextCallback onFailure) override;
     void SendPost(const std::string& url, const std::string& data, HttpHeaders headers, TextCallback onSuccess,

@@ -1,8 +1,8 @@
 #include "battle/offline/OfflineServices.h"
 
-#include "backend/ApiController.h"
 #include "backend/Backend.h"
 #include "backend/BackendServices.h"
+#include "backend/UnsentBattleResults.h"
 #include "battle/BattleServices.h"
 #include "battle/IBattleScreens.h"
 #include "battle/Match.h"
@@ -31,18 +31,17 @@ Contracts::BattleInput MoravelOfflineClient::StartBattle(int roomNumber, const s
 
 void MoravelOfflineClient::ApplyBattle(const Moravel::Plugin::Actor&, const Moravel::Plugin::ActorEntity& player,
                                        int mode) {
+    using Outcome = UnsentBattleResults::Outcome;
     _isUploading = true;
-    // Sending it again could store it twice when only the answer was lost, so the player is told instead of
-    // finding a battle without its reward.
-    const auto onFailure = [this](const std::string& error) {
-        Log::Error("fail {}", error);
-        CoreServices::Require<IBattleScreens>().ShowMessage(Loc("battle_result_not_stored"));
+    // A result that the backend did not store stays on the device and goes again until it is stored.
+    const auto onSent = [this](Outcome outcome) {
+        if (outcome == Outcome::Kept)
+            CoreServices::Require<IBattleScreens>().ShowMessage(Loc("battle_result_not_stored"));
+        if (outcome == Outcome::Refused)
+            CoreServices::Require<IBattleScreens>().ShowMessage(Loc("battle_result_refused"));
         OnUploadEnded();
     };
-    BackendServices::Backend().Api().SendPost(CoreServices::BackendServer() + "api/Battle/apply",
-                                              Contracts::Serialize(player.MakeResult(mode)),
-                                              {{"Accept", "application/x-msgpack"}},
-                                              Guard([this](const std::string&) { OnUploadEnded(); }), Guard(onFailure));
+    BackendServices::Backend().UnsentResults().Send(Contracts::Serialize(player.MakeResult(mode)), Guard(onSent));
 }
 
 void MoravelOfflineClient::AfterUpload(std::function<void()> callback) {

@@ -9,6 +9,7 @@ namespace {
 
 constexpr size_t MaxBodySize = 16 * 1024;
 constexpr int Backlog = 512;
+constexpr char IdempotencyHeader[] = "Idempotency-Key";
 
 std::string WithoutPort(const std::string& authority) {
     return authority.ends_with(']') ? authority : authority.substr(0, authority.rfind(':'));
@@ -23,6 +24,7 @@ void Answer(const Transport& handler, const httplib::Request& in, std::string bo
         .bearer = authorization.starts_with(Scheme) ? authorization.substr(Scheme.size()) : "",
         .body = std::move(body),
         .host = WithoutPort(in.get_header_value("Host")),
+        .idempotencyKey = in.get_header_value(IdempotencyHeader),
     });
     out.status = response.status;
     const bool json = response.body.starts_with('{') || response.body.starts_with('[');

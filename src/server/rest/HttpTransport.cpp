@@ -17,9 +17,12 @@ Transport HttpTransport(const std::string& url) {
         client.set_read_timeout(Timeout);
         client.set_tcp_nodelay(true);
         client.set_bearer_token_auth(request.bearer);
+        httplib::Headers headers;
+        if (!request.idempotencyKey.empty()) headers.emplace("Idempotency-Key", request.idempotencyKey);
         const std::string path = prefix + request.path;
-        const auto answer =
-            request.method == "GET" ? client.Get(path) : client.Post(path, request.body, "application/octet-stream");
+        const auto answer = request.method == "GET"
+                                ? client.Get(path, headers)
+                                : client.Post(path, headers, request.body, "application/octet-stream");
         return answer ? Response{answer->status, answer->body} : Response{0, httplib::to_string(answer.error())};
     };
 }

@@ -5,6 +5,7 @@
 #include "model/json/JsonMembers.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace Server {
@@ -59,7 +60,10 @@ struct Ledger {
     ShipyardState Shipyard;
     std::vector<int> BoughtOffers;
     std::vector<Guid> JoinedCommunities;
-    JSON_MEMBERS(OfflineBattles, Videos, Shipyard, BoughtOffers, JoinedCommunities)
+    /// The keys under which the latest offline results came, oldest first, so that a result that the game sends again
+    /// because it never heard the answer is stored once.
+    std::vector<std::string> StoredResults;
+    JSON_MEMBERS(OfflineBattles, Videos, Shipyard, BoughtOffers, JoinedCommunities, StoredResults)
 };
 
 }  // namespace Server

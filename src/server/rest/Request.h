@@ -17,6 +17,9 @@ struct Request {
     std::string body;
     /// The name under which the client reached this machine.
     std::string host = "127.0.0.1";
+    /// The "Idempotency-Key" header: the client's own name for what it asks, the same each time it asks it again, so
+    /// that what was done is not done twice when only the answer was lost. Empty when it gave none.
+    std::string idempotencyKey;
 };
 
 struct Response {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "model/CommonData.h"
 #include "model/builders/BattleEntityBuilder.h"
 #include "model/builders/BattleSettingsBuilder.h"
@@ -56,6 +58,20 @@ void AdmitOfflineResult(const Account& account, const ::Contracts::BattleResult&
         throw Refusal(Refusal::BadRequest, "Not a possible result of an offline battle");
 }
 
+/// More than a game keeps unsent: it sends them in order, and one is stored before the next goes.
+constexpr std::size_t RememberedResultKeys = 64;
+
+bool WasStored(const Ledger& ledger, const std::string& key) {
+    return !key.empty() && std::ranges::find(ledger.StoredResults, key) != ledger.StoredResults.end();
+}
+
+void Remember(Ledger& ledger, const std::string& key) {
+    if (key.empty()) return;
+    auto& keys = ledger.StoredResults;
+    keys.push_back(key);
+    if (keys.size() > RememberedResultKeys) keys.erase(keys.begin());
+}
+
 }  // namespace
 
 using namespace RoomCalls;
@@ -64,9 +80,13 @@ void RestApi::AddBattleRoutes() {
     Post("api/battle/apply", Door::Player, [this](Call& call) {
         const auto result = FromBody<std::optional<::Contracts::BattleResult>>(call.request.body);
         if (!result) throw Refusal(Refusal::BadRequest, "No battle result");
+        Ledger& ledger = call.account->ledger;
+        // Answered as the first time was, though nothing is stored again.
+        if (WasStored(ledger, call.request.idempotencyKey)) return "ok";
         AdmitOfflineResult(*call.account, *result);
         _actions.StoreBattleResult(*call.account, *result);
-        ++call.account->ledger.OfflineBattles;
+        ++ledger.OfflineBattles;
+        Remember(ledger, call.request.idempotencyKey);
         return "ok";
     });
 

@@ -135,6 +135,35 @@ TEST_F(Backend, OfflineResultsAreTakenOnlyForTheBattlesAllowedAndWithinWhatTheyC
     EXPECT_GT(paid(storeOnline), 0);
 }
 
+// The game sends a result again when it heard no answer, which may be because the answer alone was lost.
+TEST_F(Backend, AnOfflineResultSentAgainUnderItsKeyIsStoredOnce) {
+    const RestPlayer fresh(http);
+    const auto store = [&](const std::string& key) {
+        return http({.method = "POST",
+                     .path = "api/Battle/apply",
+                     .bearer = fresh.session.tokens.access_token,
+                     .body = ToBody(Victory(9000)),
+                     .idempotencyKey = key})
+            .status;
+    };
+    const auto waiting = [&] { return fresh.State().BattleResults.size(); };
+    const auto offline = [&] {
+        return JsonValue::Parse(fresh.Post("api/player/offline").body).Find("limit").AsInteger();
+    };
+
+    for (int sent = 0; sent < 3; ++sent) EXPECT_EQ(store("first"), 200);
+    EXPECT_EQ(waiting(), 1u);
+    EXPECT_EQ(offline(), 1);
+    EXPECT_EQ(store("second"), 200);
+    EXPECT_EQ(store("first"), 200);
+    EXPECT_EQ(waiting(), 2u);
+    // Results that come without a key are each their own.
+    EXPECT_EQ(store(""), 200);
+    EXPECT_EQ(store(""), 200);
+    EXPECT_EQ(waiting(), 4u);
+    EXPECT_EQ(offline(), 4);
+}
+
 TEST_F(Backend, BadRequestsAreRefusedAndChangeNothing) {
     const auto action = [](const char* name, const char* parameters) {
         return fmt::format(R"({{"action_name":"{}","parameters":{}}})", name, parameters);

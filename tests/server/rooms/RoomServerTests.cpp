@@ -1,4 +1,5 @@
 #include "RoomServerFixture.h"
+#include "support/LossyRelay.h"
 
 namespace Server {
 namespace {
@@ -93,6 +94,38 @@ TEST_F(RoomLobby, APausedClientGetsEverythingLaterInOrder) {
     bob.client.SetMessageQueueRunning(true);
     Until([&] { return heard.size() == 3; });
     EXPECT_THAT(heard, ElementsAre(20, 21, 22));
+}
+
+// A client that sends at each of its frames sends at its send rate: what it sent between two beats leaves together,
+// in the order it was sent.
+TEST_F(RoomLobby, WhatAClientSendsGoesOutAtItsSendRateInOrder) {
+    LossyRelay line(Port(), 0, 0);
+    EachFrame.Add(*this, [&] { line.Pump(); });
+    ScriptedPlayer& ann = Add("ann");
+    ann.Connect(line.Port());
+    Until([&] { return ann.client.InRoom(); });
+    ScriptedPlayer& bob = Join(Add("bob"));
+    constexpr std::uint8_t Code = 30;
+    std::vector<int> heard;
+    bob.client.EventReceived.Add(*this, [&](std::uint8_t code, const Bytes& content, int sender) {
+        if (sender == ann.Id() && code == Code && !content.empty()) heard.push_back(content[0]);
+    });
+    Settle(ann, bob);
+
+    const int datagramsBefore = line.FromClient();
+    const std::int64_t end = clock.Milliseconds() + 1000;
+    int sent = 0;
+    const Subscription frames = EachFrame.Subscribe([&] {
+        if (clock.Milliseconds() < end) ann.client.RaiseEvent(Code, {static_cast<std::uint8_t>(sent++)}, true, {{2}});
+    });
+    Until([&] { return clock.Milliseconds() > end; });
+    const int datagrams = line.FromClient() - datagramsBefore;
+    Until([&] { return std::ssize(heard) == sent; });
+
+    EXPECT_GT(sent, 100);
+    // Besides the beats, the transport's pings and the clock's probes.
+    EXPECT_LE(datagrams, ann.client.Settings.SendRate + 10);
+    for (int i = 0; i < sent; ++i) ASSERT_EQ(heard[i], i % 256) << i;
 }
 
 TEST_F(RoomLobby, EntryNeedsAGoodTokenInTime) {
