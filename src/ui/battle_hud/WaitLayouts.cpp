@@ -1,3 +1,4 @@
+#include "ui/battle_hud/LabelSpacing.h"
 #include "ui/battle_hud/UIStatus.h"
 #include "ui/battle_hud/UITutorialMessage.h"
 #include "ui/battle_hud/UIWaitTutor.h"
@@ -25,6 +26,7 @@ Ref<Node> AdvicePanel(Node& parent, const Advice& advice) {
 
 std::pair<Ref<Node>, Ref<LocText>> StatusBox(Node& root, std::string_view key) {
     const auto box = Plate(root).At(Anchor::Center, {0, 230}).Pad({56, Space::Normal}).Hidden();
+    box.With<LabelBarrier>();
     return {box, Title(box, key).With<LocText>()};
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/widgets/WidgetTweens.h"
 #include "ui/battle_hud/HudHelpers.h"
+#include "ui/battle_hud/LabelSpacing.h"
 
 namespace Quorvane {
 namespace {
@@ -10,7 +11,7 @@ namespace {
 constexpr float SideOffset = 30;
 
 /// Keeps an element over a point at sea, and its content hidden while that is behind the camera.
-void Follow(Node& element, Node& content, Vec3 point) {
+void FollowPoint(Node& element, Node& content, Vec3 point) {
     const Vec3 onScreen = ProjectToScreen(point);
     content.SetActive(onScreen.z >= 0);
     if (onScreen.z >= 0) RectTransform::Of(element).SetScreenPosition(onScreen);
@@ -23,12 +24,18 @@ void UIDamageHitText::Init(const std::string& dmg, Vec3 pos, PartType type) {
     KillTweens(GetNode());
     _stablePos = pos;
     _offset = 0;
+    _rise = 0;
+    _lift = 0;
+    _crowdedOut = false;
+    _placed = false;
+    _start = GameTime();
     _inited = true;
     _side = type == PartType::Sail ? SideOffset : -SideOffset;
     dmgText->GetRect().SetAnchoredPosition({_side, 0});
     dmgText->SetText(dmg);
     dmgText->SetColor(type == PartType::Sail ? colorSailsHit : colorHullHit);
-    Follow(GetNode(), dmgText->GetNode(), pos);
+    Follow();
+    LabelSpacing::Instance().Add(*this);
 
     Tween(*this, lifetime, [this](float t) {
         _offset = height * t;
@@ -36,17 +43,52 @@ void UIDamageHitText::Init(const std::string& dmg, Vec3 pos, PartType type) {
     }).OnComplete([this] { OnAnimationComplete(); });
 }
 
+void UIDamageHitText::Follow() {
+    const Vec3 onScreen = ProjectToScreen(_stablePos);
+    _inFront = onScreen.z >= 0;
+    dmgText->GetNode().SetActive(_inFront && _placed && !_crowdedOut);
+    if (_inFront) RectTransform::Of(GetNode()).SetScreenPosition(onScreen);
+}
+
 void UIDamageHitText::OnLateFrame() {
     if (!_inited) return;
-    Follow(GetNode(), dmgText->GetNode(), _stablePos);
+    Follow();
+    _rise += _offset * 60 * DeltaTime();
+    Raise();
+}
+
+void UIDamageHitText::Raise() {
+    // The rise is in the canvas's units, the lift in window pixels.
     RectTransform& number = dmgText->GetRect();
-    number.SetAnchoredPosition({_side, number.AnchoredPosition().y + _offset * 60 * DeltaTime()});
+    number.SetAnchoredPosition({_side, _rise});
+    number.SetScreenPosition(number.ScreenPosition() + Vec2(0, _lift));
+}
+
+std::optional<Rect> UIDamageHitText::LabelRect() {
+    if (!_inited || !_inFront || !GetNode().IsActiveInTree() || dmgText->GetText().empty()) return std::nullopt;
+    // Measured while it is switched off as well: the text's rectangle does not depend on that.
+    Rect rect = dmgText->GetRect().ScreenRect();
+    rect.y -= _lift;
+    return rect;
+}
+
+float UIDamageHitText::Age() const {
+    return static_cast<float>(GameTime() - _start);
+}
+
+void UIDamageHitText::Place(float lift, bool crowdedOut) {
+    _lift = lift;
+    _crowdedOut = crowdedOut;
+    _placed = true;
+    dmgText->GetNode().SetActive(_inFront && !_crowdedOut);
+    Raise();
 }
 
 void UIDamageHitText::OnAnimationComplete() {
     _inited = false;
     _offset = 0;
     dmgText->SetText({});
+    LabelSpacing::Instance().Remove(*this);
     onAnimationFinished.Raise();
 }
 
@@ -73,7 +115,7 @@ void UICollisionDamage::Init(Node& target, float shipHeight, const std::string& 
 }
 
 void UICollisionDamage::OnLateFrame() {
-    if (_target) Follow(GetNode(), mainTransform->GetNode(), _target->Position() + _target->Up() * _offset);
+    if (_target) FollowPoint(GetNode(), mainTransform->GetNode(), _target->Position() + _target->Up() * _offset);
 }
 
 void UICollisionDamage::OnAnimationComplete() {

@@ -23,14 +23,31 @@ public:
     /// Shows another figure in its place, as it rises.
     void SetNumber(const std::string& dmg) { dmgText->SetText(dmg); }
 
+    // For `LabelSpacing`.
+    /// Where the number would stand with no lift, in window pixels; nothing while it is not shown.
+    std::optional<Rect> LabelRect();
+    /// Seconds since it appeared.
+    float Age() const;
+    /// Raises it by `lift` pixels above where it would rise to, or hides it for want of room.
+    void Place(float lift, bool crowdedOut);
+
 private:
     void OnLateFrame() override;
     void OnAnimationComplete();
+    /// Where it rises from, and whether it is in front of the camera.
+    void Follow();
+    /// Puts the number where its rise and its lift take it.
+    void Raise();
 
     Vec3 _stablePos{};
     float _offset = 0;
     float _side = 0;
-    bool _inited = false;
+    /// Pixels risen so far, and the lift that the spacing has added on top.
+    float _rise = 0, _lift = 0;
+    double _start = 0;
+    bool _inited = false, _inFront = false, _crowdedOut = false;
+    /// A hit may come after this frame's spacing: the number shows once the spacing has placed it.
+    bool _placed = false;
 };
 
 /// The share of her hull that a ship has lost in a ramming, in a circle that rises above her.
