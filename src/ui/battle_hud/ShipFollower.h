@@ -32,7 +32,8 @@ public:
     // For `LabelSpacing`.
     /// Where the labels would stand with no lift, in window pixels; nothing while none is shown.
     std::optional<Rect> LabelRect();
-    /// The ship that the player aims at or has locked onto comes first, then the nearest.
+    /// The ship that the player aims at or has locked onto comes first, or the one that the spectator watches, then
+    /// the nearest.
     float LabelRank() const;
     /// What stays over the hull whatever the lift, and what the other labels and numbers keep off: the lock-on.
     virtual std::optional<Rect> MarkerRect() { return std::nullopt; }
