@@ -3,7 +3,8 @@
 # While the fleets meet among the islands, the texts over the ships (names, distances, damage numbers) never cover more
 # than a tenth of one another, nor lie on the match panel, the minimap or the lock-on buttons, nor reach past the
 # window's edge, and the battle camera never stands inside land or trees. Dragged aside, the view comes
-# back behind the ship by itself. A screenshot of the crowded moment is taken at each size.
+# back behind the ship by itself. A screenshot of the crowded moment is taken at each size. Before the first shot the
+# scores name no best captain.
 set -euo pipefail
 drive=$1/quorvane-drive
 cd "$(dirname "$0")"
@@ -22,6 +23,14 @@ tap control UIMainHeader_StartBattle 0
 until state ChooseShipInBattle 60
 tap control UIChooseShip_ToBattle 0
 until state Battle 60
+# Before anyone has fired, the scores name no best captain on either side.
+key Tab press
+step 0.5
+expect text "Your squadron"
+expect not text "Best captain"
+key Tab press
+step 0.5
+expect not text "Your squadron"
 key W down
 until battle me/speed > 1 30
 expect not text "Battle begins"
