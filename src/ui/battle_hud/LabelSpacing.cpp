@@ -98,12 +98,12 @@ void LabelSpacing::Remove(const ShipFollower& follower) {
     Forget(_followers, follower);
 }
 
-void LabelSpacing::Add(UIDamageHitText& number) {
+void LabelSpacing::Add(FloatingLabel& number) {
     Remove(number);
     _numbers.emplace_back(number);
 }
 
-void LabelSpacing::Remove(const UIDamageHitText& number) {
+void LabelSpacing::Remove(const FloatingLabel& number) {
     Forget(_numbers, number);
 }
 

@@ -9,7 +9,7 @@
 namespace Quorvane {
 
 class ShipFollower;
-class UIDamageHitText;
+class FloatingLabel;
 
 /// A part of the HUD on which no label over a ship may stand: the match panel, the minimap, the lock-on buttons, the
 /// banners of a kill. It counts while it is active in the tree and not faded out.
@@ -24,10 +24,11 @@ private:
 
 /// Keeps the labels over ships from covering each other, the HUD's own panels and the window's edges. Every frame,
 /// after the followers have found where their ships are on screen, it takes the ships' label blocks in order of
-/// importance (the ship that the player aims at first, then the nearest), then the damage numbers, youngest first, and
-/// lifts each above those already placed that it would cover. The panels, the player's sight and the strips outside
-/// the window are placed first and never move. One that would have to climb too far, or off the window, is hidden
-/// until there is room again. A block moves at once: one that slid there would pass over others on its way.
+/// importance (the ship that the player aims at first, then the nearest), then the damage numbers and ramming labels,
+/// youngest first, and lifts each above those already placed that it would cover. The panels, the player's sight and
+/// the strips outside the window are placed first and never move. One that would have to climb too far, or off the
+/// window, is hidden until there is room again. A block moves at once: one that slid there would pass over others on
+/// its way.
 class LabelSpacing final : public System {
 public:
     using System::System;
@@ -64,9 +65,9 @@ public:
     }
     void Add(ShipFollower& follower);
     void Remove(const ShipFollower& follower);
-    /// A number is placed from its start to its end.
-    void Add(UIDamageHitText& number);
-    void Remove(const UIDamageHitText& number);
+    /// A damage number or a ramming label is placed from its start to its end.
+    void Add(FloatingLabel& number);
+    void Remove(const FloatingLabel& number);
     void Add(LabelBarrier& barrier);
     void Remove(const LabelBarrier& barrier);
 
@@ -74,7 +75,7 @@ public:
 
 private:
     std::vector<Ref<ShipFollower>> _followers;
-    std::vector<Ref<UIDamageHitText>> _numbers;
+    std::vector<Ref<FloatingLabel>> _numbers;
     std::vector<Ref<LabelBarrier>> _barriers;
     Ref<Node> _sight, _sightCount;
 };
