@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Ten ships close on each other at each of three window sizes. The start count is gone once the ships get under way.
 # While the fleets meet among the islands, the texts over the ships (names, distances, damage numbers) never cover more
-# than a tenth of one another, and the battle camera never stands inside land or trees. Dragged aside, the view comes
-# back behind the ship by itself. A screenshot of the crowded moment is taken at each size.
+# than a tenth of one another, nor lie on the match panel, the minimap or the lock-on buttons, nor reach past the
+# window's edge, and the battle camera never stands inside land or trees. Dragged aside, the view comes
+# back behind the ship by itself. A screenshot of the crowded moment is taken at each size. Before the first shot the
+# scores name no best captain.
 set -euo pipefail
 drive=$1/quorvane-drive
 cd "$(dirname "$0")"
@@ -21,6 +23,14 @@ tap control UIMainHeader_StartBattle 0
 until state ChooseShipInBattle 60
 tap control UIChooseShip_ToBattle 0
 until state Battle 60
+# Before anyone has fired, the scores name no best captain on either side.
+key Tab press
+step 0.5
+expect text "Your squadron"
+expect not text "Best captain"
+key Tab press
+step 0.5
+expect not text "Your squadron"
 key W down
 until battle me/speed > 1 30
 expect not text "Battle begins"
@@ -30,11 +40,16 @@ step 4
 # Back over the stern; the lock-on may hold an enemy ahead a few degrees off the bow.
 expect battle camera/offBow < 15
 SCRIPT
-    # The two fleets meet some ten seconds after the start, in front of the player's ship, between two islands.
+    # The two fleets meet some ten seconds after the start, in front of the player's ship, between two islands. She
+    # fires every second and turns to starboard after a while, so that damage numbers rise among the labels.
     for second in $(seq 1 25); do
         echo "step 1"
         echo "expect battle labels/covering == 0"
+        echo "expect battle labels/onHud == 0"
         echo "expect battle camera/clearance >= 0"
+        echo "key Space press"
+        [[ $second == 12 ]] && echo "key D down"
+        [[ $second == 15 ]] && echo "key D up"
         if [[ $second == 8 ]]; then
             echo "expect battle labels/texts >= 5"
             echo "shot $2"

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # A player with one ship, in one of the first battles, which are fought offline, sails into the fight and is sunk
 # while her side fights on. She watches the rest from the spectator's camera and is taken to the results when the
-# battle ends, without touching anything more. The seed is one in which her side outlives her.
-cd "$(dirname "$0")" && exec "$1/quorvane-drive" --seed 2 <<'SCRIPT'
+# battle ends. The seed is one in which her side outlives her, and in which a ship lies within 50 m of the camera when
+# watching begins. The spectator's camera stands back over that ship, names her by her label, keeps the horizon in
+# view, and turns with the arrows.
+cd "$(dirname "$0")" && exec "$1/quorvane-drive" --seed 4 <<'SCRIPT'
 account statistics/battles 5
 pref GoogleLoginDontShowMore 1
 include parts/harbour.inc
@@ -27,6 +29,15 @@ step 0.5
 expect battle camera/nearestAfloat >= 0
 expect battle camera/nearestAfloat <= 150
 expect battle camera/nearestBearing < 20
+# It looks over her at the horizon, not down at the water, and her label names her.
+expect battle camera/pitch <= 20
+expect battle camera/nearestNamed == true
+# The arrows turn it round, so that the fight can be found again.
+let yaw battle camera/yaw
+key Right down
+step 1
+key Right up
+expect battle camera/yaw != $yaw
 # The keys of the battle fly the camera.
 let x battle camera/x
 key W down

@@ -27,7 +27,12 @@
 #include "presentation/cameras/SceneCamera.h"
 #include "presentation/views/ShipMenuView.h"
 #include "ui/battle_hud/UIBattle.h"
+#include "ui/battle_hud/UIFragReward.h"
 #include "ui/battle_hud/UIIndicators.h"
+#include "ui/battle_hud/UIKillIndicator.h"
+#include "ui/battle_hud/UIMatch.h"
+#include "ui/battle_hud/UIMiniMap.h"
+#include "ui/battle_hud/UIStatus.h"
 #include "ui/battle_hud/controls/RudderFill.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRoot.h"
@@ -118,19 +123,47 @@ const Node* LabelOwner(const Node& node, const UIIndicators& layer) {
     return nullptr;
 }
 
+/// The HUD's own panels that no text over a ship may lie on, as they are on screen now: the match panel and its corner,
+/// the minimap, the lock-on buttons, the start count, and the banners of a kill while they show.
+std::vector<Rect> HudPanels(const UIRoot& root) {
+    std::vector<Rect> panels;
+    const auto add = [&](const BaseUI* screen, std::string_view name) {
+        Node* panel = screen ? screen->GetNode().FindByName(name) : nullptr;
+        if (!panel || !panel->IsActiveInTree()) return;
+        if (const auto* group = panel->Get<CanvasGroup>(); group && group->alpha <= 0) return;
+        panels.push_back(RectTransform::Of(*panel).ScreenRect());
+    };
+    add(root.Match.Get(), "Teams");
+    add(root.Match.Get(), "Corner");
+    add(root.MiniMap.Get(), "Chart");
+    add(root.Battle.Get(), "Targets");
+    add(root.KillIndicator.Get(), "Kill");
+    if (root.Status && root.Status->boxStart && root.Status->boxStart->IsActiveInTree())
+        panels.push_back(RectTransform::Of(*root.Status->boxStart).ScreenRect());
+    if (root.FragReward && root.FragReward->animator) {
+        Node& popup = root.FragReward->animator->GetNode();
+        if (popup.IsActiveInTree()) panels.push_back(RectTransform::Of(popup).ScreenRect());
+    }
+    return panels;
+}
+
 /// How the texts over ships (names, distances, damage numbers) cover each other: how many there are, the largest
-/// share of the smaller of two that the other covers, and how many pairs cover more than a tenth.
-JsonValue DescribeLabels() {
+/// share of the smaller of two that the other covers, and how many pairs cover more than a tenth; and how many of them
+/// lie on the HUD's panels or past the window's edge.
+JsonValue DescribeLabels(const std::vector<VisibleWidget>& visible) {
     constexpr float SmallShare = 0.1f;
     JsonValue labels;
     const auto* root = App::Find<UIRoot>();
     const UIIndicators* layer = root && root->Indicators ? root->Indicators.Get() : nullptr;
     std::vector<std::pair<const Node*, Rect>> texts;
+    int onHud = 0;  // Those that the window's edge cuts, so far.
     if (layer) {
-        for (const auto& widget : Host().Get<Widgets>().Visible()) {
+        for (const auto& widget : visible) {
             if (widget.text.empty() || !widget.node->IsUnder(layer->GetNode())) continue;
             if (Strings::Trim(widget.text).empty()) continue;
             texts.emplace_back(LabelOwner(*widget.node, *layer), widget.rect);
+            const Rect whole = RectTransform::Of(*widget.node).ScreenRect();
+            onHud += widget.rect.width < whole.width - 1 || widget.rect.height < whole.height - 1;
         }
     }
     float worst = 0;
@@ -146,8 +179,28 @@ JsonValue DescribeLabels() {
             covering += share > SmallShare;
         }
     }
+    if (root) {
+        const auto panels = HudPanels(*root);
+        // Touching edges and a pixel of rounding are no cover. A text both cut and on a panel counts twice.
+        for (const auto& text : texts) {
+            const auto covers = [&](const Rect& panel) {
+                const Rect common = text.second.Intersection(panel);
+                return common.width > 1 && common.height > 1;
+            };
+            onHud += std::ranges::any_of(panels, covers);
+        }
+    }
     labels.Set("texts", static_cast<int>(texts.size())).Set("worst", worst).Set("covering", covering);
+    labels.Set("onHud", onHud);
     return labels;
+}
+
+bool IsNamed(const Ship& ship, const std::vector<VisibleWidget>& visible) {
+    const auto* root = App::Find<UIRoot>();
+    if (!root || !root->Indicators) return false;
+    return std::ranges::any_of(visible, [&](const VisibleWidget& widget) {
+        return widget.text == ship.PlayerName() && widget.node->IsUnder(root->Indicators->GetNode());
+    });
 }
 
 }  // namespace
@@ -206,17 +259,22 @@ JsonValue Battle() {
     // What a spectator sees of the fight: how far off, over the water, the nearest ship afloat is, and how many
     // degrees she lies off the camera's heading.
     float nearest = -1, bearing = 0;
+    const Ship* nearestShip = nullptr;
     for (const Ship* ship : all) {
         if (!ship->Player() || !ship->HasDummy() || ship->Dead()) continue;
         const Vec3 offset = ship->GetNode().Position() - camera.Position();
         const float distance = glm::length(Vec2(offset.x, offset.z));
         if (nearest >= 0 && distance >= nearest) continue;
         nearest = distance;
+        nearestShip = ship;
         const float off =
             std::fmod(glm::degrees(std::atan2(offset.x, offset.z)) - camera.EulerAngles().y + 540.f, 360.f);
         bearing = std::abs(off - 180);
     }
     view.Set("nearestAfloat", nearest).Set("nearestBearing", bearing);
+    // Whether a label over the ships shows her captain's name.
+    const auto visible = Host().Get<Widgets>().Visible();
+    view.Set("nearestNamed", nearestShip && IsNamed(*nearestShip, visible));
     battle.Set("camera", view);
     const ShipCamera* shipCamera = App::Find<Match>() ? App::ShipCamera() : nullptr;
     const Ship* aim = shipCamera && shipCamera->IsInited() ? shipCamera->ShipTarget() : nullptr;
@@ -231,7 +289,7 @@ JsonValue Battle() {
                 weapon.CalcSector(weapon.GetAccuratePredictedPosition(*aim)) == weapon.Broadside();
     }
     battle.Set("bears", bears);
-    battle.Set("labels", DescribeLabels());
+    battle.Set("labels", DescribeLabels(visible));
     battle.Set("online", IsInOnlineRoom()).Set("ships", ships);
     // Whether this game runs the bots, and speaks for the room.
     battle.Set("master", IsInOnlineRoom() && App::Find<P2PNet>()->IsMaster());

@@ -13,8 +13,9 @@ namespace {
 constexpr LayerMask Land = LayerBit(Layers::Ground);
 
 void Lay(ObservingCamera& camera, Node&) {
+    // Never so far down that the horizon leaves the top of the view, which is 60 degrees high.
     camera.upperVerAngle = -10;
-    camera.bottomVerAngle = 70;
+    camera.bottomVerAngle = 20;
     camera.movSpeed = 90;
     camera.minHeight = 25;
     camera.maxHeight = 140;

@@ -1,11 +1,13 @@
 #include "battle/cameras/ObservingCamera.h"
 
+#include "battle/BattleMessages.h"
 #include "battle/BattleServices.h"
 #include "battle/MapBattle.h"
 #include "battle/PlayersHolder.h"
 #include "battle/ships/Ship.h"
 #include "core/CoreServices.h"
 #include "core/boot/Boot.h"
+#include "core/events/Messenger.h"
 #include "core/util/Utils.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -14,9 +16,13 @@
 namespace Quorvane {
 namespace {
 
-// Near enough to tell the ships apart, far enough to see whom she fights. Metres.
+// Near enough to tell the ships apart, far enough to see whom she fights, and low enough that the horizon shows
+// above her. Metres.
 constexpr float WatchDistance = 140;
 constexpr float WatchHeight = 45;
+/// Degrees off the middle of the view, and metres, within which a ship is the one watched.
+constexpr float WatchCone = 12;
+constexpr float WatchRange = 900;
 
 }  // namespace
 
@@ -27,6 +33,7 @@ void ObservingCamera::OnSpawn() {
 
 void ObservingCamera::Init(Vec3 pos, Quat rot) {
     Enable();
+    _watched = nullptr;
     _camSlot->SetPosition(pos);
     _camSlot->SetRotation(rot);
     Boot::PlaceCam(*_camSlot);
@@ -53,7 +60,8 @@ void ObservingCamera::FaceTheFight() {
     away.y = 0;
     // Right above her, look along her course.
     away = glm::length(away) > 1 ? glm::normalize(away) : -nearest->GetNode().Forward();
-    const float distance = std::min(nearestDistance, WatchDistance);
+    // However near she is, the camera stands back from her, so that it looks over her and not down onto her.
+    const float distance = WatchDistance;
     _manipulatedY = Math::Clamp(WatchHeight, minHeight, maxHeight);
     _desiredPos = ship + away * distance;
     if (const MapBattle* map = BattleServices::MapBattle()) {
@@ -82,6 +90,29 @@ void ObservingCamera::OnFrame() {
           held("SpeedUp", Key::W) - held("SpeedDown", Key::S)});
     _camSlot->SetPosition(Math::Lerp(_camSlot->Position(), _desiredPos, DeltaTime() * 15));
     TurnSmoothly(*_camSlot, Math::Euler(_orbitY, _orbitX, 0), 5);
+    NameWatched();
+}
+
+Ship* ObservingCamera::Watched() const {
+    const Vec3 from = _camSlot->Position(), forward = _camSlot->Forward();
+    Ship* watched = nullptr;
+    float nearestOff = WatchCone;
+    for (const Ref<Ship>& ship : BattleServices::PlayersHolder().AllShips()) {
+        if (!ship || ship->Dead()) continue;
+        const Vec3 offset = ship->GetNode().Position() - from;
+        const float distance = glm::length(offset);
+        if (distance < 1 || distance > WatchRange) continue;
+        const float off = glm::degrees(std::acos(Math::Clamp(glm::dot(offset / distance, forward), -1, 1)));
+        if (off < nearestOff) std::tie(watched, nearestOff) = std::pair(ship.Get(), off);
+    }
+    return watched;
+}
+
+void ObservingCamera::NameWatched() {
+    Ship* watched = Watched();
+    if (watched == (_watched ? _watched.Get() : nullptr)) return;
+    _watched = watched;
+    Messenger::Common().RaiseEvent(CameraTargetChangedMessage{.target = _watched});
 }
 
 void ObservingCamera::Rotate(Vec2 rot) {

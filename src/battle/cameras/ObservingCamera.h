@@ -4,6 +4,8 @@
 
 namespace Quorvane {
 
+class Ship;
+
 /// The free camera of a player whose ship has sunk. It stays over the map, in a band above the sea or the land.
 class ObservingCamera final : public BaseObj {
 public:
@@ -18,12 +20,18 @@ public:
     /// Cuts to within sight of the nearest ship afloat and looks at her, so that watching begins with the fight in
     /// view and not over the empty water where the player's ship went down. Nothing when no ship is afloat.
     void FaceTheFight();
+    /// The ship afloat nearest the middle of the view, if one lies close enough to it: her labels name her.
+    Ship* Watched() const;
+    /// As it was found in this frame.
+    const Ship* WatchedShip() const { return _watched ? _watched.Get() : nullptr; }
 
 private:
     void OnSpawn() override;
     void OnFrame() override;
     void Rotate(Vec2 rot);
     void Move(Vec3 mov);
+    /// Tells the labels which ship is watched, when that changes.
+    void NameWatched();
 
     Ref<Node> _camSlot;
     Vec3 _desiredPos;
@@ -31,6 +39,7 @@ private:
     float _orbitX = 0, _orbitY = 0;
     /// Of the water or land last found below.
     float _surfaceHeight = 0;
+    Ref<Ship> _watched;
 };
 
 }  // namespace Quorvane

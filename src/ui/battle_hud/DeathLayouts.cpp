@@ -89,6 +89,10 @@ void Lay(UISpectator&, Node& root) {
     Box(keys).Width(Space::Normal);
     for (const char* key : {"Q", "E"}) KeyHint(keys, key);
     Caption(keys, "spectator_climb").Tint(Colors::Muted);
+    Box(keys).Width(Space::Normal);
+    // The arrows turn every camera, this one too: the way back to the fight when it has gone out of view.
+    for (const char* key : {"←", "→"}) KeyHint(keys, key);
+    Caption(keys, "spectator_look").Tint(Colors::Muted);
 }
 
 }  // namespace Quorvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "core/Game.h"
@@ -8,12 +9,26 @@
 namespace Quorvane {
 
 class ShipFollower;
+class FloatingLabel;
 
-/// Keeps the labels over ships from covering each other. Every frame, after the followers have found where their
-/// ships are on screen, it takes the ships' label blocks in order of importance (the ship that the player aims at
-/// first, then the nearest) and lifts each block above those already placed that it would cover. A block that would
-/// have to climb too far is hidden until there is room again. A block moves at once: one that
-/// slid there would pass over others on its way.
+/// A part of the HUD on which no label over a ship may stand: the match panel, the minimap, the lock-on buttons, the
+/// banners of a kill. It counts while it is active in the tree and not faded out.
+class LabelBarrier final : public Component {
+public:
+    bool Shown() const;
+
+private:
+    // The spacing forgets it when it is destroyed.
+    void OnEnable() override;
+};
+
+/// Keeps the labels over ships from covering each other, the HUD's own panels and the window's edges. Every frame,
+/// after the followers have found where their ships are on screen, it takes the ships' label blocks in order of
+/// importance (the ship that the player aims at first, then the nearest), then the damage numbers and ramming labels,
+/// youngest first, and lifts each above those already placed that it would cover. The panels, the player's sight and
+/// the strips outside the window are placed first and never move. One that would have to climb too far, or off the
+/// window, is hidden until there is room again. A block moves at once: one that slid there would pass over others on
+/// its way.
 class LabelSpacing final : public System {
 public:
     using System::System;
@@ -39,6 +54,9 @@ public:
 
     /// Where each block goes, in the order given.
     static std::vector<Placement> Spread(const std::vector<Block>& blocks, float mostLift);
+    /// Four strips that hold everything around a window of that size, so that a block that reaches past an edge
+    /// climbs out of reach and is hidden, and one that hangs below the bottom comes up into the window.
+    static std::array<Rect, 4> Outside(Vec2 window);
 
     /// The player's own sight, which the labels keep off; it is told again every frame that it is shown.
     void SetSight(Node& box, Node& count) {
@@ -47,11 +65,18 @@ public:
     }
     void Add(ShipFollower& follower);
     void Remove(const ShipFollower& follower);
+    /// A damage number or a ramming label is placed from its start to its end.
+    void Add(FloatingLabel& number);
+    void Remove(const FloatingLabel& number);
+    void Add(LabelBarrier& barrier);
+    void Remove(const LabelBarrier& barrier);
 
     void OnAfterLateFrame() override;
 
 private:
     std::vector<Ref<ShipFollower>> _followers;
+    std::vector<Ref<FloatingLabel>> _numbers;
+    std::vector<Ref<LabelBarrier>> _barriers;
     Ref<Node> _sight, _sightCount;
 };
 

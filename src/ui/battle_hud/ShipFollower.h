@@ -32,8 +32,11 @@ public:
     // For `LabelSpacing`.
     /// Where the labels would stand with no lift, in window pixels; nothing while none is shown.
     std::optional<Rect> LabelRect();
-    /// The ship that the player aims at or has locked onto comes first, then the nearest.
+    /// The ship that the player aims at or has locked onto comes first, or the one that the spectator watches, then
+    /// the nearest.
     float LabelRank() const;
+    /// What stays over the hull whatever the lift, and what the other labels and numbers keep off: the lock-on.
+    virtual std::optional<Rect> MarkerRect() { return std::nullopt; }
     const void* FollowedShip() const { return _ship.Get(); }
     /// Raises the labels by `lift` pixels above their ship, or hides them for want of room.
     void Place(float lift, bool crowdedOut);

@@ -1,4 +1,5 @@
 #include "ui/battle_hud/HudKit.h"
+#include "ui/battle_hud/LabelSpacing.h"
 #include "ui/battle_hud/UIAbility.h"
 #include "ui/battle_hud/UIBattle.h"
 #include "ui/battle_hud/controls/BattleInputManager.h"
@@ -121,6 +122,7 @@ void Lay(UIBattle& screen, Node& root) {
 
     // Above the fire control, clear of the mentor and the gauges.
     const auto targets = Box(root, "Targets").At(Anchor::Right, {-Space::Edge, 120});
+    targets.With<LabelBarrier>();
     Lay(targets.With<UIBattleTargets>(), *targets);
 }
 

@@ -180,6 +180,13 @@ void UIShipIndicatorTexts::OnPlaced() {
         RectTransform::Of(*wrapper).SetScreenPosition(Vec2(ProjectToScreen(_ship->IndicatorHulls().Position())));
 }
 
+std::optional<Rect> UIShipIndicatorTexts::MarkerRect() {
+    if (!LivingShip() || !Draw() || !box->IsActive() || !textTargeting->GetNode().IsActiveInTree()) return std::nullopt;
+    const Rect sight = sightImage->GetRect().ScreenRect(), count = textTargeting->GetRect().ScreenRect();
+    if (sight.Empty()) return std::nullopt;
+    return Rect::FromCorners(glm::min(sight.Min(), count.Min()), glm::max(sight.Max(), count.Max()));
+}
+
 void UIShipIndicatorTexts::SlowUpdate() {
     SetVisible(textShip, IsAimedAt());
     const float distance = Distance();

@@ -58,6 +58,7 @@ public:
     void SwitchNameVisibility(bool showName);
     /// 1 gives the full colours.
     void SetSaturation(float multiplier);
+    std::optional<Rect> MarkerRect() override;
 
 private:
     void OnLateFrame() override;

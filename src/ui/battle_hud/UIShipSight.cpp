@@ -10,6 +10,7 @@
 #include "ui/battle_hud/HudHelpers.h"
 #include "ui/battle_hud/LabelSpacing.h"
 #include "ui/battle_hud/UIScope.h"
+#include "ui/battle_hud/UIStatus.h"
 #include "ui/framework/UIRoot.h"
 
 namespace Quorvane {
@@ -31,7 +32,10 @@ void UIShipSight::OnLateFrame() {
     if (!camera) return;
     const Ship* ship = OwnShip();
     const WeaponSector* sector = ship && ship->NotDead() ? ship->Weapon().CurrentSector() : nullptr;
-    box->SetActive(sector != nullptr);
+    // Until the battle begins the guns are silent, and the sight would lie on the start count.
+    const UIStatus* status = UIServices::UI().Status ? UIServices::UI().Status.Get() : nullptr;
+    const bool counting = status && status->boxStart && status->boxStart->IsActiveInTree();
+    box->SetActive(sector != nullptr && !counting);
     if (!sector) return;
 
     const Ship* target = camera->ShipTarget();

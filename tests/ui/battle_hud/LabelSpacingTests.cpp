@@ -52,3 +52,38 @@ TEST(LabelSpacing, LiftsTheLessImportantOfTwoLabelsThatWouldCoverEachOther) {
         }
     }
 }
+
+TEST(LabelSpacing, LabelsKeepOffTheHudsPanelsAndInsideTheWindow) {
+    // A window of 400 x 300 pixels, a match panel at its top and a minimap in its top left corner.
+    const Vec2 window{400, 300};
+    const Block panel{{100, 260, 200, 40}, 0, true}, chart{{0, 200, 80, 100}, 0, true};
+    const auto withEdges = [&](std::vector<Block> blocks) {
+        for (const Rect& strip : LabelSpacing::Outside(window)) blocks.push_back({strip, 0, true});
+        return blocks;
+    };
+    const std::vector<Case> cases{
+        {"one under the panel stays, and the panel too", withEdges({panel, {{150, 230, 60, 20}, 1}}), {0, 0}},
+        {"one that a nearer ship would push onto the panel is hidden",
+         withEdges({panel, {{150, 230, 60, 20}, 1}, {{150, 235, 60, 20}, 2}}),
+         {0, 0, -1}},
+        {"one on the minimap is hidden rather than lifted over it",
+         withEdges({chart, {{40, 220, 60, 20}, 1}}),
+         {0, -1}},
+        {"one that reaches past the side of the window is hidden", withEdges({{{380, 100, 60, 20}, 1}}), {-1}},
+        {"one that hangs below the bottom comes up into the window", withEdges({{{200, -8, 60, 20}, 1}}), {8 + Gap}},
+    };
+    for (const auto& [name, blocks, lifts] : cases) {
+        const auto placed = LabelSpacing::Spread(blocks, MostLift);
+        // The strips outside come last, and need no check of their own.
+        ASSERT_EQ(placed.size(), lifts.size() + 4) << name;
+        for (size_t i = 0; i < lifts.size(); ++i) {
+            const auto& placement = placed[i];
+            if (lifts[i] < 0) {
+                EXPECT_TRUE(placement.hidden) << name << ", block " << i;
+            } else {
+                EXPECT_FALSE(placement.hidden) << name << ", block " << i;
+                EXPECT_FLOAT_EQ(placement.lift, lifts[i]) << name << ", block " << i;
+            }
+        }
+    }
+}
