@@ -20,9 +20,9 @@ struct ShelfParts {
     Ref<Node> buttons;
 };
 
-ShelfParts Shelf(Node& parent, std::string_view title, Sprite icon) {
+ShelfParts Shelf(Node& parent, std::string_view title, Sprite icon, float share = 1) {
     // The shelves share a screen taller than 16:9, and their cells grow with them, rather than leave it bare below.
-    const auto panel = Panel(parent).Pad({Space::Normal, Space::Tight}).Gap(Space::Tight).Flex();
+    const auto panel = Panel(parent).Pad({Space::Normal, Space::Tight}).Gap(Space::Tight).Flex(share);
     const auto head = Row(panel).Gap(Space::Tight).Justify(Align::Start).Height(34);
     Icon(head, std::move(icon), 28).Tint(Colors::Brass);
     Label(head, title).Tint(Colors::Brass).FontSize(FontSizes::Caption);
@@ -56,7 +56,9 @@ void LayRows(NewUIShipYard& screen, Node& content) {
     const auto rows = Column(content).Named("Rows").Gap(Space::Tight).Flex();
     screen.contentPanel = rows;
 
-    const auto production = Shelf(*rows, "shipyard_production", "timer");
+    // The few slipways and the waiting orders share a line, so that neither shelf stands half empty.
+    const auto orders = Row(rows).Named("Orders").Gap(Space::Tight).Flex().StretchItems();
+    const auto production = Shelf(*orders, "shipyard_production", "timer");
     screen.scrollBarActive = production.scroll;
     screen.parentForProductionSlots = production.scroll.content;
     const auto rent = PriceButton(production.buttons, "shipyard_rent_slot", {.icon = "gold"}).Fill();
@@ -64,7 +66,7 @@ void LayRows(NewUIShipYard& screen, Node& content) {
     screen.moreProductionPrice = rent.price;
     screen.moreProductionPriceType = screen.goldIcon = rent.icon;
 
-    const auto queue = Shelf(*rows, "shipyard_queue", "anchor");
+    const auto queue = Shelf(*orders, "shipyard_queue", "anchor", 2);
     screen.scrollBarPassive = queue.scroll;
     screen.parentForQueueSlots = queue.scroll.content;
     const auto buy = PriceButton(queue.buttons, "shipyard_buy_slot", {.icon = "gold"}).Fill();
