@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The leaderboard, the premium window and the workshop's gun section at each window shape that the game suits, each
-# shot into a scratch folder (kept when KEEP is set): the leaderboard's rows line up, premium leads to the bank's
-# sales, and the side menu calls to no empty chandlery.
+# The leaderboard, the premium window, the workshop's gun section and a ship's inspection at each window shape that the
+# game suits, each shot into a scratch folder (kept when KEEP is set): the leaderboard's rows line up, premium leads to
+# the bank's sales, the side menu calls to no empty chandlery, and the inspection draws in to a ship, flags and all.
 set -euo pipefail
 bin=$(readlink -f "$1")
 work=$(mktemp -d)
@@ -38,6 +38,18 @@ tap control UIWorkshop_UpgradeCannons
 until control UIWorkshop_UpDmg 0 3
 step 1
 shot $work/workshop-guns-$size.png
+tap control UIWorkshop_backbutton
+until state Main 5
+step 1
+tap control UIMainMenu_ShipYard 2
+until state TreeShipyard
+tap text Sandpiper
+until text "Inspect"
+tap text Inspect
+step 1
+expect port camera/ship >= 0.28
+expect port camera/flags == true
+shot $work/inspection-$size.png
 SCRIPT
         echo "port_screen_shapes: failed at $size" >&2
         tail -n 5 "$work/$size.out" >&2

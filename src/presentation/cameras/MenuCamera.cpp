@@ -4,6 +4,7 @@
 #include "core/boot/Boot.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Camera.h"
 #include "presentation/cameras/CameraAxes.h"
 #include "presentation/cameras/SceneCamera.h"
 #include "presentation/views/ShipView.h"
@@ -62,8 +63,18 @@ void MenuCameraAnimationsHelper::SetLookTargetSmooth(float camDistancePercentage
 }
 
 void MenuCameraAnimationsHelper::SetFOVForCurrentShipCategory(ShipCategory category, float duration) {
-    if (const auto fov = ByCategory(category, 28.f, 40.f, 50.f))
-        Boot::SceneCamera().SetFovForRigSmoothly(*fov, duration);
+    const auto fov = ByCategory(category, 28.f, 40.f, 50.f);
+    if (!fov) return;
+    // The angles are vertical ones for 16:9. A narrower window keeps their breadth instead, so that bow and stern
+    // stay clear of the panels at either side.
+    constexpr float Wide = 16.f / 9.f;
+    const float aspect = Boot::SceneCamera().Camera().Aspect();
+    float vertical = *fov;
+    if (aspect > 0 && aspect < Wide) {
+        const float half = std::tan(*fov * Math::Deg2Rad / 2) * Wide / aspect;
+        vertical = 2 * std::atan(half) * Math::Rad2Deg;
+    }
+    Boot::SceneCamera().SetFovForRigSmoothly(vertical, duration);
 }
 
 void MenuCamera::Init(Vec3 slot, bool force) {
@@ -126,6 +137,12 @@ void MenuCamera::SetZoom(float percentage, bool instant) {
 
 void MenuCamera::SetPortScreenMode() {
     SetZoom(_camDistPercentage, false);
+}
+
+float MenuCamera::ZoomTo(float percentage) {
+    const float was = _camDistPercentage;
+    SetZoom(percentage, false);
+    return was;
 }
 
 void MenuCamera::SetShipActualPivotHeight(bool instant) {

@@ -58,6 +58,8 @@ public:
     void SetTarget(const Node& targetPoint, ShipCategory shipCategory, float minDist, float height,
                    bool setImmediately);
     void SetPortScreenMode();
+    /// Glides in or out to a share of the distance range, as a pinch would. Answers the share it stood at.
+    float ZoomTo(float percentage);
     void ResetLookTargetPosition() { SetShipActualPivotHeight(false); }
 
     Node& Pivot() const { return *pivot; }

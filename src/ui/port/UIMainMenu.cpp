@@ -195,6 +195,8 @@ void UIMainMenu::UpdateValues() {
 void UIMainMenu::OnPlayerDataUpdate(const std::string&) {
     _consumablesWidget->UpdateValues();
     UpdateValues();
+    // The daily popup raises its event before the backend has answered; the badge follows the counter once it has.
+    CheckDailyCounter();
 }
 
 void UIMainMenu::HandleShardsProgress_InstantShipBuy() {

@@ -20,12 +20,13 @@ struct ShelfParts {
     Ref<Node> buttons;
 };
 
-ShelfParts Shelf(Node& parent, std::string_view title, Sprite icon) {
-    const auto panel = Panel(parent).Pad({Space::Normal, Space::Tight}).Gap(Space::Tight);
+ShelfParts Shelf(Node& parent, std::string_view title, Sprite icon, float share = 1) {
+    // The shelves share a screen taller than 16:9, and their cells grow with them, rather than leave it bare below.
+    const auto panel = Panel(parent).Pad({Space::Normal, Space::Tight}).Gap(Space::Tight).Flex(share);
     const auto head = Row(panel).Gap(Space::Tight).Justify(Align::Start).Height(34);
     Icon(head, std::move(icon), 28).Tint(Colors::Brass);
     Label(head, title).Tint(Colors::Brass).FontSize(FontSizes::Caption);
-    const auto line = Row(panel).Gap(Space::Normal).Height(RowHeight);
+    const auto line = Row(panel).Gap(Space::Normal).MinHeight(RowHeight).Flex();
     const auto scroll = ScrollRow(line).Flex();
     Made<Node>(*scroll.content).Gap(Space::Tight);
     const auto buttons = Column(line).Width(300).Justify(Align::Center).Gap(Space::Tight);
@@ -55,7 +56,9 @@ void LayRows(NewUIShipYard& screen, Node& content) {
     const auto rows = Column(content).Named("Rows").Gap(Space::Tight).Flex();
     screen.contentPanel = rows;
 
-    const auto production = Shelf(*rows, "shipyard_production", "timer");
+    // The few slipways and the waiting orders share a line, so that neither shelf stands half empty.
+    const auto orders = Row(rows).Named("Orders").Gap(Space::Tight).Flex().StretchItems();
+    const auto production = Shelf(*orders, "shipyard_production", "timer");
     screen.scrollBarActive = production.scroll;
     screen.parentForProductionSlots = production.scroll.content;
     const auto rent = PriceButton(production.buttons, "shipyard_rent_slot", {.icon = "gold"}).Fill();
@@ -63,7 +66,7 @@ void LayRows(NewUIShipYard& screen, Node& content) {
     screen.moreProductionPrice = rent.price;
     screen.moreProductionPriceType = screen.goldIcon = rent.icon;
 
-    const auto queue = Shelf(*rows, "shipyard_queue", "anchor");
+    const auto queue = Shelf(*orders, "shipyard_queue", "anchor", 2);
     screen.scrollBarPassive = queue.scroll;
     screen.parentForQueueSlots = queue.scroll.content;
     const auto buy = PriceButton(queue.buttons, "shipyard_buy_slot", {.icon = "gold"}).Fill();
@@ -112,7 +115,7 @@ void Lay(NewUIShipYard& screen, Node& root) {
 
 void Lay(NewShipYardSlot& slot, Node& root) {
     slot.woodImage = "wood";
-    const auto cell = AsCard(root).Size(SlotSize.x, SlotSize.y).Pad(0);
+    const auto cell = AsCard(root).Width(SlotSize.x).MinHeight(SlotSize.y).Pad(0);
     slot.background = HitArea(cell);
     slot.corners = Skin(cell, "outline").Tint(Colors::Brass.WithAlpha(0.5f)).GetNode();
     slot.patternImage = Skin(cell, "stripes").Tint(Colors::Brass.WithAlpha(0.25f)).Hidden().GetNode();
@@ -145,7 +148,7 @@ void Lay(NewShipYardSlot& slot, Node& root) {
 }
 
 void Lay(ShipInYard& card, Node& root) {
-    const auto face = AsCard(root).Size(CardSize.x, CardSize.y).Pad(0);
+    const auto face = AsCard(root).Width(CardSize.x).MinHeight(CardSize.y).Pad(0);
     card.background = Skin(face, "card");
     card.click = HitArea(face);
     card.shipImage = Picture(face).Stretch({Space::Tight, 44, Space::Tight, 40});

@@ -122,6 +122,8 @@ void LayShipStats(UITreeShipyardStats& stats, Node& panel) {
 void Lay(UITreeShipyardStats& stats, Node& root) {
     stats.UIId = TreePanel;
     const auto panel = SidePanel(root);
+    // It stands over the tree's cards, which must not read through it.
+    Skin(panel, "rounded").Stretch(2).Tint(Colors::Navy);
     LayShipStats(stats, *panel);
     stats.previewShipButton = Theme::Button(panel, "ship_stats_preview", {.icon = "spyglass", .small = true});
 }

@@ -6,10 +6,15 @@
 #include "backend/ReadAnswer.h"
 #include "base/Strings.h"
 #include "core/CoreServices.h"
+#include "core/boot/Boot.h"
+#include "core/events/Messages.h"
+#include "core/events/Messenger.h"
 #include "model/Names.h"
 #include "model/PlayerData.h"
 #include "presentation/PresentationServices.h"
 #include "presentation/cameras/MapMenu.h"
+#include "presentation/cameras/MenuCamera.h"
+#include "presentation/cameras/SceneCamera.h"
 #include "presentation/views/ViewData.h"
 #include "services/analytics/AnalyticsData.h"
 #include "ui/UIServices.h"
@@ -30,6 +35,10 @@ NewUIShipYard& Yard() {
     return *UIServices::UI().NewUiShipYard;
 }
 
+/// Near enough that the ship, masts and flags, fills the room that the figures and the parts leave her.
+constexpr float InspectionZoom = 0.35f;
+constexpr float InspectionFlight = 0.6f;  // Seconds.
+
 const Rest::SparePartPriceResponse* PackOf(const std::vector<Rest::SparePartPriceResponse>& prices, int shipId) {
     const auto found = std::ranges::find(prices, shipId, &Rest::SparePartPriceResponse::ShipId);
     return found == prices.end() ? nullptr : &*found;
@@ -45,12 +54,19 @@ void UIShipViewFromShipYard::OnSpawn() {
     buySpareParts->Clicked.Add(*this, [this] { BuyMorePartsShow(); });
     buyAdditionalPartsSoft->Clicked.Add(*this, [this] { BuyMorePartsSoft(); });
     buttonCancel->Clicked.Add(*this, [this] { BuyMorePartsDisable(); });
+    // Bought from the figures panel beside: she needs no parts any more.
+    Messenger::Common().Subscribe<ShipBuyMessage>(*this, [this](const ShipBuyMessage& message) {
+        if (message.shipID == shipID) SetUI(-1);
+    });
     // Over the figures panel too, which the root draws after this view.
     if (UIServices::UI().TopContent) buyAdditionalPartsPanel->SetParent(UIServices::UI().TopContent.Get());
 }
 
 void UIShipViewFromShipYard::OnHide() {
     if (auto* map = PresentationServices::MapMenu()) map->ViewShip(BackendServices::Backend().CurrentShipIndex());
+    if (auto* camera = CoreServices::Find<MenuCamera>(); camera && _zoomBefore) camera->ZoomTo(*_zoomBefore);
+    _zoomBefore.reset();
+    Boot::SceneCamera().ResetFov();
     UIServices::UI().TreeShipyardStatsForView->Hide();
 }
 
@@ -74,6 +90,11 @@ void UIShipViewFromShipYard::SetupViewShipYard(int shipId, bool fromMainMenu) {
     stats.Show();
     stats.SetShipId(shipId);
     RefreshViewShipYard();
+    if (auto* camera = CoreServices::Find<MenuCamera>()) {
+        const float was = camera->ZoomTo(InspectionZoom);
+        if (!_zoomBefore) _zoomBefore = was;
+        camera->SetFOVForCurrentShipCategory(InspectionFlight);
+    }
     // The bar is drawn from the shipyard before any purchase too, so that it never shows another ship's parts. A
     // shipyard that has not been opened yet knows none.
     SetUI(-1);
@@ -89,7 +110,8 @@ void UIShipViewFromShipYard::RefreshViewShipYard() {
 
 void UIShipViewFromShipYard::SetUI(int currentPartsAmount) {
     const int total = Yard().GetTotalNeededSparePartFromId(shipID);
-    const bool built = total > 0;
+    // A ship in the fleet is built already: her parts would be gold spent on nothing.
+    const bool built = total > 0 && !BackendServices::Backend().HasShip(shipID);
     SetVisible(sparePartsPanel, built);
     if (!built) return SetButtons(false);
     int current = currentPartsAmount == -1 ? std::max(Yard().GetCurrentSparePartFromId(shipID), 0) : currentPartsAmount;

@@ -31,7 +31,7 @@ void Lay(UITreeShipyard& tree, Node& root) {
     const auto scroll = ScrollRow(page.content).Flex();
     tree._freeSpaceButton = HitArea(scroll);
     tree._freeSpaceButton->GetNode().SetAsFirstSibling();
-    tree._columnsContainer = Made<Node>(*scroll.content).Gap(0).AlignItems(Align::Start);
+    tree._columnsContainer = Made<Node>(*scroll.content).Gap(0).StretchItems();
     tree._toggleGroup = tree._columnsContainer->Add<ToggleGroup>();
 }
 
@@ -40,19 +40,28 @@ void Lay(UITreeShipyardColumn& column, Node& root) {
     column._backColor = Wash(lines, Colors::Night.WithAlpha(0.35f));
     column._rankText = Title(Row(lines).Height(RankHeight)).Tint(Colors::Gold).Outlined();
     column._rows.reserve(3);
+    // The rows share a screen taller than 16:9 rather than leave its lower part bare.
     for (int row = 0; row < 3; ++row) {
-        column._rows.emplace_back(Row(lines).Named("Row").Height(RowHeight).Gap(0).Justify(Align::Start).GetNode());
+        column._rows.emplace_back(
+            Row(lines).Named("Row").MinHeight(RowHeight).Flex().Gap(0).Justify(Align::Start).GetNode());
     }
 }
 
 void Lay(UITreeShipyardCategoryLinkSlot& link, Node& root) {
-    RectTransform::Of(root).SetSize({LinkWidth, RowHeight});
+    // As tall as its row, so that the lines up and down meet the next rows' lines.
+    Made<Node>(root).Width(LinkWidth).MinHeight(RowHeight).Fill();
     const auto box = Box(root, "Links");
-    const auto line = [&](Vec2 anchor, Vec2 size) { return Wash(box, LineColor()).At(anchor).Size(size.x, size.y); };
-    link._upLinkLine = line(Anchor::Top, {Line, RowHeight / 2});
-    link._downLinkLine = line(Anchor::Bottom, {Line, RowHeight / 2});
-    link._leftLinkLine = line(Anchor::Left, {LinkWidth / 2, Line});
-    link._rightLinkLine = line(Anchor::Right, {LinkWidth / 2, Line});
+    const auto line = [&](Vec2 min, Vec2 max, Vec2 size) {
+        const auto wash = Wash(box, LineColor());
+        wash.GetRect().SetAnchors(min, max);
+        wash.GetRect().SetSizeDelta(size);
+        return wash;
+    };
+    // From the middle to an edge, however tall the row.
+    link._upLinkLine = line({0.5f, 0.5f}, {0.5f, 1}, {Line, 0});
+    link._downLinkLine = line({0.5f, 0}, {0.5f, 0.5f}, {Line, 0});
+    link._leftLinkLine = line({0, 0.5f}, {0.5f, 0.5f}, {0, Line});
+    link._rightLinkLine = line({0.5f, 0.5f}, {1, 0.5f}, {0, Line});
     Icon(box, "diamond", 20).At(Anchor::Center).Tint(Colors::Brass);
 }
 
@@ -62,7 +71,8 @@ void LayTypesColumn(Node& root) {
     const std::array<std::pair<std::string_view, Sprite>, 3> rows{
         {{"tree_light", "ship_light"}, {"tree_medium", "ship_medium"}, {"tree_heavy", "ship_heavy"}}};
     for (const auto& [key, icon] : rows) {
-        const auto cell = Column(Row(lines).Height(RowHeight)).Background("inset").Pad(Space::Normal).Gap(4).Width(168);
+        const auto cell =
+            Column(Row(lines).MinHeight(RowHeight).Flex()).Background("inset").Pad(Space::Normal).Gap(4).Width(168);
         Icon(cell, icon, 64).Tint(Colors::Brass);
         Label(cell, key).Centered().Tint(Colors::Parchment);
     }

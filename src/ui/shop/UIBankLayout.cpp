@@ -21,8 +21,16 @@ struct ShopCard {
     Made<Text> name;
 };
 
+constexpr float WidestCard = 480;
+constexpr std::string_view SpreadRow = "SpreadCards";
+
 ShopCard AddShopCard(Parent parent, std::string_view nameKey = {}, Sprite picture = {}) {
-    const auto card = Card(parent).Size(CardSize.x, CardSize.y).Pad(Space::Normal).Gap(Space::Tight);
+    const auto card = Card(parent).Height(CardSize.y).Pad(Space::Normal).Gap(Space::Tight);
+    if (parent.GetNode().Name() == SpreadRow) {
+        card.MinWidth(CardSize.x).MaxWidth(WidestCard).Flex();
+    } else {
+        card.Width(CardSize.x);
+    }
     const auto name = Heading(card, nameKey).FontSize(FontSizes::Heading - 4);
     const auto image = Picture(card, std::move(picture)).Flex();
     return {card, image, name};
@@ -38,6 +46,11 @@ void AddBuyButton(auto& item, Parent card) {
 
 Made<Node> AddCardRow(Parent panel) {
     return Row(ScrollRow(panel).Flex().Fill()).Gap(Space::Wide).Pad({Space::Normal, 0});
+}
+
+/// For a few cards, which always fit: they grow to share the panel's width rather than huddle at its left.
+Made<Node> AddSpreadRow(Parent panel) {
+    return Row(panel).Named(std::string(SpreadRow)).Flex().Fill().Gap(Space::Wide).Pad({Space::Normal, 0});
 }
 
 void LaySalesItem(Parent row, std::string codeName, Sprite picture) {
@@ -91,7 +104,7 @@ Item& LayChestCard(Parent row, ChestsType type) {
 }
 
 void LayChests(Parent panel) {
-    const auto row = AddCardRow(panel);
+    const auto row = AddSpreadRow(panel);
 
     auto& bronze = LayChestCard<UIChestFreeItem>(row, ChestsType::bronze);
     const auto timer = Row(bronze).Gap(Space::Tight).Height(80).Hidden();
@@ -123,7 +136,7 @@ void LayChests(Parent panel) {
 
 void LayItems(Parent panel) {
     using Type = UIConsumableShopItem::_consumableType;
-    const auto row = AddCardRow(panel);
+    const auto row = AddSpreadRow(panel);
     LayConsumable(row, "repair_hull", Type::RepeatHull, "bank_repair_hull", "bank_repair_stats");
     LayConsumable(row, "repair_sail", Type::RepeatSail, "bank_repair_sail", "bank_repair_stats");
     LayConsumable(row, "buff_speed", Type::SpeedBuff, "bank_speed_buff", "bank_speed_buff_stats");
@@ -153,8 +166,8 @@ Ref<UICurrencyBank> LayCurrency(Parent panel, Models::ProductsType type, std::st
     return bank;
 }
 
-void LaySales(Parent panel, std::initializer_list<std::pair<const char*, const char*>> items) {
-    const auto row = AddCardRow(panel);
+void LaySales(Parent panel, std::initializer_list<std::pair<const char*, const char*>> items, bool spread = false) {
+    const auto row = spread ? AddSpreadRow(panel) : AddCardRow(panel);
     for (const auto& [code, picture] : items) LaySalesItem(row, code, picture);
 }
 
@@ -205,7 +218,7 @@ void Lay(UIBank& bank, Node& root) {
     bank.panelChests = page("Chests");
     LayChests(*bank.panelChests);
     bank.panelRuby = page("Ruby");
-    LaySales(*bank.panelRuby, {{"point_silver", "silver"}, {"point_gold", "gold"}, {"point_premium", "premium"}});
+    LaySales(*bank.panelRuby, {{"point_silver", "silver"}, {"point_gold", "gold"}, {"point_premium", "premium"}}, true);
     bank.panelItems = page("Items");
     LayItems(*bank.panelItems);
 }

@@ -60,6 +60,7 @@ void LayAnimator(UIChestView& screen, Node& root, BackFxChestAnim& fx, Ref<Node>
     const auto stages = screen.chestStages;
     const Ref<Image> closed = screen.chestIcon;
     const Ref<Node> result = screen.specialResultPanel;
+    const Ref<Node> preview = screen.previewPanel;
 
     const auto rest = [chest, stages, closed](float bob) {
         closed->SetAlpha(1);
@@ -91,7 +92,10 @@ void LayAnimator(UIChestView& screen, Node& root, BackFxChestAnim& fx, Ref<Node>
     // The prize is set while the line still runs: it stays folded away until the line stops.
     animator.AddState("Spin",
                       {.seconds = 1, .loop = true, .pose = [result](float) { result->SetLocalScale(Vec3(0, 0, 1)); }});
-    const auto reveal = [result](float t) {
+    // What the chest may hold stays in view while the line runs, and gives its place to the prize.
+    const auto reveal = [result, preview](float t) {
+        preview->SetActive(false);
+        result->SetActive(true);
         const float scale = Eased(Ease::OutBack, t);
         result->SetLocalScale(Vec3(scale, scale, 1));
     };

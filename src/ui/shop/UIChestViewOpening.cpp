@@ -70,7 +70,6 @@ void UIChestView::OpenChest() {
     openButton->GetNode().SetActive(false);
     inactiveOpenButton->GetNode().SetActive(false);
     buyButton->GetNode().SetActive(false);
-    previewPanel->SetActive(false);
 }
 
 void UIChestView::StartSpinAnimationEvent() {
@@ -119,8 +118,7 @@ void UIChestView::SpinCallback(const Models::TransactionResult& result) {
             AnalyticsData::ChangeMoney("open_chest/" + _kind, "open_chest", gained, GetNode().Name());
         }
 
-        specialResultPanel->SetActive(true);
-        // Folded away until the line stops; the reward's animation unfolds it.
+        // Folded away until the line stops; the reward's animation puts it in the place of the contents and unfolds it.
         specialResultPanel->SetLocalScale(Vec3(0, 0, 1));
         if (data.kind == "ship") {
             specialResultText->SetText(data.description);

@@ -7,7 +7,10 @@
 #include "game/App.h"
 #include "model/CommonData.h"
 #include "model/PlayerData.h"
+#include "platform/render/Display.h"
+#include "platform/storage/KeyValueStore.h"
 #include "services/analytics/Analytics.h"
+#include "support/LayoutFaults.h"
 #include "support/StubWebServer.h"
 #include "support/WholeGame.h"
 #include "ui/framework/AllScreens.h"
@@ -310,5 +313,44 @@ TEST_F(ShipyardInPort, TheQueueIsMigratedOncePerRevision) {
     NewUIShipYard::Migrate([&] { ++called; });
     EXPECT_EQ(called, 2);
 }
+
+struct ShipyardShapes : testing::TestWithParam<glm::ivec2>, WholeGame {
+    void SetUp() override {
+        engine.emplace(EngineOptions{.dataDir = folder.Path(), .clock = &clock, .seed = 1});
+        engine->Emplace<Display>(DisplayOptions{.width = GetParam().x, .height = GetParam().y});
+        engine->Get<Preferences>().SetString("terms_of_use_accepted", "true");
+        engine->Get<Preferences>().SetInt("GoogleLoginDontShowMore", 1);
+        TutorialProgress().SetCurrentStep(TutorialEnums::Finished);
+        RegisterContent(*engine);
+        StartGame({.backendUrl = BackendUrl()});
+        ASSERT_TRUE(ReachPort());
+        Play(0.5);
+        ClosePopups();
+    }
+};
+
+// On a screen taller than 16:9 the tree's rows share its height down to the foot of the view, and the lines between
+// the rows still meet.
+TEST_P(ShipyardShapes, TheTreesRowsShareTheScreensHeightAndStayJoined) {
+    App::UI().ShowTreeShipyard();
+    Play(0.5);
+    const UITreeShipyard& tree = *App::UI().TreeShipyard;
+    const Rect view = RectTransform::Of(*tree._columnsContainer->Parent()).ScreenRect();
+    for (Node* column : tree._columnsContainer->Children()) {
+        auto* ranked = column->Get<UITreeShipyardColumn>();
+        if (!ranked) continue;
+        const Rect heavy = RectTransform::Of(*ranked->Rows()[2]).ScreenRect();
+        EXPECT_LT(heavy.y - view.y, 0.1f * view.height) << column->Name();
+        for (const auto& row : ranked->Rows()) {
+            const Rect rowRect = RectTransform::Of(*row).ScreenRect();
+            for (auto* link : row->FindAllInChildren<UITreeShipyardCategoryLinkSlot>()) {
+                const Rect up = RectTransform::Of(link->_upLinkLine->GetNode()).ScreenRect();
+                EXPECT_NEAR(up.Max().y, rowRect.Max().y, 1.f);
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, ShipyardShapes, testing::ValuesIn(ScreenShapes));
 
 }  // namespace

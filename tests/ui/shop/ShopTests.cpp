@@ -13,6 +13,7 @@
 #include "platform/storage/KeyValueStore.h"
 #include "presentation/views/ViewData.h"
 #include "support/LayoutFaults.h"
+#include "support/Pointer.h"
 #include "support/StoredPlayer.h"
 #include "support/WholeGame.h"
 #include "ui/framework/PopupWindowService.h"
@@ -21,9 +22,11 @@
 #include "ui/shop/OffersService.h"
 #include "ui/shop/UIBank.h"
 #include "ui/shop/UIChestContentPrfb.h"
+#include "ui/shop/UIChestItem.h"
 #include "ui/shop/UIChestView.h"
 #include "ui/shop/UICurrencyBank.h"
 #include "ui/shop/UIMoneyExchangePopup.h"
+#include "ui/shop/UIPriceButton.h"
 
 using namespace Quorvane;
 
@@ -204,6 +207,42 @@ TEST_P(ShopLayouts, FitTheScreen) {
         popup->Close();
         Play(0.1);
     }
+}
+
+// The four chests share their panel's width rather than huddle at its left; while a chest's line runs, what it may
+// hold stays beside it, and the prize takes its place only when the line stops.
+TEST_P(ShopLayouts, TheChestsFillTheirPanelAndTheirContentsStayInViewWhileTheLineRuns) {
+    Start([](Server::Account& account) { account.player.Update("money/gold", 1000); }, GetParam());
+    UIRoot& ui = App::UI();
+    ui.ShowBank("chest");
+    Play(0.2);
+    std::vector<Node*> chests;
+    for (auto* card : ui.Bank->panelChests->FindAllInChildren<UIChestItem>()) chests.push_back(&card->GetNode());
+    for (auto* card : ui.Bank->panelChests->FindAllInChildren<UIChestProgressItem>())
+        chests.push_back(&card->GetNode());
+    ASSERT_EQ(chests.size(), 4U);
+    Rect cards{};
+    for (Node* card : chests) {
+        const Rect rect = RectTransform::Of(*card).ScreenRect();
+        cards = cards.Empty() ? rect
+                              : Rect::FromCorners(glm::min(cards.Min(), rect.Min()), glm::max(cards.Max(), rect.Max()));
+    }
+    const Rect panel = RectTransform::Of(*ui.Bank->panelChests).ScreenRect();
+    EXPECT_GT(cards.width, 0.8f * panel.width);
+    EXPECT_NEAR(cards.Center().x, panel.Center().x, 0.05f * panel.width);
+
+    UIChestView& view = *ui.ChestView;
+    view.Init(ChestsType::silver, false, false);
+    Play(0.3);
+    Tap(*view.buyButton->button);
+    ASSERT_TRUE(PlayUntil([&] { return view.animator->State() == "Spin"; }));
+    Play(0.5);
+    EXPECT_TRUE(view.previewPanel->IsActiveInTree());
+    EXPECT_FALSE(view.specialResultPanel->IsActiveInTree());
+    Tap(*view.skipButton);
+    ASSERT_TRUE(PlayUntil([&] { return view.getButton->GetNode().IsActiveInTree(); }));
+    EXPECT_FALSE(view.previewPanel->IsActiveInTree());
+    EXPECT_TRUE(view.specialResultPanel->IsActiveInTree());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryShape, ShopLayouts, testing::ValuesIn(ScreenShapes));
