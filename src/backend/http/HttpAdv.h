@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/http/IHttpConnection.h"
+#include "base/Event.h"
 #include "core/components/BaseObj.h"
 
 namespace Platform {
@@ -19,6 +20,11 @@ public:
     static constexpr int FailedRequestThreshold = 10;
 
     bool ConnectionError() const { return _failedRequestCount >= FailedRequestThreshold; }
+    /// The server, as "host:port", that answered the latest request with a certificate this machine does not trust;
+    /// empty once a server has answered. The game refuses such a server, and the player must be told why.
+    const std::string& UntrustedServer() const { return _untrustedServer; }
+    /// Raised when `UntrustedServer` changes.
+    Event<> TrustChanged;
 
     void SendGet(const std::string& url, HttpHeaders headers, TextCallback onSuccess, TextCallback onFailure) override;
     void SendPost(const std::string& url, const std::string& data, HttpHeaders headers, TextCallback onSuccess,
@@ -39,8 +45,10 @@ private:
     static std::optional<std::string> FailureOf(const HttpResponse& response, const Exchange& exchange);
     /// Counts and reports a failure, and gives the text for the caller.
     std::string HandleError(const Exchange& exchange, const std::string& error, long code);
+    void NoteTrust(const Exchange& exchange, const HttpResponse& response);
 
     int _failedRequestCount = 0;
+    std::string _untrustedServer;
 };
 
 }  // namespace Quorvane
