@@ -20,11 +20,6 @@ public:
     static constexpr int FailedRequestThreshold = 10;
 
     bool ConnectionError() const { return _failedRequestCount >= FailedRequestThreshold; }
-    /// The server, as "host:port", that answered the latest request with a certificate this machine does not trust;
-    /// empty once a server has answered. The game refuses such a server, and the player must be told why.
-    const std::string& UntrustedServer() const { return _untrustedServer; }
-    /// Raised when `UntrustedServer` changes.
-    Event<> TrustChanged;
 
     void SendGet(const std::string& url, HttpHeaders headers, TextCallback onSuccess, TextCallback onFailure) override;
     void SendPost(const std::string& url, const std::string& data, HttpHeaders headers, TextCallback onSuccess,
@@ -32,6 +27,12 @@ public:
     void SendPost(const std::string& url, const std::vector<uint8_t>& data, HttpHeaders headers, TextCallback onSuccess,
                   TextCallback onFailure) override;
     ServerResponse SendPostSync(const std::string& url, const std::string& data, HttpHeaders headers) override;
+
+    /// The server, as "host:port", that answered the latest request with a certificate this machine does not trust;
+    /// empty once a server has answered. The game refuses such a server, and the player must be told why.
+    const std::string& UntrustedServer() const { return _untrustedServer; }
+    /// Raised when `UntrustedServer` changes.
+    Event<> TrustChanged;
 
 private:
     /// What may be said of a request in the log.
