@@ -118,7 +118,7 @@ wait_for "terms" 120 logged "Waiting for the terms of use to be accepted"
 "$bin/quorvane" --data-dir "$work/data" --size "${Size[0]}x${Size[1]}" >"$work/second.out" 2>"$work/second.err" &
 second=$!
 pids+=($second)
-wait_for "second copy's refusal" 120 grep -q "Another game or server is using" "$work/second.err"
+wait_for "second copy's refusal" 120 grep -q "Quorvane is already running" "$work/second.err"
 wait_for "window with the refusal" 30 find_refusal
 until_gone "the refusal's OK" "$second" 30 click_refusal
 status=0

@@ -50,7 +50,8 @@ bool Driver::Act(ScriptLine& line) {
 }
 
 void Driver::PressKey(ScriptLine& line) {
-    const auto name = line.Word();
+    // A name of two words, such as "Left Ctrl", comes in quotes.
+    const auto name = line.AtQuote() ? line.Phrase() : line.Word();
     const auto key = KeyFromName(name);
     if (!key) throw std::invalid_argument("No key is named " + name);
     const auto motion = line.Word();

@@ -10,6 +10,7 @@
 #include "platform/storage/Preferences.h"
 #include "platform/widgets/Widgets.h"
 #include "server/Host.h"
+#include "server/rest/Database.h"
 
 namespace Quorvane {
 namespace {
@@ -57,15 +58,23 @@ void GameProcess::Start() {
 
 void GameProcess::StartServers() {
     if (_servers) return;
-    _servers = std::make_unique<Server::Host>(
-        Server::HostOptions{
-            .dataDir = ServerDataDir(),
-            .address = {.port = _backendPort},
-            .roomsPort = _roomsPort,
-            .seed = _options.seed,
-            .revision = _options.backendRevision,
-        },
-        _clock);
+    try {
+        _servers = std::make_unique<Server::Host>(
+            Server::HostOptions{
+                .dataDir = ServerDataDir(),
+                .address = {.port = _backendPort},
+                .roomsPort = _roomsPort,
+                .seed = _options.seed,
+                .revision = _options.backendRevision,
+            },
+            _clock);
+    } catch (const Server::FileInUse&) {
+        // The players' store of the built-in backend is held by the copy that runs: its folder means nothing to a
+        // player who started the game twice.
+        throw std::runtime_error(
+            "Quorvane is already running: close it before starting it again, or give this copy a data folder of its "
+            "own with --data-dir.");
+    }
     _backendPort = _servers->BackendPort();
     _roomsPort = _servers->RoomsPort();
 }

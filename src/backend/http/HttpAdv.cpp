@@ -48,6 +48,14 @@ HttpRequest MakePost(const std::string& url, std::string body, const char* conte
     return request;
 }
 
+/// "host:port" of an address such as "https://host:port/path".
+std::string ServerOf(const std::string& url) {
+    const auto start = url.find("://");
+    if (start == std::string::npos) return url;
+    const auto end = url.find_first_of("/?#", start + 3);
+    return url.substr(start + 3, end == std::string::npos ? std::string::npos : end - start - 3);
+}
+
 void RestartBackend(Backend& backend) {
     backend.force = true;
     backend.Initialize();
@@ -102,6 +110,7 @@ ServerResponse HttpAdv::SendPostSync(const std::string& url, const std::string& 
         Log::Info("HttpAdv SendPostSync! url = {}, data = {}, header = {}", url, exchange.debugData, NamesOf(headers));
     const HttpResponse response =
         GetEngine().Get<HttpClient>().SendBlocking(MakePost(url, data, JsonType, std::move(headers)));
+    NoteTrust(exchange, response);
 
     const auto failure = FailureOf(response, exchange);
     if (response.Code == Unauthorized) {
@@ -119,6 +128,7 @@ Routine HttpAdv::SendCycle(HttpRequest request, Exchange exchange, TextCallback 
     co_await Wait::Until([&call] { return call->IsDone(); });
 
     const HttpResponse& response = call->Response();
+    NoteTrust(exchange, response);
     const auto failure = FailureOf(response, exchange);
     if (!failure) {
         _failedRequestCount = 0;
@@ -150,6 +160,19 @@ std::optional<std::string> HttpAdv::FailureOf(const HttpResponse& response, cons
     if (response.Code < FirstRedirect || !response.Body.empty()) return std::nullopt;
     Log::Error("ERROR NUL RESP2");
     return Format("ERROR! Response text is null or empty! url = {0}, data = {1}, code = {2}", url, data, response.Code);
+}
+
+void HttpAdv::NoteTrust(const Exchange& exchange, const HttpResponse& response) {
+    std::string untrusted = _untrustedServer;
+    if (response.IsUntrustedCertificate) {
+        untrusted = ServerOf(exchange.url);
+    } else if (response.Code > 0) {
+        untrusted.clear();
+    }
+    if (untrusted == _untrustedServer) return;
+    _untrustedServer = std::move(untrusted);
+    if (!_untrustedServer.empty()) Log::Error("This machine does not trust the certificate of {}", _untrustedServer);
+    TrustChanged.Raise();
 }
 
 std::string HttpAdv::HandleError(const Exchange& exchange, const std::string& error, long code) {

@@ -30,6 +30,12 @@ public:
                   TextCallback onFailure) override;
     ServerResponse SendPostSync(const std::string& url, const std::string& data, HttpHeaders headers) override;
 
+    /// The server, as "host:port", that answered the latest request with a certificate this machine does not trust;
+    /// empty once a server has answered. The game refuses such a server, and the player must be told why.
+    const std::string& UntrustedServer() const { return _untrustedServer; }
+    /// Raised when `UntrustedServer` changes.
+    Event<> TrustChanged;
+
 private:
     /// What may be said of a request in the log.
     struct Exchange {
@@ -42,8 +48,10 @@ private:
     static std::optional<std::string> FailureOf(const HttpResponse& response, const Exchange& exchange);
     /// Counts and reports a failure, and gives the text for the caller.
     std::string HandleError(const Exchange& exchange, const std::string& error, long code);
+    void NoteTrust(const Exchange& exchange, const HttpResponse& response);
 
     int _failedRequestCount = 0;
+    std::string _untrustedServer;
 };
 
 }  // namespace Quorvane

@@ -4,6 +4,7 @@
 #include <fmt/ranges.h>
 #include <openssl/rand.h>
 #include <sys/utsname.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -139,6 +140,15 @@ bool Device::OpenDocument(const std::filesystem::path& file) {
     }
     UrlOpened.Raise(url);
     return !HasDesktop() || SDL_OpenURL(url.c_str()) == 0;
+}
+
+bool Device::HasLinkViewer() const {
+    if (!HasDesktop()) return false;
+    const char* path = std::getenv("PATH");
+    for (const std::string& folder : Strings::Split(path ? path : "", ':')) {
+        if (!folder.empty() && access((std::filesystem::path(folder) / "xdg-open").c_str(), X_OK) == 0) return true;
+    }
+    return false;
 }
 
 void Device::SetClipboard(const std::string& text) {

@@ -62,6 +62,10 @@ public:
     /// Hands a document that the game ships, such as its terms, to the desktop's viewer, as a file link. False when
     /// there is no such file.
     bool OpenDocument(const std::filesystem::path& file);
+    /// Whether a link handed to the desktop reaches a program that shows it: false without a desktop or without
+    /// xdg-open, which SDL hands links to. Even when true, that program may find nothing to show the link with, and
+    /// the game never hears of it.
+    bool HasLinkViewer() const;
     void SetClipboard(const std::string& text);
     std::string Clipboard() const;
 

@@ -44,9 +44,15 @@ public:
     CURL* Handle() const { return _handle; }
 
     HttpResponse TakeResponse(CURLcode result) {
-        HttpResponse response{.Body = std::move(_received), .IsNetworkError = result != CURLE_OK};
+        HttpResponse response{.Body = std::move(_received),
+                              .IsNetworkError = result != CURLE_OK,
+                              .IsUntrustedCertificate = IsUntrusted(result)};
         curl_easy_getinfo(_handle, CURLINFO_RESPONSE_CODE, &response.Code);
-        if (response.IsNetworkError) response.Error = curl_easy_strerror(result);
+        // The detail says what is wrong with a certificate: "self-signed certificate", "certificate has expired".
+        if (response.IsNetworkError) {
+            response.Error = curl_easy_strerror(result);
+            if (_detail[0] != '\0') response.Error += fmt::format(": {}", _detail.data());
+        }
         if (response.IsHttpError()) response.Error = fmt::format("HTTP error {}", response.Code);
         return response;
     }
@@ -54,7 +60,13 @@ public:
     const std::shared_ptr<HttpCall> call = std::make_shared<HttpCall>();
 
 private:
+    static bool IsUntrusted(CURLcode result) {
+        return result == CURLE_PEER_FAILED_VERIFICATION || result == CURLE_SSL_ISSUER_ERROR ||
+               result == CURLE_SSL_INVALIDCERTSTATUS || result == CURLE_SSL_PINNEDPUBKEYNOTMATCH;
+    }
+
     void SetTarget() {
+        curl_easy_setopt(_handle, CURLOPT_ERRORBUFFER, _detail.data());
         curl_easy_setopt(_handle, CURLOPT_URL, _request.Url.c_str());
         curl_easy_setopt(_handle, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(_handle, CURLOPT_REDIR_PROTOCOLS_STR,
@@ -92,6 +104,7 @@ private:
     curl_slist* _headers = nullptr;
     HttpRequest _request;
     std::string _received;
+    std::array<char, CURL_ERROR_SIZE> _detail{};
 };
 
 HttpClient::HttpClient(Engine& engine) : System(engine) {

@@ -26,6 +26,9 @@ struct HttpResponse {
     std::string Body;
     std::string Error;            // Empty unless one of the two errors holds.
     bool IsNetworkError = false;  // No connection, an unknown name, a time-out or a bad certificate.
+    /// The server answered with a certificate that this machine does not trust: one that signs itself, one from an
+    /// unknown issuer, an expired one or one issued for another name. A network error too.
+    bool IsUntrustedCertificate = false;
 
     bool IsHttpError() const { return !IsNetworkError && Code >= 400; }
 };

@@ -37,7 +37,7 @@ Database::Database(const std::filesystem::path& file) : _file(file) {
 
 void Database::Fail() const {
     if (sqlite3_errcode(_connection.get()) == SQLITE_BUSY) {
-        throw std::runtime_error(fmt::format("Another game or server is using {}", _file.parent_path().string()));
+        throw FileInUse(fmt::format("Another game or server is using {}", _file.parent_path().string()));
     }
     throw std::runtime_error(fmt::format("{}: {}", _file.string(), sqlite3_errmsg(_connection.get())));
 }

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -15,6 +16,11 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace Server {
+
+/// Another process holds the file: a second copy of the game, or a server, on the same data folder.
+struct FileInUse : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 /// One SQLite file, held by this process alone. A commit is on the disk before it returns. Failures throw.
 /// For one thread at a time.

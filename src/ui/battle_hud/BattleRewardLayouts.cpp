@@ -118,8 +118,8 @@ void Lay(UIAdditionalReward& screen, Node& root) {
     screen.closeButton = Theme::Button(window, "extra_continue").Width(360);
 
     const auto both = Confirmation(screen, screen.x2RewardView, "extra_doubled");
-    screen.silverOnRewardView = RewardTile(both, "silver").text;
-    screen.expOnRewardView = RewardTile(both, "experience").text;
+    screen.silverOnRewardView = RewardTile(both, "silver").Named("DoubledSilver").text;
+    screen.expOnRewardView = RewardTile(both, "experience").Named("DoubledExperience").text;
     screen.goldOnRewardView = RewardTile(Confirmation(screen, screen.moneyRewardView, "extra_received"), "gold").text;
 }
 

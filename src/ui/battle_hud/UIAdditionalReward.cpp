@@ -163,11 +163,13 @@ void UIAdditionalReward::RefreshViewsAfter(float seconds) {
 }
 
 void UIAdditionalReward::ShowViews(int available) {
-    _currentViews = available;
+    // The doubled reward spends its view when the result is paid, after this screen: until then the backend counts
+    // that view as left, and another extra would take it from under the doubling.
+    _currentViews = std::max(available - (isTakedX2 ? 1 : 0), 0);
     x2Offer->SetActive(!isTakedX2);
     SetButtons();
     everyBattlePlusOneView->SetText(Strings::Replace(Loc("every_battle_plus_view"), "+1", Highlighted("+1")));
-    views->SetText(Loc("views") + Highlighted(Format(" {0} / {1}", available, VIEWS_CAP)));
+    views->SetText(Loc("views") + Highlighted(Format(" {0} / {1}", _currentViews, VIEWS_CAP)));
 }
 
 void UIAdditionalReward::SetButtons() {
@@ -177,20 +179,29 @@ void UIAdditionalReward::SetButtons() {
 }
 
 void UIAdditionalReward::FillOfferTexts() {
-    std::optional<int> silver, experience;
-    for (const auto& reward :
-         BackendEx::CalcRewards(BattleServices::Match().Damage(), BattleServices::Match().Kills())) {
-        const auto* money = reward->As<Models::MoneyReward>();
-        const auto* learning = reward->As<Models::ExperienceReward>();
-        if (!silver && money && money->Kind == Models::MoneyKinds::Silver) silver = money->Value;
-        if (!experience && learning) experience = learning->Value;
-    }
-    const auto show = [](int amount, Text& offer, Text& confirmation) {
-        offer.SetText(std::to_string(amount) + Highlighted(Format("({0})", 2 * amount)));
-        confirmation.SetText(std::to_string(2 * amount));
+    struct Amounts {
+        int silver = 0, experience = 0;
     };
-    show(silver.value_or(0), *x2Silver, *silverOnRewardView);
-    show(experience.value_or(0), *x2Exp, *expOnRewardView);
+    // Doubled as the reward is paid: the rounding comes after the doubling, so that is not twice the plain amount.
+    const auto amounts = [](bool doubled) {
+        const Match& match = BattleServices::Match();
+        std::optional<int> silver, experience;
+        for (const auto& reward :
+             BackendEx::CalcRewards(match.Damage(), match.Kills(), match.OverridedMode(), doubled)) {
+            const auto* money = reward->As<Models::MoneyReward>();
+            const auto* learning = reward->As<Models::ExperienceReward>();
+            if (!silver && money && money->Kind == Models::MoneyKinds::Silver) silver = money->Value;
+            if (!experience && learning) experience = learning->Value;
+        }
+        return Amounts{silver.value_or(0), experience.value_or(0)};
+    };
+    const Amounts plain = amounts(false), doubled = amounts(true);
+    const auto show = [](int amount, int twice, Text& offer, Text& confirmation) {
+        offer.SetText(std::to_string(amount) + Highlighted(Format("({0})", twice)));
+        confirmation.SetText(std::to_string(twice));
+    };
+    show(plain.silver, doubled.silver, *x2Silver, *silverOnRewardView);
+    show(plain.experience, doubled.experience, *x2Exp, *expOnRewardView);
 
     const auto* gold = BackendEx::GetFreeGoldReward();
     const std::string goldText = gold ? std::to_string(gold->Value) : std::string();

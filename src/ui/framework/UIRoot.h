@@ -198,9 +198,10 @@ private:
     void SpawnTopContent();
     void EnterState(UIState state);
     void EnterBank();
-    void UpdateState();
+    /// `keepBattleMenu`: the battle's menu, if it is open, stays.
+    void UpdateState(bool keepBattleMenu);
     void UpdateMusic();
-    void UpdateBattleScreens();
+    void UpdateBattleScreens(bool keepBattleMenu);
     void UpdatePortScreens();
     bool IsIn(std::initializer_list<UIState> states) const;
     /// Opens one of the windows below through the popup queue.

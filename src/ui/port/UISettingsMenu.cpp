@@ -10,9 +10,11 @@
 #include "presentation/sound/AudioManager.h"
 #include "ui/UIServices.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIRoot.h"
 #include "ui/framework/UISound.h"
 #include "ui/framework/widgets/Toggler.h"
 #include "ui/framework/widgets/UILangFlag.h"
+#include "ui/framework/windows/UIDialogWindow.h"
 #include "ui/framework/windows/UIRequestGDPR.h"
 #include "ui/port/UIWaterSettings.h"
 
@@ -29,7 +31,9 @@ void UISettingsMenu::OnCreate() {
         UISound::Post("UI_ClickButton");
     });
     manager.Bind(privacy, UIEnums::UISettingsMenu_privacy, [] {
-        UIRequestGDPR::OpenLink(Loc("gdpr_link_href"));
+        // No page may open, and the game cannot tell: the player is told where the terms are.
+        const std::string place = UIRequestGDPR::OpenLink(Loc("gdpr_link_href"));
+        if (!place.empty()) UIServices::UI().DialogWindow->ShowMessage(place);
         UISound::Post("UI_ClickButton");
     });
     manager.Bind(communityFirst, UIEnums::UISettingsMenu_fb, [] {

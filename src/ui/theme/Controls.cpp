@@ -125,6 +125,8 @@ Made<InputField> TextInput(Parent parent, const InputOptions& options) {
     field.textView = addText({}).WithoutMarkup();
     field.caret = Wash(field.textView, Colors::Gold).Size(3, FontSizes::Body).Hidden().GetRect();
     field.caret->SetPivot({0, 0.18f});
+    field.selection = Wash(field.textView, Colors::Gold.WithAlpha(0.35f)).Size(0, FontSizes::Body).Hidden().GetRect();
+    field.selection->SetPivot({0, 0.18f});
     return field;
 }
 

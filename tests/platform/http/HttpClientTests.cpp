@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -56,19 +57,21 @@ TEST(HttpClient, RunsRequestsSideBySideAndSortsTheirOutcomes) {
     http.FinishAll();
     release.set_value();
     EXPECT_TRUE(stalled->Response().IsNetworkError);
+    EXPECT_FALSE(stalled->Response().IsUntrustedCertificate);
     EXPECT_TRUE(http.SendBlocking({.Url = serving.Url("/missing")}).IsHttpError());
     EXPECT_TRUE(http.SendBlocking({.Url = "file:///etc/passwd"}).IsNetworkError);
     EXPECT_TRUE(http.SendBlocking({.Url = serving.Url("/missing"), .Headers = {{"a", "b\r\nc: d"}}}).IsNetworkError);
 }
 
-TEST(HttpClient, RefusesASelfSignedCertificate) {
+TEST(HttpClient, RefusesASelfSignedCertificateAndSaysSo) {
     const SelfSigned pair;
     httplib::SSLServer server(pair.certificate.get(), pair.key.get());
     const Serving serving(server);
 
     const HttpResponse response = Engine().Get<HttpClient>().SendBlocking({.Url = serving.Url("/", "https")});
     EXPECT_TRUE(response.IsNetworkError);
-    EXPECT_NE(response.Error.find("certificate"), std::string::npos) << response.Error;
+    EXPECT_TRUE(response.IsUntrustedCertificate);
+    EXPECT_THAT(response.Error, testing::HasSubstr("self-signed")) << response.Error;
 }
 
 TEST(HostLookup, ResolvesLoopbackAndLeavesABadAddressUnanswered) {

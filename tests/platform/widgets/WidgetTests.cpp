@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Image.h"
@@ -178,6 +180,49 @@ TEST_F(Widgetry, AFieldTakesTypingOnlyWhileFocused) {
     field.SetText("");
     type("no");
     EXPECT_EQ(field.GetText(), "");
+}
+
+TEST_F(Widgetry, CtrlASelectsTheWholeTextForWhatComesNextToReplace) {
+    auto& field = Make<InputField>(canvas, Vec2(400, 60));
+    field.textView = Make<Text>(field.GetNode());
+    field.selection = Make<Image>(field.textView->GetNode(), Vec2(0, 30)).GetRect();
+    auto& input = engine.Get<Input>();
+    const auto keys = [&](std::initializer_list<Key> held) {
+        for (const Key key : held) input.InjectKey(key, true);
+        for (const Key key : held) input.InjectKey(key, false);
+        DeliverInput(engine);
+    };
+    const auto type = [&](std::string text) {
+        input.InjectText(std::move(text));
+        DeliverInput(engine);
+    };
+    const auto selectAll = [&] { keys({Key::LeftControl, Key::A}); };
+
+    field.SetText("Captain");
+    Tap(field);
+    selectAll();
+    EXPECT_TRUE(field.IsAllSelected());
+    EXPECT_TRUE(field.selection->GetNode().IsActive());
+    EXPECT_GT(field.selection->Size().x, 50);
+    type("Marlow");
+    EXPECT_EQ(field.GetText(), "Marlow");
+    EXPECT_FALSE(field.selection->GetNode().IsActive());
+
+    selectAll();
+    keys({Key::Backspace});
+    EXPECT_EQ(field.GetText(), "");
+    selectAll();
+    EXPECT_FALSE(field.IsAllSelected()) << "nothing to select";
+
+    // A key that moves the caret, or a press on the field, leaves the text as it was.
+    for (const auto& letGo :
+         std::initializer_list<std::function<void()>>{[&] { keys({Key::End}); }, [&] { Tap(field); }}) {
+        field.SetText("Anne");
+        selectAll();
+        letGo();
+        type("s");
+        EXPECT_EQ(field.GetText(), "Annes");
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 using namespace Quorvane;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 namespace {
 
@@ -16,13 +17,13 @@ struct TermsLink : testing::Test, FrameworkUI {
     std::vector<std::string> links;
     Subscription watching =
         engine.Get<Device>().UrlOpened.Subscribe([this](const std::string& url) { links.push_back(url); });
+    const std::filesystem::path page = AssetPath("documents/terms_of_use.html").lexically_normal();
 };
 
 TEST_F(TermsLink, TheTermsAreAPageThatComesWithTheGame) {
     UIRequestGDPR::OpenLink(Loc("gdpr_link_href"));
-    const std::filesystem::path page = AssetPath("documents/terms_of_use.html").lexically_normal();
     EXPECT_THAT(links, ElementsAre("file://" + page.string()));
-    EXPECT_THAT(ReadFile(page), testing::HasSubstr("terms of use"));
+    EXPECT_THAT(ReadFile(page), HasSubstr("terms of use"));
 }
 
 TEST_F(TermsLink, ALinkOpensTheWebOrADocumentInsideTheAssetsOnly) {
@@ -31,8 +32,7 @@ TEST_F(TermsLink, ALinkOpensTheWebOrADocumentInsideTheAssetsOnly) {
         std::vector<std::string> opened;
     } cases[] = {
         {"https://example.org/terms", {"https://example.org/terms"}},
-        {"documents/../documents/terms_of_use.html",
-         {"file://" + AssetPath("documents/terms_of_use.html").lexically_normal().string()}},
+        {"documents/../documents/terms_of_use.html", {"file://" + page.string()}},
         {"../CMakeLists.txt", {}},
         {"/etc/passwd", {}},
         {"documents/no_such_page.html", {}},
@@ -40,9 +40,24 @@ TEST_F(TermsLink, ALinkOpensTheWebOrADocumentInsideTheAssetsOnly) {
     };
     for (const auto& [link, opened] : cases) {
         links.clear();
-        UIRequestGDPR::OpenLink(link);
+        const std::string place = UIRequestGDPR::OpenLink(link);
         EXPECT_EQ(links, opened) << link;
+        EXPECT_EQ(place.empty(), opened.empty()) << link;
     }
+}
+
+// Nothing tells the game whether a page opened, so the window says where the terms are as well; here, with no
+// desktop, it says that nothing can open them.
+TEST_F(TermsLink, TheWindowSaysWhereTheTermsAreOnceItsLinkIsPressed) {
+    auto& window = engine.Instantiate("UIRequestGDPR", &Boot::Canvas()).Require<UIRequestGDPR>();
+    Play(0.2);
+    EXPECT_FALSE(window.termsPlace->IsActiveAndEnabled());
+    Tap(*window.termsOfUseButton);
+    Play(0.2);
+    ASSERT_TRUE(window.termsPlace->IsActiveAndEnabled());
+    EXPECT_THAT(window.termsPlace->GetText(), HasSubstr("Nothing on this computer opens web pages"));
+    EXPECT_THAT(window.termsPlace->GetText(), HasSubstr(page.string()));
+    EXPECT_THAT(LayoutFaults(window.GetNode()), testing::IsEmpty());
 }
 
 }  // namespace

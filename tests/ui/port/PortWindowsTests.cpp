@@ -13,6 +13,7 @@
 #include "ui/framework/AllScreens.h"
 #include "ui/framework/PopupWindowService.h"
 #include "ui/framework/UIRoot.h"
+#include "ui/framework/windows/UIDialogWindow.h"
 #include "ui/port/CorsairTakeGold.h"
 #include "ui/port/DailyAwardService.h"
 #include "ui/port/DailySevenPopup.h"
@@ -124,6 +125,20 @@ TEST_F(PortWindows, AnUntouchedSettingsWindowStillReportsTheScheme) {
     App::Analytics().ForceSend();
     Play(0.2);
     EXPECT_NE(Analytics().find(R"("settings_parameter":"Control)"), std::string::npos);
+}
+
+TEST_F(PortWindows, TheSettingsTermsButtonSaysWhereTheTermsAre) {
+    UISettingsMenu& settings = *App::UI().settingsMenu;
+    App::UI().ShowSettingsMenu();
+    Play(0.2);
+    settings.privacy->Clicked.Raise();
+    Play(0.2);
+    // There is no desktop here, so nothing could show the page.
+    const std::string said = App::UI().DialogWindow->descriptionTextMessage->GetText();
+    EXPECT_NE(said.find("Nothing on this computer opens web pages"), std::string::npos) << said;
+    EXPECT_NE(said.find("documents/terms_of_use.html"), std::string::npos) << said;
+    App::UI().DialogWindow->Hide();
+    settings.Hide();
 }
 
 TEST_F(PortWindows, TheSettingsWindowTracksWhatItShowsAndRecordsWhatASliderChanges) {

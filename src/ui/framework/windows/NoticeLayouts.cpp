@@ -23,7 +23,9 @@ void Lay(UIDisconnect& screen, Node& root) {
     screen.blink = sign.With<UIBlink>();
     screen.blink->image = sign;
     screen.blink->timeScale = 1.6f;
-    Theme::Body(card, "disconnect_text");
+    screen.text = Theme::Body(card, "disconnect_text");
+    screen.untrusted = Theme::Body(card).Tint(Theme::Colors::Warning);
+    screen.untrusted->GetNode().SetActive(false);
 
     const auto stripes = Theme::Skin(Theme::ProgressBar(card, Theme::Colors::Clear, 20), "stripes").Stretch(4);
     stripes.Tint(Theme::Colors::Brass.WithAlpha(0.5f))->uvRect = Rect{0, 0, 24, 1};
@@ -67,6 +69,10 @@ void Lay(UIRequestGDPR& window, Node& root) {
     card.GetRect().SetAnchoredPosition({0, -110});
     Theme::Body(card, "gdpr_text");
     window.termsOfUseButton = Theme::LinkButton(card, "gdpr_link");
+    // A path is no markup, and may be longer than a line.
+    window.termsPlace = Theme::Caption(card).Tint(Theme::Colors::Parchment);
+    window.termsPlace->style.markup = false;
+    window.termsPlace->GetNode().SetActive(false);
     window.acceptButton = Theme::PrimaryButton(card, "gdpr_accept");
 }
 

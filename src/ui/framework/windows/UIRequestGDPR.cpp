@@ -1,11 +1,21 @@
 #include "ui/framework/windows/UIRequestGDPR.h"
 
 #include "base/Files.h"
+#include "base/Format.h"
+#include "core/boot/Boot.h"
 #include "core/boot/Bootstrapper.h"
 #include "core/localization/Localization.h"
 #include "platform/device/Device.h"
 
 namespace Quorvane {
+namespace {
+
+/// The first scene has only the bootstrapper's strings.
+const Localization& Strings() {
+    return Boot::Exists() ? Boot::Localization() : *Bootstrapper::Instance().loc;
+}
+
+}  // namespace
 
 void UIRequestGDPR::OnCreate() {
     termsOfUseButton->Clicked.Add(this, &UIRequestGDPR::OpenTerms);
@@ -14,15 +24,20 @@ void UIRequestGDPR::OnCreate() {
 
 void UIRequestGDPR::OpenTerms() const {
     // Each language has its own page.
-    const std::string& termsURL = Bootstrapper::Instance().loc->Get(termsUrlLocKey);
-    if (!termsURL.empty()) OpenLink(termsURL);
+    const std::string& termsURL = Strings().Get(termsUrlLocKey);
+    if (termsURL.empty()) return;
+    const std::string place = OpenLink(termsURL);
+    termsPlace->GetNode().SetActive(!place.empty());
+    termsPlace->SetText(place);
 }
 
-void UIRequestGDPR::OpenLink(const std::string& link) {
+std::string UIRequestGDPR::OpenLink(const std::string& link) {
     Device& device = Host().Get<Device>();
+    const auto placeOf = [&](const std::string& where) {
+        return Format(Strings().Get(device.HasLinkViewer() ? "gdpr_link_opening" : "gdpr_link_no_viewer"), where);
+    };
     if (link.find("://") != std::string::npos || link.starts_with("mailto:")) {
-        device.OpenUrl(link);
-        return;
+        return device.OpenUrl(link) ? placeOf(link) : std::string();
     }
     // Only a document inside the assets: a link is no way to open any file on the machine.
     const std::filesystem::path folder = AssetPath().lexically_normal();
@@ -30,9 +45,9 @@ void UIRequestGDPR::OpenLink(const std::string& link) {
     const std::filesystem::path inside = file.lexically_relative(folder);
     if (inside.empty() || *inside.begin() == "..") {
         Log::Warning("The terms' link {} leads out of the game's assets", link);
-        return;
+        return {};
     }
-    device.OpenDocument(file);
+    return device.OpenDocument(file) ? placeOf(file.string()) : std::string();
 }
 
 }  // namespace Quorvane

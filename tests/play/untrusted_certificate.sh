@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# A friend's game meets a hosted server whose certificate signs itself, the first thing a host tries. The game does
+# not connect, and its screen says why: this computer does not trust the certificate of that server, which it names.
+# Optional second argument: a folder for a screenshot.
+set -euo pipefail
+export LC_ALL=C
+bin=$1
+shots=${2:-}
+source "$(dirname "$0")/parts/hosted.bash"
+hosted_script untrusted_certificate server game
+
+# Issued for the address the game asks, so that only the trust is wrong.
+openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -days 1 -subj /CN=127.0.0.1 \
+    -addext subjectAltName=IP:127.0.0.1 -keyout "$work/key.pem" -out "$work/cert.pem" 2>"$work/openssl.err" ||
+    fail "openssl made no certificate: $(cat "$work/openssl.err")"
+start_hosted_server 60 --cert "$work/cert.pem" --key "$work/key.pem"
+[[ $backend == https://127.0.0.1:* ]] || fail "the server does not serve HTTPS at $backend"
+server=${backend#https://}
+server=${server%/}
+
+shot=
+[[ -n $shots ]] && shot="shot $shots/untrusted_certificate.png"
+"$bin/quorvane-drive" --data-dir "$work/game" --backend "$backend" >"$work/game.out" 2>"$work/game.err" <<SCRIPT ||
+pref terms_of_use_accepted true
+until clear "does not trust the certificate of the server $server" 60
+expect not text "lost sight of the harbour"
+expect state SplashLoading
+$shot
+SCRIPT
+    fail "the game did not say that it does not trust the certificate of $server"
+grep -q "SSL certificate problem: self-signed certificate" "$work/game/game.log" ||
+    fail "the log does not say what is wrong with the certificate"
+echo "untrusted_certificate: the screen names $server and its untrusted certificate"
