@@ -87,14 +87,20 @@ void RoomObjects::TakeStates(int sender, Protocol::States states) {
 }
 
 void RoomObjects::SendStates() {
-    for (const RoomPlayer& player : _members.Info().Players) {
-        Protocol::States batch;
-        for (const Object& object : _objects) {
-            if (object.news && object.instantiation.Owner != player.ActorNumber) batch.Views.push_back(*object.news);
-        }
-        if (!batch.Views.empty()) _members.SendStates(player.ActorNumber, std::move(batch));
+    // Each state is written once, and each player is sent those of the objects that are not his.
+    std::vector<std::pair<int, Protocol::EncodedViewState>> news;
+    for (Object& object : _objects) {
+        if (object.news) news.emplace_back(object.instantiation.Owner, Protocol::Encode(*object.news));
+        object.news.reset();
     }
-    for (Object& object : _objects) object.news.reset();
+    std::vector<const Protocol::EncodedViewState*> batch;
+    for (const RoomPlayer& player : _members.Info().Players) {
+        batch.clear();
+        for (const auto& [owner, state] : news) {
+            if (owner != player.ActorNumber) batch.push_back(&state);
+        }
+        if (!batch.empty()) _members.SendStates(player.ActorNumber, Protocol::EncodeStates(batch));
+    }
 }
 
 void RoomObjects::SendAllTo(int actor) const {
