@@ -32,6 +32,7 @@ void RoomObjects::Instantiate(int sender, Protocol::Instantiation object) {
     if (object.Template == ShipTemplate)
         _battle.OnShipMoved(*ValueAt<int>(object.Data, 0), {object.Position.x, object.Position.z});
     _members.Broadcast(object, sender);
+    _placeOfView.emplace(object.ViewId, _objects.size());
     _objects.push_back({std::move(object)});
 }
 
@@ -108,9 +109,8 @@ void RoomObjects::SendAllTo(int actor) const {
 }
 
 const RoomObjects::Object* RoomObjects::Find(int viewId) const {
-    const auto found =
-        std::ranges::find(_objects, viewId, [](const Object& object) { return object.instantiation.ViewId; });
-    return found == _objects.end() ? nullptr : &*found;
+    const auto found = _placeOfView.find(viewId);
+    return found == _placeOfView.end() ? nullptr : &_objects[found->second];
 }
 
 RoomObjects::Object* RoomObjects::Find(int viewId) {

@@ -13,6 +13,7 @@ constexpr int GreetingTimeoutMs = 10'000;
 constexpr int JoinTimeoutMs = 40'000;
 /// After a battle, since its players stay connected while they look at their rewards.
 constexpr int RewardsTimeoutMs = 30 * 60'000;
+constexpr int DeadlineCheckMs = 250;
 
 // A master that fires for nine bots sends about 100 small packets a second, and more after a stall.
 constexpr double AllowancePerSecond = 400;
@@ -62,8 +63,12 @@ void RoomService::Tick() {
     for (const auto& room : _rooms) Guarded("running a room", [&] { room->Tick(); });
 
     const std::int64_t now = _context.clock.Milliseconds();
-    for (const auto& [peer, connection] : _connections) {
-        if (!connection.room && now > connection.deadline) _context.kicks.emplace_back(peer, "Idle for too long");
+    // Deadlines are seconds long: a look now and then is enough, and spares a walk over every connection each turn.
+    if (now >= _nextDeadlineCheck) {
+        _nextDeadlineCheck = now + DeadlineCheckMs;
+        for (const auto& [peer, connection] : _connections) {
+            if (!connection.room && now > connection.deadline) _context.kicks.emplace_back(peer, "Idle for too long");
+        }
     }
     CarryOutKicks();
     DisposeOfRooms();

@@ -91,6 +91,7 @@ private:
 
     RoomContext _context;
     ClosingLog _closingLog;
+    std::int64_t _nextDeadlineCheck = 0;
     std::map<PeerId, Connection> _connections;
     std::vector<std::unique_ptr<Room>> _rooms;  // Oldest first, which is the order in which they are filled.
     // Two players who ask for a battle at once would each find no room and each make one. The first is told at
