@@ -73,6 +73,10 @@ void Writer::Text(std::string_view value) {
     _output.insert(_output.end(), value.begin(), value.end());
 }
 
+void Writer::Encoded(ByteView values) {
+    _output.insert(_output.end(), values.begin(), values.end());
+}
+
 void Writer::Binary(ByteView value) {
     Pack(_output, msgpack_pack_bin, value.size());
     _output.insert(_output.end(), value.begin(), value.end());

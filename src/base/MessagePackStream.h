@@ -37,6 +37,8 @@ public:
     void Binary(ByteView value);
     void Timestamp(DateTime value);
     void ArrayHeader(std::size_t count);
+    /// Whole values, as another writer wrote them.
+    void Encoded(ByteView values);
 
 private:
     Bytes& _output;

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <stdexcept>
 #include <utility>
@@ -22,8 +23,10 @@ constexpr std::size_t ChannelCount = 2;
 constexpr std::uint64_t DatagramHeaders = 28;  // IP and UDP.
 constexpr std::size_t MaxWaitingPackets = 8;
 constexpr int ServerSocketBuffer = 4 * 1024 * 1024;
-// The library reads at most 256 datagrams a pass. The limit lets the caller's timers run during a flood.
-constexpr int MaxPassesPerPoll = 64;
+/// What the library reads from the socket in one service call, at most.
+constexpr enet_uint32 DatagramsPerService = 256;
+/// Reading stops there, so that the caller's timers run during a flood that comes faster than it can be read.
+constexpr std::chrono::milliseconds MaxPollTime{5};
 
 /// The host whose Poll runs on this thread: the library's callback has no room for a pointer of ours.
 thread_local EnetHost* polling = nullptr;
@@ -76,6 +79,8 @@ EnetHost::EnetHost(const Options& options)
     _host->maximumWaitingData = MaxWaitingPackets * _host->maximumPacketSize;
     if (listens) enet_socket_set_option(_host->socket, ENET_SOCKOPT_RCVBUF, ServerSocketBuffer);
     if (_maxHandshakesPerAddress > 0) _host->intercept = &EnetHost::Intercept;
+    if (options.maxPeersPerAddress > 0) _host->duplicatePeers = options.maxPeersPerAddress;
+    _handshakeSeen.resize(_host->peerCount);
 }
 
 EnetHost::~EnetHost() {
@@ -109,25 +114,49 @@ void EnetHost::Close(PeerId peer) {
     Forget(peer);
 }
 
-void EnetHost::Poll(IListener& listener) {
+bool EnetHost::Poll(IListener& listener) {
     if (_maxHandshakesPerAddress > 0) CountHandshakes();
     const Polling marked(*this);
+    const auto deadline = std::chrono::steady_clock::now() + MaxPollTime;
     ENetEvent event;
-    // A service call walks over every peer, so make one for each batch of events, not for each event.
-    for (int pass = 0; pass < MaxPassesPerPoll && enet_host_service(_host, &event, 0) > 0; ++pass) {
-        do {
-            const PeerId peer = IdOf(*event.peer);
-            if (event.type == ENET_EVENT_TYPE_CONNECT) {
-                listener.OnConnected(Accept(*event.peer));
-            } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
-                const std::unique_ptr<ENetPacket, void (*)(ENetPacket*)> packet(event.packet, enet_packet_destroy);
-                if (peer != 0) listener.OnPacket(peer, {packet->data, packet->dataLength});
-            } else if (peer != 0) {
-                Forget(peer);
-                listener.OnDisconnected(peer);
-            }
-        } while (enet_host_check_events(_host, &event) > 0);
+    // Each service call walks over every peer, so make another only while the socket may hold more: after a call
+    // that read as many datagrams as the library takes at once, or whose reading a connect or a disconnect cut short.
+    // Datagrams that arrive meanwhile wait for the next Poll, as they would have a moment later.
+    for (;;) {
+        const enet_uint32 readBefore = _host->totalReceivedPackets;
+        bool cutShort = false;
+        int result = enet_host_service(_host, &event, 0);
+        for (; result > 0; result = enet_host_check_events(_host, &event)) {
+            cutShort = cutShort || event.type != ENET_EVENT_TYPE_RECEIVE;
+            Dispatch(listener, event);
+        }
+        const enet_uint32 read = _host->totalReceivedPackets - readBefore;
+        // Datagrams too long for the library count for nothing, but a flood of them must be read too.
+        const bool mayHoldMore = cutShort || read >= DatagramsPerService || (read == 0 && SocketHoldsMore());
+        if (result < 0 || !mayHoldMore) break;
+        if (std::chrono::steady_clock::now() > deadline) {
+            CountBytesSent();
+            return false;
+        }
     }
+    CountBytesSent();
+    return true;
+}
+
+void EnetHost::Dispatch(IListener& listener, const ENetEvent& event) {
+    const PeerId peer = IdOf(*event.peer);
+    if (event.type == ENET_EVENT_TYPE_CONNECT) {
+        listener.OnConnected(Accept(*event.peer));
+    } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+        const std::unique_ptr<ENetPacket, void (*)(ENetPacket*)> packet(event.packet, enet_packet_destroy);
+        if (peer != 0) listener.OnPacket(peer, {packet->data, packet->dataLength});
+    } else if (peer != 0) {
+        Forget(peer);
+        listener.OnDisconnected(peer);
+    }
+}
+
+void EnetHost::CountBytesSent() {
     _bytesSent += std::exchange(_host->totalSentData, 0) + DatagramHeaders * std::exchange(_host->totalSentPackets, 0);
 }
 
@@ -166,15 +195,25 @@ int EnetHost::Intercept(ENetHost* host, ENetEvent*) {
 }
 
 void EnetHost::CountHandshakes() {
+    ++_polls;
     _handshakes.clear();
     _handshakeCount = 0;
-    for (ENetPeer* peer = _host->peers; peer != _host->peers + _host->peerCount; ++peer) {
+    _oldestHandshakes.clear();
+    _nextToGiveUp = 0;
+    for (std::size_t slot = 0; slot != _host->peerCount; ++slot) {
+        ENetPeer& peer = _host->peers[slot];
         // Once the other side answers, Accept gives the peer its own time-out.
-        if (peer->state != ENET_PEER_STATE_ACKNOWLEDGING_CONNECT) continue;
-        ++_handshakes[peer->address.host];
+        if (peer.state != ENET_PEER_STATE_ACKNOWLEDGING_CONNECT) continue;
+        ++_handshakes[peer.address.host];
         ++_handshakeCount;
-        if (_handshakeTimeoutMs > 0) SetTimeout(*peer, _handshakeTimeoutMs);
+        if (_handshakeTimeoutMs > 0) SetTimeout(peer, _handshakeTimeoutMs);
+        auto& [connectId, since] = _handshakeSeen[slot];
+        if (std::exchange(connectId, peer.connectID) != peer.connectID) since = _polls;
+        _oldestHandshakes.emplace_back(&peer, peer.connectID);
     }
+    std::ranges::stable_sort(_oldestHandshakes, {}, [this](const auto& handshake) {
+        return _handshakeSeen[static_cast<std::size_t>(handshake.first - _host->peers)].second;
+    });
 }
 
 bool EnetHost::AdmitsDatagram() {
@@ -187,10 +226,32 @@ bool EnetHost::AdmitsDatagram() {
 
     // Counted until the next Poll, even when it repeats a connect that is already under way.
     std::size_t& fromThere = _handshakes[_host->receivedAddress.host];
-    if (fromThere >= _maxHandshakesPerAddress || _handshakeCount >= _maxHandshakes) return false;
+    if (fromThere >= _maxHandshakesPerAddress) return false;
+    // Many addresses at once can keep every slot busy: then a connect that has waited longest, most likely for an
+    // answer that never comes, makes way, and a player's connect, which is answered within a round trip, gets through.
+    if (_handshakeCount >= _maxHandshakes && !GiveUpOldestHandshake()) return false;
     ++fromThere;
     ++_handshakeCount;
     return true;
+}
+
+bool EnetHost::GiveUpOldestHandshake() {
+    while (_nextToGiveUp != _oldestHandshakes.size()) {
+        const auto [peer, connectId] = _oldestHandshakes[_nextToGiveUp++];
+        if (peer->state != ENET_PEER_STATE_ACKNOWLEDGING_CONNECT || peer->connectID != connectId) continue;
+        if (const auto counted = _handshakes.find(peer->address.host);
+            counted != _handshakes.end() && counted->second > 0)
+            --counted->second;
+        --_handshakeCount;
+        enet_peer_reset(peer);
+        return true;
+    }
+    return false;
+}
+
+bool EnetHost::SocketHoldsMore() const {
+    enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE;
+    return enet_socket_wait(_host->socket, &condition, 0) == 0 && (condition & ENET_SOCKET_WAIT_RECEIVE) != 0;
 }
 
 }  // namespace Rooms

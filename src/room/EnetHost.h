@@ -6,6 +6,8 @@
 #include <span>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 struct _ENetHost;
 struct _ENetPeer;
@@ -48,9 +50,13 @@ public:
         int timeoutMs = 0;              // How long a peer may leave something unanswered.
         int mtu = 1200;
         /// For a server: how many connects may be half made at once from one address (0 for any number), and for how
-        /// long each. Together they take at most a quarter of the peers, so that most are left for finished ones.
+        /// long each. Together they take at most a quarter of the peers, so that most are left for finished ones; when
+        /// those are taken, a new connect takes the place of the oldest.
         std::size_t maxHandshakesPerAddress = 0;
         int handshakeTimeoutMs = 0;
+        /// For a server: how many connections one address may hold, half made or finished (0 for any number). A
+        /// connect beyond them goes unanswered.
+        std::size_t maxPeersPerAddress = 0;
     };
 
     /// Throws when the socket cannot be opened.
@@ -65,8 +71,9 @@ public:
     void Send(PeerId peer, std::span<const std::uint8_t> packet, Delivery delivery) override;
     void Close(PeerId peer) override;
 
-    /// Sends what is queued and reports what has come, without waiting.
-    void Poll(IListener& listener);
+    /// Sends what is queued and reports what has come, without waiting: all that the socket holds, unless that takes
+    /// more than a few milliseconds. Returns false when it stopped before the socket was empty.
+    bool Poll(IListener& listener);
     void Flush();
 
     std::uint16_t Port() const;
@@ -78,11 +85,16 @@ private:
     PeerId Register(_ENetPeer& peer);
     PeerId Accept(_ENetPeer& peer);
     void Forget(PeerId peer);
+    void Dispatch(IListener& listener, const _ENetEvent& event);
+    void CountBytesSent();
     /// Sees each datagram before the library does. Returns 1 to drop it.
     static int Intercept(_ENetHost* host, _ENetEvent* event);
-    /// Counts the half-made connects anew, and hurries them.
+    /// Counts the half-made connects anew, oldest first, and hurries them.
     void CountHandshakes();
     bool AdmitsDatagram();
+    /// Makes room for a connect. False when there is none to give up.
+    bool GiveUpOldestHandshake();
+    bool SocketHoldsMore() const;
 
     _ENetHost* _host = nullptr;
     int _timeoutMs;
@@ -91,6 +103,12 @@ private:
     int _handshakeTimeoutMs;
     std::unordered_map<std::uint32_t, std::size_t> _handshakes;  // By IPv4 address.
     std::size_t _handshakeCount = 0;
+    std::uint64_t _polls = 0;
+    /// For each peer slot: the connect under way in it, and the poll that first saw it.
+    std::vector<std::pair<std::uint32_t, std::uint64_t>> _handshakeSeen;
+    /// The half-made connects of this poll, oldest first, with the id that tells whether each is still the same.
+    std::vector<std::pair<_ENetPeer*, std::uint32_t>> _oldestHandshakes;
+    std::size_t _nextToGiveUp = 0;
     std::map<PeerId, _ENetPeer*> _peers;
     PeerId _lastPeer = 0;
     std::uint64_t _bytesSent = 0;

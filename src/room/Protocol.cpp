@@ -89,18 +89,22 @@ struct Formatter<Rooms::Protocol::States> {
     static constexpr std::size_t BytesPerView = 2 + sizeof Rooms::Protocol::PackedMotion::words;
 
     static void Write(Writer& writer, const States& states) {
-        Bytes bytes;
-        const auto put = [&](int word) {
-            bytes.push_back(static_cast<std::uint8_t>(word >> 8));
-            bytes.push_back(static_cast<std::uint8_t>(word));
-        };
-        for (const auto& view : states.Views) {
-            put(view.ViewId);
-            std::ranges::for_each(view.Motion.words, put);
-        }
-        writer.ArrayHeader(1 + states.Views.size());
-        writer.Binary(bytes);
-        for (const auto& view : states.Views) MessagePack::Write(writer, view.Values);
+        std::vector<Rooms::Protocol::EncodedViewState> views;
+        views.reserve(states.Views.size());
+        for (const auto& view : states.Views) views.push_back(Rooms::Protocol::Encode(view));
+        std::vector<const Rooms::Protocol::EncodedViewState*> pointers;
+        for (const auto& view : views) pointers.push_back(&view);
+        WriteEncoded(writer, pointers);
+    }
+
+    /// The ids and motions of all the views in one binary, then the values of each.
+    static void WriteEncoded(Writer& writer, std::span<const Rooms::Protocol::EncodedViewState* const> views) {
+        Bytes heads;
+        heads.reserve(views.size() * BytesPerView);
+        for (const auto* view : views) heads.insert(heads.end(), view->head.begin(), view->head.end());
+        writer.ArrayHeader(1 + views.size());
+        writer.Binary(heads);
+        for (const auto* view : views) writer.Encoded(view->values);
     }
 
     static States Read(Reader& reader) {
@@ -175,6 +179,30 @@ Bytes Encode(const ClientMessage& message) {
 
 Bytes Encode(const ServerMessage& message) {
     return MessagePack::Encode(message);
+}
+
+EncodedViewState Encode(const ViewState& view) {
+    EncodedViewState encoded;
+    auto next = encoded.head.begin();
+    const auto put = [&](int word) {
+        *next++ = static_cast<std::uint8_t>(word >> 8);
+        *next++ = static_cast<std::uint8_t>(word);
+    };
+    put(view.ViewId);
+    std::ranges::for_each(view.Motion.words, put);
+    encoded.values = MessagePack::Encode(view.Values);
+    return encoded;
+}
+
+Bytes EncodeStates(std::span<const EncodedViewState* const> views) {
+    // As a union writes its case: [key, record].
+    static const auto key = static_cast<std::int64_t>(ServerMessage(States{}).value.index());
+    Bytes packet;
+    MessagePack::Writer writer(packet);
+    writer.ArrayHeader(2);
+    writer.Integer(key);
+    MessagePack::Formatter<States>::WriteEncoded(writer, views);
+    return packet;
 }
 
 ClientMessage DecodeClientMessage(MessagePack::ByteView packet) {

@@ -180,6 +180,13 @@ struct States {
     static constexpr auto Members = std::tuple{&States::Views};
 };
 
+/// One view's state in the wire form of `States`, so that a server can write it once for all the players it sends it
+/// to.
+struct EncodedViewState {
+    std::array<std::uint8_t, 2 + sizeof PackedMotion::words> head{};  // The view's id and its motion.
+    Bytes values;
+};
+
 struct ClientMessage
     : MessagePack::Union<Hello, TimeProbe, CreateRoom, JoinRandomRoom, LeaveRoom, RoomFlags, PlayerProperties,
                          MasterChange, RaiseEvent, Instantiation, Ownership, RemoteCall, States> {
@@ -196,6 +203,9 @@ struct ServerMessage
 
 Bytes Encode(const ClientMessage& message);
 Bytes Encode(const ServerMessage& message);
+EncodedViewState Encode(const ViewState& view);
+/// The same as encoding the server message `States` of these views, in this order.
+Bytes EncodeStates(std::span<const EncodedViewState* const> views);
 /// Both throw MessagePack::FormatError, also for a point or a number in a property that is not finite.
 ClientMessage DecodeClientMessage(MessagePack::ByteView packet);
 std::vector<ServerMessage> DecodeServerPacket(MessagePack::ByteView packet);

@@ -154,7 +154,9 @@ Bench::Figures Bench::Rooms() {
     }
     const SystemClock clock;
     // All the clients come from one address, at once.
-    const Server::RoomServer server({.maxHandshakesPerAddress = RoomCount * RoomSize}, backend, clock);
+    const Server::RoomServer server(
+        {.maxHandshakesPerAddress = RoomCount * RoomSize, .maxConnectionsPerAddress = RoomCount * RoomSize}, backend,
+        clock);
     for (const Crowd& crowd : crowds) crowd.Start(server.Port());
     for (const Crowd& crowd : crowds) crowd.AwaitFighting();
 

@@ -108,8 +108,7 @@ void RoomMembers::Broadcast(const Protocol::ServerMessage& message, int except) 
     }
 }
 
-void RoomMembers::SendStates(int actor, Protocol::States states) const {
-    const Bytes packet = Protocol::Encode(Protocol::ServerMessage(std::move(states)));
+void RoomMembers::SendStates(int actor, const Bytes& packet) const {
     _context.transport.Send(_seats.at(actor).peer, packet, Delivery::Unreliable);
 }
 

@@ -44,7 +44,8 @@ public:
     /// These two are reliable and wait for `Flush`. They pass over actors who are not in the room, as `Kick` does.
     void SendTo(int actor, const Rooms::Protocol::ServerMessage& message);
     void Broadcast(const Rooms::Protocol::ServerMessage& message, int except = Rooms::ServerActor);
-    void SendStates(int actor, Rooms::Protocol::States states) const;
+    /// A packet of `States`.
+    void SendStates(int actor, const Rooms::Bytes& packet) const;
     void Kick(int actor, std::string reason) const;
     /// Sends each member its waiting messages as one packet: apart, their headers would outweigh them.
     void Flush();

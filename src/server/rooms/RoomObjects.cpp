@@ -32,6 +32,7 @@ void RoomObjects::Instantiate(int sender, Protocol::Instantiation object) {
     if (object.Template == ShipTemplate)
         _battle.OnShipMoved(*ValueAt<int>(object.Data, 0), {object.Position.x, object.Position.z});
     _members.Broadcast(object, sender);
+    _placeOfView.emplace(object.ViewId, _objects.size());
     _objects.push_back({std::move(object)});
 }
 
@@ -87,14 +88,20 @@ void RoomObjects::TakeStates(int sender, Protocol::States states) {
 }
 
 void RoomObjects::SendStates() {
-    for (const RoomPlayer& player : _members.Info().Players) {
-        Protocol::States batch;
-        for (const Object& object : _objects) {
-            if (object.news && object.instantiation.Owner != player.ActorNumber) batch.Views.push_back(*object.news);
-        }
-        if (!batch.Views.empty()) _members.SendStates(player.ActorNumber, std::move(batch));
+    // Each state is written once, and each player is sent those of the objects that are not his.
+    std::vector<std::pair<int, Protocol::EncodedViewState>> news;
+    for (Object& object : _objects) {
+        if (object.news) news.emplace_back(object.instantiation.Owner, Protocol::Encode(*object.news));
+        object.news.reset();
     }
-    for (Object& object : _objects) object.news.reset();
+    std::vector<const Protocol::EncodedViewState*> batch;
+    for (const RoomPlayer& player : _members.Info().Players) {
+        batch.clear();
+        for (const auto& [owner, state] : news) {
+            if (owner != player.ActorNumber) batch.push_back(&state);
+        }
+        if (!batch.empty()) _members.SendStates(player.ActorNumber, Protocol::EncodeStates(batch));
+    }
 }
 
 void RoomObjects::SendAllTo(int actor) const {
@@ -102,9 +109,8 @@ void RoomObjects::SendAllTo(int actor) const {
 }
 
 const RoomObjects::Object* RoomObjects::Find(int viewId) const {
-    const auto found =
-        std::ranges::find(_objects, viewId, [](const Object& object) { return object.instantiation.ViewId; });
-    return found == _objects.end() ? nullptr : &*found;
+    const auto found = _placeOfView.find(viewId);
+    return found == _placeOfView.end() ? nullptr : &_objects[found->second];
 }
 
 RoomObjects::Object* RoomObjects::Find(int viewId) {

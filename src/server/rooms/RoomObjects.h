@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "server/rooms/RoomMembers.h"
 
 namespace Server {
@@ -37,7 +39,8 @@ private:
 
     RoomMembers& _members;
     HostedBattle& _battle;
-    std::vector<Object> _objects;
+    std::vector<Object> _objects;                       // Oldest first. None goes before the room does.
+    std::unordered_map<int, std::size_t> _placeOfView;  // In _objects, by view id.
 };
 
 }  // namespace Server

@@ -19,7 +19,8 @@ RoomServer::RoomServer(const RoomServerOptions& options, IBattleBackend& backend
              .maxPacketSize = Rooms::Protocol::MaxServerPacket,
              .timeoutMs = PeerTimeoutMs,
              .maxHandshakesPerAddress = options.maxHandshakesPerAddress,
-             .handshakeTimeoutMs = HandshakeTimeoutMs}),
+             .handshakeTimeoutMs = HandshakeTimeoutMs,
+             .maxPeersPerAddress = options.maxConnectionsPerAddress}),
       _service(_host, backend, clock, options.seed ? Random(*options.seed) : Random(), options.maxMatchSeconds,
                options.test),
       _port(_host.Port()),
@@ -27,14 +28,16 @@ RoomServer::RoomServer(const RoomServerOptions& options, IBattleBackend& backend
 
 void RoomServer::Run(std::stop_token stop) {
     while (!stop.stop_requested()) {
-        Guarded("the room server", [this] {
-            _host.Poll(_service);
+        bool emptied = true;
+        Guarded("the room server", [&] {
+            emptied = _host.Poll(_service);
             _service.Tick();
             _host.Flush();
         });
         _roomCount = _service.RoomCount();
         _bytesSent = _host.BytesSent();
-        std::this_thread::sleep_for(TickPause);
+        // Behind a flood, read on at once.
+        if (emptied) std::this_thread::sleep_for(TickPause);
     }
 }
 

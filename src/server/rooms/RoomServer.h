@@ -14,6 +14,8 @@ struct RoomServerOptions {
     /// Connects from one address that may be half made at once: enough for a household or a club that all start a
     /// battle together. Each is given up after a few seconds.
     std::size_t maxHandshakesPerAddress = 8;
+    /// Connections that one address may hold, half made or not: that household or club, and some that are closing.
+    std::size_t maxConnectionsPerAddress = 16;
     std::optional<std::uint64_t> seed;  // For battles that repeat.
     int maxMatchSeconds = DefaultMaxMatchSeconds;
     RoomTestSetup test;

@@ -8,8 +8,12 @@ namespace {
 using namespace Rooms;
 
 constexpr int GreetingTimeoutMs = 10'000;
-/// Long, because players stay connected while they look at their rewards.
-constexpr int IdleTimeoutMs = 30 * 60'000;
+/// From the greeting, or from leaving a room, to the next: the game asks the backend for its tokens in between, and
+/// gives up on an answer after 30 s.
+constexpr int JoinTimeoutMs = 40'000;
+/// After a battle, since its players stay connected while they look at their rewards.
+constexpr int RewardsTimeoutMs = 30 * 60'000;
+constexpr int DeadlineCheckMs = 250;
 
 // A master that fires for nine bots sends about 100 small packets a second, and more after a stall.
 constexpr double AllowancePerSecond = 400;
@@ -25,7 +29,7 @@ constexpr int MakingRoomMs = 2'000;
 
 RoomService::RoomService(ITransport& transport, IBattleBackend& backend, const IClock& clock, Random random,
                          int maxMatchSeconds, RoomTestSetup test)
-    : _context{transport, backend, clock, random, maxMatchSeconds, test} {}
+    : _context{transport, backend, clock, random, maxMatchSeconds, test}, _closingLog(clock) {}
 
 RoomService::~RoomService() = default;
 
@@ -48,7 +52,10 @@ void RoomService::OnPacket(PeerId peer, std::span<const std::uint8_t> packet) {
 
 void RoomService::OnDisconnected(PeerId peer) {
     auto entry = _connections.extract(peer);
-    if (entry) Leave(entry.mapped(), true);
+    if (!entry) return;
+    Leave(entry.mapped(), true);
+    ForgetMakingRoom(entry.mapped());
+    _held.erase(peer);
 }
 
 void RoomService::Tick() {
@@ -56,12 +63,17 @@ void RoomService::Tick() {
     for (const auto& room : _rooms) Guarded("running a room", [&] { room->Tick(); });
 
     const std::int64_t now = _context.clock.Milliseconds();
-    for (const auto& [peer, connection] : _connections) {
-        if (!connection.room && now > connection.deadline) _context.kicks.emplace_back(peer, "Idle for too long");
+    // Deadlines are seconds long: a look now and then is enough, and spares a walk over every connection each turn.
+    if (now >= _nextDeadlineCheck) {
+        _nextDeadlineCheck = now + DeadlineCheckMs;
+        for (const auto& [peer, connection] : _connections) {
+            if (!connection.room && now > connection.deadline) _context.kicks.emplace_back(peer, "Idle for too long");
+        }
     }
     CarryOutKicks();
     DisposeOfRooms();
     RunHeldSearches();
+    _closingLog.Tick();
 }
 
 int RoomService::RoomCount() const {
@@ -101,7 +113,7 @@ void RoomService::Handle(Connection& connection, Protocol::Hello hello) {
                      "The server speaks another version of the protocol");
     }
     connection.gameVersion = std::move(hello.GameVersion);
-    Detach(connection);
+    Detach(connection, JoinTimeoutMs);
     Send(connection, Protocol::Welcome{});
 }
 
@@ -124,15 +136,16 @@ void RoomService::Handle(Connection& connection, Protocol::CreateRoom request) {
 
 void RoomService::Handle(Connection& connection, Protocol::JoinRandomRoom request) {
     if (!MayJoin(connection, request.Player)) return;
-    std::erase_if(_held, [&](const Search& held) { return held.peer == connection.peer; });
+    _held.erase(connection.peer);
     if (Room* room = FindRoom(connection, request)) return Join(connection, *room, std::move(request.Player));
 
     const std::int64_t until = _context.clock.Milliseconds() + MakingRoomMs;
-    if (AnotherIsMakingRoom(connection, request)) {
-        _held.push_back({connection.peer, std::move(request), until});
+    SearchKey key = KeyOf(connection, request);
+    if (AnotherIsMakingRoom(connection, key)) {
+        _held[connection.peer] = {std::move(request), until};
         return;
     }
-    _fruitless.push_back({connection.peer, request, until});
+    NoteMakingRoom(connection, std::move(key));
     Send(connection, Protocol::Refused{RoomError::NoMatch, "No match found"});
 }
 
@@ -142,30 +155,86 @@ Room* RoomService::FindRoom(const Connection& connection, const Protocol::JoinRa
     return match == _rooms.end() ? nullptr : match->get();
 }
 
-bool RoomService::AnotherIsMakingRoom(const Connection& connection, const Protocol::JoinRandomRoom& request) const {
-    return std::ranges::any_of(_fruitless, [&](const Search& search) {
-        const auto other = _connections.find(search.peer);
-        return search.peer != connection.peer && other != _connections.end() &&
-               (!other->second.room || !other->second.room->IsGathering()) &&
-               other->second.gameVersion == connection.gameVersion && search.request.MaxPlayers == request.MaxPlayers &&
-               search.request.Filter == request.Filter;
-    });
+RoomService::SearchKey RoomService::KeyOf(const Connection& connection, const Protocol::JoinRandomRoom& request) {
+    return {*connection.gameVersion, request.MaxPlayers, request.Filter};
+}
+
+std::size_t RoomService::SearchKeyHash::operator()(const SearchKey& key) const {
+    std::size_t hash = std::hash<std::string>()(key.gameVersion) ^ key.maxPlayers;
+    const auto mix = [&](std::size_t value) { hash ^= value + 0x9e3779b97f4a7c15U + (hash << 6U) + (hash >> 2U); };
+    for (const auto& [name, value] : key.filter) {
+        mix(std::hash<std::string>()(name));
+        mix(value.index());
+        std::visit(
+            [&]<class T>(const T& held) {
+                if constexpr (std::is_same_v<T, Vec3>) {
+                    for (int axis = 0; axis < 3; ++axis) mix(std::hash<float>()(held[axis]));
+                } else if constexpr (!std::is_same_v<T, std::monostate>) {
+                    mix(std::hash<T>()(held));
+                }
+            },
+            value);
+    }
+    return hash;
+}
+
+bool RoomService::AnotherIsMakingRoom(const Connection& connection, const SearchKey& key) {
+    const auto found = _makingRoom.find(key);
+    if (found == _makingRoom.end()) return false;
+    const std::int64_t now = _context.clock.Milliseconds();
+    auto& searchers = found->second;
+    bool another = false;
+    for (auto searcher = searchers.begin(); !another && searcher != searchers.end();) {
+        const auto other = _connections.find(searcher->first);
+        // One whose room is up has made it: it matched, or it never will.
+        const bool making = other != _connections.end() && now <= searcher->second &&
+                            (!other->second.room || !other->second.room->IsGathering());
+        if (!making) {
+            if (other != _connections.end()) other->second.makingRoomFor.reset();
+            searcher = searchers.erase(searcher);
+            continue;
+        }
+        another = searcher->first != connection.peer;
+        ++searcher;
+    }
+    if (searchers.empty()) _makingRoom.erase(found);
+    return another;
+}
+
+void RoomService::NoteMakingRoom(Connection& connection, SearchKey key) {
+    ForgetMakingRoom(connection);
+    _makingRoom[key][connection.peer] = _context.clock.Milliseconds() + MakingRoomMs;
+    connection.makingRoomFor = std::move(key);
+}
+
+void RoomService::ForgetMakingRoom(Connection& connection) {
+    if (!connection.makingRoomFor) return;
+    if (const auto found = _makingRoom.find(*connection.makingRoomFor); found != _makingRoom.end()) {
+        found->second.erase(connection.peer);
+        if (found->second.empty()) _makingRoom.erase(found);
+    }
+    connection.makingRoomFor.reset();
 }
 
 void RoomService::RunHeldSearches() {
     const std::int64_t now = _context.clock.Milliseconds();
-    std::erase_if(_fruitless, [&](const Search& search) { return now > search.until; });
-    for (Search& held : std::exchange(_held, {})) {
-        const auto found = _connections.find(held.peer);
-        if (found == _connections.end() || found->second.room) continue;
+    for (auto held = _held.begin(); held != _held.end();) {
+        const auto found = _connections.find(held->first);
+        if (found == _connections.end() || found->second.room) {
+            held = _held.erase(held);
+            continue;
+        }
         Connection& connection = found->second;
-        if (Room* room = FindRoom(connection, held.request)) {
-            Join(connection, *room, std::move(held.request.Player));
-        } else if (now > held.until || !AnotherIsMakingRoom(connection, held.request)) {
+        if (Room* room = FindRoom(connection, held->second.request)) {
+            Join(connection, *room, std::move(held->second.request.Player));
+        } else if (now > held->second.until ||
+                   !AnotherIsMakingRoom(connection, KeyOf(connection, held->second.request))) {
             Send(connection, Protocol::Refused{RoomError::NoMatch, "No match found"});
         } else {
-            _held.push_back(std::move(held));
+            ++held;
+            continue;
         }
+        held = _held.erase(held);
     }
 }
 
@@ -187,12 +256,12 @@ void RoomService::Join(Connection& connection, Room& room, RoomPlayer player) {
 void RoomService::Leave(Connection& connection, bool dropped) {
     if (!connection.room) return;
     Guarded("leaving a room", [&] { connection.room->Leave(connection.actor, dropped); });
-    Detach(connection);
+    Detach(connection, JoinTimeoutMs);
 }
 
-void RoomService::Detach(Connection& connection) {
+void RoomService::Detach(Connection& connection, int timeoutMs) {
     connection.room = nullptr;
-    connection.deadline = _context.clock.Milliseconds() + IdleTimeoutMs;
+    connection.deadline = _context.clock.Milliseconds() + timeoutMs;
 }
 
 void RoomService::Send(const Connection& connection, const Protocol::ServerMessage& message) {
@@ -202,8 +271,10 @@ void RoomService::Send(const Connection& connection, const Protocol::ServerMessa
 void RoomService::Close(PeerId peer, DisconnectCause cause, const std::string& reason) {
     auto entry = _connections.extract(peer);
     if (!entry) return;
-    Log::Info("Closing room connection {}: {:?}", peer, reason);
+    _closingLog.Closed(peer, reason);
     Leave(entry.mapped(), false);
+    ForgetMakingRoom(entry.mapped());
+    _held.erase(peer);
     Send(entry.mapped(), Protocol::Closed{cause, reason});
     _context.transport.Close(peer);
 }
@@ -217,7 +288,7 @@ void RoomService::DisposeOfRooms() {
     std::erase_if(_rooms, [this](const auto& room) {
         if (!room->IsOver()) return false;
         // Those still in a finished room are not told: it would throw them out of their reward screens.
-        for (const PeerId peer : room->Members().Peers()) Detach(_connections.at(peer));
+        for (const PeerId peer : room->Members().Peers()) Detach(_connections.at(peer), RewardsTimeoutMs);
         return true;
     });
 }

@@ -48,6 +48,10 @@ TEST_F(OnlineBattle, TwoPlayersAndTwoBotsFightToTheSameOutcome) {
     serverClock.Skip(11);
     Until([&] { return server->RoomCount() == 0; });
     EXPECT_FALSE(ann.failure || bob.failure) << "they are still looking at their rewards";
+    serverClock.Skip(60);
+    const std::int64_t later = clock.Milliseconds();
+    Until([&] { return clock.Milliseconds() - later > 300; });
+    EXPECT_FALSE(ann.failure || bob.failure) << "for as long as they like";
 }
 
 TEST_F(OnlineBattle, GoesOnWhenTheMasterDies) {

@@ -1,3 +1,7 @@
+#include <arpa/inet.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "RoomServerFixture.h"
 #include "support/LossyRelay.h"
 
@@ -174,11 +178,12 @@ public:
     int packets = 0;  // Heard from the server.
 
     /// `from` is the local address to speak from, if not the usual.
-    explicit RawPeer(std::uint16_t port, const std::string& from = "")
+    explicit RawPeer(std::uint16_t port, const std::string& from = "", int connectTimeoutMs = 30'000)
         : _host({.listenAddress = from, .maxPacketSize = 1 << 20, .timeoutMs = 60'000}),
-          _server(_host.Connect("127.0.0.1", port, 30'000)) {}
+          _server(_host.Connect("127.0.0.1", port, connectTimeoutMs)) {}
     void Poll() { _host.Poll(*this); }
     void Send(const Bytes& packet) { _host.Send(_server, packet, Delivery::Reliable); }
+    void Send(const Protocol::ClientMessage& message) { Send(Protocol::Encode(message)); }
 
 private:
     void OnConnected(PeerId) override { connected = true; }
@@ -233,6 +238,184 @@ TEST_F(RoomAbuse, ConnectsLeftHalfMadeLeaveRoomForPlayers) {
     Until([&] { return late.connected; });
     RecordProperty("again_ms", fmt::to_string(clock.Milliseconds() - start));
     EXPECT_LT(clock.Milliseconds() - start, 6000);
+}
+
+TEST_F(RoomAbuse, ConnectsHalfMadeFromManyAddressesGiveWayToAPlayers) {
+    serverOptions.maxConnections = 64;  // A quarter of them, 16, may be half made.
+    // Three addresses on the loopback keep as many connects under way as they may, and never answer.
+    std::list<EnetHost> flood;
+    for (const char* address : {"127.0.0.2", "127.0.0.3", "127.0.0.4"})
+        flood.emplace_back(EnetHost::Options{.listenAddress = address, .maxPeers = 200, .maxPacketSize = 1200});
+    std::int64_t nextConnect = 0;
+    const Subscription flooding = EachFrame.Subscribe([&] {
+        if (clock.Milliseconds() < nextConnect) return;
+        nextConnect = clock.Milliseconds() + 50;
+        for (EnetHost& host : flood) {
+            host.Connect("127.0.0.1", Port(), 30'000);
+            host.Flush();
+        }
+    });
+    const std::int64_t start = clock.Milliseconds();
+    Until([&] { return clock.Milliseconds() - start > 500; });
+
+    const std::int64_t asked = clock.Milliseconds();
+    ScriptedPlayer& ann = Join(Add("ann"));
+    RecordProperty("join_ms", fmt::to_string(clock.Milliseconds() - asked));
+    EXPECT_TRUE(ann.client.InRoom());
+    EXPECT_LT(clock.Milliseconds() - asked, 1000);
+}
+
+/// Peers from other addresses on the loopback that greet the server as soon as they are connected, and are polled each
+/// frame.
+class RawCrowd {
+public:
+    RawCrowd(Event<>& frames, std::uint16_t port, const std::vector<std::string>& addresses, int countFromEach) {
+        for (const std::string& address : addresses) {
+            for (int peer = 0; peer < countFromEach; ++peer) peers.emplace_back(port, address);
+        }
+        _polling = frames.Subscribe([this] {
+            for (RawPeer& peer : peers) {
+                const bool wasConnected = peer.connected;
+                peer.Poll();
+                if (!wasConnected && peer.connected) peer.Send(Protocol::Hello{Protocol::Version, "1.0"});
+            }
+        });
+    }
+
+    std::vector<RawPeer*> Connected() {
+        std::vector<RawPeer*> connected;
+        for (RawPeer& peer : peers) {
+            if (peer.connected && !peer.closed) connected.push_back(&peer);
+        }
+        return connected;
+    }
+
+    std::list<RawPeer> peers;
+
+private:
+    Subscription _polling;
+};
+
+TEST_F(RoomAbuse, GreetedConnectionsHeldIdleLeaveRoomForPlayers) {
+    RawCrowd crowd(EachFrame, Port(), {"127.0.0.2"}, 16);
+    Until([&] { return crowd.Connected().size() == 16; });
+    // One address holds only a few connections: one more is never answered.
+    RawPeer another(Port(), "127.0.0.2", 1500);
+    const Subscription polling = EachFrame.Subscribe([&] { another.Poll(); });
+    ScriptedPlayer& ann = Join(Add("ann"));
+    EXPECT_TRUE(ann.client.InRoom());
+    Until([&] { return another.connected || another.closed; });
+    EXPECT_FALSE(another.connected);
+
+    // Those that neither join nor keep a room are let go well before half an hour.
+    serverClock.Skip(41);
+    Until([&] { return crowd.Connected().empty(); });
+    Settle(ann, ann);
+    EXPECT_FALSE(ann.failure);
+}
+
+TEST_F(RoomAbuse, AFloodOfRandomJoinsHoldsUpNoOne) {
+    // Each connection asks for a room that nobody has, nearly as often as it may send anything.
+    constexpr double JoinsPerSecond = 380;
+    RawCrowd crowd(EachFrame, Port(), {"127.0.0.2", "127.0.0.3"}, 12);
+    Until([&] { return crowd.Connected().size() == 24; });
+    const std::int64_t start = clock.Milliseconds();
+    int rounds = 0;
+    int joins = 0;
+    const Subscription flooding = EachFrame.Subscribe([&] {
+        const auto due = static_cast<int>(static_cast<double>(clock.Milliseconds() - start) / 1000 * JoinsPerSecond);
+        for (; rounds < due; ++rounds) {
+            for (RawPeer& peer : crowd.peers) {
+                peer.Send(Protocol::JoinRandomRoom{
+                    .Filter = {{"mode", 0}, {"flood", ++joins}}, .MaxPlayers = 2, .Player = {.NickName = "eve"}});
+            }
+        }
+    });
+    ScriptedPlayer& ann = Join(Add("ann"));
+    Until([&] { return clock.Milliseconds() - start > 1500; });
+
+    const std::int64_t asked = clock.Milliseconds();
+    ScriptedPlayer& bob = Join(Add("bob"));
+    RecordProperty("join_ms", fmt::to_string(clock.Milliseconds() - asked));
+    EXPECT_LT(clock.Milliseconds() - asked, 1000);
+    EXPECT_EQ(bob.Id(), 2) << "in Ann's room";
+    Settle(bob, ann);
+    EXPECT_GT(rounds, 500);
+    EXPECT_EQ(crowd.Connected().size(), 24U) << "the flood kept within what a connection may send";
+}
+
+/// Datagrams of random bytes, from a thread of its own, at the server's port, until it ends.
+class DatagramFlood {
+public:
+    DatagramFlood(std::uint16_t port, int perSecond)
+        : _socket(socket(AF_INET, SOCK_DGRAM, 0)), _thread([this, port, perSecond](const std::stop_token& stop) {
+              sockaddr_in to{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+              Random random(7);
+              std::array<std::uint8_t, 32> datagram{};
+              const auto start = std::chrono::steady_clock::now();
+              for (std::int64_t sent = 0; !stop.stop_requested();) {
+                  const auto elapsed = std::chrono::steady_clock::now() - start;
+                  const std::int64_t due =
+                      std::chrono::duration_cast<std::chrono::microseconds>(elapsed).count() * perSecond / 1'000'000;
+                  for (; sent < due; ++sent) {
+                      for (std::uint8_t& byte : datagram) byte = static_cast<std::uint8_t>(random.Next(256));
+                      sendto(_socket, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&to),
+                             sizeof to);
+                  }
+                  std::this_thread::sleep_for(std::chrono::microseconds(200));
+              }
+          }) {}
+    ~DatagramFlood() {
+        _thread.request_stop();
+        _thread.join();
+        close(_socket);
+    }
+    DatagramFlood(const DatagramFlood&) = delete;
+    DatagramFlood& operator=(const DatagramFlood&) = delete;
+
+private:
+    int _socket;
+    std::jthread _thread;
+};
+
+TEST_F(RoomAbuse, ADatagramFloodKeepsNoPlayerOut) {
+    // About 26 Mbit/s, which the server must read as it comes rather than let its socket drop the players' datagrams.
+    const DatagramFlood flood(Port(), 100'000);
+    const std::int64_t start = clock.Milliseconds();
+    Until([&] { return clock.Milliseconds() - start > 500; });
+    for (const char* name : {"ann", "bob"}) {
+        const std::int64_t asked = clock.Milliseconds();
+        const ScriptedPlayer& player = Join(Add(name));
+        RecordProperty(fmt::format("{}_join_ms", name), fmt::to_string(clock.Milliseconds() - asked));
+        EXPECT_TRUE(player.client.InRoom());
+        EXPECT_LT(clock.Milliseconds() - asked, 2000);
+    }
+}
+
+TEST_F(RoomAbuse, ConnectionsClosedInACrowdAreLoggedOnceWithACount) {
+    Log::SetLevel(Log::Level::Info);
+    testing::internal::CaptureStderr();
+    {
+        std::list<RawPeer> peers;
+        for (int peer = 0; peer < 12; ++peer) peers.emplace_back(Port(), "127.0.0.2");
+        const Subscription polling = EachFrame.Subscribe([&] {
+            for (RawPeer& peer : peers) {
+                const bool wasConnected = peer.connected;
+                peer.Poll();
+                if (!wasConnected && peer.connected) peer.Send(Bytes{0x92, 99, 0x90});
+            }
+        });
+        Until([&] { return std::ranges::all_of(peers, &RawPeer::closed); });
+    }
+    server.reset();
+    std::istringstream log(testing::internal::GetCapturedStderr());
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(log, line);) {
+        if (line.find("room connection") != std::string::npos) lines.push_back(line);
+    }
+    ASSERT_THAT(lines, SizeIs(2));
+    EXPECT_THAT(lines[0], testing::HasSubstr("Closing room connection"));
+    EXPECT_THAT(lines[1], testing::HasSubstr("Closed 11 more room connections"));
 }
 
 TEST_F(RoomAbuse, NothingReachesARoomFromAnother) {
