@@ -4,7 +4,9 @@
 
 #include "server/rest/ConnectionLimits.h"
 
+#include <atomic>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <set>
 
@@ -21,12 +23,19 @@ public:
 
 private:
     bool process_and_close_socket(socket_t socket) override;
+    /// Counts the connection in; otherwise why it may not be served.
+    std::string Admit(int socket, const std::string& group);
+    void Release(int socket, const std::string& group);
 
     const ConnectionLimits _limits;
+    const int _servable;
     struct ssl_ctx_st* _tls = nullptr;
+    std::atomic<bool> _stopping = false;
     std::mutex _openMutex;
     /// Ended when the server stops, so that it need not wait for their time to run out.
     std::set<int> _openSockets;
+    /// Open connections by `AddressGroup`.
+    std::map<std::string, int> _perAddress;
 };
 
 }  // namespace Server

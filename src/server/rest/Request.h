@@ -17,6 +17,9 @@ struct Request {
     std::string body;
     /// The name under which the client reached this machine.
     std::string host = "127.0.0.1";
+    /// Whom the backend counts the request against (`AddressGroup`); empty for the room server's calls from inside
+    /// the process.
+    std::string from;
 };
 
 struct Response {
@@ -30,7 +33,14 @@ using Transport = std::function<Response(const Request&)>;
 /// Thrown to turn a request down. Whatever the request had changed is undone.
 class Refusal : public std::runtime_error {
 public:
-    enum Status { BadRequest = 400, Unauthorized = 401, NotFound = 404, Conflict = 409, TooLarge = 413 };
+    enum Status {
+        BadRequest = 400,
+        Unauthorized = 401,
+        NotFound = 404,
+        Conflict = 409,
+        TooLarge = 413,
+        TooMany = 429,
+    };
 
     Refusal(Status status, const std::string& reason) : std::runtime_error(reason), status(status) {}
 
