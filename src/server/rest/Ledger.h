@@ -59,7 +59,11 @@ struct Ledger {
     ShipyardState Shipyard;
     std::vector<int> BoughtOffers;
     std::vector<Guid> JoinedCommunities;
-    JSON_MEMBERS(OfflineBattles, Videos, Shipyard, BoughtOffers, JoinedCommunities)
+    /// The address group that made the player (`AddressGroup`); empty for players made before it was kept.
+    std::string MadeBy;
+    /// Results that came from the room server, which the player cannot write alone.
+    int OnlineBattles = 0;
+    JSON_MEMBERS(OfflineBattles, Videos, Shipyard, BoughtOffers, JoinedCommunities, MadeBy, OnlineBattles)
 };
 
 }  // namespace Server
