@@ -1,5 +1,6 @@
 #include "server/rest/Leaderboards.h"
 
+#include "base/Strings.h"
 #include "server/rest/Request.h"
 
 namespace Server {
@@ -28,9 +29,10 @@ bool Leaderboards::Enter(Account& account, const std::string& topName) {
 }
 
 // Of equal scores, the player who entered first leads. A fresh player ranks among those of the same address first.
+// The name comes as JSON, since SQLite ends the text that it extracts at a NUL.
 std::vector<Database::Row> Leaderboards::Best(const std::string& topName, int64_t periodEnd, int count) {
     return _database.Run(
-        "SELECT player, score, name FROM (SELECT player, score, json_extract(document, '$.name') AS name,"
+        "SELECT player, score, name FROM (SELECT player, score, document -> '$.name' AS name,"
         "  scores.rowid AS entered, ROW_NUMBER() OVER (PARTITION BY"
         "   CASE WHEN json_extract(ledger, '$.onlineBattles') > 0 OR ifnull(json_extract(ledger, '$.madeBy'), '') = ''"
         "   THEN 'player ' || player ELSE 'address ' || json_extract(ledger, '$.madeBy') END"
@@ -47,7 +49,11 @@ TopState Leaderboards::Table(const std::string& topName, const Tokens& tokens) {
     TopState table{.Name = topName, .EndTime = PeriodEnd(*top), .MinScore = top->MinScore};
     for (const auto& row : Best(topName, table.EndTime.ticks, top->Size)) {
         const std::string& id = row[0];
-        table.Players[id] = {tokens.Issue(TokenKind::Profile, id), id, row[2], static_cast<int>(row.Integer(1))};
+        // A player who has not logged in since names were checked may still have one that garbles the list.
+        const JsonValue name = row[2].empty() ? JsonValue() : JsonValue::Parse(row[2]);
+        table.Players[id] = {tokens.Issue(TokenKind::Profile, id), id,
+                             Strings::WithoutControls(name.IsString() ? name.AsString() : ""),
+                             static_cast<int>(row.Integer(1))};
     }
     return table;
 }

@@ -335,6 +335,27 @@ TEST_F(Backend, FreshPlayersOfOneAddressTakeOnlyOnePlaceOnABoardUntilTheyFightOn
     EXPECT_EQ(fresh[1]->Document().Find("messages").Size(), 0u) << "an unlisted player wins no prize";
 }
 
+TEST_F(Backend, ANameFromBeforeNamesWereCheckedIsShownWithoutItsControls) {
+    player.Act(ActionPaths::InitTops, TopsActionData{"damage"});
+    ASSERT_EQ(player.Post("api/Battle/apply", ToBody(Victory(5000))).status, 200);
+    player.Act(ActionPaths::EnterTops, TopsActionData{"damage"});
+    backend.reset();
+    EditStoredPlayer(folder.Path(), RichDevice, clock, [](Account& account) {
+        account.player.Update("name", std::string(std::string_view("Anne\n\0Bonny\u202e\u0085!", 17)));
+    });
+    backend = std::make_unique<BackendServer>(RestApiOptions{folder.Path(), RoomKey, 1}, HttpHostOptions{}, clock);
+    const Transport http = OverHttp(backend->Port());
+
+    const RestPlayer other(http);
+    const auto table = Json::Deserialize<TopState>(other.Get("api/top/damage").body);
+    ASSERT_EQ(table.Players.size(), 1u);
+    const PlayerTopState& listed = table.Players.begin()->second;
+    EXPECT_EQ(listed.Name, "AnneBonny!");
+    EXPECT_EQ(Json::Deserialize<ProfileResponse>(http({"GET", "api/profile", listed.ProfileToken}).body).Name,
+              "AnneBonny!");
+    EXPECT_EQ(RestPlayer(http, RichDevice).State().Name, "AnneBonny!") << "cleaned when he logs in";
+}
+
 TEST_F(Backend, VideoViewsRunOutAndComeBackWithBattlesAndDays) {
     const auto views = [&] {
         return JsonValue::Parse(player.Post("api/player/adv").body).Find("advDailyViews").AsInteger();
