@@ -77,11 +77,13 @@ void TurnAway(int socket, std::string_view reason) {
 /// head that is too large or declares a body that cannot be, which is then answered here.
 class BoundedStream final : public httplib::Stream {
 public:
-    BoundedStream(int socket, SSL* tls, const ConnectionLimits& limits, const std::atomic<bool>& stopping)
+    BoundedStream(int socket, SSL* tls, const ConnectionLimits& limits, const std::atomic<bool>& stopping,
+                  std::atomic<bool>& heard)
         : _socket(socket),
           _tls(tls),
           _limits(limits),
           _stopping(stopping),
+          _heard(heard),
           _deadline(Clock::now() + limits.requestTime) {
         // Left to itself the kernel takes megabytes of an answer that nobody reads.
         setsockopt(socket, SOL_SOCKET, SO_SNDBUF, &limits.sendBuffer, sizeof limits.sendBuffer);
@@ -111,6 +113,7 @@ public:
             const ssize_t got = Receive(_buffered.data(), _buffered.size());
             _buffered.resize(static_cast<size_t>(std::max<ssize_t>(got, 0)));
             if (got <= 0) return got;
+            _heard = true;
         }
         size = std::min(size, _buffered.size());
         std::copy_n(_buffered.begin(), size, data);
@@ -260,6 +263,7 @@ private:
     SSL* const _tls;
     const ConnectionLimits& _limits;
     const std::atomic<bool>& _stopping;
+    std::atomic<bool>& _heard;
     const Clock::time_point _deadline;
     bool _answering = false;
     Clock::time_point _answerDeadline;
@@ -345,7 +349,7 @@ GuardedHttpServer::GuardedHttpServer(ConnectionLimits limits, const std::filesys
         return new ThreadPerConnection([this] {
             _stopping = true;
             const std::scoped_lock lock(_openMutex);
-            for (const int socket : _openSockets) ::shutdown(socket, SHUT_RDWR);
+            for (const auto& [socket, open] : _open) ::shutdown(socket, SHUT_RDWR);
         });
     };
     if (certificate.empty()) return;
@@ -368,23 +372,40 @@ GuardedHttpServer::~GuardedHttpServer() {
     SSL_CTX_free(_tls);
 }
 
-std::string GuardedHttpServer::Admit(int socket, const std::string& group) {
+// When all are taken, the oldest connection that has yet to say anything makes room: a crowd of addresses that
+// only connect then has to keep connecting faster than players do.
+std::string GuardedHttpServer::Admit(int socket, const std::string& group, const std::atomic<bool>& heard) {
     const std::scoped_lock lock(_openMutex);
-    if (std::ssize(_openSockets) >= _servable)
-        return fmt::format("The backend is serving as many connections as it can, {}: try again soon", _servable);
     int& mine = _perAddress[group];
-    if (_limits.perAddress > 0 && mine >= _limits.perAddress) {
+    if (_limits.perAddress > 0 && mine >= _limits.perAddress)
         return fmt::format("Your address has {} connections open here, as many as one address may", mine);
+    if (std::ssize(_open) - _givenUp >= _servable) {
+        auto oldest = _open.end();
+        for (auto at = _open.begin(); at != _open.end(); ++at) {
+            const bool silent = !at->second.givenUp && !*at->second.heard;
+            if (silent && (oldest == _open.end() || at->second.since < oldest->second.since)) oldest = at;
+        }
+        if (oldest == _open.end()) {
+            if (mine == 0) _perAddress.erase(group);
+            return fmt::format("The backend is serving as many connections as it can, {}: try again soon", _servable);
+        }
+        // The fd stays this connection's until its own thread has released it, so it cannot be another's yet.
+        ::shutdown(oldest->first, SHUT_RDWR);
+        oldest->second.givenUp = true;
+        ++_givenUp;
     }
     ++mine;
-    _openSockets.insert(socket);
+    _open[socket] = {.group = group, .since = Clock::now(), .heard = &heard};
     return {};
 }
 
-void GuardedHttpServer::Release(int socket, const std::string& group) {
+void GuardedHttpServer::Release(int socket) {
     const std::scoped_lock lock(_openMutex);
-    _openSockets.erase(socket);
-    if (--_perAddress[group] <= 0) _perAddress.erase(group);
+    const auto open = _open.find(socket);
+    if (open == _open.end()) return;
+    if (open->second.givenUp) --_givenUp;
+    if (--_perAddress[open->second.group] <= 0) _perAddress.erase(open->second.group);
+    _open.erase(open);
 }
 
 bool GuardedHttpServer::process_and_close_socket(socket_t socket) {
@@ -392,8 +413,8 @@ bool GuardedHttpServer::process_and_close_socket(socket_t socket) {
     const int on = 1;
     setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
 
-    const std::string group = PeerGroup(socket);
-    if (const std::string refusal = Admit(socket, group); !refusal.empty()) {
+    std::atomic<bool> heard = false;
+    if (const std::string refusal = Admit(socket, PeerGroup(socket), heard); !refusal.empty()) {
         TurnAway(socket, refusal);
         close(socket);
         return false;
@@ -402,7 +423,7 @@ bool GuardedHttpServer::process_and_close_socket(socket_t socket) {
     bool served = false;
     SSL* tls = _tls ? SSL_new(_tls) : nullptr;
     if (!_tls || (tls && SSL_set_fd(tls, socket) == 1)) {
-        BoundedStream stream(socket, tls, _limits, _stopping);
+        BoundedStream stream(socket, tls, _limits, _stopping, heard);
         if (!tls || stream.Accept()) {
             bool closed = false;
             served = process_request(stream, true, closed, nullptr);
@@ -410,7 +431,7 @@ bool GuardedHttpServer::process_and_close_socket(socket_t socket) {
         stream.Finish();
     }
     SSL_free(tls);
-    Release(socket, group);
+    Release(socket);
     close(socket);
     return served;
 }

@@ -5,6 +5,7 @@
 #include "server/rest/ConnectionLimits.h"
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -23,9 +24,18 @@ public:
 
 private:
     bool process_and_close_socket(socket_t socket) override;
+    struct Open {
+        std::string group;
+        std::chrono::steady_clock::time_point since;
+        /// Set once the client has sent a byte of a request.
+        const std::atomic<bool>* heard = nullptr;
+        /// Shut down to make room, and no longer counted.
+        bool givenUp = false;
+    };
+
     /// Counts the connection in; otherwise why it may not be served.
-    std::string Admit(int socket, const std::string& group);
-    void Release(int socket, const std::string& group);
+    std::string Admit(int socket, const std::string& group, const std::atomic<bool>& heard);
+    void Release(int socket);
 
     const ConnectionLimits _limits;
     const int _servable;
@@ -33,7 +43,8 @@ private:
     std::atomic<bool> _stopping = false;
     std::mutex _openMutex;
     /// Ended when the server stops, so that it need not wait for their time to run out.
-    std::set<int> _openSockets;
+    std::map<int, Open> _open;
+    int _givenUp = 0;
     /// Open connections by `AddressGroup`.
     std::map<std::string, int> _perAddress;
 };

@@ -214,13 +214,37 @@ TEST(HostileClientShare, ConnectionsLeaveDescriptorsForTheBackendsOwnWork) {
     const ManualClock clock{DateTime::FromParts(2030, 1, 2, 12)};
     const BackendServer backend{RestApiOptions{folder.Path()},
                                 HttpHostOptions{.limits = {.spareDescriptors = Spare, .perAddress = 0}}, clock};
+    // Each has begun a request, so none is given up to make room.
     std::vector<std::unique_ptr<RawConnection>> idle;
-    for (int i = 0; i < 20; ++i) idle.push_back(std::make_unique<RawConnection>(backend.Port(), "127.0.0.2"));
+    for (int i = 0; i < 20; ++i) {
+        idle.push_back(std::make_unique<RawConnection>(backend.Port(), "127.0.0.2"));
+        idle.back()->Send("GET /status HTTP/1.1\r\n");
+    }
     const auto refused = TurnedAway(idle, 8);
     ASSERT_GE(refused.size(), 8u);
     EXPECT_THAT(refused, testing::Each(testing::HasSubstr("as many connections as it can")));
-    idle.clear();
-    EXPECT_EQ(RestPlayer(OverHttp(backend.Port())).Get("api/player").status, 200);
+    // Answered at once, not left in the queue until a descriptor is free.
+    RawConnection later(backend.Port());
+    later.Send("GET /status HTTP/1.1\r\n\r\n");
+    EXPECT_THAT(later.ReadAll(3s), testing::StartsWith("HTTP/1.1 503"));
+}
+
+TEST(HostileClientShare, WhenAllAreTakenTheOldestConnectionThatHasSaidNothingMakesRoom) {
+    const TempFolder folder;
+    const ManualClock clock{DateTime::FromParts(2030, 1, 2, 12)};
+    const BackendServer backend{RestApiOptions{folder.Path()},
+                                HttpHostOptions{.limits = {.connections = 12, .perAddress = 4}}, clock};
+    std::vector<std::unique_ptr<RawConnection>> silent;
+    for (const char* from : {"127.0.0.2", "127.0.0.3", "127.0.0.4"}) {
+        for (int i = 0; i < 4; ++i) silent.push_back(std::make_unique<RawConnection>(backend.Port(), from));
+    }
+    std::this_thread::sleep_for(100ms);  // So that each is counted in before the honest one comes.
+
+    const RestPlayer honest(OverHttp(backend.Port()));
+    EXPECT_EQ(honest.Get("api/player").status, 200);
+    const auto givenUp = TurnedAway(silent, 1);
+    EXPECT_GE(givenUp.size(), 1u);
+    EXPECT_THAT(givenUp, testing::Each(testing::Eq("(closed)")));
 }
 
 TEST(HostileClientBody, ABodyOfNoReadableLengthIsRefusedAtOnce) {
