@@ -61,14 +61,15 @@ void Reset(int socket) {
 }
 
 /// A plain answer from before the library has read anything: a 503 that names the limit, sent only if it fits at
-/// once. What the client has already sent is read first, so that closing does not reset the connection over it.
+/// once. What the client has already sent, up to a head's worth, is read first, so that closing does not reset the
+/// connection over it.
 void TurnAway(int socket, std::string_view reason) {
     const std::string answer = fmt::format(
         "HTTP/1.1 503 Service Unavailable\r\nContent-Type: text/plain\r\nContent-Length: {}\r\nRetry-After: 10\r\n"
         "Connection: close\r\n\r\n{}",
         reason.size(), reason);
     char sink[4096];
-    while (recv(socket, sink, sizeof sink, 0) > 0) {
+    for (int reads = 0; reads < 4 && recv(socket, sink, sizeof sink, 0) > 0; ++reads) {
     }
     send(socket, answer.data(), answer.size(), MSG_NOSIGNAL);
 }
