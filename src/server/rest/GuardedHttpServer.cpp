@@ -108,7 +108,13 @@ public:
 
     ssize_t read(char* data, size_t size) override {
         if (_refused) return -1;
-        _answering = false;
+        // What follows an answer is the head of the next request on the same connection.
+        if (std::exchange(_answering, false)) {
+            _headSeen = _lines = 0;
+            _lineEmpty = true;
+            _headDone = false;
+            _head.clear();
+        }
         if (_buffered.empty()) {
             _buffered.resize(4096);
             const ssize_t got = Receive(_buffered.data(), _buffered.size());
@@ -128,6 +134,9 @@ public:
     /// keep it.
     ssize_t write(const char* data, size_t size) override {
         if (_refused) return -1;
+        // "100 Continue" only lets the body come: it is no answer.
+        const bool interim = std::string_view(data, size).starts_with("HTTP/1.1 100 ");
+        if (interim) return Send(data, size, Clock::now() + _limits.answerTime);
         if (!_answering) {
             _answering = true;
             _answerDeadline = Clock::now() + _limits.answerTime;
