@@ -79,12 +79,12 @@ void TurnAway(int socket, std::string_view reason) {
 class BoundedStream final : public httplib::Stream {
 public:
     BoundedStream(int socket, SSL* tls, const ConnectionLimits& limits, const std::atomic<bool>& stopping,
-                  std::atomic<bool>& heard)
+                  std::atomic<bool>& whole)
         : _socket(socket),
           _tls(tls),
           _limits(limits),
           _stopping(stopping),
-          _heard(heard),
+          _whole(whole),
           _deadline(Clock::now() + limits.requestTime) {
         // Left to itself the kernel takes megabytes of an answer that nobody reads.
         setsockopt(socket, SOL_SOCKET, SO_SNDBUF, &limits.sendBuffer, sizeof limits.sendBuffer);
@@ -120,13 +120,16 @@ public:
             const ssize_t got = Receive(_buffered.data(), _buffered.size());
             _buffered.resize(static_cast<size_t>(std::max<ssize_t>(got, 0)));
             if (got <= 0) return got;
-            _heard = true;
         }
         size = std::min(size, _buffered.size());
         std::copy_n(_buffered.begin(), size, data);
         _buffered.erase(0, size);
         // Once the head is in, only the body is left, which the library bounds by its declared length.
-        if (!_headDone) CheckHead(data, size);
+        const size_t body = size - (_headDone ? 0 : CheckHead(data, size));
+        if (_headDone && !_refused) {
+            _bodyLeft -= std::min(_bodyLeft, body);
+            if (_bodyLeft == 0) _whole = true;
+        }
         return _refused ? -1 : static_cast<ssize_t>(size);
     }
 
@@ -202,8 +205,10 @@ private:
     }
 
     /// Counts the head's lines as they arrive; the library itself would read any number of them, of any length.
-    void CheckHead(const char* data, size_t size) {
-        for (size_t i = 0; i < size && !_headDone; ++i) {
+    /// Answers how many of the bytes were the head's.
+    size_t CheckHead(const char* data, size_t size) {
+        size_t i = 0;
+        for (; i < size && !_headDone; ++i) {
             ++_headSeen;
             _head += data[i];
             if (data[i] != '\n') {
@@ -215,12 +220,14 @@ private:
             _lineEmpty = true;
         }
         // The first line is the request line.
-        if (_headDone) return CheckBody();
-        if (_lines > _limits.headers + 1) {
+        if (_headDone) {
+            CheckBody();
+        } else if (_lines > _limits.headers + 1) {
             Refuse(TooLarge, fmt::format("A request has at most {} headers", _limits.headers));
         } else if (_headSeen > _limits.headBytes) {
             Refuse(TooLarge, fmt::format("A request's line and headers take at most {} bytes", _limits.headBytes));
         }
+        return i;
     }
 
     /// The library reads a body of a length it cannot parse as if it had none, skips one that is too large byte by
@@ -254,6 +261,8 @@ private:
         } else if (bodied && !length && !encoding) {
             Refuse(BadRequest, fmt::format("A {} declares its body's length, 0 for none", method));
         }
+        // Chunks are not followed: such a request counts as whole once its head is.
+        _bodyLeft = digits ? std::stoull(*length) : 0;
     }
 
     static constexpr std::string_view BadRequest = "400 Bad Request", PayloadTooLarge = "413 Payload Too Large",
@@ -273,7 +282,9 @@ private:
     SSL* const _tls;
     const ConnectionLimits& _limits;
     const std::atomic<bool>& _stopping;
-    std::atomic<bool>& _heard;
+    /// Set once a whole request has come, head and body.
+    std::atomic<bool>& _whole;
+    size_t _bodyLeft = 0;
     const Clock::time_point _deadline;
     bool _answering = false;
     Clock::time_point _answerDeadline;
@@ -382,18 +393,24 @@ GuardedHttpServer::~GuardedHttpServer() {
     SSL_CTX_free(_tls);
 }
 
-// When all are taken, the oldest connection that has yet to say anything makes room: a crowd of addresses that
-// only connect then has to keep connecting faster than players do.
-std::string GuardedHttpServer::Admit(int socket, const std::string& group, const std::atomic<bool>& heard) {
+// When all are taken, the oldest connection that has yet to send a whole request makes room: a crowd of addresses
+// that only connect, or send a request a byte at a time, then has to keep connecting faster than players do, who
+// send theirs at once. A connection that has sent one is never given up, kept alive between requests or not.
+std::string GuardedHttpServer::Admit(int socket, const std::string& group, const std::atomic<bool>& whole) {
     const std::scoped_lock lock(_openMutex);
     int& mine = _perAddress[group];
     if (_limits.perAddress > 0 && mine >= _limits.perAddress)
         return fmt::format("Your address has {} connections open here, as many as one address may", mine);
     if (std::ssize(_open) - _givenUp >= _servable) {
+        // A player's request comes at once, though its thread may take a little longer to read it.
+        const auto longSilent = Clock::now() - std::chrono::seconds(1);
         auto oldest = _open.end();
         for (auto at = _open.begin(); at != _open.end(); ++at) {
-            const bool silent = !at->second.givenUp && !*at->second.heard;
-            if (silent && (oldest == _open.end() || at->second.since < oldest->second.since)) oldest = at;
+            // Bytes not read yet may be the rest of the request: its thread has yet to look.
+            int waiting = 0;
+            const bool unfinished = !at->second.givenUp && !*at->second.whole && at->second.since < longSilent &&
+                                    ioctl(at->first, FIONREAD, &waiting) == 0 && waiting == 0;
+            if (unfinished && (oldest == _open.end() || at->second.since < oldest->second.since)) oldest = at;
         }
         if (oldest == _open.end()) {
             if (mine == 0) _perAddress.erase(group);
@@ -405,7 +422,7 @@ std::string GuardedHttpServer::Admit(int socket, const std::string& group, const
         ++_givenUp;
     }
     ++mine;
-    _open[socket] = {.group = group, .since = Clock::now(), .heard = &heard};
+    _open[socket] = {.group = group, .since = Clock::now(), .whole = &whole};
     return {};
 }
 
@@ -423,8 +440,8 @@ bool GuardedHttpServer::process_and_close_socket(socket_t socket) {
     const int on = 1;
     setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
 
-    std::atomic<bool> heard = false;
-    if (const std::string refusal = Admit(socket, PeerGroup(socket), heard); !refusal.empty()) {
+    std::atomic<bool> whole = false;
+    if (const std::string refusal = Admit(socket, PeerGroup(socket), whole); !refusal.empty()) {
         TurnAway(socket, refusal);
         close(socket);
         return false;
@@ -433,7 +450,7 @@ bool GuardedHttpServer::process_and_close_socket(socket_t socket) {
     bool served = false;
     SSL* tls = _tls ? SSL_new(_tls) : nullptr;
     if (!_tls || (tls && SSL_set_fd(tls, socket) == 1)) {
-        BoundedStream stream(socket, tls, _limits, _stopping, heard);
+        BoundedStream stream(socket, tls, _limits, _stopping, whole);
         if (!tls || stream.Accept()) {
             bool closed = false;
             served = process_request(stream, true, closed, nullptr);

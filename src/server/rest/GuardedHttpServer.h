@@ -27,14 +27,14 @@ private:
     struct Open {
         std::string group;
         std::chrono::steady_clock::time_point since;
-        /// Set once the client has sent a byte of a request.
-        const std::atomic<bool>* heard = nullptr;
+        /// Set once the client has sent a whole request.
+        const std::atomic<bool>* whole = nullptr;
         /// Shut down to make room, and no longer counted.
         bool givenUp = false;
     };
 
     /// Counts the connection in; otherwise why it may not be served.
-    std::string Admit(int socket, const std::string& group, const std::atomic<bool>& heard);
+    std::string Admit(int socket, const std::string& group, const std::atomic<bool>& whole);
     void Release(int socket);
 
     const ConnectionLimits _limits;

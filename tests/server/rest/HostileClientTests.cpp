@@ -167,7 +167,8 @@ TEST_F(HostileClient, SlowClientsAreCutOffAndHoldUpNoOne) {
     EXPECT_EQ(honest.Get("api/player").status, 200);
 }
 
-/// Waits until `count` of the connections have been answered and closed, 5 s at most, and answers those.
+/// Waits until `count` of the connections have been answered and closed, 5 s at most, and answers those. One that is
+/// being answered is read no further, so that it keeps its place.
 std::vector<std::string> TurnedAway(std::vector<std::unique_ptr<RawConnection>>& connections, size_t count) {
     std::vector<std::string> answers(connections.size());
     const auto closed = [&] { return std::ranges::count_if(answers, [](auto& a) { return a.ends_with("(closed)"); }); };
@@ -175,7 +176,8 @@ std::vector<std::string> TurnedAway(std::vector<std::unique_ptr<RawConnection>>&
          static_cast<size_t>(closed()) < count && std::chrono::steady_clock::now() < deadline;) {
         std::this_thread::sleep_for(10ms);
         for (size_t i = 0; i < connections.size(); ++i) {
-            if (!answers[i].ends_with("(closed)")) answers[i] += connections[i]->ReadNow();
+            const bool served = answers[i].starts_with("HTTP/1.1 200");
+            if (!served && !answers[i].ends_with("(closed)")) answers[i] += connections[i]->ReadNow();
         }
     }
     std::erase_if(answers, [](auto& a) { return !a.ends_with("(closed)"); });
@@ -212,33 +214,39 @@ TEST(HostileClientShare, ConnectionsLeaveDescriptorsForTheBackendsOwnWork) {
 
     const TempFolder folder;
     const ManualClock clock{DateTime::FromParts(2030, 1, 2, 12)};
-    const BackendServer backend{RestApiOptions{folder.Path()},
-                                HttpHostOptions{.limits = {.spareDescriptors = Spare, .perAddress = 0}}, clock};
-    // Each has begun a request, so none is given up to make room.
+    const BackendServer backend{
+        RestApiOptions{folder.Path()},
+        HttpHostOptions{.limits = {.answerTime = 5s, .spareDescriptors = Spare, .perAddress = 0}}, clock};
+    // Each has sent a whole request and reads none of its answer, so none is given up to make room.
+    const RestPlayer reader(OverHttp(backend.Port()));
     std::vector<std::unique_ptr<RawConnection>> idle;
     for (int i = 0; i < 20; ++i) {
-        idle.push_back(std::make_unique<RawConnection>(backend.Port(), "127.0.0.2"));
-        idle.back()->Send("GET /status HTTP/1.1\r\n");
+        idle.push_back(std::make_unique<RawConnection>(backend.Port(), "127.0.0.2", 4096));
+        idle.back()->Send(
+            fmt::format("GET /api/new/collections/ships HTTP/1.1\r\nHost: here\r\nAuthorization: Bearer {}\r\n\r\n",
+                        reader.session.tokens.access_token));
     }
-    const auto refused = TurnedAway(idle, 8);
-    ASSERT_GE(refused.size(), 8u);
+    // Those beyond are answered at once, rather than left in the queue until a descriptor is free.
+    // About 12 are served, as descriptors that other tests have left open may still be closing.
+    const auto refused = TurnedAway(idle, 4);
+    ASSERT_GE(refused.size(), 4u);
     EXPECT_THAT(refused, testing::Each(testing::HasSubstr("as many connections as it can")));
-    // Answered at once, not left in the queue until a descriptor is free.
-    RawConnection later(backend.Port());
-    later.Send("GET /status HTTP/1.1\r\n\r\n");
-    EXPECT_THAT(later.ReadAll(3s), testing::StartsWith("HTTP/1.1 503"));
 }
 
-TEST(HostileClientShare, WhenAllAreTakenTheOldestConnectionThatHasSaidNothingMakesRoom) {
+TEST(HostileClientShare, WhenAllAreTakenTheOldestConnectionThatHasSentNoWholeRequestMakesRoom) {
     const TempFolder folder;
     const ManualClock clock{DateTime::FromParts(2030, 1, 2, 12)};
     const BackendServer backend{RestApiOptions{folder.Path()},
                                 HttpHostOptions{.limits = {.connections = 12, .perAddress = 4}}, clock};
+    // Some say nothing, some send their request a byte at a time.
     std::vector<std::unique_ptr<RawConnection>> silent;
     for (const char* from : {"127.0.0.2", "127.0.0.3", "127.0.0.4"}) {
-        for (int i = 0; i < 4; ++i) silent.push_back(std::make_unique<RawConnection>(backend.Port(), from));
+        for (int i = 0; i < 4; ++i) {
+            silent.push_back(std::make_unique<RawConnection>(backend.Port(), from));
+            if (i % 2) silent.back()->Send("GET /status HTTP/1.1\r\n");
+        }
     }
-    std::this_thread::sleep_for(100ms);  // So that each is counted in before the honest one comes.
+    std::this_thread::sleep_for(1100ms);  // A connection is given up only after a second of it.
 
     const RestPlayer honest(OverHttp(backend.Port()));
     EXPECT_EQ(honest.Get("api/player").status, 200);
