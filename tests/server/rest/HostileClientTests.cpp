@@ -63,16 +63,19 @@ public:
         return answer + "(still open)";
     }
 
-    /// What has come so far, without waiting; with "(closed)" once the backend has closed or reset the connection.
+    /// Up to 4 kB of what has come, without waiting; with "(closed)" once the backend has closed or reset the
+    /// connection. Reads no more, since the backend would go on sending a large answer as fast as it is read.
     std::string ReadNow() {
         std::string answer;
         char buffer[4096];
-        for (;;) {
-            const ssize_t got = recv(_socket, buffer, sizeof buffer, MSG_DONTWAIT);
+        for (size_t room = sizeof buffer; room > 0;) {
+            const ssize_t got = recv(_socket, buffer, room, MSG_DONTWAIT);
             if (got > 0) answer.append(buffer, static_cast<size_t>(got));
             if (got == 0 || (got < 0 && errno != EAGAIN)) return answer + "(closed)";
             if (got < 0) return answer;
+            room -= static_cast<size_t>(got);
         }
+        return answer;
     }
 
     /// Takes at most `bytes` a `step`, like a reader on a very slow line, until the connection ends or `wait`
