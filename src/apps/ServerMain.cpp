@@ -81,6 +81,9 @@ HostOptions Resolve(const Arguments& args) {
 
     if (!args.only.empty() && options.roomKey.empty()) throw std::runtime_error("--only needs --room-key-file");
     if (!options.runBackend && options.backendUrl.empty()) throw std::runtime_error("--only rooms needs --backend");
+    // Every connection then comes from the proxy, which must itself give each client its share of them.
+    options.address.behindProxy = args.behindProxy;
+    if (args.behindProxy) options.address.limits.perAddress = 0;
     if (options.runBackend && !IsLoopback(host) && options.address.certificate.empty() && !args.behindProxy) {
         throw std::runtime_error("Beyond loopback, log-ins need HTTPS: give --cert and --key, or --behind-proxy");
     }

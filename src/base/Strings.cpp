@@ -111,6 +111,26 @@ std::string Join(const std::vector<std::string>& items, std::string_view separat
     return text;
 }
 
+namespace {
+
+bool IsControl(char32_t c) {
+    return c < 0x20 || (c >= 0x7f && c <= 0x9f) || c == 0x61c || c == 0x200e || c == 0x200f || c == 0x2028 ||
+           c == 0x2029 || (c >= 0x202a && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069);
+}
+
+}  // namespace
+
+bool HasControls(std::string_view text) {
+    const std::u32string decoded = Decode(text);
+    return std::ranges::any_of(decoded, IsControl) || Encode(decoded) != text;
+}
+
+std::string WithoutControls(std::string_view text) {
+    std::u32string decoded = Decode(text);
+    std::erase_if(decoded, IsControl);
+    return Encode(decoded);
+}
+
 std::string Replace(std::string_view text, std::string_view from, std::string_view to) {
     std::string result;
     for (size_t at; !from.empty() && (at = text.find(from)) != std::string_view::npos;) {

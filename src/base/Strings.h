@@ -32,6 +32,13 @@ std::vector<std::string> Split(std::string_view text, char separator);
 std::string Join(const std::vector<std::string>& items, std::string_view separator);
 std::string Replace(std::string_view text, std::string_view from, std::string_view to);
 
+/// True when `text` holds what steers its layout rather than being read: the C0 and C1 controls and DEL (a NUL, a new
+/// line), the line and paragraph separators, and the marks, embeddings, overrides and isolates of bidirectional text,
+/// which can turn what follows them around. Bytes that are no UTF-8 count too.
+bool HasControls(std::string_view text);
+/// `text` without any of those, and with invalid bytes as U+FFFD.
+std::string WithoutControls(std::string_view text);
+
 /// The number that the whole text spells, spaces around it aside.
 template <class Number>
 std::optional<Number> Parse(std::string_view text) {

@@ -16,7 +16,7 @@ Host::Host(HostOptions options, const IClock& clock) {
     }
 
     if (options.runBackend) {
-        const RestApiOptions api{options.dataDir, options.roomKey, options.seed, options.revision};
+        const RestApiOptions api{options.dataDir, options.roomKey, options.seed, options.revision, options.newcomers};
         _backend = std::make_unique<BackendServer>(api, options.address, clock);
     }
     if (options.runRooms) {

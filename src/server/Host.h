@@ -7,6 +7,7 @@
 #include "base/Clock.h"
 #include "base/Version.h"
 #include "server/rest/HttpHost.h"
+#include "server/rest/Newcomers.h"
 #include "server/rest/RoomHost.h"
 #include "server/rooms/RoomContext.h"
 
@@ -36,6 +37,7 @@ struct HostOptions {
     /// The longest a battle of this room server may last, in seconds: `DefaultMaxMatchSeconds`, an hour, if none.
     std::optional<int> maxMatchSeconds;
     int revision = ClientRevision;
+    NewcomerLimits newcomers;
     RoomTestSetup test;
 };
 

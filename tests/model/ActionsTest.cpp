@@ -78,6 +78,11 @@ TEST_F(Actions, WrongRequestsAreRefusedAndChangeNothing) {
         {Paths::TakeDaily, "[false,99]", "No such daily gift"},
         {Paths::ChangeName, "['']", "Not variant"},
         {Paths::ChangeName, "['" + std::string(69, 'a') + "\U0001F99C']", "Too long name"},
+        {Paths::ChangeName, "['Anne\\nBonny']", "A name holds no control characters"},
+        {Paths::ChangeName, "['Anne\\u0000']", "A name holds no control characters"},
+        {Paths::ChangeName, "['\\u202eynnoB ennA']", "A name holds no control characters"},
+        {Paths::ChangeName, "['Anne\\u2066Bonny']", "A name holds no control characters"},
+        {Paths::ChangeName, "['Anne\\u0085']", "A name holds no control characters"},
         {Paths::ApplyMessages, "[]", "No messages"},
         {Paths::InitTops, "['luck']", "Top luck Check Failure"},
         {Paths::EnterTops, "['wins']", ""},
@@ -214,6 +219,7 @@ TEST_F(Actions, ProfileActionsRenameApplyMessagesAndStartALeaderboard) {
     const std::string name = std::string(69, 'a') + "é";
     Accepts(Paths::ChangeName, "['" + name + "']");
     EXPECT_EQ(player.Player().Name, name);
+    Accepts(Paths::ChangeName, "['Anne Bonny \U0001F3F4\u200D\u2620\uFE0F \u05D0']");
 
     Accepts(Paths::InitTops, "['wins']");
     Refuses(Paths::InitTops, "['wins']", "Top wins Check Failure");

@@ -22,7 +22,11 @@ public:
 
     /// The servers come back on the port they had.
     void StartServers() {
-        servers.emplace(Server::HostOptions{.dataDir = folder.Path() / "server", .address = {.port = _port}, .seed = 1},
+        // Like the game's own backend, which only its game reaches: the captains of a test all come from one address.
+        servers.emplace(Server::HostOptions{.dataDir = folder.Path() / "server",
+                                            .address = {.port = _port},
+                                            .seed = 1,
+                                            .newcomers = Server::NewcomerLimits::None()},
                         clock);
         _port = servers->BackendPort();
     }

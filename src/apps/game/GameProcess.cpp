@@ -66,6 +66,8 @@ void GameProcess::StartServers() {
                 .roomsPort = _roomsPort,
                 .seed = _options.seed,
                 .revision = _options.backendRevision,
+                // Only this game reaches it.
+                .newcomers = Server::NewcomerLimits::None(),
             },
             _clock);
     } catch (const Server::FileInUse&) {

@@ -2,6 +2,8 @@
 #include "model/PlayerData.h"
 #include "model/actions/ActionRules.h"
 
+#include "base/Strings.h"
+
 namespace Moravel::Models::ActionRules {
 namespace {
 
@@ -20,6 +22,8 @@ int Utf16Length(std::string_view utf8) {
 TransactionResult ChangeName(PlayerData& player, const ChangeNameActionData& data) {
     if (data.newName.empty()) return TransactionResult::Fail("Not variant");
     if (Utf16Length(data.newName) > NAME_LENGTH_RESTRICTION) return TransactionResult::Fail("Too long name");
+    // Another captain reads it in his own lists: a new line, a NUL or a turn of direction would garble them.
+    if (Strings::HasControls(data.newName)) return TransactionResult::Fail("A name holds no control characters");
     return player.Update("name", data.newName);
 }
 

@@ -50,14 +50,18 @@ std::optional<std::string> Accounts::FindByDevice(std::string_view deviceId) {
     return FirstText(_database.Run("SELECT id FROM players WHERE device_hash = ?", {Secrets::Hash(deviceId)}));
 }
 
-std::string Accounts::FindOrCreate(std::string_view deviceId) {
-    if (const auto known = FindByDevice(deviceId)) return *known;
+std::string Accounts::Create(std::string_view deviceId, const std::string& madeBy) {
     const std::string id = Strings::Replace(Guid::New().ToString(), "-", "");
-    const Ledger ledger{.Shipyard = {.Id = Guid::New()}};
+    const Ledger ledger{.Shipyard = {.Id = Guid::New()}, .MadeBy = madeBy};
     _database.Run(
         "INSERT INTO players (id, device_hash, document, ledger) VALUES (?, ?, ?, ?)",
         {id, Secrets::Hash(deviceId), NewPlayerDocument(_common, id, _clock.UtcNow()).Dump(), Json::Serialize(ledger)});
     return id;
+}
+
+std::string Accounts::FindOrCreate(std::string_view deviceId) {
+    const auto known = FindByDevice(deviceId);
+    return known ? *known : Create(deviceId, {});
 }
 
 std::string Accounts::IssueRefreshToken(const std::string& playerId) {

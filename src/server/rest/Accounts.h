@@ -31,7 +31,8 @@ public:
     void Save(const Account& account);
 
     std::optional<std::string> FindByDevice(std::string_view deviceId);
-    /// Answers the player's id.
+    /// A new player for an unknown device, made by a client of that address group. Answers the player's id.
+    std::string Create(std::string_view deviceId, const std::string& madeBy);
     std::string FindOrCreate(std::string_view deviceId);
 
     /// Replaces the player's last refresh token.

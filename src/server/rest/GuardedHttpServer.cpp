@@ -3,14 +3,20 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <linux/sockios.h>
 #include <netinet/tcp.h>
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
 
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+
+#include "base/Strings.h"
+#include "server/rest/ClientAddress.h"
 
 namespace Server {
 namespace {
@@ -48,12 +54,41 @@ void PeerOrLocal(int socket, bool peer, std::string& ip, int& port) {
     ip = text;
 }
 
+/// Closes at once and throws away whatever the kernel still holds to send, rather than trying until TCP gives up.
+void Reset(int socket) {
+    const linger now{.l_onoff = 1, .l_linger = 0};
+    setsockopt(socket, SOL_SOCKET, SO_LINGER, &now, sizeof now);
+}
+
+/// A plain answer from before the library has read anything: a 503 that names the limit, sent only if it fits at
+/// once. What the client has already sent, up to a head's worth, is read first, so that closing does not reset the
+/// connection over it.
+void TurnAway(int socket, std::string_view reason) {
+    const std::string answer = fmt::format(
+        "HTTP/1.1 503 Service Unavailable\r\nContent-Type: text/plain\r\nContent-Length: {}\r\nRetry-After: 10\r\n"
+        "Connection: close\r\n\r\n{}",
+        reason.size(), reason);
+    char sink[4096];
+    for (int reads = 0; reads < 4 && recv(socket, sink, sizeof sink, 0) > 0; ++reads) {
+    }
+    send(socket, answer.data(), answer.size(), MSG_NOSIGNAL);
+}
+
 /// One connection, plain or TLS, on a non-blocking socket. Reading stops at the request's deadline, and at the end of a
-/// head that is too large, which is then answered here.
+/// head that is too large or declares a body that cannot be, which is then answered here.
 class BoundedStream final : public httplib::Stream {
 public:
-    BoundedStream(int socket, SSL* tls, const ConnectionLimits& limits)
-        : _socket(socket), _tls(tls), _limits(limits), _deadline(Clock::now() + limits.requestTime) {}
+    BoundedStream(int socket, SSL* tls, const ConnectionLimits& limits, const std::atomic<bool>& stopping,
+                  std::atomic<bool>& whole)
+        : _socket(socket),
+          _tls(tls),
+          _limits(limits),
+          _stopping(stopping),
+          _whole(whole),
+          _deadline(Clock::now() + limits.requestTime) {
+        // Left to itself the kernel takes megabytes of an answer that nobody reads.
+        setsockopt(socket, SOL_SOCKET, SO_SNDBUF, &limits.sendBuffer, sizeof limits.sendBuffer);
+    }
 
     /// The TLS handshake, within the request's time.
     bool Accept() {
@@ -68,11 +103,18 @@ public:
         return !_buffered.empty() || (_tls && SSL_pending(_tls) > 0) || WaitFor(_socket, POLLIN, _deadline);
     }
     bool is_writable() const override {
-        return !_refused && WaitFor(_socket, POLLOUT, Clock::now() + _limits.answerTime);
+        return !_refused && WaitFor(_socket, POLLOUT, _answering ? _answerDeadline : Clock::now() + _limits.answerTime);
     }
 
     ssize_t read(char* data, size_t size) override {
         if (_refused) return -1;
+        // What follows an answer is the head of the next request on the same connection.
+        if (std::exchange(_answering, false)) {
+            _headSeen = _lines = 0;
+            _lineEmpty = true;
+            _headDone = false;
+            _head.clear();
+        }
         if (_buffered.empty()) {
             _buffered.resize(4096);
             const ssize_t got = Receive(_buffered.data(), _buffered.size());
@@ -83,13 +125,42 @@ public:
         std::copy_n(_buffered.begin(), size, data);
         _buffered.erase(0, size);
         // Once the head is in, only the body is left, which the library bounds by its declared length.
-        if (!_headDone) CheckHead(data, size);
+        const size_t body = size - (_headDone ? 0 : CheckHead(data, size));
+        if (_headDone && !_refused) {
+            _bodyLeft -= std::min(_bodyLeft, body);
+            if (_bodyLeft == 0) _whole = true;
+        }
         return _refused ? -1 : static_cast<ssize_t>(size);
     }
 
+    /// The whole answer, headers and body, has one deadline: a client that reads a byte now and then does not
+    /// keep it.
     ssize_t write(const char* data, size_t size) override {
         if (_refused) return -1;
-        return Send(data, size, Clock::now() + _limits.answerTime);
+        // "100 Continue" only lets the body come: it is no answer.
+        const bool interim = std::string_view(data, size).starts_with("HTTP/1.1 100 ");
+        if (interim) return Send(data, size, Clock::now() + _limits.answerTime);
+        if (!_answering) {
+            _answering = true;
+            _answerDeadline = Clock::now() + _limits.answerTime;
+        }
+        return Send(data, size, _answerDeadline);
+    }
+
+    /// Ends the connection once the client has taken what the kernel still holds of the last answer, or at that
+    /// answer's deadline by a reset, which frees the kernel's buffers at once.
+    void Finish() {
+        if (_tls) SSL_shutdown(_tls);
+        ::shutdown(_socket, SHUT_WR);
+        const auto deadline = _answering ? _answerDeadline : Clock::now();
+        for (;;) {
+            int unsent = 0;
+            if (ioctl(_socket, SIOCOUTQ, &unsent) != 0 || unsent == 0) return;
+            const auto left = deadline - Clock::now();
+            if (left <= Clock::duration::zero() || _stopping) break;
+            std::this_thread::sleep_for(std::min<Clock::duration>(left, std::chrono::milliseconds(5)));
+        }
+        Reset(_socket);
     }
 
     void get_remote_ip_and_port(std::string& ip, int& port) const override { PeerOrLocal(_socket, true, ip, port); }
@@ -134,9 +205,12 @@ private:
     }
 
     /// Counts the head's lines as they arrive; the library itself would read any number of them, of any length.
-    void CheckHead(const char* data, size_t size) {
-        for (size_t i = 0; i < size && !_headDone; ++i) {
+    /// Answers how many of the bytes were the head's.
+    size_t CheckHead(const char* data, size_t size) {
+        size_t i = 0;
+        for (; i < size && !_headDone; ++i) {
             ++_headSeen;
+            _head += data[i];
             if (data[i] != '\n') {
                 if (data[i] != '\r') _lineEmpty = false;
                 continue;
@@ -146,28 +220,76 @@ private:
             _lineEmpty = true;
         }
         // The first line is the request line.
-        if (_headDone) return;
-        if (_lines > _limits.headers + 1) {
-            Refuse(fmt::format("A request has at most {} headers", _limits.headers));
+        if (_headDone) {
+            CheckBody();
+        } else if (_lines > _limits.headers + 1) {
+            Refuse(TooLarge, fmt::format("A request has at most {} headers", _limits.headers));
         } else if (_headSeen > _limits.headBytes) {
-            Refuse(fmt::format("A request's line and headers take at most {} bytes", _limits.headBytes));
+            Refuse(TooLarge, fmt::format("A request's line and headers take at most {} bytes", _limits.headBytes));
         }
+        return i;
     }
 
-    void Refuse(const std::string& reason) {
-        const std::string answer = fmt::format(
-            "HTTP/1.1 431 Request Header Fields Too Large\r\nContent-Type: text/plain\r\nContent-Length: {}\r\n"
-            "Connection: close\r\n\r\n{}",
-            reason.size(), reason);
+    /// The library reads a body of a length it cannot parse as if it had none, skips one that is too large byte by
+    /// byte, and reads one of no declared length until the client hangs up: each holds the thread until the
+    /// deadline. So a request's body is declared in a form that can be read at once, or refused now.
+    void CheckBody() {
+        std::optional<std::string> length, encoding;
+        bool twice = false;
+        for (const auto& line : Strings::Split(_head, '\n')) {
+            const size_t colon = line.find(':');
+            if (colon == std::string::npos) continue;
+            const std::string name = Strings::ToLower(Strings::Trim(line.substr(0, colon)));
+            const std::string value(Strings::Trim(line.substr(colon + 1)));
+            auto* field = name == "content-length" ? &length : name == "transfer-encoding" ? &encoding : nullptr;
+            if (!field) continue;
+            twice = twice || (*field && **field != value);
+            *field = value;
+        }
+        const std::string method = _head.substr(0, _head.find(' '));
+        const bool bodied = method == "POST" || method == "PUT" || method == "PATCH";
+        const bool digits = length && !length->empty() && length->size() <= 18 &&
+                            length->find_first_not_of("0123456789") == std::string::npos;
+        if (twice || (length && encoding)) {
+            Refuse(BadRequest, "A request declares its body's length once, by Content-Length or by chunks");
+        } else if (encoding && Strings::ToLower(*encoding) != "chunked") {
+            Refuse(BadRequest, "A body is sent whole or in chunks, and in no other coding");
+        } else if (length && !digits) {
+            Refuse(BadRequest, "Content-Length is a whole number of bytes");
+        } else if (digits && std::stoull(*length) > _limits.bodyBytes) {
+            Refuse(PayloadTooLarge, fmt::format("A request's body takes at most {} bytes", _limits.bodyBytes));
+        } else if (bodied && !length && !encoding) {
+            Refuse(BadRequest, fmt::format("A {} declares its body's length, 0 for none", method));
+        }
+        // Chunks are not followed: such a request counts as whole once its head is.
+        _bodyLeft = digits ? std::stoull(*length) : 0;
+    }
+
+    static constexpr std::string_view BadRequest = "400 Bad Request", PayloadTooLarge = "413 Payload Too Large",
+                                      TooLarge = "431 Request Header Fields Too Large";
+
+    void Refuse(std::string_view status, const std::string& reason) {
+        const std::string answer =
+            fmt::format("HTTP/1.1 {}\r\nContent-Type: text/plain\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
+                        status, reason.size(), reason);
         Send(answer.data(), answer.size(), Clock::now() + _limits.answerTime);
+        _answering = true;
+        _answerDeadline = Clock::now() + _limits.answerTime;
         _refused = true;
     }
 
     const int _socket;
     SSL* const _tls;
     const ConnectionLimits& _limits;
+    const std::atomic<bool>& _stopping;
+    /// Set once a whole request has come, head and body.
+    std::atomic<bool>& _whole;
+    size_t _bodyLeft = 0;
     const Clock::time_point _deadline;
+    bool _answering = false;
+    Clock::time_point _answerDeadline;
     std::string _buffered;
+    std::string _head;
     size_t _headSeen = 0;
     size_t _lines = 0;
     bool _lineEmpty = true;
@@ -221,15 +343,34 @@ std::string TlsError() {
     return text;
 }
 
+/// As many connections as the limits allow and the process may open descriptors for, beside those it has open and
+/// those it keeps for its own work.
+int Servable(const ConnectionLimits& limits) {
+    rlimit descriptors{};
+    if (getrlimit(RLIMIT_NOFILE, &descriptors) != 0 || descriptors.rlim_cur == RLIM_INFINITY) return limits.connections;
+    std::error_code error;
+    const auto open = std::distance(std::filesystem::directory_iterator("/proc/self/fd", error), {});
+    const auto left = static_cast<int64_t>(descriptors.rlim_cur) - open - limits.spareDescriptors;
+    return static_cast<int>(std::clamp<int64_t>(left, 1, limits.connections));
+}
+
+std::string PeerGroup(int socket) {
+    std::string ip;
+    int port = 0;
+    PeerOrLocal(socket, true, ip, port);
+    return AddressGroup(ip);
+}
+
 }  // namespace
 
 GuardedHttpServer::GuardedHttpServer(ConnectionLimits limits, const std::filesystem::path& certificate,
                                      const std::filesystem::path& key)
-    : _limits(limits) {
+    : _limits(limits), _servable(Servable(limits)) {
     new_task_queue = [this] {
         return new ThreadPerConnection([this] {
+            _stopping = true;
             const std::scoped_lock lock(_openMutex);
-            for (const int socket : _openSockets) ::shutdown(socket, SHUT_RDWR);
+            for (const auto& [socket, open] : _open) ::shutdown(socket, SHUT_RDWR);
         });
     };
     if (certificate.empty()) return;
@@ -252,35 +393,72 @@ GuardedHttpServer::~GuardedHttpServer() {
     SSL_CTX_free(_tls);
 }
 
-bool GuardedHttpServer::process_and_close_socket(socket_t socket) {
-    int open = 0;
-    {
-        const std::scoped_lock lock(_openMutex);
-        _openSockets.insert(socket);
-        open = static_cast<int>(_openSockets.size());
+// When all are taken, the oldest connection that has yet to send a whole request makes room: a crowd of addresses
+// that only connect, or send a request a byte at a time, then has to keep connecting faster than players do, who
+// send theirs at once. A connection that has sent one is never given up, kept alive between requests or not.
+std::string GuardedHttpServer::Admit(int socket, const std::string& group, const std::atomic<bool>& whole) {
+    const std::scoped_lock lock(_openMutex);
+    int& mine = _perAddress[group];
+    if (_limits.perAddress > 0 && mine >= _limits.perAddress)
+        return fmt::format("Your address has {} connections open here, as many as one address may", mine);
+    if (std::ssize(_open) - _givenUp >= _servable) {
+        // A player's request comes at once, though its thread may take a little longer to read it.
+        const auto longSilent = Clock::now() - std::chrono::seconds(1);
+        auto oldest = _open.end();
+        for (auto at = _open.begin(); at != _open.end(); ++at) {
+            // Bytes not read yet may be the rest of the request: its thread has yet to look.
+            int waiting = 0;
+            const bool unfinished = !at->second.givenUp && !*at->second.whole && at->second.since < longSilent &&
+                                    ioctl(at->first, FIONREAD, &waiting) == 0 && waiting == 0;
+            if (unfinished && (oldest == _open.end() || at->second.since < oldest->second.since)) oldest = at;
+        }
+        if (oldest == _open.end()) {
+            if (mine == 0) _perAddress.erase(group);
+            return fmt::format("The backend is serving as many connections as it can, {}: try again soon", _servable);
+        }
+        // The fd stays this connection's until its own thread has released it, so it cannot be another's yet.
+        ::shutdown(oldest->first, SHUT_RDWR);
+        oldest->second.givenUp = true;
+        ++_givenUp;
     }
+    ++mine;
+    _open[socket] = {.group = group, .since = Clock::now(), .whole = &whole};
+    return {};
+}
+
+void GuardedHttpServer::Release(int socket) {
+    const std::scoped_lock lock(_openMutex);
+    const auto open = _open.find(socket);
+    if (open == _open.end()) return;
+    if (open->second.givenUp) --_givenUp;
+    if (--_perAddress[open->second.group] <= 0) _perAddress.erase(open->second.group);
+    _open.erase(open);
+}
+
+bool GuardedHttpServer::process_and_close_socket(socket_t socket) {
     fcntl(socket, F_SETFL, fcntl(socket, F_GETFL) | O_NONBLOCK);
     const int on = 1;
     setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
 
+    std::atomic<bool> whole = false;
+    if (const std::string refusal = Admit(socket, PeerGroup(socket), whole); !refusal.empty()) {
+        TurnAway(socket, refusal);
+        close(socket);
+        return false;
+    }
+
     bool served = false;
     SSL* tls = _tls ? SSL_new(_tls) : nullptr;
-    if (open <= _limits.connections && (!_tls || (tls && SSL_set_fd(tls, socket) == 1))) {
-        BoundedStream stream(socket, tls, _limits);
+    if (!_tls || (tls && SSL_set_fd(tls, socket) == 1)) {
+        BoundedStream stream(socket, tls, _limits, _stopping, whole);
         if (!tls || stream.Accept()) {
             bool closed = false;
             served = process_request(stream, true, closed, nullptr);
         }
+        stream.Finish();
     }
-    if (tls) {
-        SSL_shutdown(tls);
-        SSL_free(tls);
-    }
-    {
-        const std::scoped_lock lock(_openMutex);
-        _openSockets.erase(socket);
-    }
-    ::shutdown(socket, SHUT_RDWR);
+    SSL_free(tls);
+    Release(socket);
     close(socket);
     return served;
 }

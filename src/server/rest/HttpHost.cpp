@@ -2,12 +2,13 @@
 
 #include <fmt/format.h>
 #include "base/ListenPorts.h"
+#include "base/Strings.h"
+#include "server/rest/ClientAddress.h"
 #include "server/rest/GuardedHttpServer.h"
 
 namespace Server {
 namespace {
 
-constexpr size_t MaxBodySize = 16 * 1024;
 constexpr int Backlog = 512;
 constexpr char IdempotencyHeader[] = "Idempotency-Key";
 
@@ -15,7 +16,15 @@ std::string WithoutPort(const std::string& authority) {
     return authority.ends_with(']') ? authority : authority.substr(0, authority.rfind(':'));
 }
 
-void Answer(const Transport& handler, const httplib::Request& in, std::string body, httplib::Response& out) {
+/// The proxy appends the address it was reached from to whatever the client wrote there itself.
+std::string ClientOf(const httplib::Request& in, bool behindProxy) {
+    const std::string forwarded = behindProxy ? in.get_header_value("X-Forwarded-For") : "";
+    const std::string_view last = Strings::Trim(std::string_view(forwarded).substr(forwarded.rfind(',') + 1));
+    return AddressGroup(last.empty() ? std::string_view(in.remote_addr) : last);
+}
+
+void Answer(const Transport& handler, const httplib::Request& in, std::string body, httplib::Response& out,
+            bool behindProxy) {
     constexpr std::string_view Scheme = "Bearer ";
     const std::string authorization = in.get_header_value("Authorization");
     const Response response = handler({
@@ -25,6 +34,7 @@ void Answer(const Transport& handler, const httplib::Request& in, std::string bo
         .body = std::move(body),
         .host = WithoutPort(in.get_header_value("Host")),
         .idempotencyKey = in.get_header_value(IdempotencyHeader),
+        .from = ClientOf(in, behindProxy),
     });
     out.status = response.status;
     const bool json = response.body.starts_with('{') || response.body.starts_with('[');
@@ -35,7 +45,7 @@ void Answer(const Transport& handler, const httplib::Request& in, std::string bo
 
 HttpHost::HttpHost(const HttpHostOptions& options, Transport handler)
     : _server(std::make_unique<GuardedHttpServer>(options.limits, options.certificate, options.key)) {
-    _server->set_payload_max_length(MaxBodySize);
+    _server->set_payload_max_length(options.limits.bodyBytes);
     // No answer of ours is worth fetching in parts, and several ranges, overlapping, would each repeat it: one range
     // is ignored, and more are refused. The library applies them to any answer, a refusal too, unless they are
     // dropped; it keeps the request itself as a changeable local and lends its handlers a const view.
@@ -47,7 +57,7 @@ HttpHost::HttpHost(const HttpHostOptions& options, Transport handler)
         out.set_content("Only whole answers are served, not several ranges of one", "text/plain");
         return httplib::Server::HandlerResponse::Handled;
     });
-    Route(std::move(handler));
+    Route(std::move(handler), options);
     Bind(options);
 
     _thread = std::thread([this] { _server->listen_after_bind(); });
@@ -59,25 +69,26 @@ HttpHost::~HttpHost() {
     _thread.join();
 }
 
-void HttpHost::Route(Transport handler) {
-    _server->Get(".*", [handler](const httplib::Request& in, httplib::Response& out) { Answer(handler, in, {}, out); });
+void HttpHost::Route(Transport handler, const HttpHostOptions& options) {
+    const bool proxied = options.behindProxy;
+    _server->Get(".*", [handler, proxied](const httplib::Request& in, httplib::Response& out) {
+        Answer(handler, in, {}, out, proxied);
+    });
 
     // The library's own limit does not hold for chunked or compressed bodies.
-    _server->Post(".*",
-                  [handler](const httplib::Request& in, httplib::Response& out, const httplib::ContentReader& read) {
-                      std::string body;
-                      const bool hasBody = in.has_header("Content-Length") || in.has_header("Transfer-Encoding");
-                      const auto append = [&](const char* data, size_t size) {
-                          return body.append(data, size).size() <= MaxBodySize;
-                      };
-                      if (in.is_multipart_form_data()) {
-                          out.status = Refusal::BadRequest;
-                      } else if (hasBody && !read(append)) {
-                          out.status = Refusal::TooLarge;
-                      } else {
-                          Answer(handler, in, std::move(body), out);
-                      }
-                  });
+    _server->Post(".*", [handler, proxied, most = options.limits.bodyBytes](
+                            const httplib::Request& in, httplib::Response& out, const httplib::ContentReader& read) {
+        std::string body;
+        const bool hasBody = in.has_header("Content-Length") || in.has_header("Transfer-Encoding");
+        const auto append = [&](const char* data, size_t size) { return body.append(data, size).size() <= most; };
+        if (in.is_multipart_form_data()) {
+            out.status = Refusal::BadRequest;
+        } else if (hasBody && !read(append)) {
+            out.status = Refusal::TooLarge;
+        } else {
+            Answer(handler, in, std::move(body), out, proxied);
+        }
+    });
 }
 
 void HttpHost::Bind(const HttpHostOptions& options) {

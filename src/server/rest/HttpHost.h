@@ -21,6 +21,8 @@ struct HttpHostOptions {
     /// Both set: HTTPS.
     std::filesystem::path certificate, key;
     ConnectionLimits limits;
+    /// Every connection comes from a proxy, which names the client last in X-Forwarded-For.
+    bool behindProxy = false;
 };
 
 /// Listens for HTTP requests and hands them to one function, from several threads. Stops when destroyed.
@@ -33,7 +35,7 @@ public:
     int Port() const { return _port; }
 
 private:
-    void Route(Transport handler);
+    void Route(Transport handler, const HttpHostOptions& options);
     void Bind(const HttpHostOptions& options);
 
     std::unique_ptr<httplib::Server> _server;

@@ -1,11 +1,12 @@
 #include "server/rest/Leaderboards.h"
 
+#include "base/Strings.h"
 #include "server/rest/Request.h"
 
 namespace Server {
 
-Leaderboards::Leaderboards(Database& database, const CommonData& common, const IClock& clock)
-    : _database(database), _common(common), _clock(clock) {
+Leaderboards::Leaderboards(Database& database, const CommonData& common, const IClock& clock, int freshPerAddress)
+    : _database(database), _common(common), _clock(clock), _freshPerAddress(freshPerAddress) {
     _database.Run(
         "CREATE TABLE IF NOT EXISTS scores (period_end INTEGER, top TEXT, player TEXT, score INTEGER,"
         " PRIMARY KEY (period_end, top, player))");
@@ -27,12 +28,18 @@ bool Leaderboards::Enter(Account& account, const std::string& topName) {
     return true;
 }
 
-// Of equal scores, the player who entered first leads.
+// Of equal scores, the player who entered first leads. A fresh player ranks among those of the same address first.
+// The name comes as JSON, since SQLite ends the text that it extracts at a NUL.
 std::vector<Database::Row> Leaderboards::Best(const std::string& topName, int64_t periodEnd, int count) {
     return _database.Run(
-        "SELECT player, score, json_extract(document, '$.name') FROM scores JOIN players ON id = player"
-        " WHERE period_end = ? AND top = ? ORDER BY score DESC, scores.rowid LIMIT ?",
-        {periodEnd, topName, count});
+        "SELECT player, score, name FROM (SELECT player, score, document -> '$.name' AS name,"
+        "  scores.rowid AS entered, ROW_NUMBER() OVER (PARTITION BY"
+        "   CASE WHEN json_extract(ledger, '$.onlineBattles') > 0 OR ifnull(json_extract(ledger, '$.madeBy'), '') = ''"
+        "   THEN 'player ' || player ELSE 'address ' || json_extract(ledger, '$.madeBy') END"
+        "  ORDER BY score DESC, scores.rowid) AS among"
+        "  FROM scores JOIN players ON id = player WHERE period_end = ? AND top = ?)"
+        " WHERE ? <= 0 OR among <= ? ORDER BY score DESC, entered LIMIT ?",
+        {periodEnd, topName, int64_t{_freshPerAddress}, int64_t{_freshPerAddress}, count});
 }
 
 TopState Leaderboards::Table(const std::string& topName, const Tokens& tokens) {
@@ -42,7 +49,11 @@ TopState Leaderboards::Table(const std::string& topName, const Tokens& tokens) {
     TopState table{.Name = topName, .EndTime = PeriodEnd(*top), .MinScore = top->MinScore};
     for (const auto& row : Best(topName, table.EndTime.ticks, top->Size)) {
         const std::string& id = row[0];
-        table.Players[id] = {tokens.Issue(TokenKind::Profile, id), id, row[2], static_cast<int>(row.Integer(1))};
+        // A player who has not logged in since names were checked may still have one that garbles the list.
+        const JsonValue name = row[2].empty() ? JsonValue() : JsonValue::Parse(row[2]);
+        table.Players[id] = {tokens.Issue(TokenKind::Profile, id), id,
+                             Strings::WithoutControls(name.IsString() ? name.AsString() : ""),
+                             static_cast<int>(row.Integer(1))};
     }
     return table;
 }

@@ -9,7 +9,9 @@ namespace Server {
 /// Nothing runs on a timer: a period is closed by the first request that looks after its end.
 class Leaderboards {
 public:
-    Leaderboards(Database& database, const CommonData& common, const IClock& clock);
+    /// Of the players that one address made and that are yet to fight online, a board lists and pays the best
+    /// `freshPerAddress` (all of them for 0): such players' results are the game's own word, which anyone can forge.
+    Leaderboards(Database& database, const CommonData& common, const IClock& clock, int freshPerAddress = 0);
 
     /// Lists the player with the score that the document gives. False when that is too low, or the player may not
     /// enter.
@@ -26,6 +28,7 @@ private:
     Database& _database;
     const CommonData& _common;
     const IClock& _clock;
+    const int _freshPerAddress;
 };
 
 }  // namespace Server

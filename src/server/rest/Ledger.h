@@ -63,7 +63,12 @@ struct Ledger {
     /// The keys under which the latest offline results came, oldest first, so that a result that the game sends again
     /// because it never heard the answer is stored once.
     std::vector<std::string> StoredResults;
-    JSON_MEMBERS(OfflineBattles, Videos, Shipyard, BoughtOffers, JoinedCommunities, StoredResults)
+    /// The address group that made the player (`AddressGroup`); empty for players made before it was kept.
+    std::string MadeBy;
+    /// Results that came from the room server, which the player cannot write alone.
+    int OnlineBattles = 0;
+    JSON_MEMBERS(OfflineBattles, Videos, Shipyard, BoughtOffers, JoinedCommunities, StoredResults, MadeBy,
+                 OnlineBattles)
 };
 
 }  // namespace Server

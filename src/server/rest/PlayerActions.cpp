@@ -124,6 +124,9 @@ void PlayerActions::StoreBattleResult(Account& account, ::Contracts::BattleResul
 void PlayerActions::PrepareLogIn(Account& account) {
     PlayerData& player = account.player;
     player.Update("statistics/lastLoginTime", player.Now());
+    // From before names were checked.
+    if (const std::string& name = player.Player().Name; Strings::HasControls(name))
+        player.Update("name", Strings::WithoutControls(name));
     RenewDailyGift(player);
     _leaderboards.DeliverPrizes(account);
 }

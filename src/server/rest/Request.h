@@ -20,6 +20,9 @@ struct Request {
     /// The "Idempotency-Key" header: the client's own name for what it asks, the same each time it asks it again, so
     /// that what was done is not done twice when only the answer was lost. Empty when it gave none.
     std::string idempotencyKey;
+    /// Whom the backend counts the request against (`AddressGroup`); empty for the room server's calls from inside
+    /// the process.
+    std::string from;
 };
 
 struct Response {
@@ -33,7 +36,14 @@ using Transport = std::function<Response(const Request&)>;
 /// Thrown to turn a request down. Whatever the request had changed is undone.
 class Refusal : public std::runtime_error {
 public:
-    enum Status { BadRequest = 400, Unauthorized = 401, NotFound = 404, Conflict = 409, TooLarge = 413 };
+    enum Status {
+        BadRequest = 400,
+        Unauthorized = 401,
+        NotFound = 404,
+        Conflict = 409,
+        TooLarge = 413,
+        TooMany = 429,
+    };
 
     Refusal(Status status, const std::string& reason) : std::runtime_error(reason), status(status) {}
 

@@ -32,7 +32,8 @@ RestApi::RestApi(RestApiOptions options, const IClock& clock)
       _database(Accounts::DatabaseFile(_options.dataDir)),
       _tokens(Secrets::LoadOrCreate(_options.dataDir / "token.key"), clock),
       _accounts(_database, _catalogue.Common(), clock),
-      _leaderboards(_database, _catalogue.Common(), clock),
+      _leaderboards(_database, _catalogue.Common(), clock, _options.newcomers.freshOnBoard),
+      _newcomers(_options.newcomers, clock),
       _actions(_catalogue, _leaderboards, MakeRandom(_options.seed)),
       _fleetRandom(MakeRandom(_options.seed)) {
     AddStartUpRoutes();

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "base/Version.h"
+#include "server/rest/Newcomers.h"
 #include "server/rest/PlayerActions.h"
 #include "server/rest/Request.h"
 #include "server/rest/RoomHost.h"
@@ -17,6 +18,7 @@ struct RestApiOptions {
     std::optional<uint64_t> seed;
     /// Games of a lower revision are told to update.
     int revision = ClientRevision;
+    NewcomerLimits newcomers;
 };
 
 /// The game's backend, apart from its transport. Safe on any thread.
@@ -75,6 +77,7 @@ private:
     Tokens _tokens;
     Accounts _accounts;
     Leaderboards _leaderboards;
+    Newcomers _newcomers;
     PlayerActions _actions;
     Random _fleetRandom;
     std::vector<RoomHost> _roomHosts;

@@ -111,6 +111,7 @@ void RestApi::AddBattleRoutes() {
         const auto outcome = FromBody<Outcome>(call.request.body);
         call.account = Authenticate(TokenKind::Battle, outcome.BattleToken, TimeSpan::FromHours(1));
         _actions.StoreBattleResult(*call.account, outcome.Result);
+        ++call.account->ledger.OnlineBattles;
         return "";
     });
 }

@@ -19,7 +19,7 @@ void RestApi::AddPlayerRoutes() {
     Get("api/player", Door::Player, [](Call& call) { return call.account->player.Document().Dump(); });
     Get("api/profile", Door::Visitor, [](Call& call) {
         const State::Player& player = call.account->player.Player();
-        return Json::Serialize(ProfileResponse{player.Name, player.Statistics, player.Ships});
+        return Json::Serialize(ProfileResponse{Strings::WithoutControls(player.Name), player.Statistics, player.Ships});
     });
     Post("api/player/group", Door::Player, [](Call& call) {
         PlayerData& player = call.account->player;

@@ -58,8 +58,12 @@ void RestApi::AddStartUpRoutes() {
 
 void RestApi::AddAuthRoutes() {
     // No identity provider can be reached from here, so the identity token is never looked at.
-    Post("api/auth/token", Door::Anyone,
-         [this](Call& call) { return LogIn(call, _accounts.FindOrCreate(DeviceId(call.request))); });
+    Post("api/auth/token", Door::Anyone, [this](Call& call) {
+        const std::string deviceId = DeviceId(call.request);
+        if (const auto known = _accounts.FindByDevice(deviceId)) return LogIn(call, *known);
+        _newcomers.Admit(call.request.from);
+        return LogIn(call, _accounts.Create(deviceId, call.request.from));
+    });
     Post("api/auth/refresh_token", Door::Anyone, [this](Call& call) {
         const auto playerId =
             _accounts.FindByRefreshToken(Json::Deserialize<RefreshTokenRequest>(call.request.body).refresh_token);

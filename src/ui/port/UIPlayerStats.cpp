@@ -86,7 +86,7 @@ void UIPlayerStats::UpdateAccState() {
 }
 
 void UIPlayerStats::UpdateName(const std::string& s) {
-    if (s.empty() || Utf16Length(s) > NameLengthLimit) return;
+    if (s.empty() || Utf16Length(s) > NameLengthLimit || Strings::HasControls(s)) return;
     ChangeNameAction(BackendServices::PlayerData(), {.newName = s})
         .Execute(
             BackendServices::Backend(),

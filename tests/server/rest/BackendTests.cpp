@@ -308,6 +308,83 @@ TEST_F(Backend, LeaderboardPrizesArriveOnceAfterThePeriod) {
     EXPECT_TRUE(Json::Deserialize<TopState>(player.Get("api/top/damage").body).Players.empty());
 }
 
+TEST_F(Backend, OneAddressMakesOnlySoManyNewPlayersInAnHour) {
+    const auto logIn = [&](const std::string& device, const std::string& from) {
+        return backend->Api().Handle({.method = "POST",
+                                      .path = "api/auth/token",
+                                      .body = Json::Serialize(GTokenAndAndroidId{NoToken, device}),
+                                      .from = from});
+    };
+    const int allowed = NewcomerLimits{}.playersPerAddress;
+    for (int i = 0; i < allowed; ++i) ASSERT_EQ(logIn(fmt::format("device number {:04}", i), "192.0.2.7").status, 200);
+
+    const auto refused = logIn("one device too many", "192.0.2.7");
+    EXPECT_EQ(refused.status, 429);
+    EXPECT_THAT(refused.body, testing::HasSubstr("as many as one address may: the next can be made in 60 minutes"));
+    EXPECT_EQ(logIn("device number 0000", "192.0.2.7").status, 200) << "a known device still logs in";
+    EXPECT_EQ(logIn("one device too many", "192.0.2.8").status, 200) << "another address has its own count";
+    EXPECT_EQ(logIn("yet another device", "2001:db8:1:2:3::9").status, 200);
+    EXPECT_EQ(logIn("and one more device", "").status, 200) << "the process's own calls are not counted";
+
+    clock.Advance(TimeSpan::FromMinutes(61));
+    EXPECT_EQ(logIn("one device too many", "192.0.2.7").status, 200);
+}
+
+TEST_F(Backend, FreshPlayersOfOneAddressTakeOnlyOnePlaceOnABoardUntilTheyFightOnline) {
+    // The rich player was made before addresses were kept, like every player of an older data folder.
+    std::vector<std::unique_ptr<RestPlayer>> fresh;
+    for (int i = 0; i < 3; ++i) fresh.push_back(std::make_unique<RestPlayer>(http));
+    const auto enter = [&](const RestPlayer& who, int damage) {
+        who.Act(ActionPaths::InitTops, TopsActionData{"damage"});
+        ASSERT_EQ(who.Post("api/Battle/apply", ToBody(Victory(damage))).status, 200);
+        who.Act(ActionPaths::EnterTops, TopsActionData{"damage"});
+    };
+    enter(player, 50'000);
+    for (int i = 0; i < 3; ++i) enter(*fresh[i], 60'000 + 10'000 * i);
+    const auto listed = [&] {
+        std::map<int, std::string> byScore;
+        for (const auto& [id, entry] : Json::Deserialize<TopState>(player.Get("api/top/damage").body).Players)
+            byScore[entry.Score] = id;
+        return byScore;
+    };
+    const auto idOf = [](const RestPlayer& who) { return who.session.player.Find("_id").AsString(); };
+    EXPECT_EQ(listed(), (std::map<int, std::string>{{50'000, idOf(player)}, {80'000, idOf(*fresh[2])}}));
+
+    // A result from the room server makes a player of its own.
+    const auto token = Json::Deserialize<ServiceTokenResponse>(fresh[0]->Get("api/auth/battle").body).battle_token;
+    ASSERT_EQ(http({"POST", RoomCalls::OutcomePath, RoomKey, ToBody(RoomCalls::Outcome{token, Victory(100)})}).status,
+              200);
+    enter(*fresh[0], 1000);
+    EXPECT_EQ(listed().size(), 3u);
+
+    const auto table = Json::Deserialize<TopState>(player.Get("api/top/damage").body);
+    clock.Skip(table.EndTime.AddSeconds(1) - clock.UtcNow());
+    for (auto* who : {&player, fresh[1].get()}) who->LogIn();
+    EXPECT_EQ(player.Document().Find("messages").Size(), 1u);
+    EXPECT_EQ(fresh[1]->Document().Find("messages").Size(), 0u) << "an unlisted player wins no prize";
+}
+
+TEST_F(Backend, ANameFromBeforeNamesWereCheckedIsShownWithoutItsControls) {
+    player.Act(ActionPaths::InitTops, TopsActionData{"damage"});
+    ASSERT_EQ(player.Post("api/Battle/apply", ToBody(Victory(5000))).status, 200);
+    player.Act(ActionPaths::EnterTops, TopsActionData{"damage"});
+    backend.reset();
+    EditStoredPlayer(folder.Path(), RichDevice, clock, [](Account& account) {
+        account.player.Update("name", std::string(std::string_view("Anne\n\0Bonny\u202e\u0085!", 17)));
+    });
+    backend = std::make_unique<BackendServer>(RestApiOptions{folder.Path(), RoomKey, 1}, HttpHostOptions{}, clock);
+    const Transport http = OverHttp(backend->Port());
+
+    const RestPlayer other(http);
+    const auto table = Json::Deserialize<TopState>(other.Get("api/top/damage").body);
+    ASSERT_EQ(table.Players.size(), 1u);
+    const PlayerTopState& listed = table.Players.begin()->second;
+    EXPECT_EQ(listed.Name, "AnneBonny!");
+    EXPECT_EQ(Json::Deserialize<ProfileResponse>(http({"GET", "api/profile", listed.ProfileToken}).body).Name,
+              "AnneBonny!");
+    EXPECT_EQ(RestPlayer(http, RichDevice).State().Name, "AnneBonny!") << "cleaned when he logs in";
+}
+
 TEST_F(Backend, VideoViewsRunOutAndComeBackWithBattlesAndDays) {
     const auto views = [&] {
         return JsonValue::Parse(player.Post("api/player/adv").body).Find("advDailyViews").AsInteger();

@@ -5,10 +5,12 @@
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <thread>
 
 #include "base/Files.h"
 #include "server/rest/BackendServer.h"
@@ -24,8 +26,17 @@ using namespace std::chrono_literals;
 /// A TCP connection to the backend that sends and reads raw bytes, each step bounded in time.
 class RawConnection {
 public:
-    explicit RawConnection(int port) : _socket(socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port)), .sin_addr = {}};
+    /// From another address of the loopback network, when given one: 127.0.0.2 and so on.
+    explicit RawConnection(int port, const char* from = nullptr, int receiveBuffer = 0)
+        : _socket(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}};
+        if (from) {
+            inet_pton(AF_INET, from, &address.sin_addr);
+            if (bind(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+                throw std::runtime_error("Cannot bind to a loopback address");
+        }
+        if (receiveBuffer > 0) setsockopt(_socket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+        address.sin_port = htons(static_cast<uint16_t>(port));
         inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
         if (connect(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
             throw std::runtime_error("Cannot connect to the backend");
@@ -50,6 +61,37 @@ public:
             answer.append(buffer, static_cast<size_t>(got));
         }
         return answer + "(still open)";
+    }
+
+    /// Up to 4 kB of what has come, without waiting; with "(closed)" once the backend has closed or reset the
+    /// connection. Reads no more, since the backend would go on sending a large answer as fast as it is read.
+    std::string ReadNow() {
+        std::string answer;
+        char buffer[4096];
+        for (size_t room = sizeof buffer; room > 0;) {
+            const ssize_t got = recv(_socket, buffer, room, MSG_DONTWAIT);
+            if (got > 0) answer.append(buffer, static_cast<size_t>(got));
+            if (got == 0 || (got < 0 && errno != EAGAIN)) return answer + "(closed)";
+            if (got < 0) return answer;
+            room -= static_cast<size_t>(got);
+        }
+        return answer;
+    }
+
+    /// Takes at most `bytes` a `step`, like a reader on a very slow line, until the connection ends or `wait`
+    /// passes. Answers how much came and whether the connection ended.
+    std::pair<size_t, bool> ReadSlowly(size_t bytes, std::chrono::milliseconds step, std::chrono::milliseconds wait) {
+        size_t total = 0;
+        std::string buffer(bytes, '\0');
+        for (const auto deadline = std::chrono::steady_clock::now() + wait;
+             std::chrono::steady_clock::now() < deadline;) {
+            if (!Readable(step)) continue;
+            const ssize_t got = recv(_socket, buffer.data(), bytes, 0);
+            if (got <= 0) return {total, true};
+            total += static_cast<size_t>(got);
+            std::this_thread::sleep_for(step);
+        }
+        return {total, false};
     }
 
 private:
@@ -121,11 +163,140 @@ TEST_F(HostileClient, SlowClientsAreCutOffAndHoldUpNoOne) {
 
     std::vector<std::unique_ptr<RawConnection>> idle;
     for (int i = 0; i < 300; ++i) {
-        idle.push_back(std::make_unique<RawConnection>(backend.Port()));
+        idle.push_back(std::make_unique<RawConnection>(backend.Port(), i % 2 ? "127.0.0.2" : "127.0.0.3"));
         idle.back()->Send("POST /api/auth/token HTTP/1.1\r\n");
     }
     const RestPlayer honest(OverHttp(backend.Port()));
     EXPECT_EQ(honest.Get("api/player").status, 200);
+}
+
+/// Waits until `count` of the connections have been answered and closed, 5 s at most, and answers those. One that is
+/// being answered is read no further, so that it keeps its place.
+std::vector<std::string> TurnedAway(std::vector<std::unique_ptr<RawConnection>>& connections, size_t count) {
+    std::vector<std::string> answers(connections.size());
+    const auto closed = [&] { return std::ranges::count_if(answers, [](auto& a) { return a.ends_with("(closed)"); }); };
+    for (const auto deadline = std::chrono::steady_clock::now() + 5s;
+         static_cast<size_t>(closed()) < count && std::chrono::steady_clock::now() < deadline;) {
+        std::this_thread::sleep_for(10ms);
+        for (size_t i = 0; i < connections.size(); ++i) {
+            const bool served = answers[i].starts_with("HTTP/1.1 200");
+            if (!served && !answers[i].ends_with("(closed)")) answers[i] += connections[i]->ReadNow();
+        }
+    }
+    std::erase_if(answers, [](auto& a) { return !a.ends_with("(closed)"); });
+    return answers;
+}
+
+TEST(HostileClientShare, OneAddressHoldsOnlyItsShareOfTheConnections) {
+    const TempFolder folder;
+    const ManualClock clock{DateTime::FromParts(2030, 1, 2, 12)};
+    const BackendServer backend{RestApiOptions{folder.Path()},
+                                HttpHostOptions{.limits = {.connections = 24, .perAddress = 8}}, clock};
+
+    std::vector<std::unique_ptr<RawConnection>> idle;
+    for (int i = 0; i < 24; ++i) idle.push_back(std::make_unique<RawConnection>(backend.Port(), "127.0.0.2"));
+    const auto refused = TurnedAway(idle, 16);
+    ASSERT_EQ(refused.size(), 16u);
+    EXPECT_THAT(refused, testing::Each(testing::AllOf(testing::StartsWith("HTTP/1.1 503"),
+                                                      testing::HasSubstr("as many as one address may"))));
+    const RestPlayer honest(OverHttp(backend.Port()));
+    EXPECT_EQ(honest.Get("api/player").status, 200);
+}
+
+TEST(HostileClientShare, ConnectionsLeaveDescriptorsForTheBackendsOwnWork) {
+    // Lowered for this test alone, so that a few connections reach it.
+    rlimit saved{};
+    getrlimit(RLIMIT_NOFILE, &saved);
+    const auto open = std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
+    constexpr int Spare = 64;
+    rlimit lowered = saved;
+    lowered.rlim_cur = static_cast<rlim_t>(open + Spare + 12);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &lowered), 0);
+    const std::unique_ptr<rlimit, void (*)(rlimit*)> restore(&saved,
+                                                             [](rlimit* limit) { setrlimit(RLIMIT_NOFILE, limit); });
+
+    const TempFolder folder;
+    const ManualClock clock{DateTime::FromParts(2030, 1, 2, 12)};
+    const BackendServer backend{
+        RestApiOptions{folder.Path()},
+        HttpHostOptions{.limits = {.answerTime = 5s, .spareDescriptors = Spare, .perAddress = 0}}, clock};
+    // Each has sent a whole request and reads none of its answer, so none is given up to make room.
+    const RestPlayer reader(OverHttp(backend.Port()));
+    std::vector<std::unique_ptr<RawConnection>> idle;
+    for (int i = 0; i < 20; ++i) {
+        idle.push_back(std::make_unique<RawConnection>(backend.Port(), "127.0.0.2", 4096));
+        idle.back()->Send(
+            fmt::format("GET /api/new/collections/ships HTTP/1.1\r\nHost: here\r\nAuthorization: Bearer {}\r\n\r\n",
+                        reader.session.tokens.access_token));
+    }
+    // Those beyond are answered at once, rather than left in the queue until a descriptor is free.
+    // About 12 are served, as descriptors that other tests have left open may still be closing.
+    const auto refused = TurnedAway(idle, 4);
+    ASSERT_GE(refused.size(), 4u);
+    EXPECT_THAT(refused, testing::Each(testing::HasSubstr("as many connections as it can")));
+}
+
+TEST(HostileClientShare, WhenAllAreTakenTheOldestConnectionThatHasSentNoWholeRequestMakesRoom) {
+    const TempFolder folder;
+    const ManualClock clock{DateTime::FromParts(2030, 1, 2, 12)};
+    const BackendServer backend{RestApiOptions{folder.Path()},
+                                HttpHostOptions{.limits = {.connections = 12, .perAddress = 4}}, clock};
+    // Some say nothing, some send their request a byte at a time.
+    std::vector<std::unique_ptr<RawConnection>> silent;
+    for (const char* from : {"127.0.0.2", "127.0.0.3", "127.0.0.4"}) {
+        for (int i = 0; i < 4; ++i) {
+            silent.push_back(std::make_unique<RawConnection>(backend.Port(), from));
+            if (i % 2) silent.back()->Send("GET /status HTTP/1.1\r\n");
+        }
+    }
+    std::this_thread::sleep_for(1100ms);  // A connection is given up only after a second of it.
+
+    const RestPlayer honest(OverHttp(backend.Port()));
+    EXPECT_EQ(honest.Get("api/player").status, 200);
+    const auto givenUp = TurnedAway(silent, 1);
+    EXPECT_GE(givenUp.size(), 1u);
+    EXPECT_THAT(givenUp, testing::Each(testing::Eq("(closed)")));
+}
+
+TEST(HostileClientBody, ABodyOfNoReadableLengthIsRefusedAtOnce) {
+    const TempFolder folder;
+    const ManualClock clock{DateTime::FromParts(2030, 1, 2, 12)};
+    const BackendServer backend{RestApiOptions{folder.Path()}, HttpHostOptions{}, clock};
+    const auto post = [&](const std::string& headers, const std::string& body = "") {
+        RawConnection connection(backend.Port());
+        connection.Send("POST /api/auth/check_guest HTTP/1.1\r\nHost: here\r\n" + headers + "\r\n" + body);
+        const std::string answer = connection.ReadAll(3s);
+        return answer.substr(0, answer.find("\r\n"));
+    };
+    const std::string device = R"({"aId":"a-device-that-nobody-has"})";
+    EXPECT_EQ(post(fmt::format("Content-Length: {}\r\n", device.size()), device), "HTTP/1.1 200 OK");
+    EXPECT_EQ(post("Transfer-Encoding: chunked\r\n", fmt::format("{:x}\r\n{}\r\n0\r\n\r\n", device.size(), device)),
+              "HTTP/1.1 200 OK");
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "HTTP/1.1 400 Bad Request"},
+        {"Content-Length: -1\r\n", "HTTP/1.1 400 Bad Request"},
+        {"Content-Length: 1e3\r\n", "HTTP/1.1 400 Bad Request"},
+        {"Content-Length: 99999999999999999999999\r\n", "HTTP/1.1 400 Bad Request"},
+        {"Content-Length: 2\r\nContent-Length: 3\r\n", "HTTP/1.1 400 Bad Request"},
+        {"Content-Length: 2\r\nTransfer-Encoding: chunked\r\n", "HTTP/1.1 400 Bad Request"},
+        {"Transfer-Encoding: gzip\r\n", "HTTP/1.1 400 Bad Request"},
+        {"Content-Length: 17000000\r\n", "HTTP/1.1 413 Payload Too Large"},
+    };
+    for (const auto& [headers, status] : cases) EXPECT_EQ(post(headers), status) << headers;
+}
+
+TEST_F(HostileClient, AnAnswerIsSentOnlyAsFastAsItIsReadAndNoLongerThanItsTime) {
+    const RestPlayer player(OverHttp(backend.Port()));
+    const std::string ships = player.Get("api/new/collections/ships").body;
+    ASSERT_GT(ships.size(), 400'000u);
+
+    // Takes 1 kB each 20 ms: the ships would need 10 s, and the answer has 1 s.
+    RawConnection slow(backend.Port(), nullptr, 4096);
+    slow.Send(fmt::format("GET /api/new/collections/ships HTTP/1.1\r\nHost: here\r\nAuthorization: Bearer {}\r\n\r\n",
+                          player.session.tokens.access_token));
+    const auto [taken, ended] = slow.ReadSlowly(1024, 20ms, 4s);
+    EXPECT_TRUE(ended);
+    EXPECT_LT(taken, ships.size() / 2);
 }
 
 /// A self-signed certificate and its key, as PEM files in `folder`.
