@@ -5,6 +5,10 @@
 # window's edge, and the battle camera never stands inside land or trees. Dragged aside, the view comes
 # back behind the ship by itself. A screenshot of the crowded moment is taken at each size. Before the first shot the
 # scores name no best captain.
+#
+# Each size is played twice, turning to starboard and to port. Turning to port, the player's ship sinks by a shore,
+# and the camera that shows her wreck stands back from her towards the island. In another battle she sinks early and
+# the spectator's camera, flown on ahead with W still held, passes over islands: it stays above them too.
 set -euo pipefail
 drive=$1/quorvane-drive
 cd "$(dirname "$0")"
@@ -41,15 +45,16 @@ step 4
 expect battle camera/offBow < 15
 SCRIPT
     # The two fleets meet some ten seconds after the start, in front of the player's ship, between two islands. She
-    # fires every second and turns to starboard after a while, so that damage numbers rise among the labels.
+    # fires every second and turns after a while ($3: D to starboard, A to port), so that damage numbers rise among the
+    # labels.
     for second in $(seq 1 25); do
         echo "step 1"
         echo "expect battle labels/covering == 0"
         echo "expect battle labels/onHud == 0"
         echo "expect battle camera/clearance >= 0"
         echo "key Space press"
-        [[ $second == 12 ]] && echo "key D down"
-        [[ $second == 15 ]] && echo "key D up"
+        [[ $second == 12 ]] && echo "key $3 down"
+        [[ $second == 15 ]] && echo "key $3 up"
         if [[ $second == 8 ]]; then
             echo "expect battle labels/texts >= 5"
             echo "shot $2"
@@ -57,8 +62,44 @@ SCRIPT
     done
 }
 
+# The same battle on seed 5, where the player's ship sinks after 23 seconds; W stays held, so the spectator's camera
+# flies on and passes over an island four seconds later.
+flight() {
+    cat <<SCRIPT
+account ships/8 "new"
+account statistics/battles 9
+account experience 5500
+pref GoogleLoginDontShowMore 1
+pref SHOWED_OFFERS_DATA {"2":2}
+include parts/harbour.inc
+tap control UIMainHeader_StartBattle 0
+until state ChooseShipInBattle 60
+tap control UIChooseShip_ToBattle 0
+until state Battle 60
+step 1
+key W down
+until battle me/speed > 1 30
+drag 640 400 1100 400
+step 4
+SCRIPT
+    for second in $(seq 1 30); do
+        echo "step 1"
+        echo "expect battle camera/clearance >= 0"
+        echo "key Space press"
+        [[ $second == 12 ]] && echo "key D down"
+        [[ $second == 15 ]] && echo "key D up"
+    done
+    echo "expect battle me/sunk == true"
+}
+
+run() {
+    "$drive" "$@" >"$shots/run.log" || { grep -v '"ok":true' "$shots/run.log" >&2; exit 1; }
+}
+
 for size in 1280x720 1024x768 2560x1080; do
-    crowd "$size" "$shots/crowd-$size.png" | "$drive" --size "$size" >"$shots/$size.log" ||
-        { grep -v '"ok":true' "$shots/$size.log" >&2; exit 1; }
-    [[ -s $shots/crowd-$size.png ]]
+    for turn in D A; do
+        crowd "$size" "$shots/crowd-$size-$turn.png" "$turn" | run --size "$size"
+        [[ -s $shots/crowd-$size-$turn.png ]]
+    done
 done
+flight | run --size 1280x720 --seed 5

@@ -12,6 +12,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "presentation/cameras/CameraAxes.h"
+#include "presentation/cameras/LandClearance.h"
 
 namespace Quorvane {
 namespace {
@@ -74,7 +75,7 @@ void ObservingCamera::FaceTheFight() {
     _orbitX = Utils::WrapAngle(glm::degrees(std::atan2(look.x, look.z)));
     _orbitY = Math::Clamp(glm::degrees(std::atan2(-look.y, glm::length(Vec2(look.x, look.z)))), upperVerAngle,
                           bottomVerAngle);
-    _camSlot->SetPosition(_desiredPos);
+    _camSlot->SetPosition(RaisedOverLand(GetEngine().Get<PhysicsWorld>(), _desiredPos));
     _camSlot->SetRotation(Math::Euler(_orbitY, _orbitX, 0));
 }
 
@@ -88,7 +89,10 @@ void ObservingCamera::OnFrame() {
     const float climb = held("CamUp", Key::E) > 0 ? 1 : -held("CamDown", Key::Q);
     Move({held("SteerRight", Key::D) - held("SteerLeft", Key::A), climb,
           held("SpeedUp", Key::W) - held("SpeedDown", Key::S)});
-    _camSlot->SetPosition(Math::Lerp(_camSlot->Position(), _desiredPos, DeltaTime() * 15));
+    // The band is kept over the ground's collider, which lies below the drawn slopes and their trees, and the camera
+    // trails behind where it is headed: whatever it flies over, it stays above.
+    const Vec3 glided = Math::Lerp(_camSlot->Position(), _desiredPos, DeltaTime() * 15);
+    _camSlot->SetPosition(RaisedOverLand(GetEngine().Get<PhysicsWorld>(), glided));
     TurnSmoothly(*_camSlot, Math::Euler(_orbitY, _orbitX, 0), 5);
     NameWatched();
 }

@@ -25,8 +25,12 @@ Vec3 KeepClearOfLand(Platform::PhysicsWorld& physics, Vec3 from, Vec3 wanted) {
         if (const auto hit = physics.SphereCast(from, LandMargin, way, length, Layers::CameraObstacles))
             placed = from + way / length * hit->distance;
     }
-    if (const auto top = TopBelow(physics, placed)) placed.y = std::max(placed.y, *top + LandMargin);
-    return placed;
+    return RaisedOverLand(physics, placed);
+}
+
+Vec3 RaisedOverLand(Platform::PhysicsWorld& physics, Vec3 point) {
+    if (const auto top = TopBelow(physics, point)) point.y = std::max(point.y, *top + LandMargin);
+    return point;
 }
 
 std::optional<float> DrawnGround(Platform::PhysicsWorld& physics, Vec2 point) {

@@ -20,6 +20,9 @@ constexpr float LandMargin = 1.5f;
 /// trees lie between them, and raised over whatever grows beneath it.
 Vec3 KeepClearOfLand(Platform::PhysicsWorld& physics, Vec3 from, Vec3 wanted);
 
+/// `point`, raised where needed so that it stands clear over the land and trees beneath it.
+Vec3 RaisedOverLand(Platform::PhysicsWorld& physics, Vec3 point);
+
 /// Metres from a point down to the land or trees beneath it, or to the sea where there is none: negative inside.
 float LandClearance(Platform::PhysicsWorld& physics, Vec3 point);
 

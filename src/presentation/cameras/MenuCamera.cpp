@@ -6,6 +6,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 #include "presentation/cameras/CameraAxes.h"
+#include "presentation/cameras/LandClearance.h"
 #include "presentation/cameras/SceneCamera.h"
 #include "presentation/views/ShipView.h"
 
@@ -79,6 +80,7 @@ void MenuCameraAnimationsHelper::SetFOVForCurrentShipCategory(ShipCategory categ
 
 void MenuCamera::Init(Vec3 slot, bool force) {
     Enable();
+    _overWreck = false;
     if (!std::exchange(_inited, true) || force) CommonInit(slot);
 }
 
@@ -86,11 +88,13 @@ void MenuCamera::InitAsDeathCam(Vec3 slot) {
     Enable();
     CommonInit(slot);
     _inited = false;
+    _overWreck = true;
 }
 
 void MenuCamera::Deinit() {
     Disable();
     _inited = false;
+    _overWreck = false;
 }
 
 void MenuCamera::CommonInit(Vec3 slot) {
@@ -215,6 +219,9 @@ void MenuCamera::UpdateCam(Vec2 input) {
     _vertical = Math::Clamp(_vertical + input.y, rangeVerticalTop, _rangeVerticalDown);
     TurnSmoothly(GetNode(), Math::Euler(0, _horizontal, 0), smoothTurning);
     TurnSmoothly(*pivot, Math::Euler(-_vertical, 0, 0), smoothTurning);
+    // A wreck may lie so near a shore that the slot would stand in the rock or the trees, even on the first frame.
+    if (_overWreck)
+        camSlot->SetPosition(KeepClearOfLand(GetEngine().Get<PhysicsWorld>(), pivot->Position(), camSlot->Position()));
 }
 
 }  // namespace Quorvane

@@ -116,6 +116,8 @@ private:
     ShipCategory _currentShipCutegory{};
     std::optional<SavedPose> _beforeFlight;
     bool _inited = false;
+    /// Over a wreck in battle it keeps out of land and trees, as the battle cameras do.
+    bool _overWreck = false;
     bool _desiredDistanceSetted = false;
     bool _isInteractable = true;
 };
