@@ -5,12 +5,15 @@
 
 #include <algorithm>
 #include <array>
+#include <mutex>
 
 namespace Platform {
 namespace {
 
 constexpr long MaxRedirects = 5;
 constexpr int MaxWaitMilliseconds = 100;
+// The thread sleeps this long at most when nothing happens; curl's own time-outs wake it sooner.
+constexpr int IdleWaitMilliseconds = 1000;
 
 bool IsLoopback(const std::string& url) {
     return std::ranges::any_of(std::array{"://127.0.0.1:", "://localhost:", "://[::1]:"},
@@ -26,14 +29,13 @@ bool HasLineBreak(const std::pair<std::string, std::string>& header) {
 /// One request and the buffers that curl reads and writes while it runs.
 class HttpClient::Transfer {
 public:
-    Transfer(CURLM* multi, HttpRequest request) : _multi(multi), _request(std::move(request)) {
+    explicit Transfer(HttpRequest request) : _request(std::move(request)) {
         SetTarget();
         SetContent();
-        curl_multi_add_handle(_multi, _handle);
     }
 
+    /// Taken out of the multi handle first.
     ~Transfer() {
-        curl_multi_remove_handle(_multi, _handle);
         curl_easy_cleanup(_handle);
         curl_slist_free_all(_headers);
     }
@@ -99,7 +101,6 @@ private:
         return count;
     }
 
-    CURLM* _multi;
     CURL* _handle = curl_easy_init();
     curl_slist* _headers = nullptr;
     HttpRequest _request;
@@ -110,10 +111,14 @@ private:
 HttpClient::HttpClient(Engine& engine) : System(engine) {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     _multi = curl_multi_init();
+    _thread = std::jthread([this](const std::stop_token& stop) { Run(stop); });
 }
 
 HttpClient::~HttpClient() {
-    _transfers.clear();
+    _thread.request_stop();
+    curl_multi_wakeup(_multi);
+    _thread.join();
+    _queued.clear();
     curl_multi_cleanup(_multi);
     curl_global_cleanup();
 }
@@ -124,7 +129,15 @@ std::shared_ptr<const HttpCall> HttpClient::Send(HttpRequest request) {
         refused->_response = HttpResponse{.Error = "A header contains a line break", .IsNetworkError = true};
         return refused;
     }
-    return _transfers.emplace_back(std::make_unique<Transfer>(_multi, std::move(request)))->call;
+    auto transfer = std::make_unique<Transfer>(std::move(request));
+    auto call = transfer->call;
+    {
+        const std::scoped_lock lock(_mutex);
+        _queued.push_back(std::move(transfer));
+    }
+    ++_inFlight;
+    curl_multi_wakeup(_multi);
+    return call;
 }
 
 HttpResponse HttpClient::SendBlocking(HttpRequest request) {
@@ -134,24 +147,55 @@ HttpResponse HttpClient::SendBlocking(HttpRequest request) {
 }
 
 void HttpClient::FinishAll() {
-    while (!_transfers.empty()) WaitAndPump();
+    while (_inFlight > 0) WaitAndPump();
 }
 
 void HttpClient::WaitAndPump() {
-    curl_multi_poll(_multi, nullptr, 0, MaxWaitMilliseconds, nullptr);
+    {
+        std::unique_lock lock(_mutex);
+        _answered.wait_for(lock, std::chrono::milliseconds(MaxWaitMilliseconds), [this] { return !_finished.empty(); });
+    }
     Pump();
 }
 
 void HttpClient::Pump() {
-    if (_transfers.empty()) return;
-    int count = 0;
-    curl_multi_perform(_multi, &count);
-    while (const CURLMsg* message = curl_multi_info_read(_multi, &count)) {
-        const auto transfer = std::ranges::find(_transfers, message->easy_handle, &Transfer::Handle);
-        if (message->msg != CURLMSG_DONE || transfer == _transfers.end()) continue;
-        (*transfer)->call->_response = (*transfer)->TakeResponse(message->data.result);
-        _transfers.erase(transfer);
+    if (_inFlight == 0) return;
+    std::vector<Finished> finished;
+    {
+        const std::scoped_lock lock(_mutex);
+        finished.swap(_finished);
     }
+    for (auto& [call, response] : finished) call->_response = std::move(response);
+    _inFlight -= static_cast<int>(finished.size());
+}
+
+void HttpClient::Run(const std::stop_token& stop) {
+    std::vector<std::unique_ptr<Transfer>> running;
+    while (!stop.stop_requested()) {
+        {
+            const std::scoped_lock lock(_mutex);
+            for (auto& transfer : _queued) {
+                curl_multi_add_handle(_multi, transfer->Handle());
+                running.push_back(std::move(transfer));
+            }
+            _queued.clear();
+        }
+        int count = 0;
+        curl_multi_perform(_multi, &count);
+        while (const CURLMsg* message = curl_multi_info_read(_multi, &count)) {
+            const auto transfer = std::ranges::find(running, message->easy_handle, &Transfer::Handle);
+            if (message->msg != CURLMSG_DONE || transfer == running.end()) continue;
+            Finished done{(*transfer)->call, (*transfer)->TakeResponse(message->data.result)};
+            curl_multi_remove_handle(_multi, (*transfer)->Handle());
+            running.erase(transfer);
+            const std::scoped_lock lock(_mutex);
+            _finished.push_back(std::move(done));
+            _answered.notify_all();
+        }
+        // Woken by Send and by the destructor.
+        curl_multi_poll(_multi, nullptr, 0, IdleWaitMilliseconds, nullptr);
+    }
+    for (const auto& transfer : running) curl_multi_remove_handle(_multi, transfer->Handle());
 }
 
 }  // namespace Platform

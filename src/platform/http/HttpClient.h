@@ -1,9 +1,12 @@
 #pragma once
 
 #include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -46,7 +49,8 @@ private:
 };
 
 /// Runs any number of HTTP and HTTPS requests side by side without blocking the frame. Certificates are always
-/// validated.
+/// validated. The exchanges run on a thread of their own, so that a long frame cannot hold a request back once its
+/// connection is open: a server gives up a connection on which no request comes, and the request then gets nothing.
 class HttpClient : public System {
 public:
     explicit HttpClient(Engine& engine);
@@ -56,19 +60,31 @@ public:
     std::shared_ptr<const HttpCall> Send(HttpRequest request);
     HttpResponse SendBlocking(HttpRequest request);
 
-    int InFlight() const { return static_cast<int>(_transfers.size()); }
+    int InFlight() const { return _inFlight; }
     /// Blocks until every request is done, for runs whose frames go faster than real time.
     void FinishAll();
 
 private:
     class Transfer;
+    struct Finished {
+        std::shared_ptr<HttpCall> call;
+        HttpResponse response;
+    };
 
     void OnInput() override { Pump(); }
+    /// Hands the answers that have come in to their calls.
     void Pump();
     void WaitAndPump();
+    /// The exchanges' thread: the only one that touches the multi handle, apart from waking it.
+    void Run(const std::stop_token& stop);
 
     void* _multi;
-    std::vector<std::unique_ptr<Transfer>> _transfers;
+    int _inFlight = 0;
+    std::mutex _mutex;
+    std::condition_variable _answered;
+    std::vector<std::unique_ptr<Transfer>> _queued;  // Under the mutex, until the thread takes them.
+    std::vector<Finished> _finished;                 // Under the mutex, until the next Pump.
+    std::jthread _thread;                            // Last, so that it stops before the rest goes.
 };
 
 }  // namespace Platform

@@ -63,6 +63,22 @@ TEST(HttpClient, RunsRequestsSideBySideAndSortsTheirOutcomes) {
     EXPECT_TRUE(http.SendBlocking({.Url = serving.Url("/missing"), .Headers = {{"a", "b\r\nc: d"}}}).IsNetworkError);
 }
 
+TEST(HttpClient, SendsARequestOnceItsConnectionIsOpenHoweverLongTheFrame) {
+    // Like the backend, this server gives up a connection on which no request has come within its time, here a second.
+    httplib::Server server;
+    server.set_keep_alive_timeout(1);
+    server.Get("/", [](const auto&, auto& response) { response.set_content("here", "text/plain"); });
+    const Serving serving(server);
+    Engine engine;
+    auto& http = engine.Get<HttpClient>();
+
+    const auto call = http.Send({.Url = serving.Url("/")});
+    engine.RunFrame(0.01);
+    std::this_thread::sleep_for(1500ms);  // The frame in which the connection opened outlasts the server's patience.
+    while (!call->IsDone()) engine.RunFrame(0.01);
+    EXPECT_EQ(call->Response().Body, "here") << call->Response().Error;
+}
+
 TEST(HttpClient, RefusesASelfSignedCertificateAndSaysSo) {
     const SelfSigned pair;
     httplib::SSLServer server(pair.certificate.get(), pair.key.get());
