@@ -46,12 +46,7 @@ struct OnlineDuel : testing::Test {
     Subscription stats;
 
     void SetUp() override {
-        game.Launch();
-        game.servers.reset();
-        Server::EditStoredPlayer(game.folder.Path() / "server", game.engine->Get<Platform::Device>().Id(), game.clock,
-                                 [](Server::Account& account) { account.player.Update("statistics/battles", 11); });
-        game.StartServers();
-        ASSERT_TRUE(game.ReachPort());
+        ASSERT_TRUE(game.LaunchSeasonedToPort(11));
         ASSERT_FALSE(Bootstrapper::Instance().OfflineBattleMode);
 
         App::GoToBattle(0, 1);

@@ -36,12 +36,7 @@ struct HeardDiagnostics final : IAnalyticsSink {
 // runs its steps, whose timers then find no room and show no battle.
 TEST(OnlineStart, ARoomStillOpenAtTheStartIsLeftAndTheStartStillRuns) {
     WholeGame game;
-    game.Launch();
-    game.servers.reset();
-    Server::EditStoredPlayer(game.folder.Path() / "server", game.engine->Get<Platform::Device>().Id(), game.clock,
-                             [](Server::Account& account) { account.player.Update("statistics/battles", 11); });
-    game.StartServers();
-    ASSERT_TRUE(game.ReachPort());
+    ASSERT_TRUE(game.LaunchSeasonedToPort(11));
     App::GoToBattle(0, 1);
     ASSERT_TRUE(LiveUntil(game, [] { return App::Match().Started(); }, 180));
     ASSERT_FALSE(App::Net().IsOffline());

@@ -15,7 +15,8 @@ cd "$(dirname "$0")"
 shots=$(mktemp -d)
 trap 'rm -rf "$shots"' EXIT
 
-crowd() {
+# A captain of ten battles with a second ship sails out of the harbour into a battle against bots.
+into_battle() {
     cat <<SCRIPT
 account ships/8 "new"
 account statistics/battles 9
@@ -27,6 +28,12 @@ tap control UIMainHeader_StartBattle 0
 until state ChooseShipInBattle 60
 tap control UIChooseShip_ToBattle 0
 until state Battle 60
+SCRIPT
+}
+
+crowd() {
+    into_battle
+    cat <<SCRIPT
 # Before anyone has fired, the scores name no best captain on either side.
 key Tab press
 step 0.5
@@ -65,17 +72,8 @@ SCRIPT
 # The same battle on seed 5, where the player's ship sinks after 23 seconds; W stays held, so the spectator's camera
 # flies on and passes over an island four seconds later.
 flight() {
+    into_battle
     cat <<SCRIPT
-account ships/8 "new"
-account statistics/battles 9
-account experience 5500
-pref GoogleLoginDontShowMore 1
-pref SHOWED_OFFERS_DATA {"2":2}
-include parts/harbour.inc
-tap control UIMainHeader_StartBattle 0
-until state ChooseShipInBattle 60
-tap control UIChooseShip_ToBattle 0
-until state Battle 60
 step 1
 key W down
 until battle me/speed > 1 30

@@ -6,10 +6,12 @@
 #include "core/events/Messages.h"
 #include "game/App.h"
 #include "game/StartGame.h"
+#include "platform/device/Device.h"
 #include "platform/http/HttpClient.h"
 #include "platform/scene/Workers.h"
 #include "platform/storage/Preferences.h"
 #include "server/Host.h"
+#include "support/StoredPlayer.h"
 #include "support/TempFolder.h"
 #include "tutorial/TutorialProgress.h"
 #include "ui/framework/PopupWindowService.h"
@@ -49,6 +51,18 @@ public:
         const Subscription arrival =
             Quorvane::Messenger::Common().Subscribe<Quorvane::GameStarted>([&] { arrived = true; });
         return PlayUntil([&] { return arrived; });
+    }
+
+    /// A new run for a captain with `battles` behind her, enough that her battles are fought online: her record is
+    /// written while the servers are down, and the game comes up in the port.
+    [[nodiscard]] bool LaunchSeasonedToPort(int battles) {
+        Launch();
+        servers.reset();
+        Server::EditStoredPlayer(
+            folder.Path() / "server", engine->Get<Platform::Device>().Id(), clock,
+            [battles](Server::Account& account) { account.player.Update("statistics/battles", battles); });
+        StartServers();
+        return ReachPort();
     }
 
     /// A new run that has come up in the port and let its screens settle: where most tests of the port begin.

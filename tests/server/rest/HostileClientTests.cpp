@@ -103,6 +103,17 @@ private:
     int _socket;
 };
 
+/// A backend of its own on loopback, in a folder of its own, with the HTTP limits that a test gives it.
+struct LoopbackBackend {
+    explicit LoopbackBackend(HttpHostOptions http = {})
+        : server{RestApiOptions{folder.Path()}, std::move(http), clock} {}
+    int Port() const { return server.Port(); }
+
+    TempFolder folder;
+    ManualClock clock{DateTime::FromParts(2030, 1, 2, 12)};
+    BackendServer server;
+};
+
 class HostileClient : public testing::Test {
 protected:
     static constexpr ConnectionLimits Limits{.requestTime = 1s, .answerTime = 1s, .headBytes = 8192, .headers = 40};
@@ -188,10 +199,7 @@ std::vector<std::string> TurnedAway(std::vector<std::unique_ptr<RawConnection>>&
 }
 
 TEST(HostileClientShare, OneAddressHoldsOnlyItsShareOfTheConnections) {
-    const TempFolder folder;
-    const ManualClock clock{DateTime::FromParts(2030, 1, 2, 12)};
-    const BackendServer backend{RestApiOptions{folder.Path()},
-                                HttpHostOptions{.limits = {.connections = 24, .perAddress = 8}}, clock};
+    const LoopbackBackend backend{HttpHostOptions{.limits = {.connections = 24, .perAddress = 8}}};
 
     std::vector<std::unique_ptr<RawConnection>> idle;
     for (int i = 0; i < 24; ++i) idle.push_back(std::make_unique<RawConnection>(backend.Port(), "127.0.0.2"));
@@ -215,11 +223,8 @@ TEST(HostileClientShare, ConnectionsLeaveDescriptorsForTheBackendsOwnWork) {
     const std::unique_ptr<rlimit, void (*)(rlimit*)> restore(&saved,
                                                              [](rlimit* limit) { setrlimit(RLIMIT_NOFILE, limit); });
 
-    const TempFolder folder;
-    const ManualClock clock{DateTime::FromParts(2030, 1, 2, 12)};
-    const BackendServer backend{
-        RestApiOptions{folder.Path()},
-        HttpHostOptions{.limits = {.answerTime = 5s, .spareDescriptors = Spare, .perAddress = 0}}, clock};
+    const LoopbackBackend backend{
+        HttpHostOptions{.limits = {.answerTime = 5s, .spareDescriptors = Spare, .perAddress = 0}}};
     // Each has sent a whole request and reads none of its answer, so none is given up to make room.
     const RestPlayer reader(OverHttp(backend.Port()));
     std::vector<std::unique_ptr<RawConnection>> idle;
@@ -237,10 +242,7 @@ TEST(HostileClientShare, ConnectionsLeaveDescriptorsForTheBackendsOwnWork) {
 }
 
 TEST(HostileClientShare, WhenAllAreTakenTheOldestConnectionThatHasSentNoWholeRequestMakesRoom) {
-    const TempFolder folder;
-    const ManualClock clock{DateTime::FromParts(2030, 1, 2, 12)};
-    const BackendServer backend{RestApiOptions{folder.Path()},
-                                HttpHostOptions{.limits = {.connections = 12, .perAddress = 4}}, clock};
+    const LoopbackBackend backend{HttpHostOptions{.limits = {.connections = 12, .perAddress = 4}}};
     // Some say nothing, some send their request a byte at a time.
     std::vector<std::unique_ptr<RawConnection>> silent;
     for (const char* from : {"127.0.0.2", "127.0.0.3", "127.0.0.4"}) {
@@ -259,9 +261,7 @@ TEST(HostileClientShare, WhenAllAreTakenTheOldestConnectionThatHasSentNoWholeReq
 }
 
 TEST(HostileClientBody, ABodyOfNoReadableLengthIsRefusedAtOnce) {
-    const TempFolder folder;
-    const ManualClock clock{DateTime::FromParts(2030, 1, 2, 12)};
-    const BackendServer backend{RestApiOptions{folder.Path()}, HttpHostOptions{}, clock};
+    const LoopbackBackend backend;
     const auto post = [&](const std::string& headers, const std::string& body = "") {
         RawConnection connection(backend.Port());
         connection.Send("POST /api/auth/check_guest HTTP/1.1\r\nHost: here\r\n" + headers + "\r\n" + body);
