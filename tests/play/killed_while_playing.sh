@@ -5,6 +5,7 @@
 set -euo pipefail
 drive=$1/quorvane-drive
 cd "$(dirname "$0")"
+source parts/processes.bash
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 RANDOM=11
@@ -36,7 +37,7 @@ for round in 1 2 3 4 5; do
         sleep 0.1
     done
     sleep "$((RANDOM % 10 + 3)).$((RANDOM % 10))"
-    kill -9 $game 2>/dev/null || true
+    stop_own $game KILL
     wait $game 2>/dev/null || true
 
     if ! grep -q '"command":"expect agree","ok":true' "$out"; then

@@ -80,7 +80,8 @@ bots=$(jq '[.value.ships[] | select(.id > 2)] | length' <<<"$of_b")
 
 # The master's game dies. Soon the room hands his part to the one who is left.
 killed=$EPOCHREALTIME
-{ kill -9 "${game[a]}" && wait "${game[a]}"; } 2>/dev/null || true
+stop_own "${game[a]}" KILL
+wait "${game[a]}" 2>/dev/null || true
 send b 'until battle master == true 20'
 answer b >/dev/null
 echo "online_rough: a was killed in the middle of the battle;" \

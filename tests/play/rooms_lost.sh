@@ -89,7 +89,7 @@ until state Battle 90
 key W down
 step 5
 expect battle online == true"
-kill -9 "$rooms_pid"
+stop_own "$rooms_pid" KILL
 echo "rooms_lost: the room server was killed in the middle of the battle"
 run "until state Main 60
 step 2

@@ -1,7 +1,9 @@
 # The frame of a play script that runs several programs side by side. The script sets `bin` and sources this first.
+source "$(dirname "${BASH_SOURCE[0]}")/processes.bash"
 
 # hosted_script NAME LOG...: a scratch folder in `work` (kept when KEEP is set), the ids of what the script starts in
-# `pids`, all stopped on exit; `fail MESSAGE` says what went wrong and ends each LOG's .out and .err files.
+# `pids`, those still running stopped on exit; `fail MESSAGE` says what went wrong and ends each LOG's .out and .err
+# files.
 hosted_script() {
     script_name=$1
     shift
@@ -11,7 +13,8 @@ hosted_script() {
     trap hosted_cleanup EXIT
 }
 hosted_cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    local pid
+    for pid in "${pids[@]}"; do stop_own "$pid"; done
     wait 2>/dev/null || true
     [[ -n ${KEEP:-} ]] || rm -rf "$work"
 }
