@@ -21,6 +21,12 @@ STRANGER=$stranger OWN=$own bash -c '
     sleep 120 &
     pids+=($! "$STRANGER")
     echo $! >"$OWN"
+    # A signal that comes before the shell that started the program has turned into it is taken by that shell, and
+    # lost; the programs of a play script have long been running when it ends.
+    for _ in {1..500}; do
+        [[ $(cat /proc/$!/comm 2>/dev/null) == sleep ]] && break
+        sleep 0.01
+    done
 '
 own_pid=$(<"$own")
 if alive "$own_pid"; then
