@@ -99,7 +99,7 @@ TEST_F(LoggedIn, ALostLogInStartsTheBackendUpAgainWhileThePortStaysReadable) {
     const Models::MoravelData* ship = App::CommonData().GetShipDataSafe(0);
     int runs = 0;
     const Subscription watch = App::Backend().Initialized.Subscribe([&] { ++runs; });
-    servers.reset();
+    StopServers();
     App::Backend().ReAuth({});
     App::Backend().ReAuth([](bool ok, const std::string&) { EXPECT_FALSE(ok); });
     Play(0.2);

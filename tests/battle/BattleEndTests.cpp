@@ -113,7 +113,7 @@ TEST_F(OfflineBattleEnd, AResultThatTheBackendCouldNotTakeIsPaidOnceItIsBack) {
             ASSERT_TRUE(own && enemy);
         }
         const int stored = StoredOnTheBackend();
-        game.servers.reset();
+        game.StopServers();
         ASSERT_TRUE(SinkHer());
         ASSERT_TRUE(game.PlayUntil([] { return App::UI().DialogWindow->Showed(); }, 10));
         EXPECT_EQ(App::UI().DialogWindow->descriptionTextMessage->GetText(), Loc("battle_result_not_stored"));

@@ -155,7 +155,7 @@ public:
             _reachedPort = _game.ReachPort();
             return;
         }
-        _game.servers.reset();
+        _game.StopServers();
         Server::EditStoredPlayer(
             _game.folder.Path() / "server", _game.engine->Get<Platform::Device>().Id(), _game.clock,
             [&](Server::Account& account) { account.player.Update("statistics/battles", earlierBattles); });

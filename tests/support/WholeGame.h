@@ -10,6 +10,7 @@
 #include "platform/http/HttpClient.h"
 #include "platform/scene/Workers.h"
 #include "platform/storage/Preferences.h"
+#include "server/HeldPorts.h"
 #include "server/Host.h"
 #include "support/StoredPlayer.h"
 #include "support/TempFolder.h"
@@ -24,6 +25,7 @@ public:
 
     /// The servers come back on the port they had.
     void StartServers() {
+        held.reset();
         // Like the game's own backend, which only its game reaches: the captains of a test all come from one address.
         servers.emplace(Server::HostOptions{.dataDir = folder.Path() / "server",
                                             .address = {.port = _port},
@@ -31,6 +33,11 @@ public:
                                             .newcomers = Server::NewcomerLimits::None()},
                         clock);
         _port = servers->BackendPort();
+    }
+    /// Out of reach, the backend's port held for it until it starts again.
+    void StopServers() {
+        servers.reset();
+        held.emplace(Server::HttpHostOptions{}.host, _port, 0);
     }
     std::string BackendUrl() const { return fmt::format("http://127.0.0.1:{}/", _port); }
 
@@ -57,7 +64,7 @@ public:
     /// written while the servers are down, and the game comes up in the port.
     [[nodiscard]] bool LaunchSeasonedToPort(int battles) {
         Launch();
-        servers.reset();
+        StopServers();
         Server::EditStoredPlayer(
             folder.Path() / "server", engine->Get<Platform::Device>().Id(), clock,
             [battles](Server::Account& account) { account.player.Update("statistics/battles", battles); });
@@ -96,6 +103,7 @@ public:
     TempFolder folder;
     ManualClock clock;
     std::optional<Server::Host> servers;
+    std::optional<Server::HeldPorts> held;
     std::optional<Quorvane::GameEngine> engine;
 
 private:

@@ -9,6 +9,7 @@
 #include "platform/input/Input.h"
 #include "platform/storage/Preferences.h"
 #include "platform/widgets/Widgets.h"
+#include "server/HeldPorts.h"
 #include "server/Host.h"
 #include "server/rest/Database.h"
 
@@ -58,6 +59,7 @@ void GameProcess::Start() {
 
 void GameProcess::StartServers() {
     if (_servers) return;
+    _heldPorts.reset();
     try {
         _servers = std::make_unique<Server::Host>(
             Server::HostOptions{
@@ -82,7 +84,9 @@ void GameProcess::StartServers() {
 }
 
 void GameProcess::StopServers() {
+    if (!_servers) return;
     _servers.reset();
+    _heldPorts = std::make_unique<Server::HeldPorts>(Server::HttpHostOptions{}.host, _backendPort, _roomsPort);
 }
 
 }  // namespace Quorvane

@@ -5,7 +5,8 @@
 
 namespace Server {
 class Host;
-}
+class HeldPorts;
+}  // namespace Server
 
 namespace Quorvane {
 
@@ -22,7 +23,7 @@ public:
     /// Starts the servers and loads the first scene with the next frame.
     void Start();
 
-    /// The embedded servers come back on the ports they had.
+    /// The embedded servers come back on the ports they had, which are held for them while they are stopped.
     void StartServers();
     void StopServers();
 
@@ -32,6 +33,7 @@ private:
     int _backendPort = 0;
     uint16_t _roomsPort = 0;
     std::unique_ptr<Server::Host> _servers;
+    std::unique_ptr<Server::HeldPorts> _heldPorts;
     std::unique_ptr<GameEngine> _engine;
 };
 

@@ -184,7 +184,7 @@ TEST_F(PortWindows, ARefusedTakeLeavesTheDayOpen) {
     }));
     Play(3);  // The card is lifted.
     const Ref<DailyRewardItem> today = popup->_dailyRewards->CurrentDayReward;
-    servers.reset();
+    StopServers();
     popup->TakeWindow()->OnTakeClicked();
     ASSERT_TRUE(PlayUntil([&] { return !popup->TakeWindow(); }, 20));
     EXPECT_FALSE(today->IsDone());

@@ -173,7 +173,7 @@ TEST_F(ShipyardInPort, AFailedSyncTellsThePlayerAndLeavesTheShipyardUsable) {
         std::function<void()> cause, mend;
         bool floorStays;  // An answer that cannot be shown leaves no floor to choose from.
     } cases[] = {
-        {"no backend", [&] { servers.reset(); }, [&] { StartServers(); }, true},
+        {"no backend", [&] { StopServers(); }, [&] { StartServers(); }, true},
         {"a level that the static data lacks", [&] { levels.clear(); }, [&] { levels = allLevels; }, false},
     };
     for (const auto& [failure, cause, mend, floorStays] : cases) {
@@ -309,7 +309,7 @@ TEST_F(ShipyardInPort, TheQueueIsMigratedOncePerRevision) {
     EXPECT_EQ(called, 1);
     EXPECT_EQ(preferences.GetInt("MigratedBy"), App::Version().revnum);
 
-    servers.reset();  // A second call for the same revision asks nothing.
+    StopServers();  // A second call for the same revision asks nothing.
     NewUIShipYard::Migrate([&] { ++called; });
     EXPECT_EQ(called, 2);
 }

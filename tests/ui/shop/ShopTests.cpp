@@ -42,7 +42,7 @@ struct ShopGame : WholeGame {
         TutorialProgress().SetCurrentStep(TutorialEnums::Finished);
         RegisterContent(*engine);
         if (edit) {
-            servers.reset();
+            StopServers();
             Server::EditStoredPlayer(folder.Path() / "server", engine->Get<Device>().Id(), clock, edit);
             StartServers();
         }
