@@ -246,7 +246,9 @@ TEST_F(Startup, ABattleAskedForAgainAfterAFailedConnectionJoinsOneRoom) {
     Launch();
     ASSERT_TRUE(ReachPort());
     Play(1);
-    App::Net().Client().Settings.ConnectTimeoutMs = 1000;
+    // Quick to give up on the port where nobody listens; the usual patience again for the real server, which a busy
+    // machine may take longer than that to answer.
+    const int usualTimeout = std::exchange(App::Net().Client().Settings.ConnectTimeoutMs, 1000);
     Bootstrapper& bootstrapper = Bootstrapper::Instance();
     const std::string roomServer = std::exchange(bootstrapper.roomServer, "127.0.0.1:1");
     bootstrapper.OfflineBattleMode = false;
@@ -256,6 +258,7 @@ TEST_F(Startup, ABattleAskedForAgainAfterAFailedConnectionJoinsOneRoom) {
 
     bootstrapper.roomServer = roomServer;
     bootstrapper.OfflineBattleMode = false;
+    App::Net().Client().Settings.ConnectTimeoutMs = usualTimeout;
     testing::internal::CaptureStderr();
     Tap(*App::UI().DialogWindow->yesBtn);
     EXPECT_TRUE(waitForNetwork([] { return App::Net().InRoom(); }));

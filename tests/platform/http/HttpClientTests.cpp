@@ -35,9 +35,11 @@ private:
 };
 
 TEST(HttpClient, RunsRequestsSideBySideAndSortsTheirOutcomes) {
-    std::promise<void> release;
+    std::promise<void> release, giveUp;
+    const std::shared_future<void> released = release.get_future(), givenUp = giveUp.get_future();
     httplib::Server server;
-    server.Get("/stall", [&](const auto&, auto&) { release.get_future().wait(); });
+    server.Get("/stall", [&](const auto&, auto&) { released.wait(); });
+    server.Get("/never", [&](const auto&, auto&) { givenUp.wait(); });
     server.Post("/echo", [](const httplib::Request& request, httplib::Response& response) {
         response.set_content(request.get_header_value("x-name") + request.body, "text/plain");
     });
@@ -45,19 +47,23 @@ TEST(HttpClient, RunsRequestsSideBySideAndSortsTheirOutcomes) {
     Engine engine;
     auto& http = engine.Get<HttpClient>();
 
+    // The stall has time enough that only a client which waited for it could keep the echo from coming first.
     const std::string body("a\0b", 3);
-    const auto stalled = http.Send({.Url = serving.Url("/stall"), .Timeout = 1s});
+    const auto stalled = http.Send({.Url = serving.Url("/stall"), .Timeout = 60s});
     const auto echo = http.Send(
         {.Method = HttpMethod::Post, .Url = serving.Url("/echo"), .Headers = {{"x-name", "Ann"}}, .Body = body});
     EXPECT_EQ(http.InFlight(), 2);
     while (!echo->IsDone()) engine.RunFrame(0.01);
     EXPECT_EQ(echo->Response().Body, "Ann" + body);
     EXPECT_FALSE(stalled->IsDone());
-
-    http.FinishAll();
     release.set_value();
-    EXPECT_TRUE(stalled->Response().IsNetworkError);
-    EXPECT_FALSE(stalled->Response().IsUntrustedCertificate);
+    http.FinishAll();
+    EXPECT_FALSE(stalled->Response().IsNetworkError);
+
+    const HttpResponse late = http.SendBlocking({.Url = serving.Url("/never"), .Timeout = 1s});
+    giveUp.set_value();
+    EXPECT_TRUE(late.IsNetworkError);
+    EXPECT_FALSE(late.IsUntrustedCertificate);
     EXPECT_TRUE(http.SendBlocking({.Url = serving.Url("/missing")}).IsHttpError());
     EXPECT_TRUE(http.SendBlocking({.Url = "file:///etc/passwd"}).IsNetworkError);
     EXPECT_TRUE(http.SendBlocking({.Url = serving.Url("/missing"), .Headers = {{"a", "b\r\nc: d"}}}).IsNetworkError);

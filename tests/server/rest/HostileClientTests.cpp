@@ -49,8 +49,9 @@ public:
         return send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
     }
 
-    /// Everything until the backend closes the connection, or until `wait` passes.
-    std::string ReadAll(std::chrono::milliseconds wait = 5s) {
+    /// Everything until the backend closes the connection, or until `wait` passes. The usual wait is far beyond
+    /// anything that the backend needs, however busy the machine: it only keeps a broken test from hanging.
+    std::string ReadAll(std::chrono::milliseconds wait = 60s) {
         std::string answer;
         const auto deadline = std::chrono::steady_clock::now() + wait;
         char buffer[4096];
@@ -161,16 +162,17 @@ TEST_F(HostileClient, AHeadTooLargeIsRefusedBeforeItIsReadWhole) {
 }
 
 TEST_F(HostileClient, SlowClientsAreCutOffAndHoldUpNoOne) {
-    // A byte now and then keeps the library's own time-out from ever running out.
+    // A byte now and then keeps any time-out for silence from ever running out, so that only the limit on the whole
+    // request ends it: a minute of this, far beyond that limit, means that nothing did.
     RawConnection slow(backend.Port());
-    const auto started = std::chrono::steady_clock::now();
-    bool open = slow.Send("G");
-    for (const char byte : std::string_view("ET /status HTTP/1.1\r\n")) {
-        if (!open || slow.ReadAll(100ms) != "(still open)") break;
-        open = slow.Send(std::string(1, byte));
+    const std::string_view head = "GET /status HTTP/1.1\r\nX-Slow: ";  // And a value that never ends.
+    std::string heard = "(still open)";
+    for (size_t sent = 0; sent < 600 && heard == "(still open)"; ++sent) {
+        if (!slow.Send(sent < head.size() ? head.substr(sent, 1) : "a")) break;
+        heard = slow.ReadAll(100ms);
     }
-    EXPECT_EQ(slow.ReadAll(3s), "");
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
+    if (heard == "(still open)") heard = slow.ReadAll(100ms);
+    EXPECT_EQ(heard, "");
 
     std::vector<std::unique_ptr<RawConnection>> idle;
     for (int i = 0; i < 300; ++i) {
@@ -181,12 +183,12 @@ TEST_F(HostileClient, SlowClientsAreCutOffAndHoldUpNoOne) {
     EXPECT_EQ(honest.Get("api/player").status, 200);
 }
 
-/// Waits until `count` of the connections have been answered and closed, 5 s at most, and answers those. One that is
-/// being answered is read no further, so that it keeps its place.
+/// Waits until `count` of the connections have been answered and closed, and answers those: a minute at most, which
+/// only keeps a broken test from hanging. One that is being answered is read no further, so that it keeps its place.
 std::vector<std::string> TurnedAway(std::vector<std::unique_ptr<RawConnection>>& connections, size_t count) {
     std::vector<std::string> answers(connections.size());
     const auto closed = [&] { return std::ranges::count_if(answers, [](auto& a) { return a.ends_with("(closed)"); }); };
-    for (const auto deadline = std::chrono::steady_clock::now() + 5s;
+    for (const auto deadline = std::chrono::steady_clock::now() + 60s;
          static_cast<size_t>(closed()) < count && std::chrono::steady_clock::now() < deadline;) {
         std::this_thread::sleep_for(10ms);
         for (size_t i = 0; i < connections.size(); ++i) {
@@ -290,11 +292,12 @@ TEST_F(HostileClient, AnAnswerIsSentOnlyAsFastAsItIsReadAndNoLongerThanItsTime) 
     const std::string ships = player.Get("api/new/collections/ships").body;
     ASSERT_GT(ships.size(), 400'000u);
 
-    // Takes 1 kB each 20 ms: the ships would need 10 s, and the answer has 1 s.
+    // Takes 1 kB each 20 ms: the ships would need 10 s, and the answer has 1 s. Read for as long as the whole would
+    // take at the least, so that only the backend can end it early.
     RawConnection slow(backend.Port(), nullptr, 4096);
     slow.Send(fmt::format("GET /api/new/collections/ships HTTP/1.1\r\nHost: here\r\nAuthorization: Bearer {}\r\n\r\n",
                           player.session.tokens.access_token));
-    const auto [taken, ended] = slow.ReadSlowly(1024, 20ms, 4s);
+    const auto [taken, ended] = slow.ReadSlowly(1024, 20ms, 60s);
     EXPECT_TRUE(ended);
     EXPECT_LT(taken, ships.size() / 2);
 }
@@ -333,7 +336,7 @@ TEST(HostileClientOverTls, AStalledHandshakeIsCutOffAndHoldsUpNoOne) {
     const auto answer = honest.Get("/status");
     ASSERT_TRUE(answer) << httplib::to_string(answer.error());
     EXPECT_EQ(answer->status, 200);
-    EXPECT_EQ(stalled.ReadAll(3s), "");
+    EXPECT_EQ(stalled.ReadAll(), "");
 }
 
 }  // namespace

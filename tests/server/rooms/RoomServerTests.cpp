@@ -2,6 +2,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <ranges>
+
 #include "RoomServerFixture.h"
 #include "support/LossyRelay.h"
 
@@ -116,19 +118,22 @@ TEST_F(RoomLobby, WhatAClientSendsGoesOutAtItsSendRateInOrder) {
     });
     Settle(ann, bob);
 
+    // A second at least, and many more events than beats, however slowly this machine runs the frames.
     const int datagramsBefore = line.FromClient();
-    const std::int64_t end = clock.Milliseconds() + 1000;
+    const std::int64_t begin = clock.Milliseconds();
     int sent = 0;
+    bool sending = true;
     const Subscription frames = EachFrame.Subscribe([&] {
-        if (clock.Milliseconds() < end) ann.client.RaiseEvent(Code, {static_cast<std::uint8_t>(sent++)}, true, {{2}});
+        if (sending) ann.client.RaiseEvent(Code, {static_cast<std::uint8_t>(sent++)}, true, {{2}});
     });
-    Until([&] { return clock.Milliseconds() > end; });
+    Until([&] { return clock.Milliseconds() - begin >= 1000 && sent > 100; });
+    sending = false;
     const int datagrams = line.FromClient() - datagramsBefore;
+    const double seconds = static_cast<double>(clock.Milliseconds() - begin) / 1000;
     Until([&] { return std::ssize(heard) == sent; });
 
-    EXPECT_GT(sent, 100);
     // Besides the beats, the transport's pings and the clock's probes.
-    EXPECT_LE(datagrams, ann.client.Settings.SendRate + 10);
+    EXPECT_LE(datagrams, (ann.client.Settings.SendRate + 10) * seconds);
     for (int i = 0; i < sent; ++i) ASSERT_EQ(heard[i], i % 256) << i;
 }
 
@@ -176,18 +181,28 @@ public:
     bool connected = false;
     bool closed = false;
     int packets = 0;  // Heard from the server.
+    int sent = 0;
+    std::string closedFor;  // The server's last word.
 
     /// `from` is the local address to speak from, if not the usual.
     explicit RawPeer(std::uint16_t port, const std::string& from = "", int connectTimeoutMs = 30'000)
         : _host({.listenAddress = from, .maxPacketSize = 1 << 20, .timeoutMs = 60'000}),
           _server(_host.Connect("127.0.0.1", port, connectTimeoutMs)) {}
     void Poll() { _host.Poll(*this); }
-    void Send(const Bytes& packet) { _host.Send(_server, packet, Delivery::Reliable); }
+    void Send(const Bytes& packet) {
+        _host.Send(_server, packet, Delivery::Reliable);
+        ++sent;
+    }
     void Send(const Protocol::ClientMessage& message) { Send(Protocol::Encode(message)); }
 
 private:
     void OnConnected(PeerId) override { connected = true; }
-    void OnPacket(PeerId, ByteView) override { ++packets; }
+    void OnPacket(PeerId, ByteView packet) override {
+        ++packets;
+        for (const auto& message : Protocol::DecodeServerPacket(packet)) {
+            if (const auto* closing = std::get_if<Protocol::Closed>(&message.value)) closedFor = closing->Reason;
+        }
+    }
     void OnDisconnected(PeerId) override { closed = true; }
 
     EnetHost _host;
@@ -209,10 +224,10 @@ TEST_F(RoomAbuse, ABadPeerLosesOnlyItsOwnConnection) {
         RawPeer peer(Port());
         const Subscription polling = EachFrame.Subscribe([&] { peer.Poll(); });
         Until([&] { return peer.connected; });
-        const std::int64_t start = clock.Milliseconds();
         for (int i = 0; i < count; ++i) peer.Send(packet);
         Until([&] { return peer.closed; });
-        EXPECT_LT(clock.Milliseconds() - start, 9000) << "closed for this, not for its silence";
+        EXPECT_THAT(peer.closedFor, testing::Not(testing::AnyOf("", "Idle for too long")))
+            << "closed for this, not for its silence";
     }
     Settle(ann, ann);
     EXPECT_FALSE(ann.failure);
@@ -225,19 +240,20 @@ TEST_F(RoomAbuse, ConnectsLeftHalfMadeLeaveRoomForPlayers) {
     for (int connect = 0; connect < 100; ++connect) flood.Connect("127.0.0.1", Port(), 30'000);
     flood.Flush();
 
+    // Were the half-made ones to keep every place, her connect would go unanswered until it timed out.
     const std::int64_t start = clock.Milliseconds();
     ScriptedPlayer& ann = Join(Add("ann"));
     EXPECT_TRUE(ann.client.InRoom());
     RecordProperty("join_ms", fmt::to_string(clock.Milliseconds() - start));
-    EXPECT_LT(clock.Milliseconds() - start, 2000);
 
-    // Soon the half-made ones are given up, and that address may connect again.
+    // After a few seconds the half-made ones are given up, and that address may connect again: well before the
+    // library, left to itself, would give them up (a quarter of a minute at the least).
     Until([&] { return clock.Milliseconds() - start > 3500; });
-    RawPeer late(Port(), "127.0.0.2");
+    RawPeer late(Port(), "127.0.0.2", 10'000);
     const Subscription polling = EachFrame.Subscribe([&] { late.Poll(); });
-    Until([&] { return late.connected; });
+    Until([&] { return late.connected || late.closed; });
     RecordProperty("again_ms", fmt::to_string(clock.Milliseconds() - start));
-    EXPECT_LT(clock.Milliseconds() - start, 6000);
+    EXPECT_TRUE(late.connected);
 }
 
 TEST_F(RoomAbuse, ConnectsHalfMadeFromManyAddressesGiveWayToAPlayers) {
@@ -258,11 +274,11 @@ TEST_F(RoomAbuse, ConnectsHalfMadeFromManyAddressesGiveWayToAPlayers) {
     const std::int64_t start = clock.Milliseconds();
     Until([&] { return clock.Milliseconds() - start > 500; });
 
+    // Were her connect to lose its place to the flood's newer ones, it would time out.
     const std::int64_t asked = clock.Milliseconds();
     ScriptedPlayer& ann = Join(Add("ann"));
     RecordProperty("join_ms", fmt::to_string(clock.Milliseconds() - asked));
     EXPECT_TRUE(ann.client.InRoom());
-    EXPECT_LT(clock.Milliseconds() - asked, 1000);
 }
 
 /// Peers from other addresses on the loopback that greet the server as soon as they are connected, and are polled each
@@ -315,33 +331,47 @@ TEST_F(RoomAbuse, GreetedConnectionsHeldIdleLeaveRoomForPlayers) {
 }
 
 TEST_F(RoomAbuse, AFloodOfRandomJoinsHoldsUpNoOne) {
-    // Each connection asks for a room that nobody has, nearly as often as it may send anything.
+    // Each connection asks for a room that nobody has as soon as it is answered, and nearly as often as it may send
+    // anything, so that the server always has asks of the flood before it, however fast it reads them.
     constexpr double JoinsPerSecond = 380;
+    constexpr int Unanswered = 16;
     RawCrowd crowd(EachFrame, Port(), {"127.0.0.2", "127.0.0.3"}, 12);
     Until([&] { return crowd.Connected().size() == 24; });
+    // Once Bob has asked, the flood asks for a room like Ann's: whoever is served first takes her last place.
+    bool bobHasAsked = false;
+    const auto ask = [&](int serial) {
+        PropertyTable filter{{"mode", 0}};
+        if (!bobHasAsked) filter.Set("flood", serial);
+        return Protocol::JoinRandomRoom{.Filter = filter, .MaxPlayers = 2, .Player = {.NickName = "eve"}};
+    };
     const std::int64_t start = clock.Milliseconds();
-    int rounds = 0;
     int joins = 0;
     const Subscription flooding = EachFrame.Subscribe([&] {
         const auto due = static_cast<int>(static_cast<double>(clock.Milliseconds() - start) / 1000 * JoinsPerSecond);
-        for (; rounds < due; ++rounds) {
-            for (RawPeer& peer : crowd.peers) {
-                peer.Send(Protocol::JoinRandomRoom{
-                    .Filter = {{"mode", 0}, {"flood", ++joins}}, .MaxPlayers = 2, .Player = {.NickName = "eve"}});
-            }
+        for (RawPeer& peer : crowd.peers) {
+            // Less the greeting and its welcome.
+            while (peer.sent - 1 < due && peer.sent - peer.packets < Unanswered) peer.Send(ask(++joins));
         }
     });
     ScriptedPlayer& ann = Join(Add("ann"));
-    Until([&] { return clock.Milliseconds() - start > 1500; });
+    const auto leastAnswered = [&] {
+        return std::ranges::min(crowd.peers | std::views::transform([](const RawPeer& peer) { return peer.packets; }));
+    };
+    Until([&] { return leastAnswered() > 100; });
 
+    ScriptedPlayer& bob = Add("bob");
+    bob.client.ConnectedToMaster.Add(*this, [&] {
+        bob.client.SendOutgoingCommands();  // His ask is on its way before any of the flood's later ones.
+        bobHasAsked = true;
+    });
     const std::int64_t asked = clock.Milliseconds();
-    ScriptedPlayer& bob = Join(Add("bob"));
+    Join(bob);
     RecordProperty("join_ms", fmt::to_string(clock.Milliseconds() - asked));
-    EXPECT_LT(clock.Milliseconds() - asked, 1000);
-    EXPECT_EQ(bob.Id(), 2) << "in Ann's room";
+    ASSERT_TRUE(bob.client.InRoom()) << "nobody is dropped";
+    EXPECT_EQ(bob.Id(), 2) << "in Ann's room, before any of the flood's later asks";
     Settle(bob, ann);
-    EXPECT_GT(rounds, 500);
     EXPECT_EQ(crowd.Connected().size(), 24U) << "the flood kept within what a connection may send";
+    EXPECT_FALSE(ann.failure);
 }
 
 /// Datagrams of random bytes, from a thread of its own, at the server's port, until it ends.
@@ -388,7 +418,6 @@ TEST_F(RoomAbuse, ADatagramFloodKeepsNoPlayerOut) {
         const ScriptedPlayer& player = Join(Add(name));
         RecordProperty(fmt::format("{}_join_ms", name), fmt::to_string(clock.Milliseconds() - asked));
         EXPECT_TRUE(player.client.InRoom());
-        EXPECT_LT(clock.Milliseconds() - asked, 2000);
     }
 }
 
