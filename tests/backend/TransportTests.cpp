@@ -3,7 +3,9 @@
 #include "backend/ApiController.h"
 #include "backend/auth/AuthControllers.h"
 #include "backend/http/HttpAdv.h"
+#include "base/LogFeed.h"
 #include "core/analytics/AnalyticsSink.h"
+#include "core/boot/Bootstrapper.h"
 #include "model/rest/RestContracts.h"
 #include "platform/http/HttpClient.h"
 #include "platform/storage/CredentialStore.h"
@@ -56,18 +58,35 @@ protected:
     std::string heard;
 };
 
+/// The error lines logged since the last call, in order.
+std::vector<std::string> ErrorsIn(Log::Feed& log) {
+    std::vector<std::string> errors;
+    for (const auto& [level, text] : log.Take()) {
+        if (level == Log::Level::Error) errors.push_back(text);
+    }
+    return errors;
+}
+
+// An HTTP error, 401 too, logs its own line before it is counted; an empty redirect is another failure.
 TEST_F(Transport, AnswersAreSortedByStatusAndBody) {
     const struct {
         int status;
         const char* body;
         const char* heard;
-    } cases[] = {{200, "", "ok:"},
-                 {300, "moved", "ok:moved"},
-                 {300, "", "failed:300 ERROR! Response text is null"},
-                 {500, "{}", "failed:500 "}};
+        bool httpError;
+    } cases[] = {{200, "", "ok:", false},
+                 {300, "moved", "ok:moved", false},
+                 {300, "", "failed:300 ERROR! Response text is null", false},
+                 {401, "", "failed:401 ", true},
+                 {500, "{}", "failed:500 ", true}};
     for (const auto& test : cases) {
+        SCOPED_TRACE(test.status);
+        Log::Feed log;
         Answer(test.status, test.body, [&] { http.SendGet(server.Url(), {}, Hear("ok:"), Hear("failed:")); });
         EXPECT_THAT(heard, StartsWith(test.heard));
+        const auto errors = ErrorsIn(log);
+        EXPECT_EQ(std::ranges::count(errors, "ERROR HTTP ERROR"), test.httpError ? 1 : 0);
+        if (test.httpError) EXPECT_EQ(errors.back(), "ERROR HTTP ERROR");
     }
 }
 
@@ -92,23 +111,48 @@ struct HeardAnalytics final : IAnalyticsSink {
     }
 };
 
-TEST_F(Transport, AFailedRequestIsReportedWithWhatItCarriedUnlessItLogsIn) {
+// The events and the error log carry a JSON post's body; a get and the bytes of a battle's result carry none, nor does
+// anything that logs in. Only the request log shows the bytes.
+TEST_F(Transport, AFailedRequestIsReportedWithTheJsonItCarriedUnlessItLogsIn) {
     auto& analytics = CoreServices::Make<IAnalyticsSink, HeardAnalytics>();
+    auto& logsRequests = Bootstrapper::Instance().logHTTP;
+    const bool logged = std::exchange(logsRequests, true);
     const std::string unreachable = "http://127.0.0.1:1/";
     const std::string body = R"({"action_name":"/battle/apply_result"})";
+    const std::vector<uint8_t> result{146, 1, 205};
+    const auto postJson = [&](const std::string& url) { http.SendPost(url, body, {}, {}, {}); };
+    const auto postBytes = [&](const std::string& url) { http.SendPost(url, result, {{"Accept", "x"}}, {}, {}); };
+    const auto get = [&](const std::string& url) { http.SendGet(url, {}, {}, {}); };
     const struct {
         const char* path;
+        std::function<void(const std::string&)> send;
         std::string reported;
-    } cases[] = {{"api/player/action", body}, {"api/auth/token", ""}, {"Api/Auth/refresh_token", ""}};
-    for (const auto& [path, reported] : cases) {
+        std::string requestLog;
+    } cases[] = {{"api/player/action", postJson, body, "data = " + body},
+                 {"api/auth/token", postJson, "", "data = , header"},
+                 {"Api/Auth/refresh_token", postJson, "", "data = , header"},
+                 {"api/Battle/apply", postBytes, "", "data = 146,1,205, header = Accept"},
+                 {"api/player", get, "", "header = "}};
+    for (const auto& [path, send, reported, requestLog] : cases) {
         SCOPED_TRACE(path);
         analytics.events.clear();
-        Answer(200, "", [&] { http.SendPost(unreachable + path, body, {}, {}, {}); });
+        Log::Feed log;
+        Answer(200, "", [&] { send(unreachable + path); });
         for (const char* event : {"webRequest_network_error", "starting_HttpFailedRequest"}) {
             ASSERT_TRUE(analytics.events.contains(event)) << event;
             EXPECT_EQ(analytics.events[event].Find("data").AsString(), reported) << event;
         }
+        const auto lines = log.Take();
+        const auto has = [&](const std::string& start, const std::string& part) {
+            return std::ranges::any_of(lines, [&](const auto& line) {
+                return line.text.starts_with(start) && line.text.find(part) != std::string::npos;
+            });
+        };
+        EXPECT_TRUE(has("HttpAdv SendCycle: NET error!", ", data = " + reported + ", code = 0"));
+        EXPECT_TRUE(has("HttpAdv Send", requestLog));
+        EXPECT_FALSE(has("", "ERROR HTTP ERROR"));
     }
+    logsRequests = logged;
 }
 
 TEST_F(Transport, AGenericPostCarriesTheLastBearerThatHeldAToken) {

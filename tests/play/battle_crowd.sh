@@ -4,7 +4,7 @@
 # than a tenth of one another, nor lie on the match panel, the minimap or the lock-on buttons, nor reach past the
 # window's edge, and the battle camera never stands inside land or trees. Dragged aside, the view comes
 # back behind the ship by itself. A screenshot of the crowded moment is taken at each size. Before the first shot the
-# scores name no best captain.
+# scores already name a best captain of each side.
 #
 # Each size is played twice, turning to starboard and to port. Turning to port, the player's ship sinks by a shore,
 # and the camera that shows her wreck stands back from her towards the island. In another battle she sinks early and
@@ -34,11 +34,11 @@ SCRIPT
 crowd() {
     into_battle
     cat <<SCRIPT
-# Before anyone has fired, the scores name no best captain on either side.
+# Before anyone has fired, the scores name the first captain of each side as its best.
 key Tab press
 step 0.5
 expect text "Your squadron"
-expect not text "Best captain"
+expect text "Best captain"
 key Tab press
 step 0.5
 expect not text "Your squadron"

@@ -97,9 +97,12 @@ void HttpAdv::SendPost(const std::string& url, const std::string& data, HttpHead
 
 void HttpAdv::SendPost(const std::string& url, const std::vector<uint8_t>& data, HttpHeaders headers,
                        TextCallback onSuccess, TextCallback onFailure) {
-    const Exchange exchange{url, Printable(url, fmt::to_string(fmt::join(data, ",")))};
-    if (LogsRequests())
-        Log::Info("HttpAdv SendPost url = {}, data = {}, header = {}", url, exchange.debugData, NamesOf(headers));
+    // The bytes show only in the request log, as numbers; a failure's log and events carry no body of them.
+    if (LogsRequests()) {
+        Log::Info("HttpAdv SendPost url = {}, data = {}, header = {}", url,
+                  Printable(url, fmt::to_string(fmt::join(data, ","))), NamesOf(headers));
+    }
+    const Exchange exchange{url, {}};
     HttpRequest request = MakePost(url, {data.begin(), data.end()}, "application/x-msgpack", std::move(headers));
     StartRoutine(SendCycle(std::move(request), exchange, std::move(onSuccess), std::move(onFailure)));
 }
@@ -137,6 +140,7 @@ Routine HttpAdv::SendCycle(HttpRequest request, Exchange exchange, TextCallback 
         co_return;
     }
     if (response.Code == Unauthorized) RecoverFromUnauthorized();
+    if (response.IsHttpError()) Log::Error("ERROR HTTP ERROR");
     const std::string text = HandleError(exchange, *failure, response.Code);
     if (onFailure) onFailure(text);
 }

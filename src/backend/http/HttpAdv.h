@@ -40,7 +40,7 @@ private:
     /// What may be said of a request in the log.
     struct Exchange {
         std::string url;
-        std::string debugData;
+        std::string debugData;  // A JSON post's body; empty for a get, for bytes and under "api/auth/".
     };
 
     Routine SendCycle(HttpRequest request, Exchange exchange, TextCallback onSuccess, TextCallback onFailure);

@@ -32,17 +32,6 @@ void FillRows(const std::vector<Ref<UITableItem>>& rows, const PlayersHolder::Pl
     }
 }
 
-// Each side ordered by damage. The names are given only when both sides have someone. Until a side has done some
-// damage, none of its captains is better than the others, and its line stays hidden.
-void ShowBest(UITable& table, const PlayersHolder::Players& teammates, const PlayersHolder::Players& enemies) {
-    const bool bothSides = !teammates.empty() && !enemies.empty();
-    for (const auto& [best, side] : {std::pair(table.teamBest.Get(), &teammates), {table.enemyBest.Get(), &enemies}}) {
-        const bool named = bothSides && side->front()->Damage() > 0;
-        if (bothSides) best->SetText(named ? side->front()->Name() : std::string());
-        if (Node* line = best->GetNode().Parent()) line->SetActive(named);
-    }
-}
-
 }  // namespace
 
 Player* UITableItem::Participant() const {
@@ -121,7 +110,11 @@ void UITable::OnHide() {
 void UITable::ShowPlayersStats() {
     const auto teammates = ByDamage(BattleServices::PlayersHolder().Teammates());
     const auto enemies = ByDamage(BattleServices::PlayersHolder().Enemies());
-    ShowBest(*this, teammates, enemies);
+    // Names the first of each side, whatever its damage; with a side still empty the names stay as they were.
+    if (!teammates.empty() && !enemies.empty()) {
+        teamBest->SetText(teammates.front()->Name());
+        enemyBest->SetText(enemies.front()->Name());
+    }
     const auto* mode = BattleServices::Match().GetSelectedBattleModeDataByMode();
     const int places = mode ? mode->MaxPlayers / 2 : 0;
     FillRows(_team, teammates, places);
@@ -130,11 +123,7 @@ void UITable::ShowPlayersStats() {
 
 void UITable::OnStatsChange(Ship* ship, int, int) {
     const Player* participant = ship ? ship->Player() : nullptr;
-    if (!participant) return;
-    if (IsOutOfPlace(_team, *participant) || IsOutOfPlace(_enemy, *participant)) return ShowPlayersStats();
-    // The first damage of a side names its best captain without changing the order.
-    ShowBest(*this, ByDamage(BattleServices::PlayersHolder().Teammates()),
-             ByDamage(BattleServices::PlayersHolder().Enemies()));
+    if (participant && (IsOutOfPlace(_team, *participant) || IsOutOfPlace(_enemy, *participant))) ShowPlayersStats();
 }
 
 bool UITable::IsOutOfPlace(const Rows& side, const Player& participant) {
