@@ -34,8 +34,12 @@ const std::string& CoreServices::DeviceID() {
     return Host().Get<Device>().Id();
 }
 
-void CoreServices::OpenStoreAppPage() {
-    Host().Get<Device>().OpenUrl(Loc("store_link_href"));
+std::string CoreServices::StorePage() {
+    return Loc("store_link_href");
+}
+
+bool CoreServices::OpenStoreAppPage() {
+    return Host().Get<Device>().OpenUrl(StorePage());
 }
 
 Node& CoreServices::Temp() {

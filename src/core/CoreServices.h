@@ -91,7 +91,10 @@ struct CoreServices {
     static const std::string& RealtimeServer();
     /// It logs the player in: keep it out of logs and analytics.
     static const std::string& DeviceID();
-    static void OpenStoreAppPage();
+    /// The address of the game's page in the store, in the player's language.
+    static std::string StorePage();
+    /// False when the desktop refused the page.
+    static bool OpenStoreAppPage();
     /// A parent for objects that have none for the moment.
     static Node& Temp();
 

@@ -32,3 +32,16 @@ inline std::vector<std::string> LayoutFaults(const Platform::Node& root) {
     }
     return faults;
 }
+
+/// The texts under `root` that a scrolling row or list shows only in part. A list at rest at its start should show
+/// each of its texts whole or not at all: a label cut in half reads as a fault, not as more to scroll.
+inline std::vector<std::string> TextsCutByScrolling(const Platform::Node& root) {
+    using namespace Platform;
+    std::vector<std::string> faults;
+    for (const auto& widget : root.GetEngine().Get<Widgets>().Visible()) {
+        if (!widget.node->IsUnder(root) || widget.text.empty() || !widget.node->FindInParents<ScrollView>()) continue;
+        const Vec2 lost = RectTransform::Of(*widget.node).ScreenRect().Size() - widget.rect.Size();
+        if (std::max(lost.x, lost.y) > 1) faults.push_back(widget.path + " (\"" + widget.text + "\") is cut");
+    }
+    return faults;
+}

@@ -19,6 +19,8 @@ public:
     std::function<void(Callback)> provider;
 
     void Authenticate(Callback callback);
+    /// Whether this device has a way to sign in at all.
+    bool Available() const { return static_cast<bool>(provider); }
     /// The device keeps no session of its own, so there is nothing to end.
     void SignOut() {}
 };

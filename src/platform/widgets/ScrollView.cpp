@@ -74,7 +74,9 @@ float ScrollView::Range() const {
 }
 
 void ScrollView::SetOffset(float offset) {
-    offset = offset > 0 ? std::min(offset, Range()) : 0;
+    const float range = Range();
+    offset = offset > 0 ? std::min(offset, range) : 0;
+    if (centreShort && range == 0) offset = -(viewport->frame.size - content->Size())[vertical] / 2;
     Vec2 position = content->AnchoredPosition();
     position[vertical] = vertical ? offset : -offset;
     content->SetAnchoredPosition(position);

@@ -19,6 +19,8 @@ public:
     /// Optional: shows within its parent which part is in view, and hides when all of it is.
     Ref<RectTransform> thumb;
     bool vertical = true;
+    /// A content shorter than the viewport lies in its middle rather than at its start.
+    bool centreShort = false;
 
     /// 0..1 from the left, and from the bottom: a list starts at (0, 1).
     Vec2 NormalizedPosition() const;

@@ -3,6 +3,7 @@
 #include "backend/Backend.h"
 #include "backend/BackendServices.h"
 #include "backend/actions/Actions.h"
+#include "backend/auth/SocialAuth.h"
 #include "base/Format.h"
 #include "base/Strings.h"
 #include "battle/Match.h"
@@ -121,6 +122,10 @@ void UIPlayerStats::OnAccountClick() {
         Guard([this] {
             _btnAccount->SetInteractable(true);
             Log::Error("CANNOT BIND GOOGLE FROM SETTINGS");
+            // A failure said only in the log leaves a button that seems to do nothing.
+            const bool here = Host().Get<GoogleSignIn>().Available();
+            UIServices::UI().DialogWindow->ShowMessage(
+                Loc(here ? "player_profile_account_failed" : "player_profile_account_no_sign_in"));
             UISound::Post("UI_ClickButton");
         }));
 }

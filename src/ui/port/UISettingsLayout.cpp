@@ -35,15 +35,18 @@ void LayWater(Ref<UIWaterSettings>& water, Theme::Parent parent) {
     const auto good = Theme::Box(row, "GoodWater").Flex().Height(64);
     water->goodWaterSetting = good.With<UIGoodWaterSetting>();
     water->goodWaterSetting->goodWater = Theme::Switch(Theme::AsRow(*good), "settings_water_good").Flex();
-    const auto luxBox = Theme::Box(row, "LuxWater").Flex().Height(64);
+    const auto luxBox = Theme::Box(row, "LuxWater").Flex().Height(92);
     water->luxWaterSettings = luxBox.With<UILuxWaterSetting>();
-    const auto lux = Theme::Row(luxBox).Gap(Theme::Space::Normal);
-    Theme::Caption(lux, "settings_water_simple");
-    const auto slider = Theme::Slider(lux).Flex();
+    // Its ends are named under the bar, as the graphics levels are, so that it starts and ends with the other sliders.
+    const auto lux = Theme::Column(luxBox).Gap(0).Stretch();
+    const auto slider = Theme::Slider(lux);
     slider->maxValue = 2;
     slider->wholeNumbers = true;
     water->luxWaterSettings->waterSettings = slider;
-    Theme::Caption(lux, "settings_water_lux");
+    const auto ends = Theme::Row(lux).Named("Ends");
+    Theme::Caption(ends, "settings_water_simple");
+    Theme::Spacer(ends);
+    Theme::Caption(ends, "settings_water_lux");
 }
 
 /// The three schemes, each a card with a mark while it is the chosen one.

@@ -26,23 +26,22 @@ void UISettingsMenu::OnCreate() {
     UIManager& manager = UIServices::UIManager();
     manager.Bind(btnBack, UIEnums::UISettingsMenu_btnBack, [this] { Hide(); });
     manager.Bind(btnClose, UIEnums::UISettingsMenu_btnClose, [this] { Hide(); });
-    manager.Bind(rateGame, UIEnums::UISettingsMenu_rateGame, [] {
-        CoreServices::OpenStoreAppPage();
-        UISound::Post("UI_ClickButton");
-    });
-    manager.Bind(privacy, UIEnums::UISettingsMenu_privacy, [] {
-        // No page may open, and the game cannot tell: the player is told where the terms are.
-        const std::string place = UIRequestGDPR::OpenLink(Loc("gdpr_link_href"));
+    // No page may open, and the game cannot tell: each link says where its page is.
+    const auto tell = [](const std::string& place) {
         if (!place.empty()) UIServices::UI().DialogWindow->ShowMessage(place);
         UISound::Post("UI_ClickButton");
+    };
+    manager.Bind(rateGame, UIEnums::UISettingsMenu_rateGame, [tell] {
+        tell(CoreServices::OpenStoreAppPage() ? UIRequestGDPR::PlaceOf(CoreServices::StorePage(), "settings_rate")
+                                              : std::string());
     });
-    manager.Bind(communityFirst, UIEnums::UISettingsMenu_fb, [] {
-        Host().Get<Device>().OpenUrl(CommunityFirstUrl);
-        UISound::Post("UI_ClickButton");
+    manager.Bind(privacy, UIEnums::UISettingsMenu_privacy,
+                 [tell] { tell(UIRequestGDPR::OpenLink(Loc("gdpr_link_href"), "settings_privacy")); });
+    manager.Bind(communityFirst, UIEnums::UISettingsMenu_fb, [tell] {
+        tell(UIRequestGDPR::OpenLink(CommunityFirstUrl, "settings_community", Loc("settings_community_first")));
     });
-    manager.Bind(communitySecond, UIEnums::UISettingsMenu_vk, [] {
-        Host().Get<Device>().OpenUrl(CommunitySecondUrl);
-        UISound::Post("UI_ClickButton");
+    manager.Bind(communitySecond, UIEnums::UISettingsMenu_vk, [tell] {
+        tell(UIRequestGDPR::OpenLink(CommunitySecondUrl, "settings_community", Loc("settings_community_second")));
     });
     BindControls(1);
 

@@ -11,7 +11,8 @@ using namespace Theme;
 
 namespace {
 
-constexpr Vec2 SlotSize{240, 212}, CardSize{220, 212};
+// Four order slots fit whole beside the shelf's buttons on a 16:9 or a 4:3 screen, so that none shows cut in half.
+constexpr Vec2 SlotSize{212, 212}, CardSize{220, 212};
 constexpr float RowHeight = 212;
 
 /// A titled panel holding a row that scrolls sideways, with room for buttons at its right.

@@ -45,6 +45,9 @@ void LayOffer(UIShipViewFromShipYard& view, Node& root) {
 }  // namespace
 
 void Lay(UIShipViewFromShipYard& view, Node& root) {
+    // The port's header band is not shown here, yet the player's card and purses are: the inspection has a band of
+    // its own under them, so that they do not stand on the sky and the hills over the title.
+    HeaderBar(root);
     const auto page = Screen(root, {.title = "ship_view_title", .opaque = false, .belowHeader = true});
     view.backButton = page.backButton;
     LaySpareParts(view, root);

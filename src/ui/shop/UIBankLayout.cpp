@@ -44,8 +44,11 @@ void AddBuyButton(auto& item, Parent card) {
     item._priceIcon = buy.icon;
 }
 
+/// Five cards fit a 16:9 or a 4:3 screen side by side; a row that leaves room over lies in the middle of its panel.
 Made<Node> AddCardRow(Parent panel) {
-    return Row(ScrollRow(panel).Flex().Fill()).Gap(Space::Wide).Pad({Space::Normal, 0});
+    const auto scroll = ScrollRow(panel).Flex().Fill();
+    scroll->centreShort = true;
+    return Row(scroll).Gap(Space::Normal).Pad({Space::Normal, 0});
 }
 
 /// For a few cards, which always fit: they grow to share the panel's width rather than huddle at its left.

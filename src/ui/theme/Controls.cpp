@@ -86,22 +86,24 @@ Made<Platform::Slider> Slider(Parent parent) {
 }
 
 SteppedSliderParts SteppedSlider(Parent parent, std::initializer_list<std::string_view> keys) {
-    // The slider is the whole column, so that its names take a press; only the bar's length maps to values, and it
-    // runs from the middle of the first name to the middle of the last.
+    // The slider is the whole column, so that its names take a press. Its bar starts and ends as a plain slider's
+    // does, so that the sliders of one window line up; the first name lies under its start, the last under its end.
     const auto column = Column(parent).Named("SteppedSlider").Gap(0).MinWidth(260);
     auto& slider = column.With<Platform::Slider>();
     slider.maxValue = static_cast<float>(std::max<std::size_t>(keys.size(), 2) - 1);
     slider.wholeNumbers = true;
     const auto bar = Box(column, "Bar").Height(ControlHeight);
-    const float end = 0.5f / static_cast<float>(std::max<std::size_t>(keys.size(), 1));
-    const auto travel = Box(bar, "Travel").Stretch();
-    travel.GetRect().SetAnchors({end, 0}, {1 - end, 1});
+    const auto travel = Box(bar, "Travel").Stretch({KnobSize / 2, 0});
     slider.fill = ProgressBar(travel, Colors::Gold, 20).fill;
     slider.handle = Icon(travel, "button_round_primary", KnobSize).GetRect();
     const auto stops = Row(column).Named("Stops").Gap(0);
     stops.With<CanvasGroup>().blocksRaycasts = false;
+    const std::size_t last = keys.size() - 1;
+    std::size_t index = 0;
     for (const std::string_view key : keys) {
-        Choice(stops, key).Flex().Justify(Align::Center);
+        const Align align = index == 0 ? Align::Start : index == last ? Align::End : Align::Center;
+        Choice(stops, key).Flex().Justify(align);
+        ++index;
     }
     slider.SetValueWithoutNotify(0);
     return {slider, stops};

@@ -21,6 +21,7 @@
 #include "ui/port/UIPopUpPremium.h"
 #include "ui/port/UIRatings.h"
 #include "ui/port/UISettingsMenu.h"
+#include "ui/port/UIWaterSettings.h"
 
 using namespace Quorvane;
 
@@ -127,7 +128,7 @@ TEST_F(PortWindows, AnUntouchedSettingsWindowStillReportsTheScheme) {
     EXPECT_NE(Analytics().find(R"("settings_parameter":"Control)"), std::string::npos);
 }
 
-TEST_F(PortWindows, TheSettingsTermsButtonSaysWhereTheTermsAre) {
+TEST_F(PortWindows, TheSettingsPrivacyButtonSaysWhereThePrivacyTermsAre) {
     UISettingsMenu& settings = *App::UI().settingsMenu;
     App::UI().ShowSettingsMenu();
     Play(0.2);
@@ -137,7 +138,35 @@ TEST_F(PortWindows, TheSettingsTermsButtonSaysWhereTheTermsAre) {
     const std::string said = App::UI().DialogWindow->descriptionTextMessage->GetText();
     EXPECT_NE(said.find("Nothing on this computer opens web pages"), std::string::npos) << said;
     EXPECT_NE(said.find("documents/terms_of_use.html"), std::string::npos) << said;
+    EXPECT_NE(said.find("What the game records"), std::string::npos) << said;
     App::UI().DialogWindow->Hide();
+    settings.Hide();
+}
+
+// Every slider of the window, on either tab, has its bar in one column: the same start and the same length.
+TEST_F(PortWindows, TheSettingsSlidersStartAndEndAlike) {
+    UISettingsMenu& settings = *App::UI().settingsMenu;
+    App::UI().ShowSettingsMenu();
+    Play(0.3);
+    const auto bar = [](const Slider& slider) {
+        return RectTransform::Of(*slider.handle->GetNode().Parent()).ScreenRect();
+    };
+    const Rect sound = bar(*settings.sliderSounds);
+    ASSERT_GT(sound.width, 0);
+    const std::pair<const char*, Ref<Slider>> others[] = {
+        {"music", settings.sliderMusic},
+        {"graphics", settings.graphicSettings},
+        {"water", settings._waterSettings->luxWaterSettings->waterSettings},
+    };
+    for (const auto& [name, slider] : others) {
+        ASSERT_TRUE(slider->GetNode().IsActiveInTree()) << name;
+        EXPECT_NEAR(bar(*slider).x, sound.x, 1) << name;
+        EXPECT_NEAR(bar(*slider).width, sound.width, 1) << name;
+    }
+    settings._controllToggle->SetIsOn(true);
+    Play(0.3);
+    EXPECT_NEAR(bar(*settings.sliderSens).x, sound.x, 1);
+    EXPECT_NEAR(bar(*settings.sliderSens).width, sound.width, 1);
     settings.Hide();
 }
 

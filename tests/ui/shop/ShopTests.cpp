@@ -18,8 +18,10 @@
 #include "support/WholeGame.h"
 #include "ui/framework/PopupWindowService.h"
 #include "ui/framework/UIRoot.h"
+#include "ui/shop/FreeGoldInBank.h"
 #include "ui/shop/OfferWindow.h"
 #include "ui/shop/OffersService.h"
+#include "ui/shop/UIAdditionalSalesItem.h"
 #include "ui/shop/UIBank.h"
 #include "ui/shop/UIChestContentPrfb.h"
 #include "ui/shop/UIChestItem.h"
@@ -243,6 +245,41 @@ TEST_P(ShopLayouts, TheChestsFillTheirPanelAndTheirContentsStayInViewWhileTheLin
     ASSERT_TRUE(PlayUntil([&] { return view.getButton->GetNode().IsActiveInTree(); }));
     EXPECT_FALSE(view.previewPanel->IsActiveInTree());
     EXPECT_TRUE(view.specialResultPanel->IsActiveInTree());
+}
+
+// The cards of the sales and of the two currencies, five at most, lie wholly inside their panel and in its middle,
+// as those of the other tabs do, rather than run off its edge on a narrow screen or huddle at its left on a wide one.
+TEST_P(ShopLayouts, TheCardsOfEachTabLieWhollyInTheirPanelAndInItsMiddle) {
+    Start([](Server::Account& account) { account.player.Update("money/silver", 500); }, GetParam());
+    UIRoot& ui = App::UI();
+    UIBank& bank = *ui.Bank;
+    const std::pair<const char*, Ref<Node>> tabs[] = {
+        {"sales", bank.panelSales}, {"gold", bank.panelGold}, {"silver", bank.panelSilver}};
+    for (const auto& [tab, panel] : tabs) {
+        ui.ShowBank(tab);
+        Play(0.3);
+        std::vector<Node*> cards;
+        for (auto* card : panel->FindAllInChildren<UIAdditionalSalesItem>()) cards.push_back(&card->GetNode());
+        for (auto* card : panel->FindAllInChildren<UIBankItemView>()) cards.push_back(&card->GetNode());
+        for (auto* card : panel->FindAllInChildren<FreeGoldInBank>()) {
+            if (card->GetNode().IsActiveInTree()) cards.push_back(&card->GetNode());
+        }
+        ASSERT_GE(cards.size(), 3U) << tab;
+        const Rect inside = RectTransform::Of(*panel).ScreenRect();
+        Rect all{};
+        for (Node* card : cards) {
+            const Rect rect = RectTransform::Of(*card).ScreenRect();
+            // What a scrolled row shows ends at its viewport.
+            if (const auto* scroll = card->FindInParents<Platform::ScrollView>()) {
+                const Rect shown = scroll->viewport->ScreenRect();
+                EXPECT_EQ(rect.Intersection(shown).width, rect.width) << tab << ": " << card->Name() << " is cut";
+            }
+            EXPECT_EQ(rect.Intersection(inside).width, rect.width) << tab << ": " << card->Name() << " is cut";
+            all = all.Empty() ? rect
+                              : Rect::FromCorners(glm::min(all.Min(), rect.Min()), glm::max(all.Max(), rect.Max()));
+        }
+        EXPECT_NEAR(all.Center().x, inside.Center().x, 0.02f * inside.width) << tab;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryShape, ShopLayouts, testing::ValuesIn(ScreenShapes));

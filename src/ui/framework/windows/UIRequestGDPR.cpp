@@ -31,11 +31,14 @@ void UIRequestGDPR::OpenTerms() const {
     termsPlace->SetText(place);
 }
 
-std::string UIRequestGDPR::OpenLink(const std::string& link) {
+std::string UIRequestGDPR::PlaceOf(const std::string& where, const std::string& keys, const std::string& name) {
+    const bool viewer = Host().Get<Device>().HasLinkViewer();
+    return Format(Strings().Get(keys + (viewer ? "_opening" : "_no_viewer")), where, name);
+}
+
+std::string UIRequestGDPR::OpenLink(const std::string& link, const std::string& keys, const std::string& name) {
     Device& device = Host().Get<Device>();
-    const auto placeOf = [&](const std::string& where) {
-        return Format(Strings().Get(device.HasLinkViewer() ? "gdpr_link_opening" : "gdpr_link_no_viewer"), where);
-    };
+    const auto placeOf = [&](const std::string& where) { return PlaceOf(where, keys, name); };
     if (link.find("://") != std::string::npos || link.starts_with("mailto:")) {
         return device.OpenUrl(link) ? placeOf(link) : std::string();
     }

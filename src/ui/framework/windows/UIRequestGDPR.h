@@ -15,10 +15,15 @@ public:
     Ref<Text> termsPlace;
     std::string termsUrlLocKey = "gdpr_link_href";
 
-    /// Opens the terms' link as a language gives it: a web address, or a document that the game ships, named from
-    /// its assets folder. Gives the player's words for where the terms are, since no page may open and the game may
-    /// never know it; empty for a link that is refused.
-    static std::string OpenLink(const std::string& link);
+    /// Opens a link as a language gives it: a web address, or a document that the game ships, named from its assets
+    /// folder. Gives the player's words for where its page is, since no page may open and the game may never know
+    /// it; empty for a link that is refused. The words are those of `keys` + "_opening" where the desktop has a
+    /// viewer of links and `keys` + "_no_viewer" where it has none, with the page's place as {0} and `name` as {1}.
+    static std::string OpenLink(const std::string& link, const std::string& keys = "gdpr_link",
+                                const std::string& name = {});
+    /// The player's words for a page at `where` that was handed to the desktop, as `OpenLink` gives them.
+    static std::string PlaceOf(const std::string& where, const std::string& keys = "gdpr_link",
+                               const std::string& name = {});
 
 protected:
     void OnCreate() override;
