@@ -23,8 +23,6 @@ constexpr std::size_t ChannelCount = 2;
 constexpr std::uint64_t DatagramHeaders = 28;  // IP and UDP.
 constexpr std::size_t MaxWaitingPackets = 8;
 constexpr int ServerSocketBuffer = 4 * 1024 * 1024;
-/// What the library reads from the socket in one service call, at most.
-constexpr enet_uint32 DatagramsPerService = 256;
 /// Reading stops there, so that the caller's timers run during a flood that comes faster than it can be read.
 constexpr std::chrono::milliseconds MaxPollTime{5};
 
@@ -119,21 +117,14 @@ bool EnetHost::Poll(IListener& listener) {
     const Polling marked(*this);
     const auto deadline = std::chrono::steady_clock::now() + MaxPollTime;
     ENetEvent event;
-    // Each service call walks over every peer, so make another only while the socket may hold more: after a call
-    // that read as many datagrams as the library takes at once, or whose reading a connect or a disconnect cut short.
-    // Datagrams that arrive meanwhile wait for the next Poll, as they would have a moment later.
+    // A service call stops reading at an empty datagram as if the socket were empty, and at one that is too long or
+    // that the socket reports an error for, so only the socket itself tells whether another call is needed. Each call
+    // walks over every peer; datagrams that arrive after the socket was found empty wait for the next Poll, as they
+    // would have a moment later.
     for (;;) {
-        const enet_uint32 readBefore = _host->totalReceivedPackets;
-        bool cutShort = false;
         int result = enet_host_service(_host, &event, 0);
-        for (; result > 0; result = enet_host_check_events(_host, &event)) {
-            cutShort = cutShort || event.type != ENET_EVENT_TYPE_RECEIVE;
-            Dispatch(listener, event);
-        }
-        const enet_uint32 read = _host->totalReceivedPackets - readBefore;
-        // Datagrams too long for the library count for nothing, but a flood of them must be read too.
-        const bool mayHoldMore = cutShort || read >= DatagramsPerService || (read == 0 && SocketHoldsMore());
-        if (result < 0 || !mayHoldMore) break;
+        for (; result > 0; result = enet_host_check_events(_host, &event)) Dispatch(listener, event);
+        if (!SocketHoldsMore()) break;
         if (std::chrono::steady_clock::now() > deadline) {
             CountBytesSent();
             return false;

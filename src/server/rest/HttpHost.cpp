@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 #include "base/ListenPorts.h"
-#include "base/Strings.h"
 #include "server/rest/ClientAddress.h"
 #include "server/rest/GuardedHttpServer.h"
 
@@ -16,11 +15,12 @@ std::string WithoutPort(const std::string& authority) {
     return authority.ends_with(']') ? authority : authority.substr(0, authority.rfind(':'));
 }
 
-/// The proxy appends the address it was reached from to whatever the client wrote there itself.
+/// The library keeps each line of a header apart, in the order they came.
 std::string ClientOf(const httplib::Request& in, bool behindProxy) {
-    const std::string forwarded = behindProxy ? in.get_header_value("X-Forwarded-For") : "";
-    const std::string_view last = Strings::Trim(std::string_view(forwarded).substr(forwarded.rfind(',') + 1));
-    return AddressGroup(last.empty() ? std::string_view(in.remote_addr) : last);
+    constexpr char Forwarded[] = "X-Forwarded-For";
+    const size_t lines = behindProxy ? in.get_header_value_count(Forwarded) : 0;
+    const std::string named = lines > 0 ? ForwardedClient(in.get_header_value(Forwarded, lines - 1)) : "";
+    return AddressGroup(named.empty() ? in.remote_addr : named);
 }
 
 void Answer(const Transport& handler, const httplib::Request& in, std::string body, httplib::Response& out,

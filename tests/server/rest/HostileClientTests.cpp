@@ -14,6 +14,7 @@
 
 #include "base/Files.h"
 #include "server/rest/BackendServer.h"
+#include "server/rest/HttpHost.h"
 #include "support/RestPlayer.h"
 #include "support/SelfSigned.h"
 #include "support/TempFolder.h"
@@ -300,6 +301,74 @@ TEST_F(HostileClient, AnAnswerIsSentOnlyAsFastAsItIsReadAndNoLongerThanItsTime) 
     const auto [taken, ended] = slow.ReadSlowly(1024, 20ms, 60s);
     EXPECT_TRUE(ended);
     EXPECT_LT(taken, ships.size() / 2);
+}
+
+/// Asks through a connection from `from`, with these X-Forwarded-For lines, and answers the whole head of the answer.
+std::string AskWithForwardedLines(int port, const char* from, const std::string& path, const std::string& body,
+                                  const std::vector<std::string>& lines) {
+    std::string head = fmt::format("POST /{} HTTP/1.1\r\nHost: here\r\nContent-Length: {}\r\n", path, body.size());
+    for (const std::string& line : lines) head += line + "\r\n";
+    RawConnection connection(port, from);
+    connection.Send(head + "\r\n" + body);
+    return connection.ReadAll();
+}
+
+TEST(HostileClientBehindAProxy, NoShapeOfTheForwardedLinesLetsTheClientChooseWhomItCountsAs) {
+    // The proxy reaches the backend from 127.0.0.2, and names the client 203.0.113.7 in the line it writes last.
+    const HttpHost proxied({.behindProxy = true}, [](const Request& in) { return Response{200, "from " + in.from}; });
+    const std::pair<std::vector<std::string>, const char*> cases[] = {
+        {{"X-Forwarded-For: 203.0.113.7"}, "203.0.113.7"},
+        {{"X-Forwarded-For: 198.51.100.1, 203.0.113.7"}, "203.0.113.7"},  // Appended to the client's own.
+        {{"X-Forwarded-For: 198.51.100.1", "X-Forwarded-For: 203.0.113.7"}, "203.0.113.7"},  // A line of its own.
+        {{"x-forwarded-for: 198.51.100.1, 198.51.100.2", "X-Forwarded-For: 203.0.113.7"}, "203.0.113.7"},
+        {{"X-Forwarded-For: 198.51.100.1,,", "X-Forwarded-For:   203.0.113.7\t "}, "203.0.113.7"},
+        {{"X-Forwarded-For:", "X-Forwarded-For: 203.0.113.7"}, "203.0.113.7"},
+        {{"X-Forwarded-For: ,, 198.51.100.1 ,203.0.113.7"}, "203.0.113.7"},
+        {{"X-Forwarded-For: 203.0.113.7:4711"}, "203.0.113.7"},
+        {{"X-Forwarded-For: ::ffff:203.0.113.7"}, "203.0.113.7"},
+        {{"X-Forwarded-For: 198.51.100.1", "X-Forwarded-For: 2001:DB8:1:2::9"}, "2001:db8:1:2::/64"},
+        {{"X-Forwarded-For: [2001:db8:1:2:0:0:0:9]:443"}, "2001:db8:1:2::/64"},
+        {{"X-Forwarded-For: [2001:db8:1:2::9]"}, "2001:db8:1:2::/64"},
+        // Nothing the proxy would write: the request counts as the proxy's own.
+        {{}, "127.0.0.2"},
+        {{"X-Forwarded-For: 198.51.100.1,"}, "127.0.0.2"},
+        {{"X-Forwarded-For: 198.51.100.1, unknown"}, "127.0.0.2"},
+        {{"X-Forwarded-For: 198.51.100.1 203.0.113.7"}, "127.0.0.2"},
+        {{"X-Forwarded-For: 203.0.113.7:99999"}, "127.0.0.2"},
+        {{"X-Forwarded-For: 203.0.113.7:"}, "127.0.0.2"},
+        {{"X-Forwarded-For: 203.0.113.07"}, "127.0.0.2"},
+        {{"X-Forwarded-For: 203.0.113.7/8"}, "127.0.0.2"},
+        {{"X-Forwarded-For: [203.0.113.7]"}, "127.0.0.2"},
+        {{"X-Forwarded-For: [2001:db8::9"}, "127.0.0.2"},
+        {{"X-Forwarded-For: [2001:db8::9]x"}, "127.0.0.2"},
+        {{"X-Forwarded-For: fe80::1%eth0"}, "127.0.0.2"},
+        {{"X-Forwarded-For: 198.51.100.1", "X-Forwarded-For: evil"}, "127.0.0.2"},
+    };
+    for (const auto& [lines, counted] : cases) {
+        const std::string answer = AskWithForwardedLines(proxied.Port(), "127.0.0.2", "status", "", lines);
+        EXPECT_THAT(answer, testing::EndsWith(fmt::format("\r\n\r\nfrom {}", counted)))
+            << testing::PrintToString(lines);
+    }
+
+    const HttpHost direct({}, [](const Request& in) { return Response{200, "from " + in.from}; });
+    EXPECT_THAT(AskWithForwardedLines(direct.Port(), "127.0.0.2", "status", "", {"X-Forwarded-For: 203.0.113.7"}),
+                testing::EndsWith("from 127.0.0.2"))
+        << "without a proxy, the header is the client's own";
+}
+
+TEST(HostileClientBehindAProxy, ClientsThatWriteALineOfTheirOwnMakeNoMoreNewPlayersThanOneAddressMay) {
+    const LoopbackBackend backend(HttpHostOptions{.behindProxy = true});
+    int made = 0;
+    int refused = 0;
+    for (int i = 0; i < 14; ++i) {
+        const std::string device = fmt::format(R"({{"token":"","aId":"device of a stranger {:02}"}})", i);
+        const std::string answer =
+            AskWithForwardedLines(backend.Port(), nullptr, "api/auth/token", device,
+                                  {fmt::format("X-Forwarded-For: 198.51.100.{}", i), "X-Forwarded-For: 203.0.113.7"});
+        made += answer.starts_with("HTTP/1.1 200") ? 1 : 0;
+        refused += answer.starts_with("HTTP/1.1 429") ? 1 : 0;
+    }
+    EXPECT_EQ(std::pair(made, refused), std::pair(NewcomerLimits{}.playersPerAddress, 14 - made));
 }
 
 /// A self-signed certificate and its key, as PEM files in `folder`.

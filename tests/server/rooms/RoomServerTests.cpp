@@ -374,14 +374,17 @@ TEST_F(RoomAbuse, AFloodOfRandomJoinsHoldsUpNoOne) {
     EXPECT_FALSE(ann.failure);
 }
 
-/// Datagrams of random bytes, from a thread of its own, at the server's port, until it ends.
+/// Datagrams of random bytes, from a thread of its own, at the server's port, until it ends. Their lengths take turns
+/// as `lengths` gives them.
 class DatagramFlood {
 public:
-    DatagramFlood(std::uint16_t port, int perSecond)
-        : _socket(socket(AF_INET, SOCK_DGRAM, 0)), _thread([this, port, perSecond](const std::stop_token& stop) {
+    DatagramFlood(std::uint16_t port, int perSecond, std::vector<std::size_t> lengths = {32},
+                  const char* from = "127.0.0.1")
+        : _socket(BoundSocket(from)),
+          _thread([this, port, perSecond, lengths = std::move(lengths)](const std::stop_token& stop) {
               sockaddr_in to{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
               Random random(7);
-              std::array<std::uint8_t, 32> datagram{};
+              std::vector<std::uint8_t> datagram(std::ranges::max(lengths));
               const auto start = std::chrono::steady_clock::now();
               for (std::int64_t sent = 0; !stop.stop_requested();) {
                   const auto elapsed = std::chrono::steady_clock::now() - start;
@@ -389,8 +392,8 @@ public:
                       std::chrono::duration_cast<std::chrono::microseconds>(elapsed).count() * perSecond / 1'000'000;
                   for (; sent < due; ++sent) {
                       for (std::uint8_t& byte : datagram) byte = static_cast<std::uint8_t>(random.Next(256));
-                      sendto(_socket, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&to),
-                             sizeof to);
+                      const std::size_t length = lengths[static_cast<std::size_t>(sent) % lengths.size()];
+                      sendto(_socket, datagram.data(), length, 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
                   }
                   std::this_thread::sleep_for(std::chrono::microseconds(200));
               }
@@ -404,6 +407,17 @@ public:
     DatagramFlood& operator=(const DatagramFlood&) = delete;
 
 private:
+    static int BoundSocket(const char* from) {
+        const int bound = socket(AF_INET, SOCK_DGRAM, 0);
+        sockaddr_in source{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}};
+        inet_pton(AF_INET, from, &source.sin_addr);
+        if (bind(bound, reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0) {
+            close(bound);
+            throw std::runtime_error("Cannot bind to a loopback address");
+        }
+        return bound;
+    }
+
     int _socket;
     std::jthread _thread;
 };
@@ -419,6 +433,22 @@ TEST_F(RoomAbuse, ADatagramFloodKeepsNoPlayerOut) {
         RecordProperty(fmt::format("{}_join_ms", name), fmt::to_string(clock.Milliseconds() - asked));
         EXPECT_TRUE(player.client.InRoom());
     }
+}
+
+TEST_F(RoomAbuse, EmptyShortAndOverlongDatagramsFromOneAddressKeepNoPlayerOut) {
+    // A trickle, but every second datagram is empty, and every few of the rest too long for any packet of the
+    // library's: neither may end the server's reading while more wait behind them.
+    const DatagramFlood flood(Port(), 600, {0, 8, 0, 8, 0, 8, 0, 5000}, "127.0.0.2");
+    const std::int64_t start = clock.Milliseconds();
+    Until([&] { return clock.Milliseconds() - start > 3000; });
+    const std::int64_t asked = clock.Milliseconds();
+    ScriptedPlayer& ann = Join(Add("ann"));
+    RecordProperty("join_ms", fmt::to_string(clock.Milliseconds() - asked));
+    ASSERT_TRUE(ann.client.InRoom());
+    ScriptedPlayer& bob = Join(Add("bob"));
+    EXPECT_EQ(bob.Id(), 2) << "in Ann's room";
+    Settle(bob, ann);
+    Settle(ann, bob);
 }
 
 TEST_F(RoomAbuse, ConnectionsClosedInACrowdAreLoggedOnceWithACount) {
