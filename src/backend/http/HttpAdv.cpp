@@ -16,7 +16,10 @@ namespace {
 
 constexpr long FirstRedirect = 300;
 constexpr long Unauthorized = 401;
+constexpr long TooManyRequests = 429;
 constexpr char JsonType[] = "application/json";
+/// Where a device's log-in goes, which makes a new player for a device the backend does not know.
+constexpr std::string_view TokenPath = "api/auth/token";
 
 bool LogsRequests() {
     return Bootstrapper::Instance().logHTTP;
@@ -114,6 +117,7 @@ ServerResponse HttpAdv::SendPostSync(const std::string& url, const std::string& 
     const HttpResponse response =
         GetEngine().Get<HttpClient>().SendBlocking(MakePost(url, data, JsonType, std::move(headers)));
     NoteTrust(exchange, response);
+    NoteNewPlayersRefusal(exchange, response);
 
     const auto failure = FailureOf(response, exchange);
     if (response.Code == Unauthorized) {
@@ -132,6 +136,7 @@ Routine HttpAdv::SendCycle(HttpRequest request, Exchange exchange, TextCallback 
 
     const HttpResponse& response = call->Response();
     NoteTrust(exchange, response);
+    NoteNewPlayersRefusal(exchange, response);
     const auto failure = FailureOf(response, exchange);
     if (!failure) {
         _failedRequestCount = 0;
@@ -176,7 +181,20 @@ void HttpAdv::NoteTrust(const Exchange& exchange, const HttpResponse& response) 
     if (untrusted == _untrustedServer) return;
     _untrustedServer = std::move(untrusted);
     if (!_untrustedServer.empty()) Log::Error("This machine does not trust the certificate of {}", _untrustedServer);
-    TrustChanged.Raise();
+    CauseChanged.Raise();
+}
+
+// The backend answers a log-in that would make one new player too many from an address with 429 and the wait; other
+// requests of a player who has logged in never meet that limit, so only a log-in's answer changes what is known.
+void HttpAdv::NoteNewPlayersRefusal(const Exchange& exchange, const HttpResponse& response) {
+    if (response.Code == 0 || !exchange.url.ends_with(TokenPath)) return;
+    std::optional<DateTime> from;
+    if (response.Code == TooManyRequests && response.RetryAfter.count() > 0)
+        from = GetEngine().Clock().UtcNow().AddSeconds(static_cast<double>(response.RetryAfter.count()));
+    if (!from && !_newPlayersFrom) return;
+    _newPlayersFrom = from;
+    if (from) Log::Warning("The backend makes no new player from this address for {} s", response.RetryAfter.count());
+    CauseChanged.Raise();
 }
 
 std::string HttpAdv::HandleError(const Exchange& exchange, const std::string& error, long code) {

@@ -50,6 +50,10 @@ public:
                               .IsNetworkError = result != CURLE_OK,
                               .IsUntrustedCertificate = IsUntrusted(result)};
         curl_easy_getinfo(_handle, CURLINFO_RESPONSE_CODE, &response.Code);
+        // Given in seconds or as a date, which curl turns into seconds from now.
+        curl_off_t retryAfter = 0;
+        if (curl_easy_getinfo(_handle, CURLINFO_RETRY_AFTER, &retryAfter) == CURLE_OK && retryAfter > 0)
+            response.RetryAfter = std::chrono::seconds(retryAfter);
         // The detail says what is wrong with a certificate: "self-signed certificate", "certificate has expired".
         if (response.IsNetworkError) {
             response.Error = curl_easy_strerror(result);

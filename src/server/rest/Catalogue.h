@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "server/rest/Model.h"
+#include "server/rest/Request.h"
 
 namespace Server {
 
@@ -16,14 +17,14 @@ public:
     /// A collection's version follows from its text, so editing a file is all it takes to publish it.
     const CollectionNamesResponse& Versions() const { return _versions; }
     /// Throws a `Refusal` for an unknown name.
-    const std::string& Text(const std::string& collection) const;
+    const SharedText& Text(const std::string& collection) const;
     /// Offers are no collection: the game sees only those that are made to its player.
     const std::vector<PersonalOffer>& Offers() const { return _offers; }
 
 private:
     CommonData _common;
     CollectionNamesResponse _versions;
-    std::map<std::string, std::string> _texts;
+    std::map<std::string, SharedText> _texts;
     std::vector<PersonalOffer> _offers;
 };
 

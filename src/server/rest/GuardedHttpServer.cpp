@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <linux/sockios.h>
+#include <malloc.h>
 #include <netinet/tcp.h>
 #include <openssl/err.h>
 #include <openssl/ssl.h>
@@ -11,6 +12,7 @@
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 
+#include <climits>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -22,6 +24,9 @@ namespace Server {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+/// Once this many connections have been open at once, memory is given back when three quarters of them have closed.
+constexpr size_t TrimAfter = 64;
 
 /// True when `events` came before `deadline`.
 bool WaitFor(int socket, short events, Clock::time_point deadline) {
@@ -79,12 +84,12 @@ void TurnAway(int socket, std::string_view reason) {
 class BoundedStream final : public httplib::Stream {
 public:
     BoundedStream(int socket, SSL* tls, const ConnectionLimits& limits, const std::atomic<bool>& stopping,
-                  std::atomic<bool>& whole)
+                  ConnectionProgress& progress)
         : _socket(socket),
           _tls(tls),
           _limits(limits),
           _stopping(stopping),
-          _whole(whole),
+          _progress(progress),
           _deadline(Clock::now() + limits.requestTime) {
         // Left to itself the kernel takes megabytes of an answer that nobody reads.
         setsockopt(socket, SOL_SOCKET, SO_SNDBUF, &limits.sendBuffer, sizeof limits.sendBuffer);
@@ -128,7 +133,7 @@ public:
         const size_t body = size - (_headDone ? 0 : CheckHead(data, size));
         if (_headDone && !_refused) {
             _bodyLeft -= std::min(_bodyLeft, body);
-            if (_bodyLeft == 0) _whole = true;
+            if (_bodyLeft == 0) _progress.whole = true;
         }
         return _refused ? -1 : static_cast<ssize_t>(size);
     }
@@ -153,11 +158,14 @@ public:
         if (_tls) SSL_shutdown(_tls);
         ::shutdown(_socket, SHUT_WR);
         const auto deadline = _answering ? _answerDeadline : Clock::now();
-        for (;;) {
+        for (int before = INT_MAX;;) {
+            // A connection that the client has reset still counts what it never took as unsent.
             int unsent = 0;
-            if (ioctl(_socket, SIOCOUTQ, &unsent) != 0 || unsent == 0) return;
+            if (ioctl(_socket, SIOCOUTQ, &unsent) != 0 || unsent == 0 || Closed()) return;
+            if (unsent < std::exchange(before, unsent)) _progress.stalledSince = 0;
+            NoteStalled();
             const auto left = deadline - Clock::now();
-            if (left <= Clock::duration::zero() || _stopping) break;
+            if (left <= Clock::duration::zero() || _stopping || _progress.givenUp) break;
             std::this_thread::sleep_for(std::min<Clock::duration>(left, std::chrono::milliseconds(5)));
         }
         Reset(_socket);
@@ -188,18 +196,37 @@ private:
         }
     }
 
+    bool Closed() const {
+        tcp_info info{};
+        socklen_t size = sizeof info;
+        return getsockopt(_socket, IPPROTO_TCP, TCP_INFO, &info, &size) == 0 && info.tcpi_state == TCP_CLOSE;
+    }
+
+    /// Counts as stalled from the first wait after the client last made room.
+    void NoteStalled() {
+        Clock::rep none = 0;
+        _progress.stalledSince.compare_exchange_strong(none, Clock::now().time_since_epoch().count());
+    }
+
     ssize_t Send(const char* data, size_t size, Clock::time_point deadline) {
         size_t sent = 0;
         while (sent < size) {
+            if (_progress.givenUp) return -1;
             ssize_t put = 0;
             if (_tls) {
                 put = SSL_write(_tls, data + sent, static_cast<int>(std::min<size_t>(size - sent, INT32_MAX)));
-                if (put <= 0 && !WaitForTls(SSL_get_error(_tls, static_cast<int>(put)), deadline)) return -1;
+                const int error = put <= 0 ? SSL_get_error(_tls, static_cast<int>(put)) : SSL_ERROR_NONE;
+                if (error == SSL_ERROR_WANT_WRITE) NoteStalled();
+                if (put <= 0 && !WaitForTls(error, deadline)) return -1;
             } else {
                 put = send(_socket, data + sent, size - sent, MSG_NOSIGNAL);
+                if (put < 0 && errno == EAGAIN) NoteStalled();
                 if (put < 0 && ((errno != EAGAIN && errno != EINTR) || !WaitFor(_socket, POLLOUT, deadline))) return -1;
             }
-            if (put > 0) sent += static_cast<size_t>(put);
+            if (put > 0) {
+                sent += static_cast<size_t>(put);
+                _progress.stalledSince = 0;
+            }
         }
         return static_cast<ssize_t>(sent);
     }
@@ -282,8 +309,7 @@ private:
     SSL* const _tls;
     const ConnectionLimits& _limits;
     const std::atomic<bool>& _stopping;
-    /// Set once a whole request has come, head and body.
-    std::atomic<bool>& _whole;
+    ConnectionProgress& _progress;
     size_t _bodyLeft = 0;
     const Clock::time_point _deadline;
     bool _answering = false;
@@ -395,44 +421,71 @@ GuardedHttpServer::~GuardedHttpServer() {
 
 // When all are taken, the oldest connection that has yet to send a whole request makes room: a crowd of addresses
 // that only connect, or send a request a byte at a time, then has to keep connecting faster than players do, who
-// send theirs at once. A connection that has sent one is never given up, kept alive between requests or not.
-std::string GuardedHttpServer::Admit(int socket, const std::string& group, const std::atomic<bool>& whole) {
+// send theirs at once. Failing that, the answer that has waited longest for its client to read more of it: a
+// client that asks and never reads holds its place no better than one that never asks. A connection whose answer
+// the client has taken, or is taking, is never given up.
+std::string GuardedHttpServer::Admit(int socket, const std::string& group, ConnectionProgress& progress) {
     const std::scoped_lock lock(_openMutex);
     int& mine = _perAddress[group];
     if (_limits.perAddress > 0 && mine >= _limits.perAddress)
         return fmt::format("Your address has {} connections open here, as many as one address may", mine);
     if (std::ssize(_open) - _givenUp >= _servable) {
-        // A player's request comes at once, though its thread may take a little longer to read it.
-        const auto longSilent = Clock::now() - std::chrono::seconds(1);
-        auto oldest = _open.end();
-        for (auto at = _open.begin(); at != _open.end(); ++at) {
-            // Bytes not read yet may be the rest of the request: its thread has yet to look.
-            int waiting = 0;
-            const bool unfinished = !at->second.givenUp && !*at->second.whole && at->second.since < longSilent &&
-                                    ioctl(at->first, FIONREAD, &waiting) == 0 && waiting == 0;
-            if (unfinished && (oldest == _open.end() || at->second.since < oldest->second.since)) oldest = at;
-        }
-        if (oldest == _open.end()) {
+        const auto leastUseful = LeastUseful();
+        if (leastUseful == _open.end()) {
             if (mine == 0) _perAddress.erase(group);
             return fmt::format("The backend is serving as many connections as it can, {}: try again soon", _servable);
         }
         // The fd stays this connection's until its own thread has released it, so it cannot be another's yet.
-        ::shutdown(oldest->first, SHUT_RDWR);
-        oldest->second.givenUp = true;
+        leastUseful->second.progress->givenUp = true;
+        ::shutdown(leastUseful->first, SHUT_RDWR);
+        leastUseful->second.givenUp = true;
         ++_givenUp;
     }
     ++mine;
-    _open[socket] = {.group = group, .since = Clock::now(), .whole = &whole};
+    _open[socket] = {.group = group, .since = Clock::now(), .progress = &progress};
+    _openAtMost = std::max(_openAtMost, _open.size());
     return {};
 }
 
+std::map<int, GuardedHttpServer::Open>::iterator GuardedHttpServer::LeastUseful() {
+    // A player's request comes at once, though its thread may take a little longer to read it; and a player's game
+    // reads an answer as it comes.
+    const auto longAgo = Clock::now() - std::chrono::seconds(1);
+    auto unfinished = _open.end(), stalled = _open.end();
+    Clock::rep stalledLongest = 0;
+    for (auto at = _open.begin(); at != _open.end(); ++at) {
+        if (at->second.givenUp) continue;
+        if (!at->second.progress->whole) {
+            // Bytes not read yet may be the rest of the request: its thread has yet to look.
+            int waiting = 0;
+            const bool silent = at->second.since < longAgo && ioctl(at->first, FIONREAD, &waiting) == 0 && waiting == 0;
+            if (silent && (unfinished == _open.end() || at->second.since < unfinished->second.since)) unfinished = at;
+            continue;
+        }
+        const Clock::rep since = at->second.progress->stalledSince;
+        if (since != 0 && since < longAgo.time_since_epoch().count() &&
+            (stalled == _open.end() || since < stalledLongest)) {
+            stalled = at;
+            stalledLongest = since;
+        }
+    }
+    return unfinished != _open.end() ? unfinished : stalled;
+}
+
 void GuardedHttpServer::Release(int socket) {
-    const std::scoped_lock lock(_openMutex);
-    const auto open = _open.find(socket);
-    if (open == _open.end()) return;
-    if (open->second.givenUp) --_givenUp;
-    if (--_perAddress[open->second.group] <= 0) _perAddress.erase(open->second.group);
-    _open.erase(open);
+    {
+        const std::scoped_lock lock(_openMutex);
+        const auto open = _open.find(socket);
+        if (open == _open.end()) return;
+        if (open->second.givenUp) --_givenUp;
+        if (--_perAddress[open->second.group] <= 0) _perAddress.erase(open->second.group);
+        _open.erase(open);
+        if (_openAtMost < TrimAfter || _open.size() > _openAtMost / 4) return;
+        _openAtMost = _open.size();
+    }
+    // Each connection's thread allocates in an arena of its own, and the allocator keeps what they freed for the
+    // next: after a crowd has gone, the process would hold its peak for good.
+    malloc_trim(0);
 }
 
 bool GuardedHttpServer::process_and_close_socket(socket_t socket) {
@@ -440,8 +493,8 @@ bool GuardedHttpServer::process_and_close_socket(socket_t socket) {
     const int on = 1;
     setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
 
-    std::atomic<bool> whole = false;
-    if (const std::string refusal = Admit(socket, PeerGroup(socket), whole); !refusal.empty()) {
+    ConnectionProgress progress;
+    if (const std::string refusal = Admit(socket, PeerGroup(socket), progress); !refusal.empty()) {
         TurnAway(socket, refusal);
         close(socket);
         return false;
@@ -450,7 +503,7 @@ bool GuardedHttpServer::process_and_close_socket(socket_t socket) {
     bool served = false;
     SSL* tls = _tls ? SSL_new(_tls) : nullptr;
     if (!_tls || (tls && SSL_set_fd(tls, socket) == 1)) {
-        BoundedStream stream(socket, tls, _limits, _stopping, whole);
+        BoundedStream stream(socket, tls, _limits, _stopping, progress);
         if (!tls || stream.Accept()) {
             bool closed = false;
             served = process_request(stream, true, closed, nullptr);

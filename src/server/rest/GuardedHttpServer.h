@@ -13,6 +13,17 @@
 
 namespace Server {
 
+/// How far a connection has come, as its own thread sees it and the server reads it when it must make room.
+struct ConnectionProgress {
+    /// Set once the client has sent a whole request.
+    std::atomic<bool> whole = false;
+    /// Since when an answer has waited for the client to make room for more of it, in the steady clock's ticks; 0
+    /// while nothing waits.
+    std::atomic<std::chrono::steady_clock::rep> stalledSince = 0;
+    /// Set when the server has shut the connection down to make room: nothing more is sent on it.
+    std::atomic<bool> givenUp = false;
+};
+
 /// The library's server, with each connection read through limits of our own: the library bounds neither the number
 /// nor the size of the headers, and its time-out restarts with each byte. Speaks TLS itself when given a certificate.
 class GuardedHttpServer final : public httplib::Server {
@@ -24,17 +35,19 @@ public:
 
 private:
     bool process_and_close_socket(socket_t socket) override;
+    using Clock = std::chrono::steady_clock;
     struct Open {
         std::string group;
-        std::chrono::steady_clock::time_point since;
-        /// Set once the client has sent a whole request.
-        const std::atomic<bool>* whole = nullptr;
+        Clock::time_point since;
+        ConnectionProgress* progress = nullptr;
         /// Shut down to make room, and no longer counted.
         bool givenUp = false;
     };
 
     /// Counts the connection in; otherwise why it may not be served.
-    std::string Admit(int socket, const std::string& group, const std::atomic<bool>& whole);
+    std::string Admit(int socket, const std::string& group, ConnectionProgress& progress);
+    /// The connection that may best be given up to make room for a new one, or `_open.end()`.
+    std::map<int, Open>::iterator LeastUseful();
     void Release(int socket);
 
     const ConnectionLimits _limits;
@@ -47,6 +60,8 @@ private:
     int _givenUp = 0;
     /// Open connections by `AddressGroup`.
     std::map<std::string, int> _perAddress;
+    /// The most connections open at once since memory was last given back.
+    size_t _openAtMost = 0;
 };
 
 }  // namespace Server

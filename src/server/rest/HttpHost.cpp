@@ -10,6 +10,8 @@ namespace {
 
 constexpr int Backlog = 512;
 constexpr char IdempotencyHeader[] = "Idempotency-Key";
+/// What one write of a shared answer hands the connection: about what the kernel takes of it at a time.
+constexpr size_t SharedChunkBytes = 64 * 1024;
 
 std::string WithoutPort(const std::string& authority) {
     return authority.ends_with(']') ? authority : authority.substr(0, authority.rfind(':'));
@@ -21,6 +23,18 @@ std::string ClientOf(const httplib::Request& in, bool behindProxy) {
     const size_t lines = behindProxy ? in.get_header_value_count(Forwarded) : 0;
     const std::string named = lines > 0 ? ForwardedClient(in.get_header_value(Forwarded, lines - 1)) : "";
     return AddressGroup(named.empty() ? in.remote_addr : named);
+}
+
+/// "gzip" among the codings that the client takes, with no weight of 0.
+bool AcceptsGzip(const httplib::Request& in) {
+    for (const auto& coding : Strings::Split(in.get_header_value("Accept-Encoding"), ',')) {
+        const auto parts = Strings::Split(coding, ';');
+        if (parts.empty() || Strings::ToLower(Strings::Trim(parts[0])) != "gzip") continue;
+        const bool refused = parts.size() > 1 && Strings::Trim(parts[1]).starts_with("q=0") &&
+                             Strings::Trim(parts[1]).find_first_not_of("q=0.") == std::string_view::npos;
+        return !refused;
+    }
+    return false;
 }
 
 void Answer(const Transport& handler, const httplib::Request& in, std::string body, httplib::Response& out,
@@ -37,8 +51,21 @@ void Answer(const Transport& handler, const httplib::Request& in, std::string bo
         .from = ClientOf(in, behindProxy),
     });
     out.status = response.status;
-    const bool json = response.body.starts_with('{') || response.body.starts_with('[');
-    out.set_content(response.body, json ? "application/json" : "text/plain");
+    if (response.retryAfterSeconds > 0) out.set_header("Retry-After", std::to_string(response.retryAfterSeconds));
+    const std::string& text = response.Text();
+    const char* type = text.starts_with('{') || text.starts_with('[') ? "application/json" : "text/plain";
+    if (!response.shared || text.empty()) return out.set_content(text, type);
+
+    // Written straight from the one shared copy, as fast as the client takes it; packed once, not for each client.
+    const bool packed = AcceptsGzip(in);
+    const std::string& sent = packed ? response.shared->gzip : text;
+    if (packed) out.set_header("Content-Encoding", "gzip");
+    out.set_header("Vary", "Accept-Encoding");
+    out.set_content_provider(
+        sent.size(), type,
+        [shared = response.shared, bytes = sent.data()](size_t offset, size_t length, httplib::DataSink& sink) {
+            return sink.write(bytes + offset, std::min(length, SharedChunkBytes));
+        });
 }
 
 }  // namespace

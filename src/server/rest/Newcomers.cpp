@@ -21,11 +21,12 @@ void Newcomers::Admit(const std::string& from) {
     auto& made = _made[from];
     while (!made.empty() && made.front() <= now - window) made.pop_front();
     if (std::ssize(made) >= _limits.playersPerAddress) {
-        const int64_t minutes = (made.front() + window - now + 59'999) / 60'000;
+        const int64_t wait = made.front() + window - now;
         throw Refusal(Refusal::TooMany,
                       fmt::format("{} new players have been made from this address within {} minutes, as many as one "
                                   "address may: the next can be made in {} minutes",
-                                  made.size(), window / 60'000, minutes));
+                                  made.size(), window / 60'000, (wait + 59'999) / 60'000),
+                      static_cast<int>((wait + 999) / 1000));
     }
     made.push_back(now);
 }

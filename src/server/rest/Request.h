@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -25,9 +26,25 @@ struct Request {
     std::string from;
 };
 
+/// A large answer that never changes, as it is and packed by gzip: kept once, and lent to every connection that
+/// sends it, so that a client that does not read it holds no copy of its own.
+struct PackedText {
+    /// Throws when gzip fails.
+    explicit PackedText(std::string text);
+
+    std::string plain, gzip;
+};
+using SharedText = std::shared_ptr<const PackedText>;
+
 struct Response {
     int status = 200;
     std::string body;
+    /// Set in place of `body` for such an answer.
+    SharedText shared;
+    /// For a refusal that holds only for a while: the seconds until asking again may succeed, 0 for none.
+    int retryAfterSeconds = 0;
+
+    const std::string& Text() const { return shared ? shared->plain : body; }
 };
 
 /// Carries a request to a backend and waits for the answer. Status 0 when none came.
@@ -45,9 +62,12 @@ public:
         TooMany = 429,
     };
 
-    Refusal(Status status, const std::string& reason) : std::runtime_error(reason), status(status) {}
+    Refusal(Status status, const std::string& reason, int retryAfterSeconds = 0)
+        : std::runtime_error(reason), status(status), retryAfterSeconds(retryAfterSeconds) {}
 
     Status status;
+    /// As `Response::retryAfterSeconds`.
+    int retryAfterSeconds;
 };
 
 }  // namespace Server

@@ -51,6 +51,13 @@ void RestApi::Post(std::string_view pattern, Door door, std::function<std::strin
     _routes.push_back({"POST", pattern, door, std::move(serve)});
 }
 
+void RestApi::GetShared(std::string_view pattern, Door door, std::function<SharedText(Call&)> serve) {
+    Get(pattern, door, [serve = std::move(serve)](Call& call) {
+        call.shared = serve(call);
+        return std::string();
+    });
+}
+
 void RestApi::SetRoomHosts(std::vector<RoomHost> hosts) {
     const std::scoped_lock lock(_mutex);
     _roomHosts = std::move(hosts);
@@ -63,9 +70,10 @@ Response RestApi::Handle(const Request& request) {
         if (!argument) continue;
         try {
             Call call{request, *argument};
-            return {.body = Serve(route, call)};
+            std::string body = Serve(route, call);
+            return {.body = std::move(body), .shared = std::move(call.shared)};
         } catch (const Refusal& refusal) {
-            return {refusal.status, refusal.what()};
+            return {.status = refusal.status, .body = refusal.what(), .retryAfterSeconds = refusal.retryAfterSeconds};
         } catch (const JsonError& error) {
             return {Refusal::BadRequest, fmt::format("Bad JSON: {}", error.what())};
         } catch (const MessagePack::FormatError& error) {

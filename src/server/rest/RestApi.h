@@ -45,6 +45,8 @@ private:
         std::string argument;
         /// The player whom the token names, or whom the route loaded. Saved afterwards unless it is dropped.
         std::unique_ptr<Account> account;
+        /// The answer, when it is one of the texts that never change.
+        SharedText shared;
     };
 
     struct Route {
@@ -61,6 +63,8 @@ private:
     void AddBattleRoutes();
     void Get(std::string_view pattern, Door door, std::function<std::string(Call&)> serve);
     void Post(std::string_view pattern, Door door, std::function<std::string(Call&)> serve);
+    /// A route whose answer is a text that never changes.
+    void GetShared(std::string_view pattern, Door door, std::function<SharedText(Call&)> serve);
 
     std::string Serve(const Route& route, Call& call);
     std::unique_ptr<Account> Authenticate(TokenKind kind, const std::string& token, TimeSpan grace = {});

@@ -52,8 +52,9 @@ void RestApi::AddStartUpRoutes() {
         [this](Call&) { return Json::Serialize(StatusResponse{.CurrentTime = _clock.UtcNow()}); });
 
     Get("api/new/collections", Door::Player, [this](Call&) { return Json::Serialize(_catalogue.Versions()); });
-    Get("api/new/collections/*", Door::Player, [this](Call& call) { return _catalogue.Text(call.argument); });
-    Get("api/new/spare_part_prices", Door::Anyone, [this](Call&) { return _catalogue.Text("spare_part_prices"); });
+    GetShared("api/new/collections/*", Door::Player, [this](Call& call) { return _catalogue.Text(call.argument); });
+    GetShared("api/new/spare_part_prices", Door::Anyone,
+              [this](Call&) { return _catalogue.Text("spare_part_prices"); });
 }
 
 void RestApi::AddAuthRoutes() {

@@ -321,12 +321,15 @@ TEST_F(Backend, OneAddressMakesOnlySoManyNewPlayersInAnHour) {
     const auto refused = logIn("one device too many", "192.0.2.7");
     EXPECT_EQ(refused.status, 429);
     EXPECT_THAT(refused.body, testing::HasSubstr("as many as one address may: the next can be made in 60 minutes"));
+    EXPECT_EQ(refused.retryAfterSeconds, 3600);
+    clock.Advance(TimeSpan::FromSeconds(1'501));
+    EXPECT_EQ(logIn("one device too many", "192.0.2.7").retryAfterSeconds, 2'099) << "the wait runs down";
     EXPECT_EQ(logIn("device number 0000", "192.0.2.7").status, 200) << "a known device still logs in";
     EXPECT_EQ(logIn("one device too many", "192.0.2.8").status, 200) << "another address has its own count";
     EXPECT_EQ(logIn("yet another device", "2001:db8:1:2:3::9").status, 200);
     EXPECT_EQ(logIn("and one more device", "").status, 200) << "the process's own calls are not counted";
 
-    clock.Advance(TimeSpan::FromMinutes(61));
+    clock.Advance(TimeSpan::FromMinutes(36));
     EXPECT_EQ(logIn("one device too many", "192.0.2.7").status, 200);
 }
 

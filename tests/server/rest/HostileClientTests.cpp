@@ -5,11 +5,13 @@
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 #include "base/Files.h"
@@ -94,6 +96,13 @@ public:
             std::this_thread::sleep_for(step);
         }
         return {total, false};
+    }
+
+    /// How many bytes have come and wait to be read.
+    int Waiting() const {
+        int waiting = 0;
+        ioctl(_socket, FIONREAD, &waiting);
+        return waiting;
     }
 
 private:
@@ -369,6 +378,107 @@ TEST(HostileClientBehindAProxy, ClientsThatWriteALineOfTheirOwnMakeNoMoreNewPlay
         refused += answer.starts_with("HTTP/1.1 429") ? 1 : 0;
     }
     EXPECT_EQ(std::pair(made, refused), std::pair(NewcomerLimits{}.playersPerAddress, 14 - made));
+}
+
+TEST_F(HostileClient, ACollectionComesWholeOrPackedAsTheClientAsks) {
+    const RestPlayer player(OverHttp(backend.Port()));  // Its client takes gzip, and unpacks it.
+    const std::string ships = player.Get("api/new/collections/ships").body;
+    const auto ask = [&](const std::string& coding) {
+        RawConnection connection(backend.Port());
+        connection.Send(
+            fmt::format("GET /api/new/collections/ships HTTP/1.1\r\nHost: here\r\n{}Authorization: Bearer "
+                        "{}\r\nConnection: close\r\n\r\n",
+                        coding, player.session.tokens.access_token));
+        return connection.ReadAll();
+    };
+    const std::string plain = ask(""), refused = ask("Accept-Encoding: gzip;q=0\r\n"),
+                      packed = ask("Accept-Encoding: gzip\r\n");
+    EXPECT_THAT(plain, testing::EndsWith("\r\n\r\n" + ships));
+    EXPECT_THAT(refused, testing::EndsWith("\r\n\r\n" + ships));
+    EXPECT_THAT(packed, testing::HasSubstr("Content-Encoding: gzip\r\n"));
+    EXPECT_LT(packed.size(), ships.size() / 4);
+}
+
+// The address sanitizer keeps freed memory in quarantine, so resident memory tells nothing under it.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUORVANE_ADDRESS_SANITIZER
+#endif
+#endif
+#ifdef QUORVANE_ADDRESS_SANITIZER
+constexpr bool MemoryIsMeasurable = false;
+#else
+constexpr bool MemoryIsMeasurable = true;
+#endif
+
+/// This process's resident memory, in kB.
+long ResidentKb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) return std::stol(line.substr(6));
+    }
+    return 0;
+}
+
+TEST(HostileClientShare, UnreadAnswersFromManyAddressesCostLittleAndKeepNoFriendOut) {
+    // Each address asks for the ships list as often as its share allows and reads none of it, long enough for a
+    // friend to try to log in ten times meanwhile.
+    constexpr int Addresses = 8, Each = ConnectionLimits{}.perAddress;
+    rlimit descriptors{};
+    getrlimit(RLIMIT_NOFILE, &descriptors);
+    descriptors.rlim_cur = std::max<rlim_t>(descriptors.rlim_cur, std::min<rlim_t>(descriptors.rlim_max, 8192));
+    setrlimit(RLIMIT_NOFILE, &descriptors);
+    ASSERT_GT(descriptors.rlim_cur, 2u * Addresses * Each + 512) << "too few descriptors for both ends";
+
+    const LoopbackBackend backend{HttpHostOptions{.limits = {.answerTime = 60s}}};
+    RestPlayer friendly(OverHttp(backend.Port()));
+    const std::string ask =
+        fmt::format("GET /api/new/collections/ships HTTP/1.1\r\nHost: here\r\nAuthorization: Bearer {}\r\n\r\n",
+                    friendly.session.tokens.access_token);
+    const long before = ResidentKb();
+    std::vector<std::unique_ptr<RawConnection>> held;
+    for (int address = 0; address < Addresses; ++address) {
+        const std::string from = fmt::format("127.0.0.{}", address + 2);
+        for (int i = 0; i < Each; ++i) {
+            held.push_back(std::make_unique<RawConnection>(backend.Port(), from.c_str(), 4096));
+            held.back()->Send(ask);
+        }
+    }
+    // Each answer has started once its first bytes are there to read.
+    const auto started = [&] {
+        return std::ranges::all_of(held, [](auto& connection) { return connection->Waiting() > 0; });
+    };
+    for (const auto deadline = std::chrono::steady_clock::now() + 120s;
+         !started() && std::chrono::steady_clock::now() < deadline;) {
+        std::this_thread::sleep_for(50ms);
+    }
+    ASSERT_TRUE(started());
+    std::this_thread::sleep_for(1100ms);  // Settled, and waiting on their readers for over a second.
+    const long peak = ResidentKb();
+
+    int served = 0;
+    for (int i = 0; i < 10; ++i) {
+        try {
+            friendly.LogIn();
+            ++served;
+        } catch (const std::runtime_error&) {
+        }
+    }
+    held.clear();
+    long after = ResidentKb();
+    for (const auto deadline = std::chrono::steady_clock::now() + 120s;
+         after - before > 32 * 1024 && std::chrono::steady_clock::now() < deadline;) {
+        std::this_thread::sleep_for(50ms);
+        after = ResidentKb();
+    }
+    std::printf("%d unread answers: %ld kB resident before, %ld kB at the peak, %ld kB after; %d of 10 log-ins\n",
+                Addresses * Each, before, peak, after, served);
+
+    EXPECT_GE(served, 9);
+    if (!MemoryIsMeasurable) return;
+    // The kernel holds up to twice the send buffer of each: the process itself holds no more than that.
+    EXPECT_LT((peak - before) * 1024 / (Addresses * Each), 2 * ConnectionLimits{}.sendBuffer);
+    EXPECT_LT(after - before, 32 * 1024) << "the memory of the unread answers was not given back";
 }
 
 /// A self-signed certificate and its key, as PEM files in `folder`.

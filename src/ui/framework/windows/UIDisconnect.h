@@ -5,15 +5,16 @@
 
 namespace Quorvane {
 
-/// Covers the port while the backend cannot be reached. When the server answers with a certificate that this machine
-/// does not trust, it says so in place of the general words, and names the server, so that the player and the
-/// server's host know what to mend.
+/// Covers the port while the backend cannot be reached. When the cause is one that the player or the server's host
+/// can act on, it says so in place of the general words: a certificate that this machine does not trust, naming the
+/// server, or an address that has made as many new players as the backend allows for now, with the minutes until
+/// the next can be made.
 class UIDisconnect : public BaseUI {
 public:
     // Set by the layout.
     Ref<UIBlink> blink;
     Ref<Button> feedbackButton;
-    Ref<Text> text, untrusted;
+    Ref<Text> text, cause;
 
     void ResetTime() { blink->ResetTime(); }
 
@@ -24,6 +25,9 @@ protected:
 
 private:
     void ShowCause();
+
+    /// Counts the minutes down while the new-players wait is shown.
+    Subscription _tick;
 };
 
 void Lay(UIDisconnect& screen, Node& root);

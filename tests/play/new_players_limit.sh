@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Friends behind one home address meet a hosted server's limit of new players. Once the address has made its share,
+# a friend's fresh game is told so and for how long, in place of the general "no connection" words, and it tries
+# again by itself. Optional second argument: a folder for a screenshot.
+set -euo pipefail
+export LC_ALL=C
+bin=$1
+shots=${2:-}
+source "$(dirname "$0")/parts/hosted.bash"
+hosted_script new_players_limit server game
+
+start_hosted_server 60
+port=${backend#http://127.0.0.1:}
+port=${port%/}
+
+# log_in DEVICE: the status of a device's log-in, sent as a game would but by hand.
+log_in() {
+    local body="{\"token\":\"notoken\",\"aId\":\"$1\"}" status
+    exec 3<>"/dev/tcp/127.0.0.1/$port"
+    printf 'POST /api/auth/token HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n' >&3
+    printf 'Content-Length: %d\r\nConnection: close\r\n\r\n%s' "${#body}" "$body" >&3
+    read -r _ status _ <&3
+    exec 3<&-
+    echo "$status"
+}
+for i in $(seq 10); do
+    status=$(log_in "$(printf 'a-friend-of-the-house-%02d' "$i")")
+    [[ $status == 200 ]] || fail "new player $i was answered $status"
+done
+[[ $(log_in one-friend-too-many-here) == 429 ]] || fail "the eleventh new player was not refused"
+
+shot=
+[[ -n $shots ]] && shot="shot $shots/new_players_limit.png"
+"$bin/quorvane-drive" --size 1280x720 --data-dir "$work/game" --backend "$backend" >"$work/game.out" \
+    2>"$work/game.err" <<SCRIPT || fail "the game did not say that its address has made its new players for now"
+pref terms_of_use_accepted true
+until clear "Your address has made as many new captains as the server allows for now" 60
+expect not text "lost sight of the harbour"
+expect state SplashLoading
+ui
+$shot
+step 3
+expect clear "Your address has made as many new captains as the server allows for now"
+SCRIPT
+# An hour from the first of the ten, less the little time since.
+grep -Eq 'The next can be made in (59|60) min, and the game will go on by itself then' "$work/game.out" ||
+    fail "the screen does not give the minutes until the next new player"
+logins=$(grep -c 'makes no new player from this address' "$work/game/game.log" || true)
+((logins >= 2)) || fail "the game did not try again ($logins refused log-ins in its log)"
+echo "new_players_limit: the game says its address must wait 60 min for its next new player, and tries again"
