@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include "base/ListenPorts.h"
+#include "base/Strings.h"
 #include "server/rest/ClientAddress.h"
 #include "server/rest/GuardedHttpServer.h"
 
