@@ -1,0 +1,28 @@
+#include "ui/battle_hud/SpectatorLookOut.h"
+
+#include "battle/cameras/ObservingCamera.h"
+#include "core/CoreServices.h"
+#include "core/localization/Localization.h"
+#include "ui/framework/widgets/SetVisible.h"
+
+namespace Quorvane {
+
+void SpectatorLookOut::OnLateFrame() {
+    const auto* camera = CoreServices::Find<ObservingCamera>();
+    const bool watching = camera && camera->IsActiveAndEnabled();
+    const ObservingCamera::Sight sight = watching ? camera->LookOut() : ObservingCamera::Sight{};
+    const bool say = watching && !sight.shipInView;
+    SetVisible(line, say);
+    if (!say || !line) return;
+    if (!sight.anyAfloat) return line->SetText(Loc("spectator_none_afloat"));
+    // Within the width of the view she lies ahead, and something hides her.
+    constexpr float Ahead = 35, Beside = 135;
+    const float off = std::abs(sight.bearing);
+    const char* key = off <= Ahead        ? "spectator_nearest_ahead"
+                      : off > Beside      ? "spectator_nearest_behind"
+                      : sight.bearing < 0 ? "spectator_nearest_left"
+                                          : "spectator_nearest_right";
+    line->SetText(Loc(key, sight.distance / 1000));
+}
+
+}  // namespace Quorvane
