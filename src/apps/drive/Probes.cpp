@@ -280,12 +280,17 @@ JsonValue Battle() {
     const Platform::Camera& lens = Boot::SceneCamera().Camera();
     for (const Ship* ship : all) {
         if (!ship->Player() || !ship->HasDummy() || ship->Dead()) continue;
-        const Vec3 hull = ship->GetNode().Position() + Math::Up * 5.f;
-        const Vec3 onView = lens.WorldToViewportPoint(hull);
-        if (onView.z <= 0 || onView.x < 0 || onView.x > 1 || onView.y < 0 || onView.y > 1) continue;
-        const Vec3 way = hull - camera.Position();
-        inView +=
-            !Host().Get<PhysicsWorld>().Raycast(camera.Position(), way, glm::length(way), Layers::CameraObstacles);
+        // Her hull or her topsails.
+        bool seen = false;
+        for (const float height : {5.f, 30.f}) {
+            const Vec3 point = ship->GetNode().Position() + Math::Up * height;
+            const Vec3 onView = lens.WorldToViewportPoint(point);
+            if (onView.z <= 0 || onView.x < 0 || onView.x > 1 || onView.y < 0 || onView.y > 1) continue;
+            const Vec3 way = point - camera.Position();
+            seen |=
+                !Host().Get<PhysicsWorld>().Raycast(camera.Position(), way, glm::length(way), Layers::CameraObstacles);
+        }
+        inView += seen;
     }
     view.Set("inView", inView);
     // The share of the view that land or trees fill within a long bowshot: a cliff in the camera's face.

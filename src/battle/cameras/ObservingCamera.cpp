@@ -33,8 +33,8 @@ constexpr float LandReach = 45;
 constexpr float HomingRate = 60;
 /// Degrees off the heading within which that turn has brought the fight ahead.
 constexpr float HomeCone = 5;
-/// Metres above the waterline at which a ship is looked for: her hull and lower sails.
-constexpr float ShipSightHeight = 8;
+/// Metres above the waterline at which a ship is looked for: her hull, and her topsails.
+constexpr std::array ShipSightHeights{5.f, 30.f};
 
 const Ship* NearestAfloat(Vec3 from) {
     const Ship* nearest = nullptr;
@@ -78,17 +78,17 @@ void ObservingCamera::FaceTheFight() {
     const Ship* nearest = NearestAfloat(from);
     if (!nearest) return;
 
-    const Vec3 ship = nearest->GetNode().Position();
-    Vec3 away = from - ship;
-    away.y = 0;
-    // Right above her, look along her course.
-    away = glm::length(away) > 1 ? glm::normalize(away) : -nearest->GetNode().Forward();
     // However near she is, the camera stands back from her, so that it looks over her and not down onto her. It
-    // stands on the side it came from unless land would stand between them there; then it goes round her.
+    // stands on the side it came from unless land would stand between them there; then it goes round her. Where
+    // another ship lies nearer that spot than she does, that one is watched instead.
     _manipulatedY = Math::Clamp(WatchHeight, minHeight, maxHeight);
     auto& physics = GetEngine().Get<PhysicsWorld>();
-    const auto standAt = [&](float turn) {
-        Vec3 spot = ship + Math::AngleAxis(turn, Math::Up) * away * WatchDistance;
+    const auto standAt = [&](const Ship& watched, float turn) {
+        const Vec3 ship = watched.GetNode().Position();
+        const Vec3 away = Math::Flat(from - ship);
+        // Right above her, look along her course.
+        const Vec3 back = glm::length(away) > 1 ? glm::normalize(away) : -watched.GetNode().Forward();
+        Vec3 spot = ship + Math::AngleAxis(turn, Math::Up) * back * WatchDistance;
         if (const MapBattle* map = BattleServices::MapBattle()) {
             const Vec3 half(map->MapHalfSize().x, 0, map->MapHalfSize().y);
             spot = glm::clamp(spot, map->MapCenter() - half, map->MapCenter() + half);
@@ -96,18 +96,23 @@ void ObservingCamera::FaceTheFight() {
         spot.y = _manipulatedY;
         return spot;
     };
-    const Vec3 sighted = ship + Math::Up * ShipSightHeight;
-    const auto hidden = [&](Vec3 spot) {
-        const Vec3 way = sighted - spot;
+    const auto hidden = [&](const Ship& watched, Vec3 spot) {
+        const Vec3 way = watched.GetNode().Position() + Math::Up * ShipSightHeights[0] - spot;
         return LandClearance(physics, spot) < minHeight ||
                physics.Raycast(spot, way, glm::length(way), Layers::CameraObstacles).has_value();
     };
-    _desiredPos = standAt(0);
-    for (const float turn : {45.f, -45.f, 90.f, -90.f, 135.f, -135.f, 180.f}) {
-        if (!hidden(_desiredPos)) break;
-        _desiredPos = standAt(turn);
+    std::optional<Vec3> chosen;
+    for (int tries = 0; tries < 3 && !chosen; ++tries) {
+        for (const float turn : {0.f, 45.f, -45.f, 90.f, -90.f, 135.f, -135.f, 180.f}) {
+            const Vec3 spot = standAt(*nearest, turn);
+            if (NearestAfloat(spot) != nearest || hidden(*nearest, spot)) continue;
+            chosen = spot;
+            break;
+        }
+        if (!chosen) nearest = NearestAfloat(standAt(*nearest, 0));
     }
-    if (hidden(_desiredPos)) _desiredPos = standAt(0);
+    _desiredPos = chosen.value_or(standAt(*nearest, 0));
+    const Vec3 ship = nearest->GetNode().Position();
     _desiredPos.y = LandAround(_desiredPos, {}) + _manipulatedY;
 
     const Vec3 look = ship - _desiredPos;
@@ -147,17 +152,21 @@ ObservingCamera::Sight ObservingCamera::Survey() const {
     for (const Ref<Ship>& ship : BattleServices::PlayersHolder().AllShips()) {
         if (!ship || ship->Dead()) continue;
         sight.anyAfloat = true;
-        const Vec3 at = ship->GetNode().Position() + Math::Up * ShipSightHeight;
-        const Vec3 onView = camera.WorldToViewportPoint(at);
-        if (onView.z <= 0 || onView.x < 0 || onView.x > 1 || onView.y < 0 || onView.y > 1) continue;
-        const Vec3 way = at - from;
-        if (physics.Raycast(from, way, glm::length(way), Layers::CameraObstacles)) continue;
-        sight.shipInView = true;
-        break;
+        // Her hull or her topsails.
+        for (const float height : ShipSightHeights) {
+            const Vec3 at = ship->GetNode().Position() + Math::Up * height;
+            const Vec3 onView = camera.WorldToViewportPoint(at);
+            if (onView.z <= 0 || onView.x < 0 || onView.x > 1 || onView.y < 0 || onView.y > 1) continue;
+            const Vec3 way = at - from;
+            sight.shipInView |= !physics.Raycast(from, way, glm::length(way), Layers::CameraObstacles);
+        }
+        if (sight.shipInView) break;
     }
     if (const Ship* nearest = NearestAfloat(from)) {
-        sight.distance = glm::length(Math::Flat(nearest->GetNode().Position() - from));
-        sight.bearing = BearingOff(_camSlot->EulerAngles().y, from, nearest->GetNode().Position());
+        const Vec3 at = nearest->GetNode().Position() + Math::Up * ShipSightHeights[0];
+        sight.distance = glm::length(Math::Flat(at - from));
+        sight.bearing = BearingOff(_camSlot->EulerAngles().y, from, at);
+        sight.hidden = physics.Raycast(from, at - from, glm::length(at - from), Layers::CameraObstacles).has_value();
     }
     return sight;
 }

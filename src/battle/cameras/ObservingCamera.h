@@ -33,6 +33,8 @@ public:
         /// Of the nearest ship afloat: metres over the water, and degrees off the heading, positive to the right.
         float distance = 0;
         float bearing = 0;
+        /// Land stands between her and the camera.
+        bool hidden = false;
     };
     const Sight& LookOut() const { return _sight; }
 

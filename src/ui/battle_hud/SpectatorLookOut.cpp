@@ -15,13 +15,12 @@ void SpectatorLookOut::OnLateFrame() {
     SetVisible(line, say);
     if (!say || !line) return;
     if (!sight.anyAfloat) return line->SetText(Loc("spectator_none_afloat"));
-    // Within the width of the view she lies ahead, and something hides her.
+    // Within the width of the view she lies ahead, and land hides her, or she lies below the view.
     constexpr float Ahead = 35, Beside = 135;
     const float off = std::abs(sight.bearing);
-    const char* key = off <= Ahead        ? "spectator_nearest_ahead"
-                      : off > Beside      ? "spectator_nearest_behind"
-                      : sight.bearing < 0 ? "spectator_nearest_left"
-                                          : "spectator_nearest_right";
+    const char* ahead = sight.hidden ? "spectator_nearest_ahead" : "spectator_nearest_below";
+    const char* side = sight.bearing < 0 ? "spectator_nearest_left" : "spectator_nearest_right";
+    const char* key = off <= Ahead ? ahead : off > Beside ? "spectator_nearest_behind" : side;
     line->SetText(Loc(key, sight.distance / 1000));
 }
 
