@@ -13,6 +13,7 @@
 #include "battle/ships/Ship.h"
 #include "battle/ships/weapons/ShipWeaponMain.h"
 #include "battle/ships/weapons/WeaponSector.h"
+#include "core/Layers.h"
 #include "core/boot/Boot.h"
 #include "game/App.h"
 #include "platform/http/HttpClient.h"
@@ -255,6 +256,8 @@ JsonValue Battle() {
         const float off =
             -Math::SignedAngle(Math::Flat(camera.Forward()), Math::Flat(own->GetNode().Forward()), Math::Up);
         view.Set("offBow", std::abs(off));
+        // Metres from her waterline amidships: too few, and the camera stands among her masts and sails.
+        view.Set("fromShip", glm::distance(camera.Position(), own->GetNode().Position()));
     }
     // What a spectator sees of the fight: how far off, over the water, the nearest ship afloat is, and how many
     // degrees she lies off the camera's heading.
@@ -272,6 +275,41 @@ JsonValue Battle() {
         bearing = std::abs(off - 180);
     }
     view.Set("nearestAfloat", nearest).Set("nearestBearing", bearing);
+    // How many ships afloat show in the view, their hulls within its edges and no land between.
+    int inView = 0;
+    const Platform::Camera& lens = Boot::SceneCamera().Camera();
+    for (const Ship* ship : all) {
+        if (!ship->Player() || !ship->HasDummy() || ship->Dead()) continue;
+        // Her hull or her topsails.
+        bool seen = false;
+        for (const float height : {5.f, 30.f}) {
+            const Vec3 point = ship->GetNode().Position() + Math::Up * height;
+            const Vec3 onView = lens.WorldToViewportPoint(point);
+            if (onView.z <= 0 || onView.x < 0 || onView.x > 1 || onView.y < 0 || onView.y > 1) continue;
+            const Vec3 way = point - camera.Position();
+            seen |=
+                !Host().Get<PhysicsWorld>().Raycast(camera.Position(), way, glm::length(way), Layers::CameraObstacles);
+        }
+        inView += seen;
+    }
+    view.Set("inView", inView);
+    // The share of the view that land or trees fill within a long bowshot: a cliff in the camera's face.
+    constexpr int Columns = 16, Rows = 9;
+    constexpr float NearLand = 150;
+    const float up = std::tan(lens.fieldOfView * Math::Deg2Rad / 2), across = up * lens.Aspect();
+    int land = 0;
+    for (int column = 0; column < Columns; ++column) {
+        for (int row = 0; row < Rows; ++row) {
+            const float x = (static_cast<float>(column) + 0.5f) / Columns * 2 - 1;
+            const float y = (static_cast<float>(row) + 0.5f) / Rows * 2 - 1;
+            const Vec3 ray = camera.Forward() + camera.Right() * (x * across) + camera.Up() * (y * up);
+            land += Host()
+                        .Get<PhysicsWorld>()
+                        .Raycast(camera.Position(), ray, NearLand, Layers::CameraObstacles)
+                        .has_value();
+        }
+    }
+    view.Set("land", static_cast<float>(land) / (Columns * Rows));
     // Whether a label over the ships shows her captain's name.
     const auto visible = Host().Get<Widgets>().Visible();
     view.Set("nearestNamed", nearestShip && IsNamed(*nearestShip, visible));

@@ -25,6 +25,19 @@ public:
     /// As it was found in this frame.
     const Ship* WatchedShip() const { return _watched ? _watched.Get() : nullptr; }
 
+    /// What the spectator sees of the fight, as found in this frame.
+    struct Sight {
+        /// A ship afloat shows in the view, and no land hides her.
+        bool shipInView = false;
+        bool anyAfloat = false;
+        /// Of the nearest ship afloat: metres over the water, and degrees off the heading, positive to the right.
+        float distance = 0;
+        float bearing = 0;
+        /// Land stands between her and the camera.
+        bool hidden = false;
+    };
+    const Sight& LookOut() const { return _sight; }
+
 private:
     void OnSpawn() override;
     void OnFrame() override;
@@ -32,6 +45,13 @@ private:
     void Move(Vec3 mov);
     /// Tells the labels which ship is watched, when that changes.
     void NameWatched();
+    Sight Survey() const;
+    /// Once a move has pressed it against the edge of the battle, it turns toward the nearest ship afloat until she
+    /// lies ahead or the player turns it.
+    void TurnHome();
+    /// The height of the highest land or trees beneath `at` or within reach of it on the way it goes, and 0 where
+    /// there is only sea.
+    float LandAround(Vec3 at, Vec3 heading) const;
 
     Ref<Node> _camSlot;
     Vec3 _desiredPos;
@@ -40,6 +60,8 @@ private:
     /// Of the water or land last found below.
     float _surfaceHeight = 0;
     Ref<Ship> _watched;
+    Sight _sight;
+    bool _homing = false;
 };
 
 }  // namespace Quorvane

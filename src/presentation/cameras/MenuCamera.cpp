@@ -1,6 +1,7 @@
 #include "presentation/cameras/MenuCamera.h"
 
 #include "core/CoreServices.h"
+#include "core/Layers.h"
 #include "core/boot/Boot.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -16,6 +17,8 @@ namespace {
 using ::Contracts::ShipCategory;
 
 constexpr float SmoothDistance = 8, SmoothHeight = 2.5f;
+/// Degrees, negative from above, at which the camera looks down on a wreck.
+constexpr float WreckVertical = -35;
 
 /// Nothing for the tutorial's class.
 template <class T>
@@ -34,6 +37,27 @@ float ZoomInput() {
     }
     if (input.IsKeyHeld(Key::A)) return -2;
     return input.IsKeyHeld(Key::Z) ? 2 : -Host().Get<CameraAxes>().Wheel() * PixelsPerNotch;
+}
+
+/// The yaw nearest `start`, in steps of an eighth of a turn, from which a camera standing back from a wreck has
+/// neither land between itself and her nor a shore so close behind her that it fills the view. `start` when none is.
+float YawClearOfLand(PhysicsWorld& physics, Vec3 wreck, float start) {
+    // Near where the camera stands over a wreck at its first share of the distance, and what lies behind her within a
+    // bowshot is counted as close.
+    constexpr float Back = 55, Up = 48, Behind = 250, Margin = 3;
+    const Vec3 ship = wreck + Math::Up * 5.f;
+    float best = start, farthest = -1;
+    for (const int step : {0, 1, -1, 2, -2, 3, -3, 4}) {
+        const float yaw = start + static_cast<float>(step) * 45;
+        const Vec3 forward = Math::Euler(0, yaw, 0) * Math::Forward;
+        const Vec3 spot = wreck + Math::Up * Up - forward * Back;
+        const Vec3 way = ship - spot;
+        if (physics.SphereCast(ship, Margin, -way, glm::length(way), Layers::CameraObstacles)) continue;
+        const auto beyond = physics.Raycast(spot, way, glm::length(way) + Behind, Layers::CameraObstacles);
+        if (!beyond) return yaw;
+        if (beyond->distance > farthest) std::tie(best, farthest) = std::pair(yaw, beyond->distance);
+    }
+    return best;
 }
 
 }  // namespace
@@ -87,6 +111,12 @@ void MenuCamera::Init(Vec3 slot, bool force) {
 void MenuCamera::InitAsDeathCam(Vec3 slot) {
     Enable();
     CommonInit(slot);
+    // Higher than over the ship on show in the port, where no other ship lies near: in a battle it would stand among
+    // the rigging of those fighting round the wreck. And turned from the start so that it looks at the wreck from the
+    // open sea, not out of a hillside or at a cliff.
+    _vertical = WreckVertical;
+    _horizontal = YawClearOfLand(GetEngine().Get<PhysicsWorld>(), slot, startHorizontal);
+    SetCameraRotationValue({-_vertical, _horizontal});
     _inited = false;
     _overWreck = true;
 }

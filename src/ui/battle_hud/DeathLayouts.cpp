@@ -1,3 +1,4 @@
+#include "ui/battle_hud/SpectatorLookOut.h"
 #include "ui/battle_hud/UIDeath.h"
 #include "ui/battle_hud/UISkipDeath.h"
 #include "ui/battle_hud/UISpectator.h"
@@ -93,6 +94,8 @@ void Lay(UISpectator&, Node& root) {
     // The arrows turn every camera, this one too: the way back to the fight when it has gone out of view.
     for (const char* key : {"←", "→"}) KeyHint(keys, key);
     Caption(keys, "spectator_look").Tint(Colors::Muted);
+    // Hidden while a ship shows in the view.
+    lines.GetNode().Add<SpectatorLookOut>().line = Label(lines).Tint(Colors::Gold);
 }
 
 }  // namespace Quorvane
