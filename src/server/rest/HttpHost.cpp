@@ -10,6 +10,7 @@ namespace {
 
 constexpr int Backlog = 512;
 constexpr char IdempotencyHeader[] = "Idempotency-Key";
+constexpr char OfflinePermitHeader[] = "Offline-Permit";
 
 std::string WithoutPort(const std::string& authority) {
     return authority.ends_with(']') ? authority : authority.substr(0, authority.rfind(':'));
@@ -34,6 +35,7 @@ void Answer(const Transport& handler, const httplib::Request& in, std::string bo
         .body = std::move(body),
         .host = WithoutPort(in.get_header_value("Host")),
         .idempotencyKey = in.get_header_value(IdempotencyHeader),
+        .offlinePermit = in.get_header_value(OfflinePermitHeader),
         .from = ClientOf(in, behindProxy),
     });
     out.status = response.status;
