@@ -177,11 +177,14 @@ void ApiController::GetServers(Callback<std::vector<Rest::ServerData>> onGetServ
     GetWithAuth(_domain + "api/servers", ReadAnswer(onGetServers, failure, ReadServers), failure);
 }
 
-void ApiController::GetServiceTokens(Callback<Rest::ServiceTokenResponse> onLoad, TextCallback onError) {
+void ApiController::GetServiceTokens(const std::string& battleKey, Callback<Rest::ServiceTokenResponse> onLoad,
+                                     TextCallback onError) {
     const TextCallback failure = Failure(onError);
     // The reader's own complaint could quote a token.
     const TextCallback noData = [failure](const std::string&) { failure("ServiceTokens: No data"); };
-    GetWithAuth(_domain + "api/auth/battle", ReadAnswer(onLoad, noData), failure);
+    HttpHeaders headers = Authorization();
+    if (!battleKey.empty()) headers.emplace_back("Idempotency-Key", battleKey);
+    _connection.SendGet(_domain + "api/auth/battle", std::move(headers), ReadAnswer(onLoad, noData), failure);
 }
 
 void ApiController::GetStatus(Callback<Rest::StatusResponse> onLoad, TextCallback onError) {

@@ -68,7 +68,9 @@ public:
                      TextCallback onFail);
     void GetTop(const std::string& topKind, Callback<Models::TopState> onLoadTop, TextCallback onError);
     void GetServers(Callback<std::vector<Rest::ServerData>> onGetServers, TextCallback onError);
-    void GetServiceTokens(Callback<Rest::ServiceTokenResponse> onLoad, TextCallback onError);
+    /// `battleKey` names an offline battle's result, for which the backend may give a permit; empty when online.
+    void GetServiceTokens(const std::string& battleKey, Callback<Rest::ServiceTokenResponse> onLoad,
+                          TextCallback onError);
     void GetStatus(Callback<Rest::StatusResponse> onLoad, TextCallback onError);
     /// Null when the answer is not an object.
     void GetPlayer(Callback<Models::JsonValue> onLoad);

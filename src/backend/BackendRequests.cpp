@@ -81,10 +81,12 @@ void Backend::ApplyExchange(const Rest::ExchangeRequest& request) {
 
 void Backend::GetServiceTokens(std::function<void(const std::string&, const std::string&)> success,
                                TextCallback failure) {
-    const auto onLoad = [success](const Rest::ServiceTokenResponse& tokens) {
+    const std::string battleKey = _unsentResults->BattleKey();
+    const auto onLoad = [this, battleKey, success](const Rest::ServiceTokenResponse& tokens) {
+        _unsentResults->Permit(battleKey, tokens.offline_permit);
         success(tokens.battle_token, tokens.profile_token);
     };
-    Api().GetServiceTokens(onLoad, std::move(failure));
+    Api().GetServiceTokens(battleKey, Guard(onLoad), std::move(failure));
 }
 
 void Backend::GetTop(const std::string& kind, std::function<void(const Models::TopState&)> onLoadTop) {

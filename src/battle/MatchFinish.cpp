@@ -2,6 +2,7 @@
 
 #include "backend/Backend.h"
 #include "backend/BackendServices.h"
+#include "backend/UnsentBattleResults.h"
 #include "battle/BattleServices.h"
 #include "battle/IBattleScreens.h"
 #include "battle/IBattleSystem.h"
@@ -127,7 +128,8 @@ void Match::ApplyReward() {
     Log::Info("ApplyReward commercialViewId={} is CoreTutor={}", doubled, isCoreTutorial);
     _battle->Finish(false);
 
-    const auto collect = [=] { BackendServices::Backend().ApplyBattleResult({}, doubled, isCoreTutorial); };
+    const bool online = !_offlineBattle;
+    const auto collect = [=] { BackendServices::Backend().UnsentResults().Collect(doubled, isCoreTutorial, online); };
     _offlineBattle ? _offlineBattle->AfterUpload(collect) : collect();
 }
 

@@ -2,6 +2,7 @@
 
 #include "backend/Backend.h"
 #include "backend/BackendServices.h"
+#include "backend/UnsentBattleResults.h"
 #include "battle/BattleServices.h"
 #include "battle/IBattleScreens.h"
 #include "battle/IBattleTutorial.h"
@@ -82,7 +83,9 @@ void Match::JoinRandom(int roomNumber) {
         CoreServices::Require<IBattleScreens>().ShowMainMenu();
         BattleServices::Net().Disconnect();
     };
-    BackendServices::Backend().GetServiceTokens(_waits.Guard(onTokens), _waits.Guard(onFailure));
+    Backend& backend = BackendServices::Backend();
+    backend.UnsentResults().BeginBattle(BattleServices::Net().IsOffline());
+    backend.GetServiceTokens(_waits.Guard(onTokens), _waits.Guard(onFailure));
 }
 
 void Match::BuildBattle(const std::string& battleToken) {

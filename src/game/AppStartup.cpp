@@ -24,6 +24,7 @@
 #include "core/ticks/Tickable.h"
 #include "game/App.h"
 #include "game/Preloading.h"
+#include "game/flows/PortCommands.h"
 #include "game/startup/BackendDiscovery.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "presentation/cameras/MenuCamera.h"
@@ -191,8 +192,15 @@ void KeepSendingUnsentResults(Backend& backend) {
         if (backend.backendIsInitialized) RetryUnsentResults();
     };
     BackendServices::Http().Answered.Add(backend, whenStarted);
-    CoreServices::Tickable().SecondTick.Add(backend, [whenStarted, seconds = std::make_shared<int>(0)] {
-        if (++*seconds % SecondsBetweenTries == 0) whenStarted();
+    CoreServices::Tickable().SecondTick.Add(backend, [&backend, whenStarted, seconds = std::make_shared<int>(0)] {
+        if (++*seconds % SecondsBetweenTries != 0) return;
+        whenStarted();
+        const bool inBattle = BattleServices::IsMapBattle() || App::Net().InRoom();
+        if (backend.backendIsInitialized) backend.UnsentResults().Poll(!inBattle);
+    });
+    // The next battle is offline or online by the backend's figures, not by those that it has just corrected.
+    backend.UnsentResults().Followed.Add(backend, [] {
+        if (App::IsMapMenu()) CheckOfflineBattleCountCommand::Decide();
     });
     backend.Initialized.Add(backend, [&backend] {
         if (!backend.Player().BattleResults.empty()) backend.UnsentResults().PayLater();

@@ -33,6 +33,8 @@ namespace OutcomeKeys {
 inline constexpr const char* Range = "range";
 /// In `Info`: the index of the variant on which a roulette stopped.
 inline constexpr const char* Reward = "reward";
+/// In `Info`: how many stored battle results a payment paid; 0 when the backend had none of them yet.
+inline constexpr const char* BattlesPaid = "battlesPaid";
 /// In `Result`: whether a gun upgrade took.
 inline constexpr const char* ChanceResult = "chance_result";
 }  // namespace OutcomeKeys

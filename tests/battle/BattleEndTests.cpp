@@ -7,16 +7,25 @@
 #include "battle/P2PNet.h"
 #include "battle/Player.h"
 #include "battle/PlayersHolder.h"
+#include "battle/client/ActionController.h"
+#include "battle/client/BattleController.h"
 #include "battle/offline/OfflineBattle.h"
 #include "battle/ships/Ship.h"
 #include "battle/ships/bots/Bot.h"
 #include "battle/statistics/BattleAnalytics.h"
+#include "battle_rules/contracts/BattleResult.h"
+#include "battle_rules/contracts/Resolvers.h"
 #include "battle_rules/server/entities/PlayerEntity.h"
+#include "core/boot/Bootstrapper.h"
 #include "core/localization/Localization.h"
 #include "game/App.h"
 #include "model/CommonData.h"
+#include "model/actions/ActionRules.h"
 #include "model/builders/ShipDummy.h"
+#include "model/rules/BattleAwards.h"
+#include "platform/device/Device.h"
 #include "support/Duel.h"
+#include "support/StoredPlayer.h"
 #include "support/WholeGame.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/windows/UIDialogWindow.h"
@@ -32,6 +41,10 @@ class OfflineBattleEnd : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(game.LaunchToPort());
+        EnterDuel();
+    }
+
+    void EnterDuel() {
         App::GoToBattle(0, 1);
         ASSERT_TRUE(
             game.PlayUntil([] { return App::Match().Started() && App::PlayersHolder().AllShips().size() > 2; }, 120));
@@ -67,6 +80,26 @@ protected:
         EXPECT_TRUE(game.PlayUntil([&] { return answer.has_value(); }));
         const Models::JsonValue table = Models::JsonValue::Parse(answer.value_or("{}"));
         return table.Find("offline").IsNull() ? -1 : table.Find("offline").AsInteger();
+    }
+
+    /// The player's document as the backend holds it.
+    Models::JsonValue OnTheBackend() {
+        std::optional<Models::JsonValue> document;
+        App::Backend().Api().GetPlayer([&](const Models::JsonValue& answer) { document = answer; });
+        EXPECT_TRUE(game.PlayUntil([&] { return document.has_value(); }));
+        return document.value_or(Models::JsonValue());
+    }
+
+    /// Whether the game's copy of the player is the backend's in all that a battle and its reward change.
+    [[nodiscard]] bool Agree() {
+        const Models::JsonValue theirs = OnTheBackend();
+        bool same = true;
+        for (const char* path : {"money", "battleResults", "statistics", "ammo", "consumables"}) {
+            const std::string here = App::PlayerData().Find(path).Dump(), there = theirs.Find(path).Dump();
+            if (here != there) ADD_FAILURE() << path << " is " << here << " here and " << there << " on the backend";
+            same = same && here == there;
+        }
+        return same;
     }
 
     WholeGame game;
@@ -139,6 +172,101 @@ TEST_F(OfflineBattleEnd, AResultThatTheBackendCouldNotTakeIsPaidOnceItIsBack) {
             EXPECT_EQ(App::PlayerData().Find(path).Dump(), theirs->Find(path).Dump()) << path;
         EXPECT_EQ(StoredOnTheBackend(), stored + 1);
     }
+}
+
+// The last offline battle's result waits through an outage and a new start. Once the backend stores and pays it, the
+// game's copy of the player is the backend's at once, and so the next battle is online, as the backend now counts.
+TEST_F(OfflineBattleEnd, AKeptResultPaidAtTheNextStartLeavesGameAndBackendAgreeing) {
+    const int limit = App::CommonData().OfflineResponse.Limit;
+    App::Net().ConnectionFail.Raise(Rooms::DisconnectCause::Timeout);
+    ASSERT_TRUE(game.PlayUntil([] { return App::UI().State() == UIState::Main; }, 60));
+    game.engine.reset();
+    ASSERT_TRUE(game.LaunchSeasonedToPort(limit));
+    ASSERT_TRUE(Bootstrapper::Instance().OfflineBattleMode);
+
+    // What the end of her battle keeps when the backend is out of reach.
+    Contracts::BattleResult result{};
+    result.Ship = App::Backend().Player().CurrentShip;
+    result.Statistics = {.Win = true, .Kills = 1, .Damage = 900};
+    game.StopServers();
+    App::Backend().UnsentResults().Send(Contracts::Serialize(result), {});
+    game.Play(2);
+    ASSERT_EQ(App::Backend().UnsentResults().Count(), 1);
+
+    game.engine.reset();
+    game.StartServers();
+    ASSERT_TRUE(game.LaunchToPort());
+    ASSERT_TRUE(game.PlayUntil([] { return App::Backend().UnsentResults().Count() == 0; }, 60));
+    game.Play(5);
+    EXPECT_EQ(App::Backend().Battles(), limit + 1);
+    EXPECT_TRUE(Agree());
+    EXPECT_EQ(UnpaidOnTheBackend(), 0u);
+    EXPECT_FALSE(Bootstrapper::Instance().OfflineBattleMode) << "the next battle would be fought offline";
+}
+
+// An online battle's result may reach the backend only after its player has taken the reward (the room server could
+// not store it at once). It is paid in the same sitting, on the reward's terms, and the game's copy follows.
+TEST_F(OfflineBattleEnd, ARoomsResultThatComesAfterTheRewardIsPaidInTheSameSitting) {
+    App::Net().ConnectionFail.Raise(Rooms::DisconnectCause::Timeout);
+    ASSERT_TRUE(game.PlayUntil([] { return App::UI().State() == UIState::Main; }, 60));
+    ASSERT_TRUE(game.PlayUntil([] { return App::Backend().UnsentResults().Count() == 0; }, 30));
+    game.Play(2);
+    ASSERT_TRUE(Agree());
+    const int silver = App::Backend().Player().Money.Silver;
+
+    // What an online battle does at its end: the game counts and keeps the result, the backend has none yet.
+    Contracts::BattleResult result{};
+    result.Ship = App::Backend().Player().CurrentShip;
+    result.Statistics = {.Win = true, .Kills = 1, .Damage = 900};
+    Models::BattleAwards::ApplyResult(App::PlayerData(), result);
+    const std::vector<Contracts::BattleStoreResult> stored{
+        {App::PlayerData().Now(), result.Ship, result.Mode, result.Statistics}};
+    App::PlayerData().Update("battleResults", stored);
+    App::Backend().UnsentResults().Collect(false, false, true);
+    game.Play(12);
+    EXPECT_TRUE(App::Backend().UnsentResults().AwaitsRoomResult());
+
+    // The room server's result is stored late.
+    game.StopServers();
+    Server::EditStoredPlayer(game.folder.Path() / "server", game.engine->Get<Platform::Device>().Id(), game.clock,
+                             [&](Server::Account& account) {
+                                 Models::BattleAwards::ApplyResult(account.player, result);
+                                 account.player.Update("battleResults", stored);
+                             });
+    game.StartServers();
+    ASSERT_TRUE(game.PlayUntil([] { return !App::Backend().UnsentResults().AwaitsRoomResult(); }, 60));
+    game.Play(2);
+    EXPECT_EQ(UnpaidOnTheBackend(), 0u);
+    EXPECT_GT(App::Backend().Player().Money.Silver, silver);
+    EXPECT_TRUE(Agree());
+}
+
+// A payment that the backend made, but whose answer the game never heard, is asked for again: nothing is paid twice,
+// and the game's copy takes the money that the first one paid.
+TEST_F(OfflineBattleEnd, APaymentWhoseAnswerWasLostLeavesTheGameWithWhatItPaid) {
+    App::Net().ConnectionFail.Raise(Rooms::DisconnectCause::Timeout);
+    ASSERT_TRUE(game.PlayUntil([] { return App::UI().State() == UIState::Main; }, 60));
+    ASSERT_TRUE(game.PlayUntil([] { return App::Backend().UnsentResults().Count() == 0; }, 30));
+    game.Play(2);
+    ASSERT_TRUE(Agree());
+
+    // Stored and paid on the backend, and the answer lost on its way back.
+    Contracts::BattleResult result{};
+    result.Ship = App::Backend().Player().CurrentShip;
+    result.Statistics = {.Win = true, .Kills = 1, .Damage = 900};
+    game.StopServers();
+    Server::EditStoredPlayer(game.folder.Path() / "server", game.engine->Get<Platform::Device>().Id(), game.clock,
+                             [&](Server::Account& account) {
+                                 Models::BattleAwards::ApplyResult(account.player, result);
+                                 account.player.Update("battleResults", std::vector<Contracts::BattleStoreResult>{
+                                                                            {account.player.Now(), result.Ship,
+                                                                             result.Mode, result.Statistics}});
+                                 Models::ActionRules::PayBattleResults(account.player, {});
+                             });
+    game.StartServers();
+    App::Backend().UnsentResults().PayLater();
+    game.Play(25);
+    EXPECT_TRUE(Agree());
 }
 
 // A ship of the battle that the player's document does not hold (leased out since, say) is left out of the analytics.

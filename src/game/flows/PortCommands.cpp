@@ -127,6 +127,11 @@ void GoToTestBattleCommand::DoCommand() {
 }
 
 void CheckOfflineBattleCountCommand::DoCommand() {
+    Decide();
+    OnDoneCommand();
+}
+
+void CheckOfflineBattleCountCommand::Decide() {
     const int battles = App::Backend().Battles();
     const int limit = App::CommonData().OfflineResponse.Limit;
     Log::Info("<b>CheckOfflineBattleCount</b>. Battles = {}, limit = {}, is > = {}", battles, limit,
@@ -145,7 +150,6 @@ void CheckOfflineBattleCountCommand::DoCommand() {
         };
         Post("api/player/offline", ReadAnswer<OfflineBattleCount>(onCount, onFailure), onFailure);
     }
-    OnDoneCommand();
 }
 
 void ShowMessagesCommand::DoCommand() {

@@ -55,6 +55,8 @@ public:
 class CheckOfflineBattleCountCommand final : public Command {
 public:
     void DoCommand() override;
+    /// The decision alone, as the game makes it again whenever its copy of the player is read anew.
+    static void Decide();
 };
 
 /// Done when the player has seen every message from the backend.

@@ -65,7 +65,10 @@ struct ServiceTokenResponse {
     std::string battle_token;
     std::string profile_token;
     bool can_battle = false;
-    JSON_MEMBERS(battle_token, profile_token, can_battle)
+    /// Given when the game asks for it under the key of an offline battle's result and the backend lets the player
+    /// fight one now: the result is taken under it later, whatever the player's counts are by then. Empty otherwise.
+    std::string offline_permit;
+    JSON_MEMBERS(battle_token, profile_token, can_battle, offline_permit)
 };
 
 // Part of the backend's interface; the game sends none of these.

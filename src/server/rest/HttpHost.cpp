@@ -13,6 +13,7 @@ constexpr int Backlog = 512;
 constexpr char IdempotencyHeader[] = "Idempotency-Key";
 /// What one write of a shared answer hands the connection: about what the kernel takes of it at a time.
 constexpr size_t SharedChunkBytes = 64 * 1024;
+constexpr char OfflinePermitHeader[] = "Offline-Permit";
 
 std::string WithoutPort(const std::string& authority) {
     return authority.ends_with(']') ? authority : authority.substr(0, authority.rfind(':'));
@@ -49,6 +50,7 @@ void Answer(const Transport& handler, const httplib::Request& in, std::string bo
         .body = std::move(body),
         .host = WithoutPort(in.get_header_value("Host")),
         .idempotencyKey = in.get_header_value(IdempotencyHeader),
+        .offlinePermit = in.get_header_value(OfflinePermitHeader),
         .from = ClientOf(in, behindProxy),
     });
     out.status = response.status;

@@ -91,9 +91,11 @@ TransactionResult PlayerActions::Dispatch(Account& account, const ActionRequest&
 
 TransactionResult PlayerActions::PayBattleResults(Account& account, const ActionRequest& request) {
     auto data = ReadParams<ApplyBattleResultData>(request);
-    const bool anyResult = !account.player.Player().BattleResults.empty();
-    data.commercialViewed = data.commercialViewed && anyResult && account.ledger.Videos.Use(account.player.Now());
-    const auto paid = ActionRules::PayBattleResults(account.player, data);
+    const auto waiting = std::ssize(account.player.Player().BattleResults);
+    data.commercialViewed = data.commercialViewed && waiting > 0 && account.ledger.Videos.Use(account.player.Now());
+    auto paid = ActionRules::PayBattleResults(account.player, data);
+    // The game learns from it whether a result that it expects has reached the backend yet.
+    if (paid.Success) paid.Info.Set(OutcomeKeys::BattlesPaid, waiting);
     return paid + _leaderboards.DeliverPrizes(account);
 }
 

@@ -21,6 +21,8 @@ struct Request {
     /// The "Idempotency-Key" header: the client's own name for what it asks, the same each time it asks it again, so
     /// that what was done is not done twice when only the answer was lost. Empty when it gave none.
     std::string idempotencyKey;
+    /// The "Offline-Permit" header: what the backend gave when the offline battle whose result this is began.
+    std::string offlinePermit;
     /// Whom the backend counts the request against (`AddressGroup`); empty for the room server's calls from inside
     /// the process.
     std::string from;

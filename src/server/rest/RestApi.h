@@ -69,6 +69,10 @@ private:
     std::string Serve(const Route& route, Call& call);
     std::unique_ptr<Account> Authenticate(TokenKind kind, const std::string& token, TimeSpan grace = {});
     std::string LogIn(Call& call, const std::string& playerId);
+    /// A battle that begins now may be fought offline: the permit for the result under the request's key, or nothing.
+    std::string OfflinePermit(const Call& call) const;
+    /// Whether the result of an offline battle comes with the permit that its beginning was given.
+    bool IsPermitted(const Call& call) const;
     std::vector<RoomHost> RoomHostsFor(const Request& request) const;
 
     const RestApiOptions _options;

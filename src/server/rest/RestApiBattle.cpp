@@ -43,13 +43,26 @@ int MostKills(const CommonData& common, const ::Contracts::BattleResult& result)
     return common.Modes.at(result.Mode).MaxPlayers * (1 + comebacks);
 }
 
+/// Longer than any key that the game makes.
+constexpr std::size_t LongestResultKey = 64;
+
+/// As the game decides before each battle.
+bool MayFightOffline(const Account& account) {
+    const int limit = account.player.Common().OfflineResponse.Limit;
+    return account.ledger.OfflineBattles < limit && account.player.Player().Statistics.Battles <= limit;
+}
+
 /// The game referees an offline battle itself, so the backend believes its result only as far as the battle allows:
 /// the backend lets a player have one while its count of them is below the static limit (the game asks it before
 /// each battle), takes each one's result once, and no result that the battle could not have produced.
-void AdmitOfflineResult(const Account& account, const ::Contracts::BattleResult& result) {
+///
+/// A result may wait on the device while the player's battle count moves on (an online battle, or others that waited
+/// with it, stored first). One whose battle began with the backend's permit is judged by that permit; without one, by
+/// the count as it is now. The offline results stored never go past the limit either way.
+void AdmitOfflineResult(const Account& account, const ::Contracts::BattleResult& result, bool permitted) {
     const PlayerData& player = account.player;
     const int limit = player.Common().OfflineResponse.Limit;
-    if (account.ledger.OfflineBattles >= limit || player.Player().Statistics.Battles > limit)
+    if (account.ledger.OfflineBattles >= limit || (!permitted && player.Player().Statistics.Battles > limit))
         throw Refusal(Refusal::Conflict, fmt::format("No offline battle is left: the limit is {}", limit));
 
     const bool knownMode = result.Mode >= 0 && result.Mode < std::ssize(player.Common().Modes);
@@ -76,6 +89,18 @@ void Remember(Ledger& ledger, const std::string& key) {
 
 using namespace RoomCalls;
 
+std::string RestApi::OfflinePermit(const Call& call) const {
+    const std::string& key = call.request.idempotencyKey;
+    if (key.empty() || key.size() > LongestResultKey || !MayFightOffline(*call.account)) return {};
+    return _tokens.Issue(TokenKind::OfflineBattle, call.account->id, key);
+}
+
+bool RestApi::IsPermitted(const Call& call) const {
+    const std::string& key = call.request.idempotencyKey;
+    if (key.empty() || call.request.offlinePermit.empty()) return false;
+    return _tokens.Verify(TokenKind::OfflineBattle, call.request.offlinePermit, {}, key) == call.account->id;
+}
+
 void RestApi::AddBattleRoutes() {
     Post("api/battle/apply", Door::Player, [this](Call& call) {
         const auto result = FromBody<std::optional<::Contracts::BattleResult>>(call.request.body);
@@ -83,7 +108,7 @@ void RestApi::AddBattleRoutes() {
         Ledger& ledger = call.account->ledger;
         // Answered as the first time was, though nothing is stored again.
         if (WasStored(ledger, call.request.idempotencyKey)) return "ok";
-        AdmitOfflineResult(*call.account, *result);
+        AdmitOfflineResult(*call.account, *result, IsPermitted(call));
         _actions.StoreBattleResult(*call.account, *result);
         ++ledger.OfflineBattles;
         Remember(ledger, call.request.idempotencyKey);

@@ -80,8 +80,8 @@ void RestApi::AddAuthRoutes() {
     });
     Get("api/auth/battle", Door::Player, [this](Call& call) {
         const std::string& id = call.account->id;
-        return Json::Serialize(
-            ServiceTokenResponse{_tokens.Issue(TokenKind::Battle, id), _tokens.Issue(TokenKind::Profile, id), true});
+        return Json::Serialize(ServiceTokenResponse{_tokens.Issue(TokenKind::Battle, id),
+                                                    _tokens.Issue(TokenKind::Profile, id), true, OfflinePermit(call)});
     });
 }
 

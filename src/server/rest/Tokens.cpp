@@ -11,9 +11,14 @@ namespace {
 // Not the registered "exp": the library would judge that one by the system's clock instead of ours.
 constexpr const char* ExpiryClaim = "until";
 
-std::string Sign(const std::string& key, const std::string& kind, const std::string& playerId, int64_t expiry) {
+constexpr const char* ScopeClaim = "for";
+
+std::string Sign(const std::string& key, const std::string& kind, const std::string& playerId, int64_t expiry,
+                 const std::string& scope) {
     jwt::jwt_object token{jwt::params::algorithm("HS256"), jwt::params::secret(key)};
     token.add_claim("sub", playerId).add_claim("kind", kind).add_claim(ExpiryClaim, expiry);
+    // Tokens without one are written as they always were.
+    if (!scope.empty()) token.add_claim(ScopeClaim, scope);
     return token.signature();
 }
 
@@ -33,13 +38,14 @@ TimeSpan Tokens::LifetimeOf(TokenKind kind) {
     return kind == TokenKind::Battle ? TimeSpan::FromMinutes(5) : TimeSpan::FromDays(30);
 }
 
-std::string Tokens::Issue(TokenKind kind, const std::string& playerId) const {
-    return Sign(_key, EnumName(kind), playerId, (_clock.UtcNow() + LifetimeOf(kind)).UnixSeconds());
+std::string Tokens::Issue(TokenKind kind, const std::string& playerId, const std::string& scope) const {
+    return Sign(_key, EnumName(kind), playerId, (_clock.UtcNow() + LifetimeOf(kind)).UnixSeconds(), scope);
 }
 
 // A token is good when it is the very text that we would issue for its claims. Nothing in its header is believed, and
 // nothing in its claims is read before its signature holds.
-std::optional<std::string> Tokens::Verify(TokenKind kind, const std::string& token, TimeSpan grace) const {
+std::optional<std::string> Tokens::Verify(TokenKind kind, const std::string& token, TimeSpan grace,
+                                          const std::string& scope) const {
     const size_t start = token.find('.') + 1, end = token.rfind('.');
     if (start == 0 || end <= start) return std::nullopt;
     if (!Secrets::Match(std::string_view(token).substr(end + 1),
@@ -55,7 +61,7 @@ std::optional<std::string> Tokens::Verify(TokenKind kind, const std::string& tok
             return std::nullopt;
         const auto playerId = sub.get<std::string>();
         const auto expiry = until.get<int64_t>();
-        const bool genuine = Secrets::Match(token, Sign(_key, EnumName(kind), playerId, expiry));
+        const bool genuine = Secrets::Match(token, Sign(_key, EnumName(kind), playerId, expiry, scope));
         if (genuine && (_clock.UtcNow() - grace).UnixSeconds() < expiry) return playerId;
     } catch (const nlohmann::json::exception&) {
     }

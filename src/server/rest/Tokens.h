@@ -16,6 +16,9 @@ enum class TokenKind {
     Battle,
     /// Shows the player's profile. Other players get to see it.
     Profile,
+    /// Opens no door: it shows that the backend let the player fight one offline battle, the one whose result comes
+    /// under the key that it names, so that the result is taken however the player's counts moved while it waited.
+    OfflineBattle,
 };
 
 /// Issues and checks signed JWTs. Safe on any thread.
@@ -25,9 +28,11 @@ public:
 
     static TimeSpan LifetimeOf(TokenKind kind);
 
-    std::string Issue(TokenKind kind, const std::string& playerId) const;
-    /// The player's id; nothing for a token that is forged, of another kind or expired for more than `grace`.
-    std::optional<std::string> Verify(TokenKind kind, const std::string& token, TimeSpan grace = {}) const;
+    /// `scope` narrows the token to one thing of the player's, such as one battle's result.
+    std::string Issue(TokenKind kind, const std::string& playerId, const std::string& scope = {}) const;
+    /// The player's id; nothing for a token that is forged, of another kind or scope, or expired for more than `grace`.
+    std::optional<std::string> Verify(TokenKind kind, const std::string& token, TimeSpan grace = {},
+                                      const std::string& scope = {}) const;
 
 private:
     std::string _key;

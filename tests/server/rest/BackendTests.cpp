@@ -164,6 +164,82 @@ TEST_F(Backend, AnOfflineResultSentAgainUnderItsKeyIsStoredOnce) {
     EXPECT_EQ(offline(), 4);
 }
 
+// A result may wait on the device while the player fights on; it is judged by what the backend allowed when its
+// battle began, not by the counts that moved meanwhile, and the permit is good for that one result alone.
+TEST_F(Backend, AnOfflineResultIsJudgedByThePermitThatItsBattleBeganWith) {
+    const RestPlayer fresh(http);
+    const int limit = common.OfflineResponse.Limit;
+    const auto tokens = [&](const std::string& key) {
+        const auto answer = http({.method = "GET",
+                                  .path = "api/auth/battle",
+                                  .bearer = fresh.session.tokens.access_token,
+                                  .idempotencyKey = key});
+        return Json::Deserialize<ServiceTokenResponse>(answer.body);
+    };
+    const auto storeOnline = [&] {
+        const RoomCalls::Outcome outcome{tokens("").battle_token, Victory(9000)};
+        return http({"POST", RoomCalls::OutcomePath, RoomKey, ToBody(outcome)}).status;
+    };
+    const auto storeOffline = [&](const std::string& key, const std::string& permit) {
+        return http({.method = "POST",
+                     .path = "api/Battle/apply",
+                     .bearer = fresh.session.tokens.access_token,
+                     .body = ToBody(Victory(9000)),
+                     .idempotencyKey = key,
+                     .offlinePermit = permit})
+            .status;
+    };
+    const auto battles = [&] { return fresh.State().Statistics.Battles; };
+
+    while (battles() < limit) ASSERT_EQ(storeOnline(), 200);
+    EXPECT_TRUE(tokens("").offline_permit.empty()) << "a permit for no result";
+    const std::string permit = tokens("kept").offline_permit;
+    ASSERT_FALSE(permit.empty());
+    // The battle after it was fought online, and its result came first.
+    ASSERT_EQ(storeOnline(), 200);
+    ASSERT_EQ(battles(), limit + 1);
+    EXPECT_TRUE(tokens("later").offline_permit.empty());
+
+    ASSERT_TRUE(fresh.Act(ActionPaths::ApplyBattleResult, ApplyBattleResultData{}).Success);
+
+    EXPECT_EQ(storeOffline("kept", ""), 409);
+    EXPECT_EQ(storeOffline("other", permit), 409);
+    EXPECT_EQ(storeOffline("kept", permit + "x"), 409);
+    const int silver = fresh.State().Money.Silver;
+    EXPECT_EQ(storeOffline("kept", permit), 200);
+    EXPECT_EQ(storeOffline("kept", permit), 200);
+    const auto paid = fresh.Act(ActionPaths::ApplyBattleResult, ApplyBattleResultData{});
+    ASSERT_TRUE(paid.Success);
+    EXPECT_EQ(paid.Info.Find(OutcomeKeys::BattlesPaid).AsInteger(), 1);
+    EXPECT_GT(fresh.State().Money.Silver, silver);
+    EXPECT_EQ(battles(), limit + 2);
+    EXPECT_EQ(fresh.Act(ActionPaths::ApplyBattleResult, ApplyBattleResultData{})
+                  .Info.Find(OutcomeKeys::BattlesPaid)
+                  .AsInteger(),
+              0);
+
+    // Nor does a permit take more offline results than the limit.
+    const RestPlayer other(http);
+    const auto otherPermit = Json::Deserialize<ServiceTokenResponse>(http({.method = "GET",
+                                                                           .path = "api/auth/battle",
+                                                                           .bearer = other.session.tokens.access_token,
+                                                                           .idempotencyKey = "last"})
+                                                                         .body)
+                                 .offline_permit;
+    ASSERT_FALSE(otherPermit.empty());
+    const auto storeOther = [&](const std::string& key, const std::string& withPermit) {
+        return http({.method = "POST",
+                     .path = "api/Battle/apply",
+                     .bearer = other.session.tokens.access_token,
+                     .body = ToBody(Victory(9000)),
+                     .idempotencyKey = key,
+                     .offlinePermit = withPermit})
+            .status;
+    };
+    for (int stored = 0; stored < limit; ++stored) ASSERT_EQ(storeOther("", ""), 200);
+    EXPECT_EQ(storeOther("last", otherPermit), 409);
+}
+
 TEST_F(Backend, BadRequestsAreRefusedAndChangeNothing) {
     const auto action = [](const char* name, const char* parameters) {
         return fmt::format(R"({{"action_name":"{}","parameters":{}}})", name, parameters);
