@@ -86,6 +86,9 @@ void TutorialStep18::Start() {
     _watch = Boot::StartCoRoutine(WatchTheRange());
 }
 
+// Left of the ship and under the match panel, which the duel shows and the first battle does not.
+constexpr Vec2 HowToCloseAt{-400, 100};
+
 // The duel's enemy may keep off at long range, and a newcomer who has only fired at a ship brought to her side does
 // not know that she must close. Shown only while the enemy stays out of reach.
 Routine TutorialStep18::WatchTheRange() {
@@ -121,7 +124,7 @@ void TutorialStep18::ShowHowToClose(bool show) {
     overlay->HideArrow();
     overlay->SetMentorAlign(EAlign::Left, true);
     overlay->SetDescription(Loc("tutorial_duel_close"));
-    overlay->SetDialogPosition(Vec3(60, 300, 0));
+    overlay->SetDialogPosition(Vec3(HowToCloseAt, 0));
 }
 
 void TutorialStep18::Release() {
