@@ -68,11 +68,9 @@ void TutorialStep::Start() {
     overlay->SetMentorAlign(_Data->mentorAlign, _Data->showMentor);
     overlay->SetDescription(_Data->localeKey.empty() ? std::string() : Loc(_Data->localeKey));
     overlay->SetDialogPosition(Vec3(_Data->offsetDialog, 0));
-    if (_Data->showArrow) {
-        Boot::WaitTime(_Data->waitBeforeShowArrow, _arrowTimers, [this] { PlaceArrow(); });
-    } else {
-        overlay->HideArrow();
-    }
+    // The hand of the step before may still be up: it must not point at that step's control while this one waits.
+    overlay->HideArrow();
+    if (_Data->showArrow) Boot::WaitTime(_Data->waitBeforeShowArrow, _arrowTimers, [this] { PlaceArrow(); });
 
     if (_Data->anywhereClickStepDone) {
         _waitClickToDone = Boot::StartCoRoutine(WaitClickToDone());

@@ -155,6 +155,29 @@ TEST_F(TutorialSteps, AHeldClickBringsBackTheHintThatAPressHadPutAway) {
     EXPECT_EQ(Current(), step_17);
 }
 
+TEST_F(TutorialSteps, TheHandOfAFinishedStepDoesNotLingerOnItsControlWhileTheNextWaitsToPoint) {
+    TutorialStepData first = Step(step_16, step_30);
+    first.showArrow = true;
+    first.waitBeforeShowArrow = 0.5f;
+    first.activeButton = UIEnums::UIMainHeader_StartBattle;
+    TutorialStepData next = first;
+    next.typeStep = step_30;
+    next.nextStep = step_31;
+    next.localeKey = "tutorial_step_30";
+    next.activeButton = UIEnums::UIMainMenu_Settings;
+    Run({first, next, Step(step_31, step_32)}, step_16);
+    ClosePopups();
+    Play(1);
+    ASSERT_TRUE(Overlay().ArrowShown());
+
+    App::EventsManager().Raise(EventLogic::TutorialNext);
+    Play(0.1);
+    ASSERT_EQ(Current(), step_30);
+    EXPECT_FALSE(Overlay().ArrowShown()) << "the hand still points at the last step's control";
+    Play(1);
+    EXPECT_TRUE(Overlay().ArrowShown());
+}
+
 TEST_F(TutorialSteps, ThePointerIsNotDrawnIntoAWindowThatLiesOverItsControl) {
     TutorialStepData pointing = Step(step_17, step_30);
     pointing.showArrow = true;

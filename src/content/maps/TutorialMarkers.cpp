@@ -23,9 +23,12 @@ constexpr Vec3 ToPort{-135, 0, -300};
 constexpr Vec3 ToStarboard{135, 0, -300};
 constexpr Vec3 Ahead{0, 0, -215};
 // The gate of the steering lesson, in open water a short turn to starboard of where the first run stops, and
-// turned to face her: a player who holds D for a moment and lets go sails into it.
+// turned to face her: a player who holds D for a moment and lets go sails into it. A ship turns on for a while
+// after the rudder is let go, so a newcomer's first turn always goes too far: the gate is wide and deep enough
+// that a turn let go late, or one that overshoots by half as much again, still runs through it.
 constexpr Vec3 RoundTheTurn{105, 0, -95};
 constexpr float RoundTheTurnYaw = 28;  // degrees
+constexpr float RoundTheTurnRadius = 80;
 // Well to the right of where the player looked last, so that the lesson needs a turn of the camera.
 constexpr Vec3 BeyondTheTurn{200, 0, -120};
 
@@ -64,19 +67,19 @@ Node& AddLookMarker(Node& root, std::string name, Vec3 position) {
     return marker;
 }
 
-Node& AddSailMarker(Node& root, std::string name, Vec3 position, float yaw = 0) {
+Node& AddSailMarker(Node& root, std::string name, Vec3 position, float yaw = 0, float radius = SailAreaRadius) {
     Node& marker = AddMarker(root, std::move(name), position);
     marker.SetLocalEulerAngles({0, yaw, 0});
     marker.Add<AreaTrigger>();
     // Low, so that it does not hide a look marker that stands inside it.
     auto& area = marker.Add<BoxCollider>();
     area.isTrigger = true;
-    area.size = {2 * SailAreaRadius, 1, SailAreaRadius};
+    area.size = {2 * radius, 1, radius};
     for (float side : {-1.f, 1.f}) {
-        AddProp(marker, "Buoy", Props::Buoy(Color::Hex(0x2f9a5a)), Math::Right * side * SailAreaRadius)
+        AddProp(marker, "Buoy", Props::Buoy(Color::Hex(0x2f9a5a)), Math::Right * side * radius)
             .SetLocalScale(Vec3(1.8f));
     }
-    AddGlow(marker, SailAreaRadius, 14, Green);
+    AddGlow(marker, radius, 14, Green);
     return marker;
 }
 
@@ -88,7 +91,7 @@ void AddTutorialMarkers(MapBattle& map) {
     map.marker_2_for_look = AddLookMarker(root, "marker_2_for_look", ToStarboard);
     map.marker_3_for_look = AddLookMarker(root, "marker_3_for_look", BeyondTheTurn);
     map.marker_1_for_ship = AddSailMarker(root, "marker_1_for_ship", Ahead);
-    map.marker_2_for_ship = AddSailMarker(root, "marker_2_for_ship", RoundTheTurn, RoundTheTurnYaw);
+    map.marker_2_for_ship = AddSailMarker(root, "marker_2_for_ship", RoundTheTurn, RoundTheTurnYaw, RoundTheTurnRadius);
 }
 
 }  // namespace Quorvane

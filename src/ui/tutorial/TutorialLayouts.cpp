@@ -14,6 +14,7 @@ using namespace Theme;
 constexpr float BubbleWidth = 700;
 constexpr float PortraitSize = 190;
 constexpr float FingerSize = 120;
+constexpr float NameplateShift = 40;
 /// Room for a bubble of four lines, and the next button under it.
 constexpr float DialogHeight = 330;
 
@@ -29,7 +30,12 @@ Ref<UITutorialMessage> AddMentor(Node& parent, EAlign align) {
     face.At(left ? Anchor::Left : Anchor::Right, {left ? -PortraitSize * 0.6f : PortraitSize * 0.6f, 6});
     Made<Node>(bubble).Pad(left ? Insets(PortraitSize * 0.45f, 32, 44, 32) : Insets(44, 32, PortraitSize * 0.45f, 32));
     Icon(face, "tutor_mentor", PortraitSize).At(Anchor::Top);
-    const auto nameplate = Plate(face).Named("Name").Pad({Space::Normal, 4}).At(Anchor::Bottom);
+    // Its name is wider than the portrait: shifted outward, it stays clear of the words of a bubble that grows down
+    // past the portrait's foot.
+    const auto nameplate = Plate(face)
+                               .Named("Name")
+                               .Pad({Space::Normal, 4})
+                               .At(Anchor::Bottom, {left ? -NameplateShift : NameplateShift, 0});
     Caption(nameplate, "tutorial_mentor_name").Tint(Colors::Gold);
     message.descriptionTextMessage->style.size = FontSizes::Body + 3;
     return message;

@@ -59,6 +59,8 @@ public:
     /// always sees which way to go. Apart from the pointer, which steps hide as they please.
     void PointAtGoal(Node& target, float height);
     void ClearGoal();
+    /// The place pointed at, while there is one.
+    const Node* GoalTarget() const { return _goalTarget.Get(); }
 
     void HideSkipButton();
     /// Shows or hides the big next button, which takes a press anywhere.
