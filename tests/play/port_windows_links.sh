@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Each button of the port that leads out of the game answers on a desktop that has no web browser and no account
-# sign-in: the settings' links say where their pages are, and the profile says why no account can be linked here.
+# sign-in: the settings' links and the rate window's five stars say where their pages are, and the profile says why
+# no account can be linked here.
 # Each answer is read on screen, clear of every other window, and put away with the back key.
 set -euo pipefail
 drive=$(readlink -f "$1")/quorvane-drive
@@ -16,6 +17,7 @@ cases=(
     "UISettingsMenu|UISettingsMenu_fb|Find Harbour news at https://community.quorvane.example/harbour"
     "UISettingsMenu|UISettingsMenu_vk|Find Fleet club at https://community.quorvane.example/fleet"
     "UIPlayerStats|UIPlayerStats_Account|This computer has no account sign-in"
+    "UIRateGame|UIRateGame_Stars5|Rate the game at https://quorvane.example/download"
 )
 
 # One game for each case, so that every button without an answer is named.

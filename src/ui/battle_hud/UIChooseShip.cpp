@@ -50,7 +50,7 @@ void UIChooseShip::Init(std::vector<std::uint8_t> shipsIds, int availableRespawn
 
     _timeLeft = secondsLeft;
     if (_timeLeft == 0 && !_countdown) {
-        SetVisible(countDown, false);
+        ShowCountDown(false);
         chooseYourShipNote->SetActive(true);
         countdownNote->SetActive(false);
     }
@@ -195,14 +195,19 @@ void UIChooseShip::HandleShipDeath() {
     shipIndicators->ShowRealShipsStatus();
 }
 
+void UIChooseShip::ShowCountDown(bool shown) {
+    SetVisible(countDown, shown);
+    if (countDownRow) countDownRow->SetActive(shown);
+}
+
 Routine UIChooseShip::CountDown(int seconds) {
-    SetVisible(countDown, true);
+    ShowCountDown(true);
     for (int shown = seconds; shown > 0; --shown) {
         countDown->SetText(std::to_string(shown));
         if (shown == SecondsLeftAtAutoChoice) BattleButtonPressed();
         co_await Wait::Seconds(1);
     }
-    SetVisible(countDown, false);
+    ShowCountDown(false);
 }
 
 }  // namespace Quorvane

@@ -27,6 +27,8 @@ public:
     ObjectTemplate cardTemplate;
     Ref<Button> battleButton;
     Ref<Text> countOfAvalibleShips, countDown;
+    /// The countdown with its label, shown and hidden as one.
+    Ref<Node> countDownRow;
     /// The cards' parent, which carries their toggle group.
     Ref<Node> ShipsScrollContent;
     Ref<Image> Blinker;
@@ -64,6 +66,7 @@ private:
     void ShowChoiceSent(bool sent);
     void HandleShipDeath();
     Routine CountDown(int seconds);
+    void ShowCountDown(bool shown);
 
     std::vector<std::uint8_t> _aliveShipIds;
     int _availableShipsCount = 0;

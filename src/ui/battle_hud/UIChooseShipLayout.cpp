@@ -24,8 +24,11 @@ void LayBattleButton(UIChooseShip& screen, Node& dock) {
     const auto ships = StatRow(side, "choose_ship_left", "anchor");
     screen.countOfAvalibleShips = ships.value;
 
-    const auto clock = Row(side).Height(80);
+    // The seconds are named beside their number, which would otherwise read as one more count of ships.
+    const auto clock = Row(side).Height(80).Gap(Space::Normal).Hidden();
+    Caption(clock, "choose_ship_seconds").Tint(Colors::Muted);
     screen.countDown = Title(clock).Named("CountDown").FontSize(68).Hidden();
+    screen.countDownRow = clock.GetNode();
 
     screen.battleButton = PrimaryButton(side, "choose_ship_battle", "swords").Height(104).Fill().Width(380);
     screen.Blinker = Skin(screen.battleButton, "selection").Stretch(-6).Hidden();

@@ -123,11 +123,14 @@ void UIPlayerStats::OnAccountClick() {
             _btnAccount->SetInteractable(true);
             Log::Error("CANNOT BIND GOOGLE FROM SETTINGS");
             // A failure said only in the log leaves a button that seems to do nothing.
-            const bool here = Host().Get<GoogleSignIn>().Available();
-            UIServices::UI().DialogWindow->ShowMessage(
-                Loc(here ? "player_profile_account_failed" : "player_profile_account_no_sign_in"));
+            UIServices::UI().DialogWindow->ShowMessage(WhyNotLinked());
             UISound::Post("UI_ClickButton");
         }));
+}
+
+std::string UIPlayerStats::WhyNotLinked() {
+    const bool here = Host().Get<GoogleSignIn>().Available();
+    return Loc(here ? "player_profile_account_failed" : "player_profile_account_no_sign_in");
 }
 
 void UIPlayerStats::OnBtnCopyPlayerId() {

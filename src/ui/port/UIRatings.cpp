@@ -62,7 +62,8 @@ void UIRatingsItem::SetUserData(const std::string& place, const std::string& nam
 }
 
 void UIRatingsItem::DeInit() {
-    if (textPlace) textPlace->SetText({});
+    // A numbered row that nobody holds still shows its place, as the pictured rows above it do.
+    if (textPlace) textPlace->SetText(emptyPlace);
     player->SetText("---");
     points->SetText("---");
     resorces->DeInit();

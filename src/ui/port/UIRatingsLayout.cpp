@@ -7,6 +7,11 @@ namespace Quorvane {
 namespace {
 
 constexpr int TableRows = 17;
+// The list shows whole rows only, so that no row beyond them peeks in at its foot: a row is its 48 place and a
+// margin of 4 above and below, and the rows stand a tight gap apart.
+constexpr int RowsInView = 8;
+constexpr float RowHeight = 48 + 2 * 4;
+constexpr float ListHeight = RowsInView * RowHeight + (RowsInView - 1) * Theme::Space::Tight;
 
 /// Two small amounts side by side, for a row's prize.
 UIResorceView& LayPrize(Theme::Parent row) {
@@ -23,7 +28,9 @@ UIResorceView& LayPrize(Theme::Parent row) {
 }
 
 /// A row whose place is a picture, or a number for the rows beyond the tenth.
-void LayRow(UIRatingsItem& row, Node& root, Sprite placeIcon, std::string placeNumber) {
+/// `emptyPlace` is the place that a row of the list beyond the tenth shows while nobody holds it.
+void LayRow(UIRatingsItem& row, Node& root, Sprite placeIcon, std::string placeNumber, std::string emptyPlace = {}) {
+    row.emptyPlace = std::move(emptyPlace);
     const auto line = Theme::Row(Theme::AsCard(root).Pad({Theme::Space::Normal, 4})).Gap(Theme::Space::Normal);
     const auto place = Theme::Box(line, "Place").Size(96, 48);
     const bool pictured = placeIcon || !placeNumber.empty();
@@ -34,7 +41,7 @@ void LayRow(UIRatingsItem& row, Node& root, Sprite placeIcon, std::string placeN
         Theme::Number(badge, std::move(placeNumber)).At(Anchor::Center).FontSize(Theme::FontSizes::Caption);
         row.iconPlace = badge.GetNode();
     }
-    if (!pictured) row.textPlace = Theme::Number(place).At(Anchor::Center);
+    if (!pictured) row.textPlace = Theme::Number(place, row.emptyPlace).At(Anchor::Center);
     row.player = Theme::Label(line).Flex().WithoutMarkup();
     row.points = Theme::Number(line).Width(160).Right();
     row.resorces = LayPrize(line);
@@ -76,12 +83,13 @@ void Lay(UIRatings& window, Node& root) {
         LayRow(row, row.GetNode(), "place_" + ToText(i + 1), {});
         *podium[i] = row;
     }
-    const auto list = Theme::ScrollList(table).Flex();
+    const auto list = Theme::ScrollList(table).Flex(0).Height(ListHeight);
     window.tableItems = list.content;
     for (int i = 3; i < 3 + TableRows; ++i) {
         auto& row = Theme::Box(list, "Row").With<UIRatingsItem>();
-        LayRow(row, row.GetNode(), {}, i < 10 ? ToText(i + 1) : std::string());
+        LayRow(row, row.GetNode(), {}, i < 10 ? ToText(i + 1) : std::string(), i < 10 ? std::string() : ToText(i + 1));
     }
+    Theme::Spacer(table);
     const auto bottom = Theme::Column(table).Pad(besideTheList).Gap(Theme::Space::Tight);
     Theme::Divider(bottom);
     auto& own = Theme::Box(bottom, "Own").With<UIRatingsItem>();

@@ -31,9 +31,9 @@ void UISettingsMenu::OnCreate() {
         if (!place.empty()) UIServices::UI().DialogWindow->ShowMessage(place);
         UISound::Post("UI_ClickButton");
     };
-    manager.Bind(rateGame, UIEnums::UISettingsMenu_rateGame, [tell] {
-        tell(CoreServices::OpenStoreAppPage() ? UIRequestGDPR::PlaceOf(CoreServices::StorePage(), "settings_rate")
-                                              : std::string());
+    manager.Bind(rateGame, UIEnums::UISettingsMenu_rateGame, [] {
+        UIRequestGDPR::OpenStorePage("settings_rate");
+        UISound::Post("UI_ClickButton");
     });
     manager.Bind(privacy, UIEnums::UISettingsMenu_privacy,
                  [tell] { tell(UIRequestGDPR::OpenLink(Loc("gdpr_link_href"), "settings_privacy")); });

@@ -78,6 +78,8 @@ void LayRows(NewUIShipYard& screen, Node& content) {
 
     const auto floor = Shelf(*rows, "shipyard_floor", "ship_medium");
     screen.scrollAllShips = floor.scroll;
+    // However wide the screen, the ships to build end on a whole card, so no locked card's level shows cut.
+    ShowWholeItems(floor.scroll, CardSize.x, Space::Tight);
     screen.parentForAllShipsSlots = floor.scroll.content;
     floor.buttons->SetActive(false);
 }

@@ -68,6 +68,8 @@ public:
     // Set by the layout.
     Ref<Node> _chestTimer;
     Ref<Text> _chestTimerTxt;
+    /// Marks the free chest while held chests stand before it, so that the card counts what the menu's badge does.
+    Ref<Node> _freeMark;
 
 protected:
     void OnEnable() override;
@@ -77,6 +79,7 @@ protected:
 private:
     void CheckTimer();
     void UpdateTimer();
+    void ShowFreeMark();
 
     Subscription _timer;
 };

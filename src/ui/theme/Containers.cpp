@@ -1,11 +1,39 @@
 #include "ui/theme/Containers.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "ui/theme/Displays.h"
 
 namespace Quorvane::Theme {
 namespace {
 
 constexpr float LeastScrollLength = 120;
+
+/// Keeps a scroll view's viewport to a whole number of its items, each frame, as its room may change with the window.
+class WholeItemsInView : public Component {
+public:
+    float item = 0, gap = 0;
+
+protected:
+    void OnLateFrame() override {
+        auto* view = GetNode().Get<ScrollView>();
+        if (!view || item <= 0) return;
+        const int axis = view->vertical ? 1 : 0;
+        const Insets margin = view->vertical ? Insets(0, 0, ScrollGutter, 0) : Insets(0, 0, 0, ScrollGutter);
+        const float room = RectTransform::Of(GetNode()).Size()[axis] - margin.Total()[axis];
+        const float whole = std::max(1.0f, std::floor((room + gap) / (item + gap)));
+        const float cut = std::max(0.0f, room - (whole * (item + gap) - gap));
+        if (cut == _cut) return;
+        _cut = cut;
+        Insets inset = margin;
+        (view->vertical ? inset.bottom : inset.right) += cut;
+        view->viewport->Stretch(inset);
+    }
+
+private:
+    float _cut = 0;
+};
 
 void AddGrid(Node& node, const GridOptions& options) {
     auto& grid = node.Add<GridLayout>();
@@ -109,6 +137,12 @@ ScrollParts ScrollRow(Parent parent) {
     const auto scroll = Scroll(parent, false);
     AsRow(*scroll.content).StretchItems();
     return scroll;
+}
+
+void ShowWholeItems(const ScrollParts& scroll, float item, float gap) {
+    auto& whole = scroll.GetNode().Add<WholeItemsInView>();
+    whole.item = item;
+    whole.gap = gap;
 }
 
 ScrollParts ScrollGrid(Parent parent, const GridOptions& options) {

@@ -53,5 +53,8 @@ ScrollParts ScrollList(Parent parent);
 /// Give it a height, or `Flex` it.
 ScrollParts ScrollRow(Parent parent);
 ScrollParts ScrollGrid(Parent parent, const GridOptions& options);
+/// Cuts the view of a list or row of items `item` long and `gap` apart to a whole number of them, so that at rest at
+/// its start it shows none of them in part; the room cut off stays empty at its far end.
+void ShowWholeItems(const ScrollParts& scroll, float item, float gap);
 
 }  // namespace Quorvane::Theme

@@ -100,6 +100,30 @@ TEST_F(PortWindows, TheLeaderboardListsOtherCaptainsBestFirst) {
     ratings.Hide();
 }
 
+// Rows that nobody holds keep their places, the numbered ones beyond the tenth too, and the list shows whole rows
+// only: none peeks in at its foot.
+TEST_F(PortWindows, TheLeaderboardsEmptyRowsKeepTheirPlacesAndShowWhole) {
+    UIRatings& ratings = *App::UI().Ratings;
+    ratings.Show();
+    ASSERT_TRUE(PlayUntil([&] { return ratings.place1->player->GetText() == "---"; }, 5));
+    Play(0.5);
+    const auto rows = ratings.tableItems->FindAllInChildren<UIRatingsItem>();
+    ASSERT_GE(rows.size(), 9U);
+    ASSERT_TRUE(rows[7]->textPlace);
+    EXPECT_EQ(rows[7]->textPlace->GetText(), "11");
+    EXPECT_EQ(rows[8]->textPlace->GetText(), "12");
+    // The list at rest at its start: each row lies whole inside its view, or wholly outside it.
+    const Rect view = RectTransform::Of(*ratings.tableItems->Parent()).ScreenRect();
+    for (const UIRatingsItem* row : rows) {
+        const Rect rect = RectTransform::Of(row->GetNode()).ScreenRect();
+        const Rect seen = rect.Intersection(view);
+        const float shown = seen.Empty() ? 0 : seen.height;
+        EXPECT_TRUE(shown < 1 || shown > rect.height - 1)
+            << row->GetNode().Name() << " shows " << shown << " of " << rect.height;
+    }
+    ratings.Hide();
+}
+
 TEST_F(PortWindows, ALateAnswerOfTheLeaderboardIsDrawnOnlyUnderItsOwnTab) {
     Rival("Jack Rackham", 7000);
     UIRatings& ratings = *App::UI().Ratings;

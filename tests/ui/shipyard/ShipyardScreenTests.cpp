@@ -351,14 +351,15 @@ TEST_P(ShipyardShapes, TheTreesRowsShareTheScreensHeightAndStayJoined) {
     }
 }
 
-// The slipways and the waiting orders show whole slots where their rows start: none of them, and none of their
-// labels such as a locked slot's level, is cut by the panel's edge.
+// The slipways, the waiting orders and the ships to build show whole slots where their rows start: none of them, and
+// none of their labels such as a locked slot's level, is cut by the panel's edge.
 TEST_P(ShipyardShapes, TheShelvesShowWholeSlotsAtTheirStart) {
     App::UI().ShowNewShipYard();
     Play(0.5);
     const NewUIShipYard& yard = *App::UI().NewUiShipYard;
     EXPECT_THAT(TextsCutByScrolling(*yard.parentForProductionSlots), testing::IsEmpty());
     EXPECT_THAT(TextsCutByScrolling(*yard.parentForQueueSlots), testing::IsEmpty());
+    EXPECT_THAT(TextsCutByScrolling(*yard.parentForAllShipsSlots), testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryShape, ShipyardShapes, testing::ValuesIn(ScreenShapes));

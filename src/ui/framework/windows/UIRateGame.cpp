@@ -8,6 +8,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/UISound.h"
+#include "ui/framework/windows/UIRequestGDPR.h"
 
 namespace Quorvane {
 
@@ -26,7 +27,8 @@ void UIRateGame::OnFiveStars() {
     Hide();
     ExternalServices::Analytics().SendStarsClicked5();
     Host().Get<Preferences>().SetString("FiveStars", CoreServices::Version().ToString());
-    CoreServices::OpenStoreAppPage();
+    // No page may open, and the game cannot tell: the player is told where the page is.
+    UIRequestGDPR::OpenStorePage("settings_rate");
     UISound::Post("UI_ClickStar");
 }
 

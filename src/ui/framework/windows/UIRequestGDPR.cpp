@@ -2,10 +2,14 @@
 
 #include "base/Files.h"
 #include "base/Format.h"
+#include "core/CoreServices.h"
 #include "core/boot/Boot.h"
 #include "core/boot/Bootstrapper.h"
 #include "core/localization/Localization.h"
 #include "platform/device/Device.h"
+#include "ui/UIServices.h"
+#include "ui/framework/UIRoot.h"
+#include "ui/framework/windows/UIDialogWindow.h"
 
 namespace Quorvane {
 namespace {
@@ -34,6 +38,11 @@ void UIRequestGDPR::OpenTerms() const {
 std::string UIRequestGDPR::PlaceOf(const std::string& where, const std::string& keys, const std::string& name) {
     const bool viewer = Host().Get<Device>().HasLinkViewer();
     return Format(Strings().Get(keys + (viewer ? "_opening" : "_no_viewer")), where, name);
+}
+
+void UIRequestGDPR::OpenStorePage(const std::string& keys) {
+    if (!CoreServices::OpenStoreAppPage()) return;
+    UIServices::UI().DialogWindow->ShowMessage(PlaceOf(CoreServices::StorePage(), keys));
 }
 
 std::string UIRequestGDPR::OpenLink(const std::string& link, const std::string& keys, const std::string& name) {

@@ -24,6 +24,9 @@ public:
     /// The player's words for a page at `where` that was handed to the desktop, as `OpenLink` gives them.
     static std::string PlaceOf(const std::string& where, const std::string& keys = "gdpr_link",
                                const std::string& name = {});
+    /// Opens the game's page in the store and tells the player, in the dialog window, where it is, in the words of
+    /// `keys` as `OpenLink` takes them; says nothing when the desktop refused the page.
+    static void OpenStorePage(const std::string& keys);
 
 protected:
     void OnCreate() override;
