@@ -466,8 +466,10 @@ TEST(HostileClientShare, UnreadAnswersFromManyAddressesCostLittleAndKeepNoFriend
     }
     held.clear();
     long after = ResidentKb();
+    // The address sanitizer keeps what was freed for a while: there, waiting for it to come back would only hold up
+    // the suite for the whole wait.
     for (const auto deadline = std::chrono::steady_clock::now() + 120s;
-         after - before > 32 * 1024 && std::chrono::steady_clock::now() < deadline;) {
+         MemoryIsMeasurable && after - before > 32 * 1024 && std::chrono::steady_clock::now() < deadline;) {
         std::this_thread::sleep_for(50ms);
         after = ResidentKb();
     }

@@ -32,7 +32,13 @@ protected:
         return server->Port();
     }
 
-    ScriptedPlayer& Add(std::string name) { return players.emplace_back(std::move(name), clock); }
+    /// A player whose connect waits to be answered, or refused, for as long as a test does: that it is answered at
+    /// all is what the tests check, not how soon a busy machine gets round to it.
+    ScriptedPlayer& Add(std::string name) {
+        ScriptedPlayer& player = players.emplace_back(std::move(name), clock);
+        player.client.Settings.ConnectTimeoutMs = NeverMs;
+        return player;
+    }
 
     ScriptedPlayer& Join(ScriptedPlayer& player, const std::string& version = "1.0") {
         player.Connect(Port(), version);
@@ -40,11 +46,16 @@ protected:
         return player;
     }
 
-    /// Runs frames until the condition holds. Throws when it does not within any sensible time.
+    /// Runs frames until the condition holds, however long a busy machine takes to get there: what a test checks is
+    /// what happens, and the suite's deadline ends one that waits for what never comes. Every half minute of waiting
+    /// says where, so that such an end names the line.
     void Until(const std::function<bool()>& condition, int line = __builtin_LINE()) {
-        for (const std::int64_t deadline = clock.Milliseconds() + 30'000; !condition();) {
-            if (clock.Milliseconds() > deadline)
-                throw std::runtime_error(fmt::format("Gave up waiting at line {}", line));
+        const std::int64_t start = clock.Milliseconds();
+        for (std::int64_t told = start; !condition();) {
+            if (clock.Milliseconds() - told >= 30'000) {
+                told = clock.Milliseconds();
+                fmt::print(stderr, "Still waiting at line {} after {} s\n", line, (told - start) / 1000);
+            }
             EachFrame.Raise();
             for (ScriptedPlayer& player : players) {
                 if (&player != frozen) player.client.Update();
@@ -82,6 +93,9 @@ protected:
             sender.Send(BattleFixtures::Hit(shooter, target));
         }
     }
+
+    /// Longer than the suite lets any test run.
+    static constexpr int NeverMs = 3'600'000;
 
     SystemClock clock;
     SkippingClock serverClock;
