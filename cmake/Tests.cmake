@@ -13,13 +13,15 @@ foreach(layer ${LAYERS})
     target_include_directories(${layer}_tests PRIVATE tests)
     if(layer STREQUAL game)
         # Ten whole battles in one run take minutes under the sanitizers: given a longer deadline and started first,
-        # so that the rest of the suite runs beside them rather than after.
-        gtest_discover_tests(${layer}_tests TEST_FILTER -BotBattleSeries.* DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                             PROPERTIES TIMEOUT 300)
-        gtest_discover_tests(${layer}_tests TEST_FILTER BotBattleSeries.* DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                             PROPERTIES TIMEOUT 900 COST 10000)
+        # so that the rest of the suite runs beside them rather than after. The deadlines here only end a test that
+        # hangs: each lies far beyond what a test needs on a machine loaded four busy threads a core (the sanitized
+        # battle series took over 900 s there), since a test's verdict must not depend on the machine's speed.
+        gtest_discover_tests(${layer}_tests TEST_FILTER -BotBattleSeries.* DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 300
+                             PROPERTIES TIMEOUT 900)
+        gtest_discover_tests(${layer}_tests TEST_FILTER BotBattleSeries.* DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 300
+                             PROPERTIES TIMEOUT 2700 COST 10000)
     else()
-        gtest_discover_tests(${layer}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+        gtest_discover_tests(${layer}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 300 PROPERTIES TIMEOUT 900)
     endif()
 endforeach()
 
@@ -32,7 +34,7 @@ foreach(script ${scripts})
     else()
         add_test(NAME play.${name} COMMAND sh -c "exec \"$0\" < \"$1\"" $<TARGET_FILE:quorvane-drive> ${script})
     endif()
-    set_tests_properties(play.${name} PROPERTIES TIMEOUT 900 COST 100)
+    set_tests_properties(play.${name} PROPERTIES TIMEOUT 1800 COST 100)
 endforeach()
 # Two games and a server in real time, which set up the map, the lanes and the bots they measure, and hold beside the
 # rest of the suite; they start first, being the longest. The sanitizers slow the games too much for them to measure
