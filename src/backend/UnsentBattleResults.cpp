@@ -65,6 +65,10 @@ int UnsentBattleResults::Count() const {
     return static_cast<int>(Load().size());
 }
 
+int UnsentBattleResults::Waiting() const {
+    return static_cast<int>(std::ranges::count(Load(), Account(), &Entry::account));
+}
+
 std::vector<UnsentBattleResults::Entry> UnsentBattleResults::Load() const {
     const std::string text = Host().Get<Preferences>().GetString(StoreKey);
     if (text.empty()) return {};

@@ -59,6 +59,8 @@ public:
 
     /// Of every account.
     int Count() const;
+    /// Of the player signed in: offline battles that the backend has not counted yet.
+    int Waiting() const;
     bool IsSending() const { return _sending; }
 
     /// A result that had waited was refused when it was sent again, and its reward is lost.

@@ -19,6 +19,7 @@
 #include "core/boot/Bootstrapper.h"
 #include "core/localization/Localization.h"
 #include "game/App.h"
+#include "game/flows/PortCommands.h"
 #include "model/CommonData.h"
 #include "model/actions/ActionRules.h"
 #include "model/builders/ShipDummy.h"
@@ -202,6 +203,32 @@ TEST_F(OfflineBattleEnd, AKeptResultPaidAtTheNextStartLeavesGameAndBackendAgreei
     EXPECT_TRUE(Agree());
     EXPECT_EQ(UnpaidOnTheBackend(), 0u);
     EXPECT_FALSE(Bootstrapper::Instance().OfflineBattleMode) << "the next battle would be fought offline";
+}
+
+// A result that waits on the device holds the offline battle that it will take once it is stored. With one offline
+// battle left on the backend and a result waiting for it, the next battle is online, whose result cannot be turned
+// down at the limit.
+TEST_F(OfflineBattleEnd, AWaitingResultKeepsTheLastOfflineBattleForItself) {
+    const int limit = App::CommonData().OfflineResponse.Limit;
+    ASSERT_LE(App::Backend().Battles(), limit);
+    game.StopServers();
+    Server::EditStoredPlayer(game.folder.Path() / "server", game.engine->Get<Platform::Device>().Id(), game.clock,
+                             [&](Server::Account& account) { account.ledger.OfflineBattles = limit - 1; });
+    Contracts::BattleResult result{};
+    result.Ship = App::Backend().Player().CurrentShip;
+    result.Statistics = {.Win = true, .Kills = 1, .Damage = 900};
+    App::Backend().UnsentResults().Send(Contracts::Serialize(result), {});
+    game.Play(2);
+    ASSERT_EQ(App::Backend().UnsentResults().Waiting(), 1);
+
+    // The backend is back, and the next battle is decided before the waiting result reaches it. (The battle that is
+    // being fought has that result stored, but not paid, so nothing decides again.)
+    game.StartServers();
+    Bootstrapper::Instance().OfflineBattleMode = true;
+    CheckOfflineBattleCountCommand::Decide();
+    ASSERT_TRUE(game.PlayUntil([] { return App::Backend().UnsentResults().Count() == 0; }, 60));
+    EXPECT_EQ(StoredOnTheBackend(), limit);
+    EXPECT_FALSE(Bootstrapper::Instance().OfflineBattleMode) << "a second offline battle would be over the limit";
 }
 
 // An online battle's result may reach the backend only after its player has taken the reward (the room server could

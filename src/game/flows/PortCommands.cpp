@@ -6,6 +6,7 @@
 #include "backend/Backend.h"
 #include "backend/BackendEx.h"
 #include "backend/ReadAnswer.h"
+#include "backend/UnsentBattleResults.h"
 #include "base/Strings.h"
 #include "battle/Match.h"
 #include "core/boot/Boot.h"
@@ -140,10 +141,14 @@ void CheckOfflineBattleCountCommand::Decide() {
     if (battles > limit) {
         SetOfflineBattleMode(false);
     } else {
-        const auto onCount = [limit](const OfflineBattleCount& count) {
-            Log::Info("<b>CheckOfflineBattleCount</b>. Post response estimatedOfflineCount = {}, limit = {}",
-                      count.limit, limit);
-            SetOfflineBattleMode(count.limit < limit);
+        // Each result that waits on the device takes one of the offline battles that the backend counts, once it is
+        // stored: the next battle is fought offline only while one is left beside them.
+        const int waiting = App::Backend().UnsentResults().Waiting();
+        const auto onCount = [limit, waiting](const OfflineBattleCount& count) {
+            Log::Info(
+                "<b>CheckOfflineBattleCount</b>. Post response estimatedOfflineCount = {}, waiting = {}, limit = {}",
+                count.limit, waiting, limit);
+            SetOfflineBattleMode(count.limit + waiting < limit);
         };
         const auto onFailure = [](const std::string& error) {
             Log::Error("FAIL TO AQUIRED OFFLINE BATTLE COUNT {}", error);
