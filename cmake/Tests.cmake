@@ -25,6 +25,11 @@ foreach(layer ${LAYERS})
     endif()
 endforeach()
 
+# The game's process itself, beyond its layers: each part tested is built in with what it needs.
+quorvane_program(apps_tests FOLDERS tests/apps FILES src/apps/game/StopSignals.cpp USES base GTest::gtest_main)
+target_include_directories(apps_tests PRIVATE tests)
+gtest_discover_tests(apps_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+
 # Each tests/play/<name>.play is played by the drive program; each tests/play/<name>.sh is run with the programs' folder.
 file(GLOB scripts CONFIGURE_DEPENDS tests/play/*.play tests/play/*.sh)
 foreach(script ${scripts})

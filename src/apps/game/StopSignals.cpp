@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <ctime>
 
 #include "base/Log.h"
 
@@ -22,6 +23,7 @@ sigset_t StopSet() {
 }  // namespace
 
 StopSignals::StopSignals() {
+    pthread_getcpuclockid(pthread_self(), &_mainThreadClock);
     const sigset_t set = StopSet();
     pthread_sigmask(SIG_BLOCK, &set, nullptr);
     _thread = std::thread([this] { Listen(); });
@@ -49,12 +51,25 @@ void StopSignals::Listen() {
         if (signal > 0 && !_requested) {
             Log::Info("Stopping at signal {}", signal);
             _requested = true;
+            MainThreadWorked();
+            deadline = std::chrono::steady_clock::now() + GraceTime;
+        } else if (signal <= 0 && _requested && MainThreadWorked()) {
             deadline = std::chrono::steady_clock::now() + GraceTime;
         } else if (signal > 0 || (_requested && std::chrono::steady_clock::now() > deadline)) {
             Log::Warning("The game did not stop in time: ending it");
             _exit(1);
         }
     }
+}
+
+// Frames, loads and saves all use the processor, however slowly a crowded machine lets them; a main thread stuck in
+// a wait that never ends uses none.
+bool StopSignals::MainThreadWorked() {
+    timespec used{};
+    clock_gettime(_mainThreadClock, &used);
+    const bool worked = used.tv_sec != _lastMainThreadTime.tv_sec || used.tv_nsec != _lastMainThreadTime.tv_nsec;
+    _lastMainThreadTime = used;
+    return worked;
 }
 
 }  // namespace Quorvane
