@@ -146,7 +146,9 @@ TEST_F(SystemWindows, TheRatePromptStaysUntilAnsweredAndFewerStarsLeadToTheRatin
     ui.ShowRateGame();
     Tap(*ui.RateGame->stars5);
     EXPECT_EQ(engine.Get<Preferences>().GetString("FiveStars"), App::Version().ToString());
-    EXPECT_THAT(Texts(), IsEmpty());
+    // The prompt is answered and gone; what is left says where the store page is.
+    EXPECT_FALSE(ui.RateGame->GetNode().IsActiveInTree());
+    EXPECT_THAT(Texts(), Contains(testing::HasSubstr("https://")));
 }
 
 TEST_F(SystemWindows, MaintenanceShowsMinutesAndSecondsAndStopsAtZero) {
