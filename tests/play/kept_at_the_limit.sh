@@ -55,8 +55,10 @@ echo "kept_at_the_limit: the game kept the result and was closed"
 address=${backend#http://}
 "$bin/quorvane-server" --listen "${address%/}" --rooms-port "${rooms##*:}" --match-seconds 60 --harmless-bots \
     --data-dir "$work/server" >"$work/server.out" 2>"$work/server.err" &
-pids+=($!)
-for _ in $(seq 100); do grep -q '^rooms ' "$work/server.out" && break; sleep 0.1; done
+server=$!
+pids+=($server)
+# However long a busy machine takes to start it: only a server that has ended, or never says where it is, fails.
+for _ in $(seq 3000); do grep -q '^rooms ' "$work/server.out" && break; kill -0 $server 2>/dev/null || break; sleep 0.1; done
 [[ $(sed -n 's/^backend //p' "$work/server.out") == "$backend" ]] || fail "the server did not start again"
 rm "$work/game.in"
 start_game game "$rooms"

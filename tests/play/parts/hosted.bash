@@ -46,8 +46,14 @@ start_hosted_server() {
     shift
     "$bin/quorvane-server" --listen 127.0.0.1:0 --rooms-port 0 --match-seconds "$seconds" --data-dir "$work/server" \
         "$@" >"$work/server.out" 2>"$work/server.err" &
-    pids+=($!)
-    for _ in $(seq 100); do grep -q '^rooms ' "$work/server.out" && break; sleep 0.1; done
+    local server=$!
+    pids+=($server)
+    # However long a busy machine takes to start it: only a server that has ended, or never says where it is, fails.
+    for _ in $(seq 3000); do
+        grep -q '^rooms ' "$work/server.out" && break
+        kill -0 $server 2>/dev/null || break
+        sleep 0.1
+    done
     backend=$(sed -n 's/^backend //p' "$work/server.out")
     rooms=$(sed -n 's/^rooms //p' "$work/server.out")
     [[ -n $backend && -n $rooms ]] || fail "the server did not start"
