@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <thread>
 
 namespace Quorvane {
@@ -31,47 +32,36 @@ protected:
             for (unsigned i = 0; i < 10000; ++i) sum = sum + i;
         }
     }
+    // A stop signal comes, and once it is seen the main thread does `then`. Should the signals let it get that far,
+    // the process ends by itself: with 0 if the stop was still asked for, else 2.
+    static void AfterAStop(const std::function<void()>& then) {
+        bool requested = false;
+        {
+            const StopSignals signals;
+            Stop();
+            WaitFor(signals);
+            then();
+            requested = signals.Requested();
+        }
+        std::exit(requested ? 0 : 2);
+    }
 };
 
 TEST_F(StopSignalsTest, AGameThatKeepsWorkingIsLetStopByItself) {
-    EXPECT_EXIT(
-        {
-            bool requested = false;
-            {
-                const StopSignals signals;
-                Stop();
-                WaitFor(signals);
-                Work(Longer);
-                requested = signals.Requested();
-            }
-            std::exit(requested ? 0 : 2);
-        },
-        testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(AfterAStop([] { Work(Longer); }), testing::ExitedWithCode(0), "");
 }
 
 TEST_F(StopSignalsTest, AMainThreadThatIsStuckIsEnded) {
-    EXPECT_EXIT(
-        {
-            const StopSignals signals;
-            Stop();
-            WaitFor(signals);
-            std::this_thread::sleep_for(std::chrono::minutes(2));
-            std::exit(0);
-        },
-        testing::ExitedWithCode(1), "");
+    const auto stuck = [] { std::this_thread::sleep_for(std::chrono::minutes(2)); };
+    EXPECT_EXIT(AfterAStop(stuck), testing::ExitedWithCode(1), "");
 }
 
 TEST_F(StopSignalsTest, ASecondSignalEndsTheGameAtOnce) {
-    EXPECT_EXIT(
-        {
-            const StopSignals signals;
-            Stop();
-            WaitFor(signals);
-            Stop();
-            Work(std::chrono::minutes(2));
-            std::exit(0);
-        },
-        testing::ExitedWithCode(1), "");
+    const auto stopAgainAndWorkOn = [] {
+        Stop();
+        Work(std::chrono::minutes(2));
+    };
+    EXPECT_EXIT(AfterAStop(stopAgainAndWorkOn), testing::ExitedWithCode(1), "");
 }
 
 }  // namespace

@@ -91,6 +91,24 @@ protected:
         return document.value_or(Models::JsonValue());
     }
 
+    /// The room is lost in the middle of the duel: she is back in the port with no result left to send, and the game's
+    /// copy of her is the backend's.
+    void BackInPortAfterALostRoom() {
+        App::Net().ConnectionFail.Raise(Rooms::DisconnectCause::Timeout);
+        ASSERT_TRUE(game.PlayUntil([] { return App::UI().State() == UIState::Main; }, 60));
+        ASSERT_TRUE(game.PlayUntil([] { return App::Backend().UnsentResults().Count() == 0; }, 30));
+        game.Play(2);
+        ASSERT_TRUE(Agree());
+    }
+
+    /// A won battle of her current ship.
+    static Contracts::BattleResult AWin() {
+        Contracts::BattleResult result{};
+        result.Ship = App::Backend().Player().CurrentShip;
+        result.Statistics = {.Win = true, .Kills = 1, .Damage = 900};
+        return result;
+    }
+
     /// Whether the game's copy of the player is the backend's in all that a battle and its reward change.
     [[nodiscard]] bool Agree() {
         const Models::JsonValue theirs = OnTheBackend();
@@ -186,9 +204,7 @@ TEST_F(OfflineBattleEnd, AKeptResultPaidAtTheNextStartLeavesGameAndBackendAgreei
     ASSERT_TRUE(Bootstrapper::Instance().OfflineBattleMode);
 
     // What the end of her battle keeps when the backend is out of reach.
-    Contracts::BattleResult result{};
-    result.Ship = App::Backend().Player().CurrentShip;
-    result.Statistics = {.Win = true, .Kills = 1, .Damage = 900};
+    const Contracts::BattleResult result = AWin();
     game.StopServers();
     App::Backend().UnsentResults().Send(Contracts::Serialize(result), {});
     game.Play(2);
@@ -214,9 +230,7 @@ TEST_F(OfflineBattleEnd, AWaitingResultKeepsTheLastOfflineBattleForItself) {
     game.StopServers();
     Server::EditStoredPlayer(game.folder.Path() / "server", game.engine->Get<Platform::Device>().Id(), game.clock,
                              [&](Server::Account& account) { account.ledger.OfflineBattles = limit - 1; });
-    Contracts::BattleResult result{};
-    result.Ship = App::Backend().Player().CurrentShip;
-    result.Statistics = {.Win = true, .Kills = 1, .Damage = 900};
+    const Contracts::BattleResult result = AWin();
     App::Backend().UnsentResults().Send(Contracts::Serialize(result), {});
     game.Play(2);
     ASSERT_EQ(App::Backend().UnsentResults().Waiting(), 1);
@@ -234,17 +248,11 @@ TEST_F(OfflineBattleEnd, AWaitingResultKeepsTheLastOfflineBattleForItself) {
 // An online battle's result may reach the backend only after its player has taken the reward (the room server could
 // not store it at once). It is paid in the same sitting, on the reward's terms, and the game's copy follows.
 TEST_F(OfflineBattleEnd, ARoomsResultThatComesAfterTheRewardIsPaidInTheSameSitting) {
-    App::Net().ConnectionFail.Raise(Rooms::DisconnectCause::Timeout);
-    ASSERT_TRUE(game.PlayUntil([] { return App::UI().State() == UIState::Main; }, 60));
-    ASSERT_TRUE(game.PlayUntil([] { return App::Backend().UnsentResults().Count() == 0; }, 30));
-    game.Play(2);
-    ASSERT_TRUE(Agree());
+    ASSERT_NO_FATAL_FAILURE(BackInPortAfterALostRoom());
     const int silver = App::Backend().Player().Money.Silver;
 
     // What an online battle does at its end: the game counts and keeps the result, the backend has none yet.
-    Contracts::BattleResult result{};
-    result.Ship = App::Backend().Player().CurrentShip;
-    result.Statistics = {.Win = true, .Kills = 1, .Damage = 900};
+    const Contracts::BattleResult result = AWin();
     Models::BattleAwards::ApplyResult(App::PlayerData(), result);
     const std::vector<Contracts::BattleStoreResult> stored{
         {App::PlayerData().Now(), result.Ship, result.Mode, result.Statistics}};
@@ -271,16 +279,10 @@ TEST_F(OfflineBattleEnd, ARoomsResultThatComesAfterTheRewardIsPaidInTheSameSitti
 // A payment that the backend made, but whose answer the game never heard, is asked for again: nothing is paid twice,
 // and the game's copy takes the money that the first one paid.
 TEST_F(OfflineBattleEnd, APaymentWhoseAnswerWasLostLeavesTheGameWithWhatItPaid) {
-    App::Net().ConnectionFail.Raise(Rooms::DisconnectCause::Timeout);
-    ASSERT_TRUE(game.PlayUntil([] { return App::UI().State() == UIState::Main; }, 60));
-    ASSERT_TRUE(game.PlayUntil([] { return App::Backend().UnsentResults().Count() == 0; }, 30));
-    game.Play(2);
-    ASSERT_TRUE(Agree());
+    ASSERT_NO_FATAL_FAILURE(BackInPortAfterALostRoom());
 
     // Stored and paid on the backend, and the answer lost on its way back.
-    Contracts::BattleResult result{};
-    result.Ship = App::Backend().Player().CurrentShip;
-    result.Statistics = {.Win = true, .Kills = 1, .Damage = 900};
+    const Contracts::BattleResult result = AWin();
     game.StopServers();
     Server::EditStoredPlayer(game.folder.Path() / "server", game.engine->Get<Platform::Device>().Id(), game.clock,
                              [&](Server::Account& account) {

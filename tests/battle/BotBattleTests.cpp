@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 
 #include "battle/Match.h"
 #include "battle/Player.h"
@@ -18,6 +16,7 @@
 #include "game/App.h"
 #include "platform/device/Device.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "support/ResidentMemory.h"
 #include "support/StoredPlayer.h"
 #include "support/WholeGame.h"
 #include "ui/framework/UIRoot.h"
@@ -105,26 +104,6 @@ private:
     std::map<const Ship*, Anchor> _anchors;
     std::set<const Ship*> _counted;
 };
-
-// The address sanitizer keeps freed memory in quarantine, so resident memory tells nothing under it.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QUORVANE_ADDRESS_SANITIZER
-#endif
-#endif
-#ifdef QUORVANE_ADDRESS_SANITIZER
-constexpr bool MemoryIsMeasurable = false;
-#else
-constexpr bool MemoryIsMeasurable = true;
-#endif
-
-/// Resident memory in megabytes.
-double ResidentMb() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
 
 struct PoolCounts {
     int capacity = 0;

@@ -3,11 +3,7 @@
 # a friend's fresh game is told so and for how long, in place of the general "no connection" words, and it tries
 # again by itself. Optional second argument: a folder for a screenshot.
 set -euo pipefail
-export LC_ALL=C
-bin=$1
-shots=${2:-}
-source "$(dirname "$0")/parts/hosted.bash"
-hosted_script new_players_limit server game
+source "$(dirname "$0")/parts/hosted_game.bash" new_players_limit "$@"
 
 start_hosted_server 60
 port=${backend#http://127.0.0.1:}
@@ -29,8 +25,6 @@ for i in $(seq 10); do
 done
 [[ $(log_in one-friend-too-many-here) == 429 ]] || fail "the eleventh new player was not refused"
 
-shot=
-[[ -n $shots ]] && shot="shot $shots/new_players_limit.png"
 "$bin/quorvane-drive" --size 1280x720 --data-dir "$work/game" --backend "$backend" >"$work/game.out" \
     2>"$work/game.err" <<SCRIPT || fail "the game did not say that its address has made its new players for now"
 pref terms_of_use_accepted true

@@ -5,24 +5,7 @@
 # watching begins. The spectator's camera stands back over that ship, names her by her label, keeps the horizon in
 # view, and turns with the arrows.
 cd "$(dirname "$0")" && exec "$1/quorvane-drive" --seed 4 <<'SCRIPT'
-account statistics/battles 5
-pref GoogleLoginDontShowMore 1
-include parts/harbour.inc
-
-tap control UIMainHeader_StartBattle 0
-until state ChooseShipInBattle 60
-tap control UIChooseShip_ToBattle 0
-until state Battle 60
-key W press
-step 0.3
-key W press
-step 0.3
-key W press
-until battle me/sunk == true 600
-
-until state Death 10
-tap control UIDeath_ShowSpectator 0
-until state Spectator 5
+include parts/sunk_spectator.inc
 expect text "lower, higher"
 # The wreck has gone down: the camera comes within sight of the nearest ship afloat and looks at her.
 step 0.5

@@ -15,22 +15,7 @@ trap 'rm -f "$log"' EXIT
 
 flight() {
     cat <<'SCRIPT'
-account statistics/battles 5
-pref GoogleLoginDontShowMore 1
-include parts/harbour.inc
-tap control UIMainHeader_StartBattle 0
-until state ChooseShipInBattle 60
-tap control UIChooseShip_ToBattle 0
-until state Battle 60
-key W press
-step 0.3
-key W press
-step 0.3
-key W press
-until battle me/sunk == true 600
-until state Death 10
-tap control UIDeath_ShowSpectator 0
-until state Spectator 5
+include parts/sunk_spectator.inc
 step 0.5
 key W down
 let seen 0

@@ -3,11 +3,7 @@
 # not connect, and its screen says why: this computer does not trust the certificate of that server, which it names.
 # Optional second argument: a folder for a screenshot.
 set -euo pipefail
-export LC_ALL=C
-bin=$1
-shots=${2:-}
-source "$(dirname "$0")/parts/hosted.bash"
-hosted_script untrusted_certificate server game
+source "$(dirname "$0")/parts/hosted_game.bash" untrusted_certificate "$@"
 
 # Issued for the address the game asks, so that only the trust is wrong.
 openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -days 1 -subj /CN=127.0.0.1 \
@@ -18,8 +14,6 @@ start_hosted_server 60 --cert "$work/cert.pem" --key "$work/key.pem"
 server=${backend#https://}
 server=${server%/}
 
-shot=
-[[ -n $shots ]] && shot="shot $shots/untrusted_certificate.png"
 "$bin/quorvane-drive" --data-dir "$work/game" --backend "$backend" >"$work/game.out" 2>"$work/game.err" <<SCRIPT ||
 pref terms_of_use_accepted true
 until clear "does not trust the certificate of the server $server" 60

@@ -13,8 +13,30 @@
 namespace Server {
 namespace {
 
-using Backend = BackendFixture;
 using RoomCalls::ToBody;
+
+class Backend : public BackendFixture {
+protected:
+    /// What the backend gives the player for the battle she begins, asked under that key.
+    ServiceTokenResponse BattleTokens(const RestPlayer& who, const std::string& key) {
+        const auto answer = http({.method = "GET",
+                                  .path = "api/auth/battle",
+                                  .bearer = who.session.tokens.access_token,
+                                  .idempotencyKey = key});
+        return Json::Deserialize<ServiceTokenResponse>(answer.body);
+    }
+
+    /// The status of the player's won battle, sent as an offline result under that key, with the permit if any.
+    int StoreOffline(const RestPlayer& who, const std::string& key, const std::string& permit = "") {
+        return http({.method = "POST",
+                     .path = "api/Battle/apply",
+                     .bearer = who.session.tokens.access_token,
+                     .body = ToBody(Victory(9000)),
+                     .idempotencyKey = key,
+                     .offlinePermit = permit})
+            .status;
+    }
+};
 
 std::string Base64Uri(std::string_view bytes) {
     std::string text = jwt::base64_encode(bytes.data(), bytes.size());
@@ -138,14 +160,7 @@ TEST_F(Backend, OfflineResultsAreTakenOnlyForTheBattlesAllowedAndWithinWhatTheyC
 // The game sends a result again when it heard no answer, which may be because the answer alone was lost.
 TEST_F(Backend, AnOfflineResultSentAgainUnderItsKeyIsStoredOnce) {
     const RestPlayer fresh(http);
-    const auto store = [&](const std::string& key) {
-        return http({.method = "POST",
-                     .path = "api/Battle/apply",
-                     .bearer = fresh.session.tokens.access_token,
-                     .body = ToBody(Victory(9000)),
-                     .idempotencyKey = key})
-            .status;
-    };
+    const auto store = [&](const std::string& key) { return StoreOffline(fresh, key); };
     const auto waiting = [&] { return fresh.State().BattleResults.size(); };
     const auto offline = [&] {
         return JsonValue::Parse(fresh.Post("api/player/offline").body).Find("limit").AsInteger();
@@ -169,25 +184,13 @@ TEST_F(Backend, AnOfflineResultSentAgainUnderItsKeyIsStoredOnce) {
 TEST_F(Backend, AnOfflineResultIsJudgedByThePermitThatItsBattleBeganWith) {
     const RestPlayer fresh(http);
     const int limit = common.OfflineResponse.Limit;
-    const auto tokens = [&](const std::string& key) {
-        const auto answer = http({.method = "GET",
-                                  .path = "api/auth/battle",
-                                  .bearer = fresh.session.tokens.access_token,
-                                  .idempotencyKey = key});
-        return Json::Deserialize<ServiceTokenResponse>(answer.body);
-    };
+    const auto tokens = [&](const std::string& key) { return BattleTokens(fresh, key); };
     const auto storeOnline = [&] {
         const RoomCalls::Outcome outcome{tokens("").battle_token, Victory(9000)};
         return http({"POST", RoomCalls::OutcomePath, RoomKey, ToBody(outcome)}).status;
     };
     const auto storeOffline = [&](const std::string& key, const std::string& permit) {
-        return http({.method = "POST",
-                     .path = "api/Battle/apply",
-                     .bearer = fresh.session.tokens.access_token,
-                     .body = ToBody(Victory(9000)),
-                     .idempotencyKey = key,
-                     .offlinePermit = permit})
-            .status;
+        return StoreOffline(fresh, key, permit);
     };
     const auto battles = [&] { return fresh.State().Statistics.Battles; };
 
@@ -220,24 +223,10 @@ TEST_F(Backend, AnOfflineResultIsJudgedByThePermitThatItsBattleBeganWith) {
 
     // Nor does a permit take more offline results than the limit.
     const RestPlayer other(http);
-    const auto otherPermit = Json::Deserialize<ServiceTokenResponse>(http({.method = "GET",
-                                                                           .path = "api/auth/battle",
-                                                                           .bearer = other.session.tokens.access_token,
-                                                                           .idempotencyKey = "last"})
-                                                                         .body)
-                                 .offline_permit;
+    const std::string otherPermit = BattleTokens(other, "last").offline_permit;
     ASSERT_FALSE(otherPermit.empty());
-    const auto storeOther = [&](const std::string& key, const std::string& withPermit) {
-        return http({.method = "POST",
-                     .path = "api/Battle/apply",
-                     .bearer = other.session.tokens.access_token,
-                     .body = ToBody(Victory(9000)),
-                     .idempotencyKey = key,
-                     .offlinePermit = withPermit})
-            .status;
-    };
-    for (int stored = 0; stored < limit; ++stored) ASSERT_EQ(storeOther("", ""), 200);
-    EXPECT_EQ(storeOther("last", otherPermit), 409);
+    for (int stored = 0; stored < limit; ++stored) ASSERT_EQ(StoreOffline(other, ""), 200);
+    EXPECT_EQ(StoreOffline(other, "last", otherPermit), 409);
 }
 
 TEST_F(Backend, BadRequestsAreRefusedAndChangeNothing) {

@@ -11,12 +11,12 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <fstream>
 #include <thread>
 
 #include "base/Files.h"
 #include "server/rest/BackendServer.h"
 #include "server/rest/HttpHost.h"
+#include "support/ResidentMemory.h"
 #include "support/RestPlayer.h"
 #include "support/SelfSigned.h"
 #include "support/TempFolder.h"
@@ -397,27 +397,6 @@ TEST_F(HostileClient, ACollectionComesWholeOrPackedAsTheClientAsks) {
     EXPECT_THAT(refused, testing::EndsWith("\r\n\r\n" + ships));
     EXPECT_THAT(packed, testing::HasSubstr("Content-Encoding: gzip\r\n"));
     EXPECT_LT(packed.size(), ships.size() / 4);
-}
-
-// The address sanitizer keeps freed memory in quarantine, so resident memory tells nothing under it.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QUORVANE_ADDRESS_SANITIZER
-#endif
-#endif
-#ifdef QUORVANE_ADDRESS_SANITIZER
-constexpr bool MemoryIsMeasurable = false;
-#else
-constexpr bool MemoryIsMeasurable = true;
-#endif
-
-/// This process's resident memory, in kB.
-long ResidentKb() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmRSS:")) return std::stol(line.substr(6));
-    }
-    return 0;
 }
 
 TEST(HostileClientShare, UnreadAnswersFromManyAddressesCostLittleAndKeepNoFriendOut) {

@@ -17,7 +17,24 @@ using testing::IsEmpty;
 using testing::SizeIs;
 
 using RoomLobby = RoomServerFixture;
-using RoomAbuse = RoomServerFixture;
+
+/// The server under what no game would send: floods, half-made connects, broken datagrams.
+class RoomAbuse : public RoomServerFixture {
+protected:
+    /// Runs frames for that long: time for a flood to take hold.
+    void Wait(std::int64_t milliseconds) {
+        const std::int64_t start = clock.Milliseconds();
+        Until([&] { return clock.Milliseconds() - start > milliseconds; });
+    }
+
+    /// A new player by that name joins as a game does; how long she took is recorded as the test's `property`.
+    ScriptedPlayer& TimedJoin(std::string name, const std::string& property = "join_ms") {
+        const std::int64_t asked = clock.Milliseconds();
+        ScriptedPlayer& player = Join(Add(std::move(name)));
+        RecordProperty(property, fmt::to_string(clock.Milliseconds() - asked));
+        return player;
+    }
+};
 
 TEST_F(RoomLobby, ALateJoinerFindsThePlayersAndTheirObjectsButNoSecrets) {
     serverClock.Skip(5000);
@@ -271,14 +288,10 @@ TEST_F(RoomAbuse, ConnectsHalfMadeFromManyAddressesGiveWayToAPlayers) {
             host.Flush();
         }
     });
-    const std::int64_t start = clock.Milliseconds();
-    Until([&] { return clock.Milliseconds() - start > 500; });
+    Wait(500);
 
     // Were her connect to lose its place to the flood's newer ones, it would time out.
-    const std::int64_t asked = clock.Milliseconds();
-    ScriptedPlayer& ann = Join(Add("ann"));
-    RecordProperty("join_ms", fmt::to_string(clock.Milliseconds() - asked));
-    EXPECT_TRUE(ann.client.InRoom());
+    EXPECT_TRUE(TimedJoin("ann").client.InRoom());
 }
 
 /// Peers from other addresses on the loopback that greet the server as soon as they are connected, and are polled each
@@ -425,25 +438,17 @@ private:
 TEST_F(RoomAbuse, ADatagramFloodKeepsNoPlayerOut) {
     // About 26 Mbit/s, which the server must read as it comes rather than let its socket drop the players' datagrams.
     const DatagramFlood flood(Port(), 100'000);
-    const std::int64_t start = clock.Milliseconds();
-    Until([&] { return clock.Milliseconds() - start > 500; });
-    for (const char* name : {"ann", "bob"}) {
-        const std::int64_t asked = clock.Milliseconds();
-        const ScriptedPlayer& player = Join(Add(name));
-        RecordProperty(fmt::format("{}_join_ms", name), fmt::to_string(clock.Milliseconds() - asked));
-        EXPECT_TRUE(player.client.InRoom());
-    }
+    Wait(500);
+    for (const char* name : {"ann", "bob"})
+        EXPECT_TRUE(TimedJoin(name, fmt::format("{}_join_ms", name)).client.InRoom()) << name;
 }
 
 TEST_F(RoomAbuse, EmptyShortAndOverlongDatagramsFromOneAddressKeepNoPlayerOut) {
     // A trickle, but every second datagram is empty, and every few of the rest too long for any packet of the
     // library's: neither may end the server's reading while more wait behind them.
     const DatagramFlood flood(Port(), 600, {0, 8, 0, 8, 0, 8, 0, 5000}, "127.0.0.2");
-    const std::int64_t start = clock.Milliseconds();
-    Until([&] { return clock.Milliseconds() - start > 3000; });
-    const std::int64_t asked = clock.Milliseconds();
-    ScriptedPlayer& ann = Join(Add("ann"));
-    RecordProperty("join_ms", fmt::to_string(clock.Milliseconds() - asked));
+    Wait(3000);
+    ScriptedPlayer& ann = TimedJoin("ann");
     ASSERT_TRUE(ann.client.InRoom());
     ScriptedPlayer& bob = Join(Add("bob"));
     EXPECT_EQ(bob.Id(), 2) << "in Ann's room";
