@@ -270,9 +270,7 @@ TEST_F(RoomAbuse, ConnectsLeftHalfMadeLeaveRoomForPlayers) {
     // Were the half-made ones to keep every place, her connect would go unanswered until it timed out. The server
     // reads them before hers, which was sent after them.
     const std::int64_t start = clock.Milliseconds();
-    ScriptedPlayer& ann = Join(Add("ann"));
-    EXPECT_TRUE(ann.client.InRoom());
-    RecordProperty("join_ms", fmt::to_string(clock.Milliseconds() - start));
+    EXPECT_TRUE(TimedJoin("ann").client.InRoom());
 
     // The server gives up the half-made ones on its own, while the library, left to itself, still holds its own (for
     // a quarter of a minute at the least, against the server's few seconds); then that address may connect again.
