@@ -5,6 +5,7 @@
 #include <array>
 #include <ctime>
 #include <list>
+#include <ranges>
 
 #include "bench/Benchmarks.h"
 #include "server/rooms/RoomServer.h"
@@ -183,7 +184,8 @@ std::array<double, 3> HonestJoinsUnderAFlood() {
     constexpr int Joins = 9;
     FakeBattleBackend backend;
     const SystemClock clock;
-    const Server::RoomServer server({}, backend, clock);
+    // The players all come from the usual address, and stay.
+    const Server::RoomServer server({.maxConnectionsPerAddress = 2 * Joins}, backend, clock);
     std::list<FloodPeer> flood;
     for (const char* address : {"127.0.0.2", "127.0.0.3"}) {
         for (int peer = 0; peer < 12; ++peer) flood.emplace_back(server.Port(), address);
@@ -191,15 +193,20 @@ std::array<double, 3> HonestJoinsUnderAFlood() {
     std::list<ScriptedPlayer> players;
     const Bench::Stopwatch flooding;
     int serial = 0;
-    const auto runUntil = [&](const auto& condition) {
+    const auto runUntil = [&](const char* what, const auto& condition) {
         for (const Bench::Stopwatch waited; !condition(); std::this_thread::sleep_for(2ms)) {
             const auto due = static_cast<int>(flooding.Seconds() * JoinsPerSecond);
             for (FloodPeer& peer : flood) peer.Frame(due, serial);
             for (ScriptedPlayer& player : players) player.client.Update();
-            if (waited.Seconds() > PatienceSeconds) throw std::runtime_error("A join under the flood is stuck");
+            if (waited.Seconds() > PatienceSeconds) {
+                const auto least = std::ranges::min(flood | std::views::transform(&FloodPeer::Answered));
+                const auto connected = std::ranges::count_if(flood, &FloodPeer::Connected);
+                throw std::runtime_error(fmt::format(
+                    "Stuck waiting for {}: {} of the flood connected, the least answered {}", what, connected, least));
+            }
         }
     };
-    runUntil([&] {
+    runUntil("the flood", [&] {
         return std::ranges::all_of(flood,
                                    [](const FloodPeer& peer) { return peer.Connected() && peer.Answered() > 100; });
     });
@@ -214,7 +221,7 @@ std::array<double, 3> HonestJoinsUnderAFlood() {
             player.client.Settings.ConnectTimeoutMs = static_cast<int>(PatienceSeconds * 1000);
             const Bench::Stopwatch joining;
             player.Connect(server.Port());
-            runUntil([&] { return player.client.InRoom() || player.failure; });
+            runUntil("a join", [&] { return player.client.InRoom() || player.failure; });
             if (!player.client.InRoom()) throw std::runtime_error("A player was turned away under the flood");
             if (std::string_view(name) == "guest") joins.push_back(joining.Seconds() * 1000);
         }
