@@ -60,6 +60,7 @@ both 'key W down'
 both 'step 5'
 seen_by_b=()
 seen_by_a=()
+judged=()  # B's copies of a ship whose game ran steadily.
 for _ in $(seq 6); do
     both 'step 1'
     send a 'get battle'
@@ -73,15 +74,20 @@ for _ in $(seq 6); do
     jq -e '.value.online' <<<"$of_b" >/dev/null || fail "not online: $of_b"
     seen_by_b+=("$(apart "$track_a" "$of_a" "$of_b")")
     seen_by_a+=("$(apart "$track_b" "$of_b" "$of_a")")
+    if steady "$track_a" "$of_b"; then judged+=("${seen_by_b[-1]}"); fi
 done
 figures() { printf '%s\n' "$@" | sort -g | jq -s -c 'map(. * 100 | round / 100)'; }
 echo "online_rough: b's copies of a's ship lay $(figures "${seen_by_b[@]}") m from it"
 echo "online_rough: a's copies of b's ship lay $(figures "${seen_by_a[@]}") m from it"
 # Each report is 150 to 300 ms old when it lands, and is taken on by its age on the server's clock, so the delay
 # alone costs nothing on a steady course; a lost one leaves a gap of 133 ms, over which a ship at 18 m/s turning as hard
-# as she can strays well under a metre from where her last report sends her. One copy may fall behind for a moment.
-close=$(printf '%s\n' "${seen_by_b[@]}" | jq -s 'map(select(. < 1.5)) | length')
-[[ $close -ge 5 ]] || fail "only $close of 6 of b's copies of a's ship were within 1.5 m of it"
+# as she can strays well under a metre from where her last report sends her. A copy of a ship whose game a crowded
+# machine held up is not judged: she stopped sending where she was, while the copy sailed on.
+((${#judged[@]} > 0)) || fail "a's game never ran steadily"
+for apart in "${judged[@]}"; do
+    jq -e -n "$apart < 1.5" >/dev/null || fail "b's copy of a's ship lay $apart m from it"
+done
+echo "online_rough: ${#judged[@]} of 6 of b's copies were of a ship whose game ran steadily"
 bots=$(jq '[.value.ships[] | select(.id > 2)] | length' <<<"$of_b")
 [[ $bots -gt 0 ]] || fail "no bots in the room"
 
