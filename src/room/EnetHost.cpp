@@ -164,6 +164,12 @@ int EnetHost::RoundTripMs(PeerId peer) const {
     return found == _peers.end() ? 0 : static_cast<int>(found->second->roundTripTime);
 }
 
+std::size_t EnetHost::HalfMadeConnects() const {
+    return static_cast<std::size_t>(
+        std::count_if(_host->peers, _host->peers + _host->peerCount,
+                      [](const ENetPeer& peer) { return peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT; }));
+}
+
 PeerId EnetHost::Register(ENetPeer& peer) {
     _peers[++_lastPeer] = &peer;
     peer.data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(_lastPeer));

@@ -78,6 +78,8 @@ public:
 
     std::uint16_t Port() const;
     int RoundTripMs(PeerId peer) const;
+    /// Connects that this side has answered and that wait for the other side to finish them.
+    std::size_t HalfMadeConnects() const;
     /// With the IP and UDP headers.
     std::uint64_t BytesSent() const { return _bytesSent; }
 

@@ -2,8 +2,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <ctime>
 #include <list>
+#include <ranges>
 
 #include "bench/Benchmarks.h"
 #include "server/rooms/RoomServer.h"
@@ -136,6 +138,98 @@ private:
     int _line = -1;
 };
 
+/// A connection from another address on the loopback that, once greeted, asks for a room that nobody has, nearly as
+/// often as it may send anything: at most a few asks left unanswered.
+class FloodPeer final : private Rooms::EnetHost::IListener {
+public:
+    FloodPeer(std::uint16_t port, const std::string& from)
+        : _host({.listenAddress = from, .maxPacketSize = 1 << 20, .timeoutMs = 60'000}),
+          _server(_host.Connect("127.0.0.1", port, 60'000)) {}
+
+    bool Connected() const { return _connected; }
+    int Answered() const { return _answered; }
+
+    void Frame(int due, int& serial) {
+        _host.Poll(*this);
+        for (; _connected && _asked < due && _asked - _answered < Unanswered; ++_asked) {
+            const Rooms::Protocol::ClientMessage ask = Rooms::Protocol::JoinRandomRoom{
+                .Filter = {{"mode", 0}, {"flood", ++serial}}, .MaxPlayers = 2, .Player = {.NickName = "eve"}};
+            _host.Send(_server, Rooms::Protocol::Encode(ask), Rooms::Delivery::Reliable);
+        }
+        _host.Flush();
+    }
+
+private:
+    static constexpr int Unanswered = 16;
+
+    void OnConnected(Rooms::PeerId) override {
+        _connected = true;
+        const Rooms::Protocol::ClientMessage hello = Rooms::Protocol::Hello{Rooms::Protocol::Version, "1.0"};
+        _host.Send(_server, Rooms::Protocol::Encode(hello), Rooms::Delivery::Reliable);
+    }
+    void OnPacket(Rooms::PeerId, std::span<const std::uint8_t>) override { ++_answered; }
+    void OnDisconnected(Rooms::PeerId) override { _connected = false; }
+
+    Rooms::EnetHost _host;
+    Rooms::PeerId _server;
+    bool _connected = false;
+    int _asked = 0;
+    int _answered = 0;
+};
+
+/// Milliseconds from an honest player's connect to her place in a room that waits for her, while two addresses flood
+/// the server with asks for rooms that nobody has: the quickest, the middle and the slowest of a few joins.
+std::array<double, 3> HonestJoinsUnderAFlood() {
+    constexpr double JoinsPerSecond = 380;
+    constexpr int Joins = 9;
+    FakeBattleBackend backend;
+    const SystemClock clock;
+    // The players all come from the usual address, and stay.
+    const Server::RoomServer server({.maxConnectionsPerAddress = 2 * Joins}, backend, clock);
+    std::list<FloodPeer> flood;
+    for (const char* address : {"127.0.0.2", "127.0.0.3"}) {
+        for (int peer = 0; peer < 12; ++peer) flood.emplace_back(server.Port(), address);
+    }
+    std::list<ScriptedPlayer> players;
+    const Bench::Stopwatch flooding;
+    int serial = 0;
+    const auto runUntil = [&](const char* what, const auto& condition) {
+        for (const Bench::Stopwatch waited; !condition(); std::this_thread::sleep_for(2ms)) {
+            const auto due = static_cast<int>(flooding.Seconds() * JoinsPerSecond);
+            for (FloodPeer& peer : flood) peer.Frame(due, serial);
+            for (ScriptedPlayer& player : players) player.client.Update();
+            if (waited.Seconds() > PatienceSeconds) {
+                const auto least = std::ranges::min(flood | std::views::transform(&FloodPeer::Answered));
+                const auto connected = std::ranges::count_if(flood, &FloodPeer::Connected);
+                throw std::runtime_error(fmt::format(
+                    "Stuck waiting for {}: {} of the flood connected, the least answered {}", what, connected, least));
+            }
+        }
+    };
+    runUntil("the flood", [&] {
+        return std::ranges::all_of(flood,
+                                   [](const FloodPeer& peer) { return peer.Connected() && peer.Answered() > 100; });
+    });
+
+    std::vector<double> joins;
+    for (int join = 0; join < Joins; ++join) {
+        // The first makes the room, and the second, who is timed, takes its last place.
+        for (const char* name : {"host", "guest"}) {
+            ScriptedPlayer& player = players.emplace_back(fmt::format("{}-{}", name, join), clock);
+            player.room.Properties.Set("mode", join + 1);
+            player.filter = {{"mode", join + 1}};
+            player.client.Settings.ConnectTimeoutMs = static_cast<int>(PatienceSeconds * 1000);
+            const Bench::Stopwatch joining;
+            player.Connect(server.Port());
+            runUntil("a join", [&] { return player.client.InRoom() || player.failure; });
+            if (!player.client.InRoom()) throw std::runtime_error("A player was turned away under the flood");
+            if (std::string_view(name) == "guest") joins.push_back(joining.Seconds() * 1000);
+        }
+    }
+    std::ranges::sort(joins);
+    return {joins.front(), joins[joins.size() / 2], joins.back()};
+}
+
 double ProcessorSeconds() {
     return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
 }
@@ -166,11 +260,12 @@ Bench::Figures Bench::Rooms() {
     std::this_thread::sleep_for(MeasuredTime);
     const double seconds = stopwatch.Seconds();
     const double kilobytes = static_cast<double>(server.BytesSent() - bytesBefore) / 1000;
-    const Figures figures = Figures()
-                                .Set("rooms", server.RoomCount())
-                                .Set("cores", (ProcessorSeconds() - processorBefore) / seconds)
-                                .Set("rss_mb", PeakMemoryMb())
-                                .Set("down_kb_per_s", kilobytes / seconds / (RoomCount * RoomSize));
+    Figures figures = Figures()
+                          .Set("rooms", server.RoomCount())
+                          .Set("cores", (ProcessorSeconds() - processorBefore) / seconds)
+                          .Set("rss_mb", PeakMemoryMb())
+                          .Set("down_kb_per_s", kilobytes / seconds / (RoomCount * RoomSize));
     for (const Crowd& crowd : crowds) crowd.Stop();
-    return figures;
+    const auto [quickest, middle, slowest] = HonestJoinsUnderAFlood();
+    return figures.Set("flood_join_ms", middle).Set("flood_join_ms_least", quickest).Set("flood_join_ms_most", slowest);
 }

@@ -29,30 +29,37 @@ answer b >/dev/null
 both 'step 3'
 both 'let silver player money/silver'
 
-# Each compares its own ship with the other's copy of it, taken back to the moment at which the other game answered:
-# from the first seconds under full sail, and then while the two close and turn to pass each other.
-# look_both: each answers `get battle` in seen[NAME], and stopped[NAME] is when.
-declare -A seen stopped
+# Each compares its own ship, where she was at the moment of the room's clock at which the other game answered, with
+# the other's copy of her: from the first seconds under full sail, and then while the two close and turn to pass each
+# other.
+# look_both: each answers `get battle` in seen[NAME], and then its course so far in track[NAME].
+declare -A seen track
 look_both() {
     send a 'get battle'
     send b 'get battle'
     seen[a]=$(answer a)
     seen[b]=$(answer b)
-    stopped=([a]=$(stamp_of a) [b]=$(stamp_of b))
+    send a 'get track'
+    send b 'get track'
+    track[a]=$(answer a)
+    track[b]=$(answer b)
 }
 worst=0
-close=0
 measured=0
+held_up=0
 measure() {
-    local owner viewer later apart
+    local owner viewer apart
     for pair in "a|b" "b|a"; do
         IFS='|' read -r owner viewer <<<"$pair"
-        later=$((${stopped[$viewer]/./} - ${stopped[$owner]/./}))
         jq -e '.value.online' <<<"${seen[$owner]}" >/dev/null || fail "not online: ${seen[$owner]}"
-        apart=$(apart "${seen[$owner]}" "${seen[$viewer]}" "$later")
+        if ! steady "${track[$owner]}" "${seen[$viewer]}"; then
+            held_up=$((held_up + 1))
+            continue
+        fi
+        apart=$(apart "${track[$owner]}" "${seen[$owner]}" "${seen[$viewer]}")
         worst=$(jq -n "[$worst, $apart] | max")
         measured=$((measured + 1))
-        if jq -e -n "$apart < 3" >/dev/null; then close=$((close + 1)); fi
+        jq -e -n "$apart < 3" >/dev/null || fail "$viewer's copy of $owner's ship lay $apart m from her"
     done
 }
 both 'key W down'
@@ -77,8 +84,8 @@ bots=$(jq '[.value.ships[] | select(.id > 2)] | length' <<<"${seen[a]}")
 
 # They spawn facing each other across the sea. Each steers by A and D to pass the other to port, some 45 m off, and
 # while she is in range turns the view onto her, unless it is locked onto her already, and fires whenever her guns are
-# loaded and bear on her: for a minute at most, until each game has heard the rules credit each one's guns with damage
-# to the other's hull. At each look the rudder goes over for as long as she is off her course, a quarter of a second
+# loaded and bear on her, until each game has heard the rules credit each one's guns with damage to the other's hull:
+# they must before the room's clock ends the battle, however few looks a crowded machine fits into it. At each look the rudder goes over for as long as she is off her course, a quarter of a second
 # to a second and a half of play, and then amidships: however long the next look takes on a crowded machine, she never
 # swings on through her course. In range she holds her course for two seconds more with her guns ready: a volley that
 # went off at a look alone, as often as not with the other across her bow, would leave the pass to chance.
@@ -100,8 +107,7 @@ play_on() {
     fi
 }
 fought=false
-deadline=$((SECONDS + 60))
-while ((SECONDS < deadline)); do
+while [[ $fought == false ]]; do
     for name in a b; do
         read -r distance wanted aim hold < <(jq -r --argjson other "${id[${other[$name]}]}" '.value.aim as $aim | .value.me as $me
             | [.value.ships[] | select(.id == $other)][0] as $her
@@ -136,7 +142,11 @@ while ((SECONDS < deadline)); do
     # Each game's own count of the guns of each: what it heard for the other's ship, and for its own.
     if (($(hurt a b a) > 0 && $(hurt b b a) > 0 && $(hurt b a b) > 0 && $(hurt a a b) > 0)); then
         fought=true
-        break
+    else
+        for name in a b; do
+            send $name 'get state'
+            [[ $(answer $name | jq -r '.value') == Battle ]] || break 2
+        done
     fi
 done
 [[ $fought == true ]] || fail "they did not both hit each other: a's guns $(hurt a b a) to b, b's $(hurt b a b) to a"
@@ -145,9 +155,9 @@ for name in a b; do
         fail "$name did not both deal and take damage: ${seen[$name]}"
 done
 echo "online_battle: a's guns did $(hurt b b a) to b, b's guns $(hurt a a b) to a"
-# A crowded machine may hold up one game for a moment: not the worst, then.
-echo "online_battle: $close of $measured copies were within 3 m of their ships, the worst $worst m"
-((close * 10 >= measured * 9)) || fail "only $close of $measured copies were within 3 m of their ships"
+echo "online_battle: all $measured copies of a ship whose game ran steadily were within 3 m of her, the worst $worst m;" \
+    "$held_up were of a ship whose game was held up"
+((measured > 0)) || fail "no copy had a ship whose game ran steadily"
 
 both 'key W up'
 

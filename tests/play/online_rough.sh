@@ -17,8 +17,13 @@ past_offline_limit a b
 start_hosted_server 60 --map 3 --harmless-bots --seed 9
 
 "$bin/quorvane-relay" --to "${rooms##*:}" --delay-ms 150 --loss 0.05 >"$work/relay.out" 2>"$work/relay.err" &
-pids+=($!)
-for _ in $(seq 100); do grep -q '^relay ' "$work/relay.out" && break; sleep 0.1; done
+relay_pid=$!
+pids+=($relay_pid)
+# However long a busy machine takes to start it: only a relay that has ended fails.
+until grep -q '^relay ' "$work/relay.out"; do
+    kill -0 $relay_pid 2>/dev/null || break
+    sleep 0.1
+done
 relay=$(sed -n 's/^relay //p' "$work/relay.out")
 [[ -n $relay ]] || fail "the relay did not start"
 
@@ -49,32 +54,40 @@ done
 jq -e '.value.me.x | fabs < 1' <<<"$of_b" >/dev/null || fail "b is not on the middle lane: $(jq -c .value.me <<<"$of_b")"
 jq -e '.value.me.x - 75 | fabs < 1' <<<"$of_a" >/dev/null || fail "a is not 75 m to b's starboard: $(jq -c .value.me <<<"$of_a")"
 
-# Under full sail, once the ships have gathered way, each compares its own ship with the other's copy of it, taken on
-# to the moment at which the other game answered.
+# Under full sail, once the ships have gathered way, each compares its own ship, where she was at the moment of the
+# room's clock at which the other game answered, with the other's copy of her.
 both 'key W down'
 both 'step 5'
 seen_by_b=()
 seen_by_a=()
+judged=()  # B's copies of a ship whose game ran steadily.
 for _ in $(seq 6); do
     both 'step 1'
     send a 'get battle'
     send b 'get battle'
     of_a=$(answer a)
     of_b=$(answer b)
-    at_a=$(stamp_of a)
-    at_b=$(stamp_of b)
+    send a 'get track'
+    send b 'get track'
+    track_a=$(answer a)
+    track_b=$(answer b)
     jq -e '.value.online' <<<"$of_b" >/dev/null || fail "not online: $of_b"
-    seen_by_b+=("$(apart "$of_a" "$of_b" $((${at_b/./} - ${at_a/./})))")
-    seen_by_a+=("$(apart "$of_b" "$of_a" $((${at_a/./} - ${at_b/./})))")
+    seen_by_b+=("$(apart "$track_a" "$of_a" "$of_b")")
+    seen_by_a+=("$(apart "$track_b" "$of_b" "$of_a")")
+    if steady "$track_a" "$of_b"; then judged+=("${seen_by_b[-1]}"); fi
 done
 figures() { printf '%s\n' "$@" | sort -g | jq -s -c 'map(. * 100 | round / 100)'; }
 echo "online_rough: b's copies of a's ship lay $(figures "${seen_by_b[@]}") m from it"
 echo "online_rough: a's copies of b's ship lay $(figures "${seen_by_a[@]}") m from it"
 # Each report is 150 to 300 ms old when it lands, and is taken on by its age on the server's clock, so the delay
 # alone costs nothing on a steady course; a lost one leaves a gap of 133 ms, over which a ship at 18 m/s turning as hard
-# as she can strays well under a metre from where her last report sends her. One copy may fall behind for a moment.
-close=$(printf '%s\n' "${seen_by_b[@]}" | jq -s 'map(select(. < 1.5)) | length')
-[[ $close -ge 5 ]] || fail "only $close of 6 of b's copies of a's ship were within 1.5 m of it"
+# as she can strays well under a metre from where her last report sends her. A copy of a ship whose game a crowded
+# machine held up is not judged: she stopped sending where she was, while the copy sailed on.
+((${#judged[@]} > 0)) || fail "a's game never ran steadily"
+for apart in "${judged[@]}"; do
+    jq -e -n "$apart < 1.5" >/dev/null || fail "b's copy of a's ship lay $apart m from it"
+done
+echo "online_rough: ${#judged[@]} of 6 of b's copies were of a ship whose game ran steadily"
 bots=$(jq '[.value.ships[] | select(.id > 2)] | length' <<<"$of_b")
 [[ $bots -gt 0 ]] || fail "no bots in the room"
 

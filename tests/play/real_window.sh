@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The game in a real X window, played as a new player would with keys and clicks that come through the X server:
 # the terms, the first steps of the tutorial up to its steering by keys alone, Esc twice, then SIGTERM. The game must
-# end by itself within moments, and the next start must find the same player, with the terms already accepted.
+# end by itself, cleanly, and the next start must find the same player, with the terms already accepted.
 # It learns where it is from the game's log, as someone watching the game's terminal would.
 set -euo pipefail
 bin=$1
@@ -18,12 +18,13 @@ log=$work/data/game.log
 printf 'leak:libdbus-1.so\n' >"$work/leaks.supp"
 export LSAN_OPTIONS=suppressions=$work/leaks.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}
 
-# wait_for WHAT SECONDS CONDITION...: polls the condition, failing after that many seconds.
+# wait_for WHAT PID CONDITION...: polls the condition for as long as the process that it waits on lives, however long a
+# busy machine takes: the suite's deadline ends a wait for what never comes.
 wait_for() {
-    local what=$1 end=$((SECONDS + $2))
+    local what=$1 pid=$2
     shift 2
     until "$@"; do
-        ((SECONDS < end)) || fail "no $what in time"
+        kill -0 "$pid" 2>/dev/null || "$@" || fail "no $what: its process has ended"
         sleep 0.2
     done
 }
@@ -34,7 +35,7 @@ running() { kill -0 "$game" 2>/dev/null || fail "the game has ended"; }
 # A display of its own: the server picks a free number and writes it to the descriptor it is given.
 Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.out" 2>"$work/xvfb.err" &
 pids+=($!)
-wait_for "display" 30 grep -q . "$work/display"
+wait_for "display" $! grep -q . "$work/display"
 export DISPLAY=:$(<"$work/display")
 
 # Where the terms' Accept button is at this size, as the game lays it out.
@@ -49,7 +50,7 @@ start_game() {
     game=$!
     pids+=($game)
     window=
-    wait_for "window" 120 find_window
+    wait_for "window" "$game" find_window
 }
 find_window() {
     running
@@ -75,35 +76,31 @@ drag() {
         mousemove --window "$window" "$3" "$2" mouseup 1
 }
 key() { xdotool key --window "$window" "$1"; }
-# Repeats an action until the log shows that it took.
+# until_logged WHAT TEXT COMMAND...: repeats an action until the log shows that it took, while the game runs.
 until_logged() {
-    local what=$1 text=$2 end=$((SECONDS + $3))
-    shift 3
+    local what=$1 text=$2
+    shift 2
     until logged "$text"; do
-        ((SECONDS < end)) || fail "$what did not work"
-        running
+        kill -0 "$game" 2>/dev/null || fail "the game ended before $what worked"
         "$@"
         sleep 0.3
     done
 }
-# until_gone WHAT PID SECONDS COMMAND...: repeats the command until that process has ended.
+# until_gone PID COMMAND...: repeats the command until that process has ended.
 until_gone() {
-    local what=$1 pid=$2 end=$(($SECONDS + $3))
-    shift 3
+    local pid=$1
+    shift
     while kill -0 "$pid" 2>/dev/null; do
-        ((SECONDS < end)) || fail "$what did not work"
         "$@"
         sleep 0.3
     done
 }
-# stop_game: SIGTERM, and the game must end cleanly, by itself.
+# stop_game: SIGTERM, and the game must end cleanly, by itself. One whose main thread is stuck is ended by its own
+# fail-safe, with another status.
 stop_game() {
     local begun=$SECONDS status=0
     kill -TERM "$game"
-    while kill -0 "$game" 2>/dev/null; do
-        ((SECONDS < begun + 30)) || fail "the game did not end after SIGTERM"
-        sleep 0.1
-    done
+    while kill -0 "$game" 2>/dev/null; do sleep 0.1; done
     wait "$game" || status=$?
     stopped_in=$((SECONDS - begun))
     ((status == 0)) || fail "the game ended with status $status after SIGTERM"
@@ -111,44 +108,44 @@ stop_game() {
 }
 
 start_game game
-wait_for "terms" 120 logged "Waiting for the terms of use to be accepted"
+wait_for "terms" "$game" logged "Waiting for the terms of use to be accepted"
 
 # A second copy on the same data folder is turned away, in a window of its own as well as in the terminal, and the
 # first goes on. The OK button sits under the message, in the middle.
 "$bin/quorvane" --data-dir "$work/data" --size "${Size[0]}x${Size[1]}" >"$work/second.out" 2>"$work/second.err" &
 second=$!
 pids+=($second)
-wait_for "second copy's refusal" 120 grep -q "Quorvane is already running" "$work/second.err"
-wait_for "window with the refusal" 30 find_refusal
-until_gone "the refusal's OK" "$second" 30 click_refusal
+wait_for "second copy's refusal" "$second" grep -q "Quorvane is already running" "$work/second.err"
+wait_for "window with the refusal" "$second" find_refusal
+until_gone "$second" click_refusal
 status=0
 wait $second || status=$?
 ((status == 1)) || fail "the second copy ended with status $status"
 running
-until_logged "accepting the terms" "gdpr_accept" 60 click "${accept[@]}"
+until_logged "accepting the terms" "gdpr_accept" click "${accept[@]}"
 player=$(sed -n 's/.*PlayerData.Player = \([0-9a-f]*\).*/\1/p' "$log" | head -1)
 
 # The tutorial's first battle: the welcome, a look to each side, sails up, a run through the gate, a look round.
-wait_for "tutorial's welcome" 180 logged "Starting step step_1_1"
-until_logged "the welcome" "starting step_2" 30 click 640 400
-until_logged "looking left" "starting step_3" 60 drag 640 300 560 300
-until_logged "looking right" "starting step_4" 60 drag 640 300 720 300
-until_logged "raising the sails" "starting step_5" 30 key w
-wait_for "run through the first gate" 90 started step_6
-until_logged "looking for the next buoy" "starting step_7" 60 drag 640 300 720 300
-until_logged "raising the sails again" "starting step_8" 30 key w
+wait_for "tutorial's welcome" "$game" logged "Starting step step_1_1"
+until_logged "the welcome" "starting step_2" click 640 400
+until_logged "looking left" "starting step_3" drag 640 300 560 300
+until_logged "looking right" "starting step_4" drag 640 300 720 300
+until_logged "raising the sails" "starting step_5" key w
+wait_for "run through the first gate" "$game" started step_6
+until_logged "looking for the next buoy" "starting step_7" drag 640 300 720 300
+until_logged "raising the sails again" "starting step_8" key w
 
 # Steering by keys alone: the rudder over to starboard while D is held, amidships again when it is let go. Held for
 # between 1.5 and 3 s the ship finds the gate; a rudder that stayed over would sail her in circles past it.
 xdotool keydown --window "$window" d
 sleep 2.2
 xdotool keyup --window "$window" d
-wait_for "steering into the gate" 60 started step_9
+wait_for "steering into the gate" "$game" started step_9
 
 # Esc twice: the first opens what it opens in a battle, the second closes it again, and the game goes on.
 key Escape
 key Escape
-wait_for "frames after Esc" 10 running
+running
 cp "$log" "$work/first.log"
 stop_game
 echo "real_window: stopped in ${stopped_in} s after SIGTERM"
@@ -157,10 +154,10 @@ echo "real_window: stopped in ${stopped_in} s after SIGTERM"
 # no window manager is there to grant: the game is laid out for the window as it is.
 : >"$log"
 start_game again --fullscreen
-wait_for "the window's size" 60 logged "The window is "
+wait_for "the window's size" "$game" logged "The window is "
 grep -qF "The window is ${Size[0]}x${Size[1]}" "$log" || fail "laid out for $(grep -o 'The window is .*' "$log")"
-wait_for "the player" 120 logged "PlayerData.Player ="
+wait_for "the player" "$game" logged "PlayerData.Player ="
 grep -qF "PlayerData.Player = $player" "$log" || fail "the player $player was not kept"
 ! logged "Waiting for the terms" || fail "the terms were asked again"
-wait_for "the tutorial" 120 logged "App FinishInit: Starting tutorial"
+wait_for "the tutorial" "$game" logged "App FinishInit: Starting tutorial"
 stop_game

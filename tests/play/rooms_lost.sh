@@ -18,8 +18,13 @@ head -c 32 /dev/urandom | base64 >"$work/room.key"
 chmod 600 "$work/room.key"
 "$bin/quorvane-server" --only backend --listen 127.0.0.1:0 --room-key-file "$work/room.key" \
     --data-dir "$work/server" >"$work/backend.out" 2>"$work/backend.err" &
-pids+=($!)
-for _ in $(seq 100); do grep -q '^backend ' "$work/backend.out" && break; sleep 0.1; done
+backend_pid=$!
+pids+=($backend_pid)
+# However long a busy machine takes to start a server: only one that has ended fails.
+until grep -q '^backend ' "$work/backend.out"; do
+    kill -0 $backend_pid 2>/dev/null || break
+    sleep 0.1
+done
 backend=$(sed -n 's/^backend //p' "$work/backend.out")
 [[ -n $backend ]] || fail "the backend did not start"
 
@@ -46,7 +51,10 @@ echo "rooms_lost: out of reach, the captain was asked whether to try again"
     --room-key-file "$work/room.key" >"$work/rooms.out" 2>"$work/rooms.err" &
 rooms_pid=$!
 pids+=($rooms_pid)
-for _ in $(seq 100); do grep -q '^rooms ' "$work/rooms.out" && break; sleep 0.1; done
+until grep -q '^rooms ' "$work/rooms.out"; do
+    kill -0 $rooms_pid 2>/dev/null || break
+    sleep 0.1
+done
 rooms=$(sed -n 's/^rooms //p' "$work/rooms.out")
 [[ -n $rooms ]] || fail "the room server did not start"
 
@@ -63,13 +71,13 @@ send() {
     echo "$1" >&"$to_game"
     sent=$((sent + 1))
 }
+# For as long as the game lives. A drive answers no more after a command that failed.
 answer() {
-    for _ in $(seq 12000); do
-        [[ $(wc -l <"$work/game.out") -ge $sent ]] && break
+    while [[ $(wc -l <"$work/game.out") -lt $sent ]]; do
+        if tail -n 1 "$work/game.out" | grep -q '"ok":false'; then fail "$(tail -n 1 "$work/game.out")"; fi
         kill -0 "$game_pid" 2>/dev/null || fail "the game ended"
         sleep 0.01
     done
-    [[ $(wc -l <"$work/game.out") -ge $sent ]] || fail "the game gave no answer"
     local last
     last=$(tail -n 1 "$work/game.out")
     jq -e '.ok' <<<"$last" >/dev/null || fail "$last"

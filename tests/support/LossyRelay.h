@@ -9,10 +9,12 @@
 #include "base/Clock.h"
 #include "base/Random.h"
 
-/// Stands between one client and a server on loopback, delaying and dropping datagrams in both directions.
+/// Stands between one client and a server on loopback, delaying and dropping datagrams in both directions. The delay
+/// is reckoned on the clock given, which must outlive the relay.
 class LossyRelay {
 public:
-    LossyRelay(std::uint16_t serverPort, int delayMs, float loss) : _delayMs(delayMs), _loss(loss) {
+    LossyRelay(std::uint16_t serverPort, int delayMs, float loss, const IClock& clock = RealClock())
+        : _delayMs(delayMs), _loss(loss), _clock(clock) {
         enet_address_set_host(&_server, "127.0.0.1");
         enet_socket_bind(_socket, &_server);
         enet_socket_set_option(_socket, ENET_SOCKOPT_NONBLOCK, 1);
@@ -51,6 +53,11 @@ public:
     }
 
 private:
+    static const IClock& RealClock() {
+        static const SystemClock clock;
+        return clock;
+    }
+
     struct Datagram {
         std::int64_t due;
         ENetAddress to;
@@ -59,7 +66,7 @@ private:
 
     int _delayMs;
     float _loss;
-    SystemClock _clock;
+    const IClock& _clock;
     Random _random{5};
     ENetSocket _socket = enet_socket_create(ENET_SOCKET_TYPE_DATAGRAM);
     ENetAddress _server{};

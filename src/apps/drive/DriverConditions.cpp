@@ -145,6 +145,7 @@ Driver::Value Driver::ReadValue(ScriptLine& line) {
     if (line.Accept("state")) return [] { return JsonValue(Probes::State()); };
     if (line.Accept("player")) return [path = readPath()] { return Follow(Probes::Player(), path); };
     if (line.Accept("battle")) return [path = readPath()] { return Follow(Probes::Battle(), path); };
+    if (line.Accept("track")) return [] { return Probes::Track(); };
     if (line.Accept("port")) return [path = readPath()] { return Follow(Probes::Port(), path); };
     if (line.Accept("pref")) {
         return [this, key = line.Word()] { return JsonValue(_game.GetEngine().Get<Preferences>().GetString(key)); };

@@ -1,5 +1,8 @@
 #include "apps/drive/Probes.h"
 
+#include <array>
+#include <deque>
+
 #include "backend/Backend.h"
 #include "backend/auth/AuthController.h"
 #include "base/Strings.h"
@@ -50,6 +53,32 @@ struct Wounds {
     Subscription listening, gathering;
     std::map<int, std::map<int, int>> byVictim;
 };
+
+/// Where the player's own ship was at the end of each frame of the last half minute online, by the room's server time.
+struct Course {
+    std::optional<int> lastTime;
+    std::deque<std::array<double, 3>> points;
+};
+
+Course& TheCourse() {
+    static auto* course = new Course;
+    return *course;
+}
+
+void KeepCourse() {
+    constexpr int KeptMs = 30'000;
+    Course& course = TheCourse();
+    if (!IsInOnlineRoom()) {
+        course = {};
+        return;
+    }
+    const int now = App::Find<P2PNet>()->Client().ServerTime();
+    course.lastTime = now;
+    const Ship* own = App::Find<PlayersHolder>() ? App::PlayersHolder().SelfShip() : nullptr;
+    if (!own || own->Dead()) return;
+    course.points.push_back({static_cast<double>(now), own->GetNode().Position().x, own->GetNode().Position().z});
+    while (std::int64_t{now} - static_cast<std::int64_t>(course.points.front()[0]) > KeptMs) course.points.pop_front();
+}
 
 Wounds& TheWounds() {
     static auto* wounds = new Wounds;  // The dispatcher may be gone before any static is destroyed.
@@ -328,6 +357,7 @@ JsonValue Battle() {
                 weapon.CalcSector(weapon.GetAccuratePredictedPosition(*aim)) == weapon.Broadside();
     }
     battle.Set("bears", bears);
+    if (TheCourse().lastTime) battle.Set("time", *TheCourse().lastTime);
     battle.Set("labels", DescribeLabels(visible));
     battle.Set("online", IsInOnlineRoom()).Set("ships", ships);
     // Whether this game runs the bots, and speaks for the room.
@@ -399,7 +429,14 @@ JsonValue Port() {
     return JsonValue().Set("camera", view);
 }
 
+JsonValue Track() {
+    JsonValue points = JsonValue::Array();
+    for (const auto& [time, x, z] : TheCourse().points) points.Add(JsonValue::Array().Add(time).Add(x).Add(z));
+    return points;
+}
+
 void FollowBattle() {
+    KeepCourse();
     Wounds& wounds = TheWounds();
     const Match* match = App::Find<Match>();
     if (wounds.listening || !match || !match->HasBattle()) return;

@@ -21,8 +21,11 @@ Models::JsonValue Battle();
 /// the ship's bounds (hull, rig and flags) cover; `camera/above`, the share of its height above the ship's top;
 /// `camera/flags`, whether every flag is wholly on screen. Null members where no ship is on show.
 Models::JsonValue Port();
-/// Once a frame: starts tallying the hull damage that the rules credit to each attacker, which `Battle` shows for
-/// each ship as `hurtBy`.
+/// Where the player's own ship was, as [time, x, z], at the end of each frame of the last half minute in an online
+/// room, by the room's server time: the moment that `Battle` gives as `time`.
+Models::JsonValue Track();
+/// Once a frame: keeps the course that `Track` gives, and starts tallying the hull damage that the rules credit to each
+/// attacker, which `Battle` shows for each ship as `hurtBy`.
 void FollowBattle();
 bool IsInOnlineRoom();
 

@@ -36,6 +36,7 @@ void RoomServer::Run(std::stop_token stop) {
         });
         _roomCount = _service.RoomCount();
         _bytesSent = _host.BytesSent();
+        _halfMadeConnects = _host.HalfMadeConnects();
         // Behind a flood, read on at once.
         if (emptied) std::this_thread::sleep_for(TickPause);
     }

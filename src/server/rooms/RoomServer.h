@@ -32,6 +32,8 @@ public:
     int RoomCount() const { return _roomCount; }
     /// To all players so far, with the IP and UDP headers.
     std::uint64_t BytesSent() const { return _bytesSent; }
+    /// Connects that the server has answered and that are not yet finished, as of its last poll.
+    std::size_t HalfMadeConnects() const { return _halfMadeConnects; }
 
 private:
     void Run(std::stop_token stop);
@@ -41,6 +43,7 @@ private:
     std::uint16_t _port;
     std::atomic<int> _roomCount = 0;
     std::atomic<std::uint64_t> _bytesSent = 0;
+    std::atomic<std::size_t> _halfMadeConnects = 0;
     std::jthread _thread;  // Last, so that it ends before the rest.
 };
 

@@ -27,16 +27,16 @@ send() {
     sent[$1]=$((sent[$1] + 1))
 }
 
-# answer NAME: waits for the answers to all commands sent so far, fails on an error, and prints the last one.
+# answer NAME: waits for the answers to all commands sent so far, for as long as the game lives, fails on an error,
+# and prints the last one.
 answer() {
-    local out=$work/$1.out deadline=$((SECONDS + 150))
-    while [[ $(wc -l <"$out") -lt ${sent[$1]} && $SECONDS -lt $deadline ]]; do
+    local out=$work/$1.out
+    while [[ $(wc -l <"$out") -lt ${sent[$1]} ]]; do
         # A drive answers no more after a command that failed.
         if tail -n 1 "$out" | grep -q '"ok":false'; then fail "$1: $(tail -n 1 "$out" | cut -f 2-)"; fi
         kill -0 "${game[$1]}" 2>/dev/null || fail "$1 ended"
         sleep 0.01
     done
-    [[ $(wc -l <"$out") -ge ${sent[$1]} ]] || fail "$1 gave no answer"
     local last
     last=$(tail -n 1 "$out" | cut -f 2-)
     jq -e '.ok' <<<"$last" >/dev/null || fail "$1: $last"
@@ -54,18 +54,29 @@ both() {
     answer b >/dev/null
 }
 
-# apart OWNER VIEWER LATER: how many metres the viewer's copy of the owner's ship lies from where the owner has her,
-# given the answers of both to `get battle`, and how many microseconds later the viewer answered than the owner. The
-# owner's ship is taken on along her course by that time. A copy that is missing counts as 1e9.
+# apart TRACK OWNER VIEWER: how many metres the viewer's copy of the owner's ship lay from where the owner had her at
+# the same moment of the room's clock, given the answers of both to `get battle` and the owner's later answer to `get
+# track`. However long a busy machine takes between the answers, the two are compared at one moment of the battle. A
+# copy that is missing, or a moment that the track does not hold, counts as 1e9.
 apart() {
-    local id
-    id=$(jq '.value.me.id' <<<"$1")
-    jq -n --argjson own "$(jq '.value.me' <<<"$1")" --argjson later "$3" \
-        --argjson copy "$(jq --argjson id "$id" '[.value.ships[] | select(.id == $id)][0]' <<<"$2")" \
-        '($later / 1e6 * $own.speed) as $run | ($own.yaw * 3.14159265 / 180) as $yaw
-        | if $copy == null then 1e9
-          else ((($own.x + $run * ($yaw | sin) - $copy.x) | . * .)
-                + (($own.z + $run * ($yaw | cos) - $copy.z) | . * .)) | sqrt end'
+    jq -n --argjson track "$(jq '.value' <<<"$1")" --argjson id "$(jq '.value.me.id' <<<"$2")" \
+        --argjson seen "$(jq '.value' <<<"$3")" \
+        '$seen.time as $time | [$seen.ships[] | select(.id == $id)][0] as $copy
+        | ([$track[] | select(.[0] <= $time)] | last) as $before | ([$track[] | select(.[0] >= $time)] | first) as $after
+        | if $copy == null or $time == null or $before == null or $after == null then 1e9
+          else (if $after[0] == $before[0] then 0 else ($time - $before[0]) / ($after[0] - $before[0]) end) as $share
+          | ((($before[1] + ($after[1] - $before[1]) * $share - $copy.x) | . * .)
+             + (($before[2] + ($after[2] - $before[2]) * $share - $copy.z) | . * .)) | sqrt end'
+}
+
+# steady TRACK VIEWER: whether the owner's game, by the track that it answered, ran its frames no more than 100 ms apart
+# over the second before the moment at which the viewer answered `get battle`. A game that a crowded machine held up
+# stopped sending where its ship was, while the other's copy sailed on; the copy is judged only where it had a steady
+# owner.
+steady() {
+    jq -n -e --argjson track "$(jq '.value' <<<"$1")" --argjson time "$(jq '.value.time' <<<"$2")" \
+        '[$track[] | select(.[0] >= $time - 1000 and .[0] <= $time + 100) | .[0]]
+        | length > 1 and ([range(1; length) as $i | .[$i] - .[$i - 1]] | max <= 100)' >/dev/null
 }
 
 # play_to_reward NAME [COMMAND...]: sends the commands that play on to the end of the battle and through the results to

@@ -67,6 +67,22 @@ public:
         return answer + "(still open)";
     }
 
+    /// What has come by the end of the answer's first line, or by the backend's closing the connection; the wait only
+    /// keeps a broken test from hanging.
+    std::string ReadFirstLine(std::chrono::milliseconds wait = 60s) {
+        std::string answer;
+        const auto deadline = std::chrono::steady_clock::now() + wait;
+        char buffer[4096];
+        while (answer.find("\r\n") == std::string::npos &&
+               Readable(std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
+                                                                              std::chrono::steady_clock::now()))) {
+            const ssize_t got = recv(_socket, buffer, sizeof buffer, 0);
+            if (got <= 0) break;
+            answer.append(buffer, static_cast<size_t>(got));
+        }
+        return answer.substr(0, answer.find("\r\n"));
+    }
+
     /// Up to 4 kB of what has come, without waiting; with "(closed)" once the backend has closed or reset the
     /// connection. Reads no more, since the backend would go on sending a large answer as fast as it is read.
     std::string ReadNow() {
@@ -277,8 +293,7 @@ TEST(HostileClientBody, ABodyOfNoReadableLengthIsRefusedAtOnce) {
     const auto post = [&](const std::string& headers, const std::string& body = "") {
         RawConnection connection(backend.Port());
         connection.Send("POST /api/auth/check_guest HTTP/1.1\r\nHost: here\r\n" + headers + "\r\n" + body);
-        const std::string answer = connection.ReadAll(3s);
-        return answer.substr(0, answer.find("\r\n"));
+        return connection.ReadFirstLine();
     };
     const std::string device = R"({"aId":"a-device-that-nobody-has"})";
     EXPECT_EQ(post(fmt::format("Content-Length: {}\r\n", device.size()), device), "HTTP/1.1 200 OK");

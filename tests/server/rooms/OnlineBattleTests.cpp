@@ -114,7 +114,10 @@ TEST_F(OnlineBattle, AServerSetUpForATestChoosesTheMapAndDisarmsTheBots) {
 }
 
 TEST_F(OnlineBattle, StaysPlayableOverASlowLossyLine) {
-    LossyRelay relay(Port(), 150, 0.05f);
+    // Ann's course, Bob's smoothing, the server's time and the line's delay all move on by one step a frame, so that a
+    // frame that a busy machine stalls counts for no more than any other: what is judged is the copy, not the machine.
+    clock.StepEachFrame(20);
+    LossyRelay relay(Port(), 150, 0.05f, clock);
     EachFrame.Add(*this, [&] { relay.Pump(); });
     Join(ann);
     bob.Connect(relay.Port());
@@ -140,10 +143,10 @@ TEST_F(OnlineBattle, StaysPlayableOverASlowLossyLine) {
     });
     Until([&] { return seconds() > 5; });
 
-    std::ranges::sort(errors);
-    const float usualError = errors.at(errors.size() * 9 / 10);  // Not the worst: a busy machine may stall this test.
-    RecordProperty("metres_apart", fmt::to_string(usualError));
-    EXPECT_LT(usualError, 3);
+    ASSERT_THAT(errors, SizeIs(175));
+    const float worstError = std::ranges::max(errors);
+    RecordProperty("metres_apart", fmt::to_string(worstError));
+    EXPECT_LT(worstError, 3);
     EXPECT_NEAR(Math::DeltaAngle(copy.yaw, course(seconds()).yaw), 0, 10);
     EXPECT_EQ(bob.ShipOf(1)->receivedValues, (PropertyList{3, 1.f}));
     EXPECT_GT(bob.client.GetPing(), 250);

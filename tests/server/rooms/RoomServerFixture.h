@@ -9,15 +9,44 @@
 
 namespace Server {
 
-/// Real time, which a test can also push forward.
-class SkippingClock final : public IClock {
+/// The players' time: the real clock's, or, once a test asks for it, time that moves on by a fixed step with each
+/// frame the test runs. A frame then lasts at least its step of real time, so that this time never runs ahead of the
+/// network's, while a frame that a busy machine stalls is, to what it computes, as long as any other.
+class FrameClock final : public IClock {
 public:
-    DateTime UtcNow() const override { return _real.UtcNow().AddSeconds(static_cast<double>(_skipped) / 1000); }
-    std::int64_t Milliseconds() const override { return _real.Milliseconds() + _skipped; }
-    void Skip(int seconds) { _skipped += seconds * 1000; }
+    DateTime UtcNow() const override {
+        if (_stepMs == 0) return _real.UtcNow();
+        return _steppedFrom.load().AddSeconds(static_cast<double>(_stepped - _steppedAt) / 1000);
+    }
+    std::int64_t Milliseconds() const override { return _stepMs == 0 ? _real.Milliseconds() : _stepped.load(); }
+
+    /// Before anything reads this clock on another thread.
+    void StepEachFrame(int milliseconds) {
+        _steppedFrom = _real.UtcNow();
+        _steppedAt = _stepped = _real.Milliseconds();
+        _stepMs = milliseconds;
+    }
+    int StepMs() const { return _stepMs; }
+    void EndFrame() { _stepped += _stepMs; }
 
 private:
     SystemClock _real;
+    std::atomic<int> _stepMs = 0;
+    std::atomic<DateTime> _steppedFrom{};
+    std::int64_t _steppedAt = 0;
+    std::atomic<std::int64_t> _stepped = 0;
+};
+
+/// Another clock's time, which a test can also push forward.
+class SkippingClock final : public IClock {
+public:
+    explicit SkippingClock(const IClock& base) : _base(base) {}
+    DateTime UtcNow() const override { return _base.UtcNow().AddSeconds(static_cast<double>(_skipped) / 1000); }
+    std::int64_t Milliseconds() const override { return _base.Milliseconds() + _skipped; }
+    void Skip(int seconds) { _skipped += seconds * 1000; }
+
+private:
+    const IClock& _base;
     std::atomic<std::int64_t> _skipped = 0;
 };
 
@@ -50,17 +79,19 @@ protected:
     /// what happens, and the suite's deadline ends one that waits for what never comes. Every half minute of waiting
     /// says where, so that such an end names the line.
     void Until(const std::function<bool()>& condition, int line = __builtin_LINE()) {
-        const std::int64_t start = clock.Milliseconds();
+        const SystemClock real;
+        const std::int64_t start = real.Milliseconds();
         for (std::int64_t told = start; !condition();) {
-            if (clock.Milliseconds() - told >= 30'000) {
-                told = clock.Milliseconds();
+            if (real.Milliseconds() - told >= 30'000) {
+                told = real.Milliseconds();
                 fmt::print(stderr, "Still waiting at line {} after {} s\n", line, (told - start) / 1000);
             }
             EachFrame.Raise();
             for (ScriptedPlayer& player : players) {
                 if (&player != frozen) player.client.Update();
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::max(2, clock.StepMs())));
+            clock.EndFrame();
         }
     }
 
@@ -97,8 +128,8 @@ protected:
     /// Longer than the suite lets any test run.
     static constexpr int NeverMs = 3'600'000;
 
-    SystemClock clock;
-    SkippingClock serverClock;
+    FrameClock clock;
+    SkippingClock serverClock{clock};
     FakeBattleBackend backend;
     IBattleBackend* roomBackend = nullptr;  // Instead of the fake one.
     RoomServerOptions serverOptions{.seed = 1};

@@ -252,21 +252,32 @@ TEST_F(RoomAbuse, ABadPeerLosesOnlyItsOwnConnection) {
 
 TEST_F(RoomAbuse, ConnectsLeftHalfMadeLeaveRoomForPlayers) {
     serverOptions.maxConnections = 64;
-    // From another address on the loopback, connects whose answers are never read.
-    EnetHost flood({.listenAddress = "127.0.0.2", .maxPeers = 100, .maxPacketSize = 1200});
+    // From another address on the loopback, connects whose answers are never read: to the server, and one to a host
+    // that is left to the library's own time-outs.
+    EnetHost flood({.listenAddress = "127.0.0.2", .maxPeers = 101, .maxPacketSize = 1200});
+    EnetHost leftAlone({.listenAddress = "127.0.0.1", .maxPacketSize = 1200});
     for (int connect = 0; connect < 100; ++connect) flood.Connect("127.0.0.1", Port(), 30'000);
+    flood.Connect("127.0.0.1", leftAlone.Port(), 30'000);
     flood.Flush();
+    struct : EnetHost::IListener {
+        void OnConnected(PeerId) override {}
+        void OnPacket(PeerId, ByteView) override {}
+        void OnDisconnected(PeerId) override {}
+    } unheard;
+    const Subscription answering = EachFrame.Subscribe([&] { leftAlone.Poll(unheard); });
+    Until([&] { return leftAlone.HalfMadeConnects() == 1; });
 
-    // Were the half-made ones to keep every place, her connect would go unanswered until it timed out.
+    // Were the half-made ones to keep every place, her connect would go unanswered until it timed out. The server
+    // reads them before hers, which was sent after them.
     const std::int64_t start = clock.Milliseconds();
-    ScriptedPlayer& ann = Join(Add("ann"));
-    EXPECT_TRUE(ann.client.InRoom());
-    RecordProperty("join_ms", fmt::to_string(clock.Milliseconds() - start));
+    EXPECT_TRUE(TimedJoin("ann").client.InRoom());
 
-    // After a few seconds the half-made ones are given up, and that address may connect again: well before the
-    // library, left to itself, would give them up (a quarter of a minute at the least).
-    Until([&] { return clock.Milliseconds() - start > 3500; });
-    RawPeer late(Port(), "127.0.0.2", 10'000);
+    // The server gives up the half-made ones on its own, while the library, left to itself, still holds its own (for
+    // a quarter of a minute at the least, against the server's few seconds); then that address may connect again.
+    Until([&] { return server->HalfMadeConnects() == 0; });
+    leftAlone.Poll(unheard);
+    EXPECT_EQ(leftAlone.HalfMadeConnects(), 1);
+    RawPeer late(Port(), "127.0.0.2", NeverMs);
     const Subscription polling = EachFrame.Subscribe([&] { late.Poll(); });
     Until([&] { return late.connected || late.closed; });
     RecordProperty("again_ms", fmt::to_string(clock.Milliseconds() - start));
