@@ -85,9 +85,9 @@ bots=$(jq '[.value.ships[] | select(.id > 2)] | length' <<<"${seen[a]}")
 # They spawn facing each other across the sea. Each steers by A and D to pass the other to port, some 45 m off, and
 # while she is in range turns the view onto her, unless it is locked onto her already, and fires whenever her guns are
 # loaded and bear on her, until each game has heard the rules credit each one's guns with damage to the other's hull:
-# they must before the room's clock ends the battle, however few looks a crowded machine fits into it. At each look the rudder goes over for as long as she is off her course, a quarter of a second
-# to a second and a half of play, and then amidships: however long the next look takes on a crowded machine, she never
-# swings on through her course. In range she holds her course for two seconds more with her guns ready: a volley that
+# they must do so before the room's clock ends the battle, however few looks a crowded machine fits into it. At each
+# look the rudder goes over for as long as she is off her course, a quarter of a second to a second and a half of play,
+# and then amidships: however long the next look takes on a crowded machine, she never swings on through her course. In range she holds her course for two seconds more with her guns ready: a volley that
 # went off at a look alone, as often as not with the other across her bow, would leave the pass to chance.
 declare -A id=([a]=$(jq '.value.me.id' <<<"${seen[a]}") [b]=$(jq '.value.me.id' <<<"${seen[b]}"))
 declare -A other=([a]=b [b]=a)
