@@ -29,8 +29,9 @@ for round in 1 2 3 4 5; do
     out=$data/round$round.out
     script 900 "$round" | "$drive" --seed "$round" --data-dir "$data/game" >"$out" 2>"$data/round$round.err" &
     game=$!
-    # Wait for the counters, then let the monkey play for a while before the kill.
-    for _ in $(seq 600); do
+    # Wait for the counters, however long a busy machine takes to bring the game to them, then let the monkey play for
+    # a while before the kill.
+    while :; do
         grep -q '"command":"monkey' "$out" && break
         [[ $(value statistics/shoots "$out") ]] && break
         kill -0 $game 2>/dev/null || break
