@@ -20,6 +20,8 @@ public:
     void Report(const Motion& motion, int time);
     /// `local`, with part of its error taken out. Empty when the owner has said nothing lately.
     std::optional<Motion> Correct(const Motion& local, int now, float deltaTime) const;
+    /// The server time at which the owner sent the last report, if any came.
+    std::optional<int> ReportTime() const { return _report ? std::optional(_reportTime) : std::nullopt; }
 
 private:
     std::optional<Motion> _report;

@@ -61,6 +61,8 @@ public:
 
     /// For another client's object, each physics step: where to put its body. Empty means leave it alone.
     std::optional<Motion> SmoothMotion(const Motion& local, float deltaTime) const;
+    /// For another client's object: the server time at which its owner sent the last report of its motion.
+    std::optional<int> LastReportTime() const { return _smoother.ReportTime(); }
 
 private:
     friend class RoomClient;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Two games on one hosted server meet in a room with bots. Each sees the other's ship where its owner has it, their
-# guns damage each other, both are told the same outcome, and each is paid once. The server keeps the battle to 90 s;
-# the test takes about two minutes.
+# guns damage each other, both are told the same outcome, and each is paid once. The server keeps the battle to 180 s,
+# time enough for the two to meet however few looks a crowded machine allows; the test takes about three and a half
+# minutes.
 set -euo pipefail
 export LC_ALL=C
 bin=$1
@@ -10,7 +11,7 @@ hosted_script online_battle server a b
 past_offline_limit a b
 # On a map whose middle is open water, with bots that do no damage: the two fight each other, whatever the bots do.
 # By the server's seed the room puts them on the middle lanes of their sides.
-start_hosted_server 90 --map 3 --harmless-bots --seed 5
+start_hosted_server 180 --map 3 --harmless-bots --seed 5
 
 # Each drive reads commands from a pipe, so that the two play side by side; in the room each plays on between
 # commands, as a game does. Each answer is stamped with the moment it came.
@@ -52,7 +53,7 @@ measure() {
     for pair in "a|b" "b|a"; do
         IFS='|' read -r owner viewer <<<"$pair"
         jq -e '.value.online' <<<"${seen[$owner]}" >/dev/null || fail "not online: ${seen[$owner]}"
-        if ! steady "${track[$owner]}" "${seen[$viewer]}"; then
+        if ! steady "${track[$owner]}" "${seen[$owner]}" "${seen[$viewer]}"; then
             held_up=$((held_up + 1))
             continue
         fi
@@ -155,8 +156,8 @@ for name in a b; do
         fail "$name did not both deal and take damage: ${seen[$name]}"
 done
 echo "online_battle: a's guns did $(hurt b b a) to b, b's guns $(hurt a a b) to a"
-echo "online_battle: all $measured copies of a ship whose game ran steadily were within 3 m of her, the worst $worst m;" \
-    "$held_up were of a ship whose game was held up"
+echo "online_battle: all $measured copies of a ship whose game and line ran steadily were within 3 m of her," \
+    "the worst $worst m; $held_up were of a ship whose game, or the line to her, was held up"
 ((measured > 0)) || fail "no copy had a ship whose game ran steadily"
 
 both 'key W up'

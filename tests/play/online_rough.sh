@@ -74,7 +74,7 @@ for _ in $(seq 6); do
     jq -e '.value.online' <<<"$of_b" >/dev/null || fail "not online: $of_b"
     seen_by_b+=("$(apart "$track_a" "$of_a" "$of_b")")
     seen_by_a+=("$(apart "$track_b" "$of_b" "$of_a")")
-    if steady "$track_a" "$of_b"; then judged+=("${seen_by_b[-1]}"); fi
+    if steady "$track_a" "$of_a" "$of_b"; then judged+=("${seen_by_b[-1]}"); fi
 done
 figures() { printf '%s\n' "$@" | sort -g | jq -s -c 'map(. * 100 | round / 100)'; }
 echo "online_rough: b's copies of a's ship lay $(figures "${seen_by_b[@]}") m from it"
@@ -82,7 +82,7 @@ echo "online_rough: a's copies of b's ship lay $(figures "${seen_by_a[@]}") m fr
 # Each report is 150 to 300 ms old when it lands, and is taken on by its age on the server's clock, so the delay
 # alone costs nothing on a steady course; a lost one leaves a gap of 133 ms, over which a ship at 18 m/s turning as hard
 # as she can strays well under a metre from where her last report sends her. A copy of a ship whose game a crowded
-# machine held up is not judged: she stopped sending where she was, while the copy sailed on.
+# machine held up, or whose reports the relay or the server held up, is not judged: the copy sailed on without them.
 ((${#judged[@]} > 0)) || fail "a's game never ran steadily"
 for apart in "${judged[@]}"; do
     jq -e -n "$apart < 1.5" >/dev/null || fail "b's copy of a's ship lay $apart m from it"

@@ -54,15 +54,34 @@ struct Wounds {
     std::map<int, std::map<int, int>> byVictim;
 };
 
-/// Where the player's own ship was at the end of each frame of the last half minute online, by the room's server time.
+/// Where the player's own ship was at the end of each frame of the last half minute online, by the room's server time;
+/// and, for each other ship, when the reports of her motion that came in the last seconds were sent.
 struct Course {
     std::optional<int> lastTime;
     std::deque<std::array<double, 3>> points;
+    std::map<int, std::deque<int>> reports;
 };
 
 Course& TheCourse() {
     static auto* course = new Course;
     return *course;
+}
+
+constexpr int ReportsKeptMs = 3'000;
+
+/// The longest wait between two reports of the ship's motion, or since the last, over the second before the moment
+/// of `Battle`'s `time`, in milliseconds; empty for a ship with no reports.
+std::optional<int> LongestReportGap(int playerId) {
+    const Course& course = TheCourse();
+    const auto found = course.reports.find(playerId);
+    if (!course.lastTime || found == course.reports.end() || found->second.empty()) return std::nullopt;
+    const int now = *course.lastTime;
+    int longest = now - found->second.back();
+    for (std::size_t i = 1; i < found->second.size(); ++i) {
+        if (std::int64_t{now} - found->second[i] <= 1'000)
+            longest = std::max(longest, found->second[i] - found->second[i - 1]);
+    }
+    return longest;
 }
 
 void KeepCourse() {
@@ -74,6 +93,15 @@ void KeepCourse() {
     }
     const int now = App::Find<P2PNet>()->Client().ServerTime();
     course.lastTime = now;
+    if (const auto* holder = App::Find<PlayersHolder>()) {
+        for (const Ref<Ship>& ship : holder->AllShips()) {
+            if (!ship || !ship->RoomSpawned() || ship->IsMine()) continue;
+            const std::optional<int> sent = ship->NetworkView()->LastReportTime();
+            std::deque<int>& times = course.reports[ship->PlayerId()];
+            if (sent && (times.empty() || times.back() != *sent)) times.push_back(*sent);
+            while (!times.empty() && std::int64_t{now} - times.front() > ReportsKeptMs) times.pop_front();
+        }
+    }
     const Ship* own = App::Find<PlayersHolder>() ? App::PlayersHolder().SelfShip() : nullptr;
     if (!own || own->Dead()) return;
     course.points.push_back({static_cast<double>(now), own->GetNode().Position().x, own->GetNode().Position().z});
@@ -124,6 +152,7 @@ JsonValue Describe(const Ship& ship) {
         for (const auto& [attacker, damage] : found->second) hurtBy.Set(std::to_string(attacker), damage);
     }
     json.Set("hurtBy", hurtBy);
+    if (const auto gap = LongestReportGap(ship.PlayerId())) json.Set("reportGap", *gap);
     json.Set("balls", ship.BallsFired());
     json.Set("ground", GroundUnder(ship));
     return json;
