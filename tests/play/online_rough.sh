@@ -17,14 +17,8 @@ past_offline_limit a b
 start_hosted_server 60 --map 3 --harmless-bots --seed 9
 
 "$bin/quorvane-relay" --to "${rooms##*:}" --delay-ms 150 --loss 0.05 >"$work/relay.out" 2>"$work/relay.err" &
-relay_pid=$!
-pids+=($relay_pid)
-# However long a busy machine takes to start it: only a relay that has ended fails.
-until grep -q '^relay ' "$work/relay.out"; do
-    kill -0 $relay_pid 2>/dev/null || break
-    sleep 0.1
-done
-relay=$(sed -n 's/^relay //p' "$work/relay.out")
+pids+=($!)
+relay=$(address_of $! "$work/relay.out" relay)
 [[ -n $relay ]] || fail "the relay did not start"
 
 start_game a "$rooms" --seed 1

@@ -18,14 +18,8 @@ head -c 32 /dev/urandom | base64 >"$work/room.key"
 chmod 600 "$work/room.key"
 "$bin/quorvane-server" --only backend --listen 127.0.0.1:0 --room-key-file "$work/room.key" \
     --data-dir "$work/server" >"$work/backend.out" 2>"$work/backend.err" &
-backend_pid=$!
-pids+=($backend_pid)
-# However long a busy machine takes to start a server: only one that has ended fails.
-until grep -q '^backend ' "$work/backend.out"; do
-    kill -0 $backend_pid 2>/dev/null || break
-    sleep 0.1
-done
-backend=$(sed -n 's/^backend //p' "$work/backend.out")
+pids+=($!)
+backend=$(address_of $! "$work/backend.out" backend)
 [[ -n $backend ]] || fail "the backend did not start"
 
 # Nothing answers on the discard port.
@@ -51,11 +45,7 @@ echo "rooms_lost: out of reach, the captain was asked whether to try again"
     --room-key-file "$work/room.key" >"$work/rooms.out" 2>"$work/rooms.err" &
 rooms_pid=$!
 pids+=($rooms_pid)
-until grep -q '^rooms ' "$work/rooms.out"; do
-    kill -0 $rooms_pid 2>/dev/null || break
-    sleep 0.1
-done
-rooms=$(sed -n 's/^rooms //p' "$work/rooms.out")
+rooms=$(address_of $rooms_pid "$work/rooms.out" rooms)
 [[ -n $rooms ]] || fail "the room server did not start"
 
 # The drive reads from a pipe, so that the room server can be killed while the battle runs. Nobody referees the end of

@@ -39,6 +39,16 @@ past_offline_limit() {
     done
 }
 
+# address_of PID FILE NAME: waits, however long a busy machine takes to start the process PID, until FILE holds the
+# line "NAME ADDRESS", and prints ADDRESS; prints nothing once the process has ended without saying it.
+address_of() {
+    until grep -q "^$3 " "$2"; do
+        kill -0 "$1" 2>/dev/null || break
+        sleep 0.1
+    done
+    sed -n "s/^$3 //p" "$2"
+}
+
 # start_hosted_server MATCH_SECONDS [OPTION...]: the backend and the room server in one process, on loopback, with
 # battles of at most MATCH_SECONDS and the server's other OPTIONs; sets `backend` and `rooms` to their addresses.
 start_hosted_server() {
