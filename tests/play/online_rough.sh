@@ -68,7 +68,9 @@ for _ in $(seq 6); do
     jq -e '.value.online' <<<"$of_b" >/dev/null || fail "not online: $of_b"
     seen_by_b+=("$(apart "$track_a" "$of_a" "$of_b")")
     seen_by_a+=("$(apart "$track_b" "$of_b" "$of_a")")
-    if steady "$track_a" "$of_a" "$of_b"; then judged+=("${seen_by_b[-1]}"); fi
+    # Over this line a report is 150 to 300 ms old when it lands and may be lost, so only a wait beyond any that the
+    # line makes itself says that something held the reports up.
+    if steady "$track_a" "$of_a" "$of_b" 1000; then judged+=("${seen_by_b[-1]}"); fi
 done
 figures() { printf '%s\n' "$@" | sort -g | jq -s -c 'map(. * 100 | round / 100)'; }
 echo "online_rough: b's copies of a's ship lay $(figures "${seen_by_b[@]}") m from it"

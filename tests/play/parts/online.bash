@@ -69,18 +69,18 @@ apart() {
              + (($before[2] + ($after[2] - $before[2]) * $share - $copy.z) | . * .)) | sqrt end'
 }
 
-# steady TRACK OWNER VIEWER: whether, over the second before the moment at which the viewer answered `get battle`,
-# the owner's game ran its frames no more than 100 ms apart, by the track that it answered, and the viewer heard the
-# owner's reports of her ship no more than 250 ms apart (15 a second are sent: this allows two lost in a row), by the
-# owner's answer and the viewer's to `get battle`. A game that a crowded machine held up stopped sending where its ship
-# was, and a room server held up stopped passing it on, while the other's copy sailed on without it; the copy is judged
-# only where both its owner and the line to her ran steadily.
+# steady TRACK OWNER VIEWER [MOST_WAIT]: whether, over the second before the moment at which the viewer answered
+# `get battle`, the owner's game ran its frames no more than 100 ms apart, by the track that it answered, and the viewer
+# heard the owner's reports of her ship no more than MOST_WAIT ms apart, 250 unless given (15 a second are sent: this
+# allows two lost in a row), by the owner's answer and the viewer's to `get battle`. A game that a crowded machine held
+# up stopped sending where its ship was, and a room server held up stopped passing it on, while the other's copy sailed
+# on without it; the copy is judged only where both its owner and the line to her ran steadily.
 steady() {
     jq -n -e --argjson track "$(jq '.value' <<<"$1")" --argjson time "$(jq '.value.time' <<<"$3")" \
         --argjson gap "$(jq --argjson id "$(jq '.value.me.id' <<<"$2")" \
-            '[.value.ships[] | select(.id == $id)][0].reportGap // 1e9' <<<"$3")" \
+            '[.value.ships[] | select(.id == $id)][0].reportGap // 1e9' <<<"$3")" --argjson most "${4:-250}" \
         '[$track[] | select(.[0] >= $time - 1000 and .[0] <= $time + 100) | .[0]]
-        | length > 1 and ([range(1; length) as $i | .[$i] - .[$i - 1]] | max <= 100) and $gap <= 250' >/dev/null
+        | length > 1 and ([range(1; length) as $i | .[$i] - .[$i - 1]] | max <= 100) and $gap <= $most' >/dev/null
 }
 
 # play_to_reward NAME [COMMAND...]: sends the commands that play on to the end of the battle and through the results to
