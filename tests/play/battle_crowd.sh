@@ -34,11 +34,16 @@ SCRIPT
 crowd() {
     into_battle
     cat <<SCRIPT
-# Before anyone has fired, the scores name the first captain of each side as its best.
+# Before anyone has fired, once both fleets are on the water, the scores name the first captain of each side as its
+# best: the player on her own side, and whoever heads the enemy's rows on theirs.
+step 1
 key Tab press
 step 0.5
 expect text "Your squadron"
-expect text "Best captain"
+expect battle me/damage == 0
+expect widget OwnSide/Best/Name == "Captain"
+expect widget EnemySide/Column/Row/Row/Name != null
+expect widget EnemySide/Best/Name == widget EnemySide/Column/Row/Row/Name
 key Tab press
 step 0.5
 expect not text "Your squadron"

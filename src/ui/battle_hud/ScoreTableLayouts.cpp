@@ -29,7 +29,7 @@ void AddRow(Node& box, Color color) {
 
     row.imageRank = Icon(line, {}, 46);
     row.textRank = Number(line).FontSize(FontSizes::Caption).Width(34);
-    row.textName = Label(line).WithoutMarkup().Bold().Flex().Width(200);
+    row.textName = Label(line).Named("Name").WithoutMarkup().Bold().Flex().Width(200);
     // The skull shows only for a sunk ship, but its place is kept in every row, so that the columns stay in line.
     row.imageDead = Icon(Box(line, "Dead").Size(34, 34), "skull", 34).At(Anchor::Center).Tint(Colors::Bad);
     row.imageShip = Icon(line, {}, 38).Tint(color);
@@ -39,8 +39,9 @@ void AddRow(Node& box, Color color) {
 }
 
 /// Answers the box of the rows, and the name of the side's best player.
-std::pair<Ref<Node>, Ref<Text>> AddSide(Node& table, std::string_view titleKey, Color color) {
-    const auto panel = Panel(table).Flex().Width(TableSize.x / 3).Gap(Space::Tight).Pad({Space::Wide, 22});
+std::pair<Ref<Node>, Ref<Text>> AddSide(Node& table, std::string name, std::string_view titleKey, Color color) {
+    const auto panel =
+        Panel(table).Named(std::move(name)).Flex().Width(TableSize.x / 3).Gap(Space::Tight).Pad({Space::Wide, 22});
     const auto header = Row(panel).Pad({Space::Normal, 0}).Gap(12).Height(60);
     Heading(header, titleKey).Left().Tint(color).Flex();
     Caption(header, "table_kills").Width(KillsWidth);
@@ -49,18 +50,18 @@ std::pair<Ref<Node>, Ref<Text>> AddSide(Node& table, std::string_view titleKey, 
     const auto box = Column(panel).Gap(Space::Tight).Flex();
     for (int row = 0; row < RowsPerSide; ++row) AddRow(*box, color);
 
-    const auto best = Row(panel).Gap(12).Height(60);
+    const auto best = Row(panel).Named("Best").Gap(12).Height(60);
     Icon(best, "trophy", 44);
     Label(best, "table_best").Tint(Colors::Muted);
-    return {box, Label(best).WithoutMarkup().Bold().Tint(Colors::Gold)};
+    return {box, Label(best).Named("Name").WithoutMarkup().Bold().Tint(Colors::Gold)};
 }
 
 }  // namespace
 
 void Lay(UITable& table, Node& root) {
     const auto sides = Row(root).At(Anchor::Center).Size(TableSize.x, TableSize.y).Gap(Space::Wide).StretchItems();
-    std::tie(table.boxTeam, table.teamBest) = AddSide(*sides, "table_allies", Colors::Ally);
-    std::tie(table.boxEnemy, table.enemyBest) = AddSide(*sides, "table_enemies", Colors::Enemy);
+    std::tie(table.boxTeam, table.teamBest) = AddSide(*sides, "OwnSide", "table_allies", Colors::Ally);
+    std::tie(table.boxEnemy, table.enemyBest) = AddSide(*sides, "EnemySide", "table_enemies", Colors::Enemy);
 }
 
 void Lay(UITableBattle& window, Node& root) {
