@@ -3,8 +3,8 @@
 # While the fleets meet among the islands, the texts over the ships (names, distances, damage numbers) never cover more
 # than a tenth of one another, nor lie on the match panel, the minimap, the lock-on buttons or the controls along the
 # bottom, nor reach past the window's edge, and the battle camera never stands inside land or trees. Dragged aside,
-# the view comes back behind the ship by itself. A screenshot of the crowded moment is taken at each size. Before the first shot the
-# scores already name a best captain of each side.
+# the view comes back behind the ship by itself. A screenshot of the crowded moment is taken at each size. Before the
+# first shot the scores already name a best captain of each side.
 #
 # Each size is played twice, turning to starboard and to port. Turning to port, the player's ship sinks by a shore,
 # and the camera that shows her wreck stands back from her towards the island. In another battle she sinks early and
