@@ -29,8 +29,8 @@ inline std::vector<std::string> LayoutFaults(const Platform::Node& root) {
         const auto& widget = *at;
         if (!widget.node->IsUnder(root)) continue;
         // An ornament may lie under a panel; a text, a control or another panel is hidden there.
-        const bool hides = !widget.text.empty() || widget.isControl || IsSolidPanel(widget);
-        if (hides && (widget.rect.width < window.x - 1 || widget.rect.height < window.y - 1)) {
+        const bool mayBeHidden = !widget.text.empty() || widget.isControl || IsSolidPanel(widget);
+        if (mayBeHidden && (widget.rect.width < window.x - 1 || widget.rect.height < window.y - 1)) {
             for (auto front = at + 1; front != visible.end(); ++front) {
                 if (!front->node->IsUnder(root) || !IsSolidPanel(*front)) continue;
                 if (widget.node->IsUnder(*front->node) || front->node->IsUnder(*widget.node)) continue;
