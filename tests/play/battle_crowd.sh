@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
 # Ten ships close on each other at each of three window sizes. The start count is gone once the ships get under way.
 # While the fleets meet among the islands, the texts over the ships (names, distances, damage numbers) never cover more
-# than a tenth of one another, nor lie on the match panel, the minimap or the lock-on buttons, nor reach past the
-# window's edge, and the battle camera never stands inside land or trees. Dragged aside, the view comes
-# back behind the ship by itself. A screenshot of the crowded moment is taken at each size. Before the first shot the
-# scores already name a best captain of each side.
+# than a tenth of one another, nor lie on the match panel, the minimap, the lock-on buttons or the controls along the
+# bottom, nor reach past the window's edge, and the battle camera never stands inside land or trees. Dragged aside,
+# the view comes back behind the ship by itself. A screenshot of the crowded moment is taken at each size. Before the
+# first shot the scores already name a best captain of each side.
 #
 # Each size is played twice, turning to starboard and to port. Turning to port, the player's ship sinks by a shore,
 # and the camera that shows her wreck stands back from her towards the island. In another battle she sinks early and
 # the spectator's camera, flown on ahead with W still held, passes over islands: it stays above them too.
+#
+# Among the limestone towers of seed 23 an ally comes up close on the player's starboard quarter, low on the screen
+# behind the guns' controls, while she fires and turns: her name and distance keep clear of the controls along the
+# bottom (the helm and its gear plate, the repairs, the hull and sail bars, the shot, the fire button and the
+# fire-control ring).
 set -euo pipefail
 drive=$1/quorvane-drive
 cd "$(dirname "$0")"
@@ -95,6 +100,22 @@ SCRIPT
     echo "expect battle me/sunk == true"
 }
 
+close_aboard() {
+    into_battle
+    cat <<SCRIPT
+step 1
+key W down
+until battle me/speed > 1 30
+SCRIPT
+    for second in $(seq 1 20); do
+        echo "step 1"
+        echo "expect battle labels/onHud == 0"
+        echo "key Space press"
+        if [[ $second == 12 ]]; then echo "key $1 down"; fi
+        if [[ $second == 15 ]]; then echo "key $1 up"; fi
+    done
+}
+
 run() {
     "$drive" "$@" >"$shots/run.log" || { grep -v '"ok":true' "$shots/run.log" >&2; exit 1; }
 }
@@ -106,3 +127,8 @@ for size in 1280x720 1024x768 2560x1080; do
     done
 done
 flight | run --size 1280x720 --seed 5
+for size in 1280x720 1024x768 2560x1080; do
+    for turn in D A; do
+        close_aboard "$turn" | run --size "$size" --seed 23
+    done
+done

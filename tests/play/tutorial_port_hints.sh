@@ -97,7 +97,7 @@ SCRIPT
     # The Next button keeps off the stats panel, whose words stand at least this far inside it.
     grep -F '"command":"ui"' "$out" | jq -e '
         def apart(a; b): a[0] + a[2] <= b[0] or b[0] + b[2] <= a[0] or a[1] + a[3] <= b[1] or b[1] + b[3] <= a[1];
-        [.value[] | select(.path | test("UIMainMenu/Right/Panel/"))] as $stats |
+        [.value[] | select(.path | test("UIMainMenu/RightRoom/Right/Panel/"))] as $stats |
         [.value[] | select(.control == "Tutorial_nextButton 0")][0].rect as $next |
         ($stats | length) > 0 and ($stats | all(.rect as $r | apart($next; [$r[0] - 24, $r[1] - 24, $r[2] + 48, $r[3] + 48])))
     ' >/dev/null || {

@@ -32,12 +32,15 @@
 #include "presentation/views/ShipMenuView.h"
 #include "ui/battle_hud/UIBattle.h"
 #include "ui/battle_hud/UIFragReward.h"
+#include "ui/battle_hud/UIHullSails.h"
 #include "ui/battle_hud/UIIndicators.h"
 #include "ui/battle_hud/UIKillIndicator.h"
 #include "ui/battle_hud/UIMatch.h"
 #include "ui/battle_hud/UIMiniMap.h"
 #include "ui/battle_hud/UIStatus.h"
 #include "ui/battle_hud/controls/RudderFill.h"
+#include "ui/battle_hud/guns/AmmoTypePanel.h"
+#include "ui/battle_hud/guns/UIBattleFireControl.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/tutorial/UITutorial.h"
@@ -184,19 +187,39 @@ const Node* LabelOwner(const Node& node, const UIIndicators& layer) {
 }
 
 /// The HUD's own panels that no text over a ship may lie on, as they are on screen now: the match panel and its corner,
-/// the minimap, the lock-on buttons, the start count, and the banners of a kill while they show.
+/// the minimap, the lock-on buttons, the controls along the bottom (the helm in use with its gear plate, the repairs,
+/// the hull and sail bars, the shot, the fire button, the fire-control ring and the spyglass), the start count, and
+/// the banners of a kill while they show.
 std::vector<Rect> HudPanels(const UIRoot& root) {
     std::vector<Rect> panels;
-    const auto add = [&](const BaseUI* screen, std::string_view name) {
-        Node* panel = screen ? screen->GetNode().FindByName(name) : nullptr;
+    const auto addNode = [&](Node* panel) {
         if (!panel || !panel->IsActiveInTree()) return;
         if (const auto* group = panel->Get<CanvasGroup>(); group && group->alpha <= 0) return;
         panels.push_back(RectTransform::Of(*panel).ScreenRect());
+    };
+    const auto add = [&](const BaseUI* screen, std::string_view name) {
+        addNode(screen ? screen->GetNode().FindByName(name) : nullptr);
     };
     add(root.Match.Get(), "Teams");
     add(root.Match.Get(), "Corner");
     add(root.MiniMap.Get(), "Chart");
     add(root.Battle.Get(), "Targets");
+    add(root.HullSails.Get(), "Bars");
+    if (const UIBattle* battle = root.Battle.Get()) {
+        const auto nodeOf = [](const auto& ref) { return ref ? &ref->GetNode() : nullptr; };
+        for (Node* control :
+             {battle->buffs ? battle->buffs.Get() : nullptr, nodeOf(battle->ammoPanel),
+              nodeOf(battle->fireCurrentSectorButton), nodeOf(battle->fireControl), nodeOf(battle->tutorZoomBtn)}) {
+            addNode(control);
+        }
+        // Each helm has its own buttons, gear plate and gauges; only those of the one in use are shown.
+        for (const auto* groups : {&battle->moveControls, &battle->steerControls}) {
+            for (const Ref<Node>& group : *groups) {
+                if (!group) continue;
+                for (Node* control : group->Children()) addNode(control);
+            }
+        }
+    }
     add(root.KillIndicator.Get(), "Kill");
     if (root.Status && root.Status->boxStart && root.Status->boxStart->IsActiveInTree())
         panels.push_back(RectTransform::Of(*root.Status->boxStart).ScreenRect());

@@ -12,7 +12,7 @@ class ShipFollower;
 class FloatingLabel;
 
 /// A part of the HUD on which no label over a ship may stand: the match panel, the minimap, the lock-on buttons, the
-/// banners of a kill. It counts while it is active in the tree and not faded out.
+/// controls along the bottom, the banners of a kill. It counts while it is active in the tree and not faded out.
 class LabelBarrier final : public Component {
 public:
     bool Shown() const;

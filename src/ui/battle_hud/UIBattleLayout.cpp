@@ -25,13 +25,22 @@ Ref<Platform::Button> AddAnchor(Parent parent) {
     return anchor;
 }
 
+/// Each control of a helm (its buttons, the gear plate, the throttle and the gauges) keeps the labels over ships off.
+void KeepLabelsOff(Node& group) {
+    for (Node* control : group.Children()) control->Add<LabelBarrier>();
+}
+
 template <class Scheme>
 Scheme& AddScheme(UIBattle& screen) {
     Scheme& scheme = Box(screen.inputManager, TypeName<Scheme>()).Hidden().template With<Scheme>();
     Lay(scheme, scheme.GetNode());
     screen.inputManager->inputs.emplace_back(scheme);
-    screen.moveControls.emplace_back(scheme.GetNode().FindChild(MoveGroupName));
-    screen.steerControls.emplace_back(scheme.GetNode().FindChild(SteerGroupName));
+    Node& move = *scheme.GetNode().FindChild(MoveGroupName);
+    Node& steer = *scheme.GetNode().FindChild(SteerGroupName);
+    screen.moveControls.emplace_back(move);
+    screen.steerControls.emplace_back(steer);
+    KeepLabelsOff(move);
+    KeepLabelsOff(steer);
     return scheme;
 }
 
@@ -47,6 +56,7 @@ void LayHelm(UIBattle& screen, Node& root) {
 void LayConsumables(UIBattle& screen, Node& root) {
     const auto row = Row(root).Named("Consumables").Gap(10).At(Anchor::Bottom, {-Hud::HealthWidth / 2 - 20, Baseline});
     row.GetRect().SetPivot(Anchor::BottomRight);
+    row.With<LabelBarrier>();
     const auto add = [&row](Sprite icon, const std::string& key) -> UIAbility& {
         UIAbility& ability = AddAbility(*row, std::move(icon), 92);
         Hud::Shortcut(ability.Button(), key);
@@ -65,6 +75,7 @@ void LayAmmunition(UIBattle& screen, Parent parent) {
     auto& panel = box.With<UIAmmoTypePanel>();
     Lay(panel, *box);
     box.At(Anchor::BottomRight, {-FireSize - 2 * Space::Edge - 8, Baseline});
+    box.With<LabelBarrier>();
     screen.ammoPanel = panel;
     screen.tutorOpenAmmoBtn = AddAnchor(box);
     screen.tutorSelectCoreBtn = panel.normalSlot->button;
@@ -76,6 +87,7 @@ void LayAmmunition(UIBattle& screen, Parent parent) {
 void LayFireButton(UIBattle& screen, Parent parent) {
     const auto disc = Box(parent, "Fire").Background("button_round").Size(FireSize, FireSize);
     disc.At(Anchor::BottomRight, {-Space::Edge - 16, Baseline});
+    disc.With<LabelBarrier>();
     const auto ring = Hud::Radial(disc, "ring", Colors::Warning).Stretch({9, 7, 9, 11});
     const auto loaded = Skin(disc, "button_round_primary");
     const auto cannon = Icon(disc, "cannon", 92).At(Anchor::Center, {0, 22});
@@ -103,9 +115,11 @@ void LayGunnery(UIBattle& screen, Node& root) {
     screen.fireControl = plan.With<UIBattleFireControl>();
     Lay(*screen.fireControl, *plan);
     plan.At(Anchor::BottomRight, {-Space::Edge, Baseline + FireSize + 20});
+    plan.With<LabelBarrier>();
 
     screen.zoom = Box(root, "Zoom");
     screen.tutorZoomBtn = IconButton(screen.zoom, "spyglass", 84).At(Anchor::BottomRight, {-FireSize - 76, 176});
+    screen.tutorZoomBtn->GetNode().Add<LabelBarrier>();
     Hud::Shortcut(*screen.tutorZoomBtn, "Z");
 }
 

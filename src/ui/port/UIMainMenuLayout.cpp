@@ -228,8 +228,12 @@ void Lay(UIMainMenu& menu, Node& root) {
     LayFeatures(menu, *left);
     LayMaterials(menu, *left);
 
-    const auto right = Column(root).Named("Right").At(Anchor::TopRight, {-Space::Edge, -HeaderHeight - Space::Tight});
+    // The ship's figures stand between the header and the bar of ship cards. On a wide screen there is less height
+    // than they take, and they scale down rather than run under the bar and lose their lower edge.
+    const auto room = Box(root, "RightRoom").Stretch({0, HeaderHeight + Space::Tight, 0, DockHeight + Space::Normal});
+    const auto right = Column(room).Named("Right").At(Anchor::TopRight, {-Space::Edge, 0});
     right.Gap(Space::Tight).AlignItems(Align::End);
+    right.GetRect().shrinkToFit = true;
     const auto corner = Row(right).Gap(Space::Tight);
     menu.settings = IconButton(corner, "settings", 72);
     menu._sideMenuButton = IconButton(corner, "menu", 72);

@@ -6,6 +6,7 @@
 #include "model/CommonData.h"
 #include "model/PlayerData.h"
 #include "platform/input/Input.h"
+#include "platform/render/Display.h"
 #include "presentation/cameras/MapMenu.h"
 #include "presentation/cameras/MenuCamera.h"
 #include "support/LayoutFaults.h"
@@ -130,15 +131,34 @@ TEST_F(MainMenuScreen, LeavingForTheWorkshopSlidesThePanelsAwayAndBack) {
     EXPECT_NEAR(dock->AnchoredPosition().y, shown.y, 0.5f);
 }
 
-TEST_F(MainMenuScreen, NothingOnItIsCutOrOverlaps) {
-    Play(1);
-    EXPECT_THAT(LayoutFaults(Menu().GetNode()), IsEmpty());
+/// The port in a window of each shape that the game suits, and at 1080p and 4K.
+struct MainMenuShapes : testing::TestWithParam<glm::ivec2>, WholeGame {
+    void SetUp() override {
+        engine.emplace(EngineOptions{.dataDir = folder.Path(), .clock = &clock, .seed = 1});
+        engine->Emplace<Platform::Display>(Platform::DisplayOptions{.width = GetParam().x, .height = GetParam().y});
+        engine->Get<Preferences>().SetString("terms_of_use_accepted", "true");
+        TutorialProgress().SetCurrentStep(TutorialEnums::Finished);
+        RegisterContent(*engine);
+        StartGame({.backendUrl = BackendUrl()});
+        ASSERT_TRUE(ReachPort());
+        ClosePopups();
+        Play(1);
+    }
+};
+
+// At 16:9 and 21:9 the ship's panel ran down under the bar of ship cards, which hid its lower edge.
+TEST_P(MainMenuShapes, NothingOnItIsCutOrOverlaps) {
+    UIMainMenu& menu = *App::UI().MainMenu;
+    EXPECT_THAT(LayoutFaults(menu.GetNode()), IsEmpty());
     EXPECT_THAT(LayoutFaults(App::UI().PlayerHeader->GetNode()), IsEmpty());
     EXPECT_THAT(LayoutFaults(App::UI().UIMoneyMain->GetNode()), IsEmpty());
     App::UIManager().TestClick(UIEnums::UIMainMenu_showSideMenuButton);
     Play(0.5);
-    EXPECT_THAT(LayoutFaults(Menu().GetNode()), IsEmpty());
+    EXPECT_THAT(LayoutFaults(menu.GetNode()), IsEmpty());
 }
+
+constexpr glm::ivec2 PortShapes[] = {ScreenShapes[0], ScreenShapes[1], ScreenShapes[2], {1920, 1080}, {3840, 2160}};
+INSTANTIATE_TEST_SUITE_P(EveryShape, MainMenuShapes, testing::ValuesIn(PortShapes));
 
 }  // namespace
 
