@@ -17,7 +17,8 @@ void Play(const GameOptions& options, const StopSignals& signals) {
     engine.Get<AudioEngine>().Open(AudioOutput::Speakers);
     game.Start();
 
-    // Vertical sync sets the pace where there is one. The limit is for a hidden window, where there is not.
+    // Vertical sync sets the pace where there is one, and the display itself while the window is minimized. The limit
+    // is for a window with no vertical sync.
     using Stopwatch = std::chrono::steady_clock;
     constexpr std::chrono::milliseconds ShortestFrame(4);
     for (auto last = Stopwatch::now(); !engine.HasQuit();) {

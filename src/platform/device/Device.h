@@ -71,6 +71,8 @@ public:
 
     /// The window has the focus and is not minimized. A window that was never told otherwise is.
     bool IsActive() const { return _focused && !_minimized; }
+    /// Nothing of the window is seen; the game runs on.
+    bool IsMinimized() const { return _minimized; }
     /// From the window's events.
     void SetFocused(bool focused);
     void SetMinimized(bool minimized);

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "base/Log.h"
+#include "platform/device/Device.h"
 #include "platform/render/GpuObject.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/WindowSize.h"
@@ -22,6 +23,9 @@ namespace Platform {
 namespace {
 
 constexpr glm::ivec2 SmallestWindow{640, 360};
+
+/// The frames a second of a minimized window, which has no vertical sync to set its pace: a common screen's.
+constexpr int UnseenFrameRate = 60;
 
 [[noreturn]] void Fail(std::string_view what) {
     throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
@@ -161,13 +165,20 @@ void Display::Screenshot(const std::filesystem::path& file) {
 }
 
 void Display::OnDraw() {
-    DrawFrame();
+    // Nothing of a minimized window is seen, and drawing it would cost as much as ever. The game runs on all the same.
+    const bool seen = !GetEngine().Get<Device>().IsMinimized();
+    if (seen) DrawFrame();
     // With nothing to show the frame on, a swap would not wait for it to be drawn.
-    if (_options.offscreen) return glFinish();
-    if (_targetFrameRate > 0)
-        std::this_thread::sleep_until(_lastSwap + std::chrono::milliseconds(1000) / _targetFrameRate);
+    if (_options.offscreen) {
+        if (seen) glFinish();
+        return;
+    }
+    // Without a swap to wait for, the frame keeps a screen's pace itself, or the game would spin a core.
+    const int framesPerSecond = _targetFrameRate > 0 ? _targetFrameRate : seen ? 0 : UnseenFrameRate;
+    if (framesPerSecond > 0)
+        std::this_thread::sleep_until(_lastSwap + std::chrono::milliseconds(1000) / framesPerSecond);
     _lastSwap = std::chrono::steady_clock::now();
-    SDL_GL_SwapWindow(_window->Handle());
+    if (seen) SDL_GL_SwapWindow(_window->Handle());
 }
 
 void Display::DrawFrame() {

@@ -13,7 +13,8 @@ struct ConnectionLimits {
     /// From the first byte of an answer until the client has taken the last. One that is still unread then is thrown
     /// away, in the kernel's buffers too.
     std::chrono::milliseconds answerTime{10'000};
-    /// The request line and the headers, together.
+    /// The request line and the headers, together. Any one line of them takes at most 8 kB, the most that the library
+    /// reads.
     size_t headBytes = 16 * 1024;
     size_t headers = 64;
     /// A body, as its Content-Length declares it or as its chunks add up.

@@ -15,6 +15,7 @@
 #include <climits>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "base/Strings.h"
@@ -24,6 +25,10 @@ namespace Server {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+/// The longest request line and header line, their line endings included, that the library reads: it is built with
+/// these, so defining them here would change nothing, and it answers a longer line with a bare 414 or 400.
+constexpr size_t RequestLineBytes = CPPHTTPLIB_REQUEST_URI_MAX_LENGTH, HeaderLineBytes = CPPHTTPLIB_HEADER_MAX_LENGTH;
 
 /// Once this many connections have been open at once, memory is given back when three quarters of them have closed.
 constexpr size_t TrimAfter = 64;
@@ -115,7 +120,8 @@ public:
         if (_refused) return -1;
         // What follows an answer is the head of the next request on the same connection.
         if (std::exchange(_answering, false)) {
-            _headSeen = _lines = 0;
+            _headSeen = _lines = _lineSeen = 0;
+            _longLine.reset();
             _lineEmpty = true;
             _headDone = false;
             _head.clear();
@@ -231,13 +237,15 @@ private:
         return static_cast<ssize_t>(sent);
     }
 
-    /// Counts the head's lines as they arrive; the library itself would read any number of them, of any length.
-    /// Answers how many of the bytes were the head's.
+    /// Counts the head's lines as they arrive; the library itself would read any number of them, and refuse a long
+    /// one without saying why. Answers how many of the bytes were the head's.
     size_t CheckHead(const char* data, size_t size) {
         size_t i = 0;
         for (; i < size && !_headDone; ++i) {
             ++_headSeen;
             _head += data[i];
+            // The first line is the request line.
+            if (++_lineSeen > (_lines == 0 ? RequestLineBytes : HeaderLineBytes) && !_longLine) _longLine = _lines;
             if (data[i] != '\n') {
                 if (data[i] != '\r') _lineEmpty = false;
                 continue;
@@ -245,14 +253,19 @@ private:
             _headDone = _lineEmpty && _lines > 0;
             if (!_lineEmpty) ++_lines;
             _lineEmpty = true;
+            _lineSeen = 0;
         }
-        // The first line is the request line.
-        if (_headDone) {
-            CheckBody();
+        // The limits hold for the line that ends the head too.
+        if (_longLine == 0u) {
+            Refuse(UriTooLong, fmt::format("A request's line takes at most {} bytes", RequestLineBytes));
+        } else if (_longLine) {
+            Refuse(TooLarge, fmt::format("A header takes at most {} bytes", HeaderLineBytes));
         } else if (_lines > _limits.headers + 1) {
             Refuse(TooLarge, fmt::format("A request has at most {} headers", _limits.headers));
         } else if (_headSeen > _limits.headBytes) {
             Refuse(TooLarge, fmt::format("A request's line and headers take at most {} bytes", _limits.headBytes));
+        } else if (_headDone) {
+            CheckBody();
         }
         return i;
     }
@@ -293,7 +306,7 @@ private:
     }
 
     static constexpr std::string_view BadRequest = "400 Bad Request", PayloadTooLarge = "413 Payload Too Large",
-                                      TooLarge = "431 Request Header Fields Too Large";
+                                      UriTooLong = "414 URI Too Long", TooLarge = "431 Request Header Fields Too Large";
 
     void Refuse(std::string_view status, const std::string& reason) {
         const std::string answer =
@@ -318,6 +331,9 @@ private:
     std::string _head;
     size_t _headSeen = 0;
     size_t _lines = 0;
+    size_t _lineSeen = 0;
+    /// The first line that is longer than the library reads, counted from the request line's 0.
+    std::optional<size_t> _longLine;
     bool _lineEmpty = true;
     bool _headDone = false;
     bool _refused = false;

@@ -25,7 +25,8 @@ struct ConnectionProgress {
 };
 
 /// The library's server, with each connection read through limits of our own: the library bounds neither the number
-/// nor the size of the headers, and its time-out restarts with each byte. Speaks TLS itself when given a certificate.
+/// of the headers nor their size together, refuses a line longer than it reads without saying why, and its time-out
+/// restarts with each byte. Speaks TLS itself when given a certificate.
 class GuardedHttpServer final : public httplib::Server {
 public:
     /// Throws when the certificate or the key cannot be used.

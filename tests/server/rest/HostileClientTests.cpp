@@ -187,6 +187,55 @@ TEST_F(HostileClient, AHeadTooLargeIsRefusedBeforeItIsReadWhole) {
     EXPECT_FALSE(accepted);
 }
 
+TEST(HostileClientHead, EveryHeadWithinTheLimitsIsServedAndAnyOtherIsToldWhichItBroke) {
+    const LoopbackBackend backend;  // The limits that the server is started with.
+    const ConnectionLimits limits;
+    // Lines of an exact size, their line ending included.
+    const auto target = [](size_t bytes) { return "GET /status?q=" + std::string(bytes - 25, 'q') + " HTTP/1.1\r\n"; };
+    const auto header = [](size_t bytes) { return "X-Long: " + std::string(bytes - 10, 'a') + "\r\n"; };
+    const auto headers = [](size_t count) {
+        std::string lines;
+        for (size_t i = 0; i < count; ++i) lines += fmt::format("X-{}: 1\r\n", i);
+        return lines;
+    };
+    const std::string get = "GET /status HTTP/1.1\r\n", host = "Host: here\r\n";
+    // The request line, the host, and the blank line that ends the head.
+    const size_t around = get.size() + host.size() + 2;
+    const size_t half = (limits.headBytes - around) / 2;
+    ASSERT_EQ(around + 2 * half, limits.headBytes);
+
+    struct Case {
+        std::string what, head, status, reason;
+    };
+    const Case cases[] = {
+        {"a header of 8,192 bytes", get + host + header(8192), "HTTP/1.1 200 OK", ""},
+        {"a header of 8,193 bytes", get + host + header(8193), "HTTP/1.1 431 Request Header Fields Too Large",
+         "A header takes at most 8192 bytes"},
+        {"a header of 16 kB", get + host + header(16'000), "HTTP/1.1 431 Request Header Fields Too Large",
+         "A header takes at most 8192 bytes"},
+        {"two long headers, 16 kB in all", get + host + header(half) + header(half), "HTTP/1.1 200 OK", ""},
+        {"two long headers, a byte over 16 kB", get + host + header(half) + header(half + 1),
+         "HTTP/1.1 431 Request Header Fields Too Large", "A request's line and headers take at most 16384 bytes"},
+        {"64 headers", get + host + headers(limits.headers - 1), "HTTP/1.1 200 OK", ""},
+        {"65 headers", get + host + headers(limits.headers), "HTTP/1.1 431 Request Header Fields Too Large",
+         "A request has at most 64 headers"},
+        {"a request line of 8,192 bytes", target(8192) + host, "HTTP/1.1 200 OK", ""},
+        {"a request line of 8,193 bytes", target(8193) + host, "HTTP/1.1 414 URI Too Long",
+         "A request's line takes at most 8192 bytes"},
+    };
+    for (const Case& one : cases) {
+        RawConnection connection(backend.Port());
+        connection.Send(one.head + "\r\n");
+        const std::string answer = connection.ReadAll();
+        const size_t bodyAt = answer.find("\r\n\r\n");
+        EXPECT_EQ(answer.substr(0, answer.find("\r\n")), one.status) << one.what;
+        if (!one.reason.empty() && bodyAt != std::string::npos)
+            EXPECT_EQ(answer.substr(bodyAt + 4), one.reason) << one.what;
+        else if (!one.reason.empty())
+            ADD_FAILURE() << one.what << ": no body in " << answer;
+    }
+}
+
 TEST_F(HostileClient, SlowClientsAreCutOffAndHoldUpNoOne) {
     // A byte now and then keeps any time-out for silence from ever running out, so that only the limit on the whole
     // request ends it: a minute of this, far beyond that limit, means that nothing did.
