@@ -56,11 +56,14 @@ wait_for() {
     done
 }
 
+# What the room server logs when it has waited for the backend's answer as long as it waits (10 s): a room server
+# that gave the result up said so too.
+no_answer='No answer came for a battle result\|the result of player [0-9]* was not stored'
 for name in killed resumed; do
     start_game "$name" "$rooms"
     to_harbour "$name"
     playing=$(count '"now Playing"')
-    unanswered=$(count 'No answer came for a battle result')
+    unanswered=$(count "$no_answer")
     while IFS= read -r command; do send "$name" "$command"; done <<'SCRIPT'
 let silver player money/silver
 expect player statistics/battles == 11
@@ -81,7 +84,7 @@ SCRIPT
     answer "$name" >/dev/null
 
     # The room server has waited for its answer as long as it waits.
-    wait_for 'No answer came for a battle result' $((unanswered + 1)) 60
+    wait_for "$no_answer" $((unanswered + 1)) 60
     if [[ $name == killed ]]; then
         stop_own "$backend_pid" KILL
         { wait "$backend_pid"; } 2>/dev/null || true
