@@ -60,8 +60,8 @@ struct Ledger {
     ShipyardState Shipyard;
     std::vector<int> BoughtOffers;
     std::vector<Guid> JoinedCommunities;
-    /// The keys under which the latest offline results came, oldest first, so that a result that the game sends again
-    /// because it never heard the answer is stored once.
+    /// The keys under which the latest results came, offline ones from the game and online ones from the room server,
+    /// oldest first, so that a result sent again because its answer was never heard is stored once.
     std::vector<std::string> StoredResults;
     /// The address group that made the player (`AddressGroup`); empty for players made before it was kept.
     std::string MadeBy;

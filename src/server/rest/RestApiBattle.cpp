@@ -71,7 +71,8 @@ void AdmitOfflineResult(const Account& account, const ::Contracts::BattleResult&
         throw Refusal(Refusal::BadRequest, "Not a possible result of an offline battle");
 }
 
-/// More than a game keeps unsent: it sends them in order, and one is stored before the next goes.
+/// More than a game keeps unsent: it sends them in order, and one is stored before the next goes. A room server's
+/// come no faster than the player's battles.
 constexpr std::size_t RememberedResultKeys = 64;
 
 bool WasStored(const Ledger& ledger, const std::string& key) {
@@ -135,8 +136,12 @@ void RestApi::AddBattleRoutes() {
     Post(OutcomePath, Door::RoomServer, [this](Call& call) {
         const auto outcome = FromBody<Outcome>(call.request.body);
         call.account = Authenticate(TokenKind::Battle, outcome.BattleToken, TimeSpan::FromHours(1));
+        // The room server sends a result again when it never heard the answer; an older one sends no key.
+        Ledger& ledger = call.account->ledger;
+        if (WasStored(ledger, call.request.idempotencyKey)) return "";
         _actions.StoreBattleResult(*call.account, outcome.Result);
-        ++call.account->ledger.OnlineBattles;
+        ++ledger.OnlineBattles;
+        Remember(ledger, call.request.idempotencyKey);
         return "";
     });
 }

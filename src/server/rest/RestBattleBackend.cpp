@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include "base/Guid.h"
 #include "base/Log.h"
 #include "server/rest/RoomCalls.h"
 
@@ -25,12 +26,15 @@ BackendReply<Answer> Read(const Response& response) {
     }
 }
 
-/// Whether the backend surely did not store what it was sent, so that sending it again cannot store it twice. Each
-/// request is one transaction, so a 5xx undid it; an answer lost after it was sent (a timeout, a reset) may follow a
-/// stored result, and is not repeated.
-bool NotStored(const Response& response) {
-    return response.status >= 500 ||
-           (response.status == 0 && response.body == httplib::to_string(httplib::Error::Connection));
+/// Whether the backend has said what became of a result: stored, or refused for good. Each request is one
+/// transaction, so a 5xx undid it, as a 408 or 429 turned it away unread; no answer at all (a refused connection, a
+/// time-out, a reset) says nothing, and the result may or may not be stored.
+bool Answered(const Response& response) {
+    return response.status != 0 && response.status < 500 && response.status != 408 && response.status != 429;
+}
+
+bool MayHaveArrived(const Response& response) {
+    return response.status == 0 && response.body != httplib::to_string(httplib::Error::Connection);
 }
 
 }  // namespace
@@ -51,7 +55,10 @@ RestBattleBackend::~RestBattleBackend() {
     _retrier.join();
     _threads->shutdown();
     for (Delivery& delivery : _retries) {
-        delivery.done({.error = "the room server stopped before the backend could store it; the result is lost"});
+        delivery.done({.error = delivery.answerLost
+                                    ? "the room server stopped before the backend answered; the result is lost "
+                                      "unless a sending whose answer was lost was stored"
+                                    : "the room server stopped before the backend could store it; the result is lost"});
     }
 }
 
@@ -74,19 +81,30 @@ void RestBattleBackend::StartBattle(int roomNumber, const std::string& battleTok
 
 void RestBattleBackend::ApplyBattle(const std::string& battleToken, const ::Contracts::BattleResult& result,
                                     Done<std::monostate> done) {
-    Delivery delivery{.request = {"POST", RoomCalls::OutcomePath, _roomKey,
-                                  RoomCalls::ToBody(RoomCalls::Outcome{battleToken, result})},
-                      .done = std::move(done),
-                      .wait = _firstWait,
-                      .due = {}};
+    Request request{"POST", RoomCalls::OutcomePath, _roomKey,
+                    RoomCalls::ToBody(RoomCalls::Outcome{battleToken, result})};
+    request.idempotencyKey = Guid::New().ToString();
+    Delivery delivery{.request = std::move(request), .done = std::move(done), .wait = _firstWait, .due = {}};
     _threads->enqueue([this, delivery = std::move(delivery)]() mutable { Deliver(std::move(delivery)); });
 }
 
 void RestBattleBackend::Deliver(Delivery delivery) {
     const Response response = _transport(delivery.request);
-    if (!NotStored(response)) return delivery.done(Read<std::monostate>(response));
-    Log::Warning("A battle result was not stored ({} {}); it is sent again in {} ms", response.status, response.body,
-                 std::chrono::duration_cast<std::chrono::milliseconds>(delivery.wait).count());
+    ++delivery.attempts;
+    if (Answered(response)) {
+        if (response.status == 200 && delivery.attempts > 1)
+            Log::Info("A battle result was stored at attempt {}", delivery.attempts);
+        return delivery.done(Read<std::monostate>(response));
+    }
+    delivery.answerLost = delivery.answerLost || MayHaveArrived(response);
+    const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(delivery.wait).count();
+    if (MayHaveArrived(response)) {
+        Log::Warning("No answer came for a battle result ({} {}); it is sent again in {} ms under the same key",
+                     response.status, response.body, wait);
+    } else {
+        Log::Warning("A battle result was not stored ({} {}); it is sent again in {} ms", response.status,
+                     response.body, wait);
+    }
     RetryLater(std::move(delivery));
 }
 

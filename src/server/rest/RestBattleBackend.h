@@ -19,9 +19,11 @@ namespace Server {
 /// Makes a room server's calls to the backend from a few threads of its own. Its destructor finishes those still
 /// queued.
 ///
-/// A battle result that the backend could not store (it answered 5xx, or could not be reached) is offered again,
-/// later and later, until it is stored or refused: the player earned it, and a full disk or a restarting backend
-/// must not take it away. Those still waiting when the room server stops are logged as lost.
+/// A battle result is kept until the backend has stored it or refused it: the player earned it, and a full disk, a
+/// restarting backend or an answer lost on the way must not take it away. One that got no answer (5xx, no backend,
+/// or a time-out after it was sent) is offered again, later and later, under the key it first went with, which the
+/// backend remembers with the result, so that it is stored once however often it comes. Those still waiting when
+/// the room server stops are reported lost.
 class RestBattleBackend final : public IBattleBackend {
 public:
     using Clock = std::chrono::steady_clock;
@@ -44,6 +46,9 @@ private:
         Done<std::monostate> done;
         Clock::duration wait;
         Clock::time_point due;
+        int attempts = 0;
+        /// An earlier attempt may have been stored: its answer never came.
+        bool answerLost = false;
     };
 
     template <class Answer>

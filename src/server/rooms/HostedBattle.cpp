@@ -220,10 +220,12 @@ BattleInput HostedBattle::StartBattle(int, const std::string& bearerToken) {
 }
 
 void HostedBattle::ApplyBattle(const Actor& actor, const Moravel::Plugin::ActorEntity& player, int mode) {
-    const auto logFailure = [room = _members.Info().Name, actorNr = actor.ActorNr](BackendReply<std::monostate> reply) {
-        if (!reply.value) Log::Error("Room {}: the result of player {} was not stored: {}", room, actorNr, reply.error);
+    // Heard once the backend has stored it or refused it, or the room server stops with it unsent.
+    const auto logOutcome = [room = _members.Info().Name, actorNr = actor.ActorNr](BackendReply<std::monostate> reply) {
+        if (reply.value) return Log::Info("Room {}: the result of player {} was stored", room, actorNr);
+        Log::Error("Room {}: the result of player {} was not stored: {}", room, actorNr, reply.error);
     };
-    _context.backend.ApplyBattle(actor.BearerToken, player.MakeResult(mode), logFailure);
+    _context.backend.ApplyBattle(actor.BearerToken, player.MakeResult(mode), logOutcome);
 }
 
 void HostedBattle::LogMessage(const std::string& msg) {

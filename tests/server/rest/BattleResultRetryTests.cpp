@@ -12,33 +12,55 @@ namespace {
 using namespace std::chrono_literals;
 using RoomResults = BackendFixture;
 
-/// What the way to the backend does to a room's battle result before it lets one through.
+/// What the way to the backend does to one of a room's requests.
+struct Failure {
+    enum Reach {
+        /// The request never reached the backend.
+        Never,
+        /// The backend stored it, and then its answer was lost.
+        Before,
+        /// The backend was held up: it takes the request only after the one sent again has been answered.
+        Late,
+    };
+    Response answer;
+    Reach reach = Never;
+};
+
+/// What the way does to a room's battle result before it lets one through.
 struct Case {
     const char* name;
-    std::vector<Response> failures;
+    std::vector<Failure> failures;
     bool stored;
     int calls;
 };
 
-// A full disk undoes the backend's transaction and answers 500, so the room offers the result again until it is
-// stored, and stores it once. What was refused, or may have been stored already, is not sent twice.
-TEST_F(RoomResults, AResultTheBackendCouldNotStoreIsSentAgainUntilStored) {
+// A full disk undoes the backend's transaction and answers 500, a restarting backend answers nothing, and an answer
+// may be lost after the result was stored or while a paused backend still holds it; so the room offers the result
+// again, under one key, until the backend says it is stored, and it is stored once. A refusal is not sent again.
+TEST_F(RoomResults, AResultIsSentAgainUntilTheBackendSaysItIsStoredAndIsStoredOnce) {
     // How HttpTransport reports a backend it could not reach, and an answer that never came.
     const std::string connection = "Connection", read = "Read";
     const std::vector<Case> cases{
-        {"disk full", {{500, "database or disk is full"}, {500, "database or disk is full"}}, true, 3},
-        {"backend restarting", {{0, connection}, {503, ""}}, true, 3},
-        {"refused", {{401, "The token has expired"}}, false, 1},
-        {"answer lost", {{0, read}}, false, 1},
+        {"disk full", {{{500, "database or disk is full"}}, {{500, "database or disk is full"}}}, true, 3},
+        {"backend restarting", {{{0, connection}}, {{503, ""}}}, true, 3},
+        {"refused", {{{401, "The token has expired"}}}, false, 1},
+        {"no answer, not stored", {{{0, read}}}, true, 2},
+        {"stored, answer lost", {{{0, read}, Failure::Before}, {{0, read}, Failure::Before}}, true, 3},
+        {"paused, then resumed", {{{0, read}, Failure::Late}}, true, 2},
     };
     int results = 0;
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         const auto tokens = Json::Deserialize<ServiceTokenResponse>(player.Get("api/auth/battle").body);
         std::atomic<int> calls = 0;
+        std::vector<Request> held;
         const Transport way = [&](const Request& request) {
             const int call = calls++;
-            return call < std::ssize(test.failures) ? test.failures[call] : http(request);
+            if (call >= std::ssize(test.failures)) return http(request);
+            const Failure& failure = test.failures[call];
+            if (failure.reach == Failure::Before) http(request);
+            if (failure.reach == Failure::Late) held.push_back(request);
+            return failure.answer;
         };
         std::promise<BackendReply<std::monostate>> reply;
         {
@@ -49,9 +71,27 @@ TEST_F(RoomResults, AResultTheBackendCouldNotStoreIsSentAgainUntilStored) {
             EXPECT_EQ(answer.get().value.has_value(), test.stored);
         }
         EXPECT_EQ(calls, test.calls);
+        for (const Request& late : held) EXPECT_EQ(http(late).status, 200) << "answered as the first time was";
         if (test.stored) ++results;
         EXPECT_THAT(player.State().BattleResults, testing::SizeIs(results));
     }
+}
+
+// A room server from before the keys sends none, and each of its results is stored as it always was.
+TEST_F(RoomResults, AResultUnderAKeyIsStoredOnceAndOneWithoutAKeyEachTime) {
+    const auto send = [&](const std::string& key) {
+        const auto token = Json::Deserialize<ServiceTokenResponse>(player.Get("api/auth/battle").body).battle_token;
+        Request request{"POST", RoomCalls::OutcomePath, RoomKey,
+                        RoomCalls::ToBody(RoomCalls::Outcome{token, Victory(100)})};
+        request.idempotencyKey = key;
+        EXPECT_EQ(http(request).status, 200);
+    };
+    send("a-key");
+    send("a-key");
+    EXPECT_THAT(player.State().BattleResults, testing::SizeIs(1));
+    send("");
+    send("");
+    EXPECT_THAT(player.State().BattleResults, testing::SizeIs(3));
 }
 
 TEST_F(RoomResults, AResultStillUnstoredWhenTheRoomServerStopsIsReportedLost) {

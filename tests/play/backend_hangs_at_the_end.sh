@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# The backend hangs a moment before an online battle ends, so that the room server's result gets no answer. In one
+# round the backend is then killed and started again on its port and data; in the other it is let go on, and takes
+# the result it held as well as the one sent again. Either way the room server sends the result until the backend has
+# stored it, the backend stores it once, the room server logs it as stored, and the captain is paid what the reward
+# screen showed, once, with the game and the backend agreeing. The backend and the room server run apart, as for a
+# group spread over two machines.
+set -euo pipefail
+export LC_ALL=C
+bin=$1
+source "$(dirname "$0")/parts/hosted.bash"
+hosted_script backend_hangs_at_the_end backend rooms killed resumed
+# A stopped program takes no TERM: the backend is let go on first, however the script ends.
+trap '[[ -n ${backend_pid:-} ]] && stop_own "$backend_pid" CONT; hosted_cleanup' EXIT
+source "$(dirname "$0")/parts/online.bash"
+
+# Long enough to have fired, short enough to wait for.
+match=30
+
+# Two captains past the offline limit, so that each battle is fought online, written into the backend's store before
+# it starts.
+past_offline_limit killed resumed
+
+head -c 32 /dev/urandom | base64 >"$work/room.key"
+chmod 600 "$work/room.key"
+# start_backend ADDRESS: sets `backend_pid` and `backend`. It holds no game's pipe open, or that game would never see
+# the end of its commands.
+start_backend() {
+    (
+        for fd in "${to[@]}"; do eval "exec $fd>&-"; done
+        exec "$bin/quorvane-server" --only backend --listen "$1" --room-key-file "$work/room.key" \
+            --data-dir "$work/server" >"$work/backend.out" 2>>"$work/backend.err"
+    ) &
+    backend_pid=$!
+    pids+=($backend_pid)
+    backend=$(address_of $backend_pid "$work/backend.out" backend)
+    [[ -n $backend ]] || fail "the backend did not start"
+}
+start_backend 127.0.0.1:0
+"$bin/quorvane-server" --only rooms --listen 127.0.0.1:0 --rooms-port 0 --backend "$backend" \
+    --room-key-file "$work/room.key" --match-seconds $match --harmless-bots \
+    >"$work/rooms.out" 2>"$work/rooms.err" &
+rooms_pid=$!
+pids+=($rooms_pid)
+rooms=$(address_of $rooms_pid "$work/rooms.out" rooms)
+[[ -n $rooms ]] || fail "the room server did not start"
+
+# count PATTERN: how many lines of the room server's log hold it.
+count() { grep -c -- "$1" "$work/rooms.err" || true; }
+# wait_for PATTERN N SECONDS: until the room server's log holds the pattern on N lines.
+wait_for() {
+    local end=$((SECONDS + $3))
+    until (($(count "$1") >= $2)); do
+        ((SECONDS < end)) || fail "the room server did not log \"$1\" within $3 s"
+        sleep 0.1
+    done
+}
+
+# What the room server logs when it has waited for the backend's answer as long as it waits (10 s): a room server
+# that gave the result up said so too.
+no_answer='No answer came for a battle result\|the result of player [0-9]* was not stored'
+for name in killed resumed; do
+    start_game "$name" "$rooms"
+    to_harbour "$name"
+    playing=$(count '"now Playing"')
+    unanswered=$(count "$no_answer")
+    while IFS= read -r command; do send "$name" "$command"; done <<'SCRIPT'
+let silver player money/silver
+expect player statistics/battles == 11
+tap control UIMainHeader_StartBattle 0
+until state Battle 90
+step 3
+expect battle online == true
+key W down
+while battle me/damage == 0 300 do key Space press; step 2
+SCRIPT
+    while IFS= read -r command; do send "$name" "$command"; done <<<"$reward_script"
+
+    # The room's own clock: it logs the moment its battle begins, and ends it the match's length later.
+    wait_for '"now Playing"' $((playing + 1)) 120
+    sleep $((match - 2)).5
+    stop_own "$backend_pid" STOP
+    echo "backend_hangs_at_the_end: $name: the backend hangs 1.5 s before the battle's end"
+    answer "$name" >/dev/null
+
+    # The room server has waited for its answer as long as it waits.
+    wait_for "$no_answer" $((unanswered + 1)) 60
+    if [[ $name == killed ]]; then
+        stop_own "$backend_pid" KILL
+        { wait "$backend_pid"; } 2>/dev/null || true
+        address=${backend#http://}
+        start_backend "${address%/}"
+        echo "backend_hangs_at_the_end: $name: the backend was killed and started again on its port and data"
+    else
+        stop_own "$backend_pid" CONT
+        echo "backend_hangs_at_the_end: $name: the backend went on"
+    fi
+
+    # However late the result was stored, it is paid as the reward screen showed it, and once.
+    while IFS= read -r command; do send "$name" "$command"; done <<'SCRIPT'
+tap control UIReward_collectNormal 0
+until state Main 60
+until player money/silver == $silver + $earned + $bonus 120
+expect player money/silver > $silver
+expect player statistics/battles == 12
+step 12
+expect player money/silver == $silver + $earned + $bonus
+expect player statistics/battles == 12
+expect player battleResults == []
+expect agree
+SCRIPT
+    answer "$name" >/dev/null
+    exec {to[$name]}>&-
+    wait "${game[$name]}" || fail "$name: the game ended badly"
+    echo "backend_hangs_at_the_end: $name: paid as the reward screen said, once, and the backend agrees"
+done
+
+# Each result is logged as it went: stored, and never as lost.
+stored=$(count 'the result of player [0-9]* was stored')
+((stored == 2)) || fail "the room server logged $stored results as stored, not 2"
+(($(count 'was not stored') == 0)) || fail "the room server logged a stored result as not stored"
+echo "backend_hangs_at_the_end: the room server logged both results as stored"
