@@ -108,16 +108,43 @@ std::string ApiController::CacheHeaderValue() {
     return current;
 }
 
+std::pair<TextCallback, TextCallback> ApiController::AsChange(TextCallback onSuccess, TextCallback onFailure) {
+    ++_changesOnTheWay;
+    ++_changesSent;
+    return {Answering(std::move(onSuccess)), Answering(std::move(onFailure))};
+}
+
+// The transport calls one of a request's two callbacks, once.
+TextCallback ApiController::Answering(TextCallback callback) {
+    return [this, alive = Watch(), callback = std::move(callback)](const std::string& text) {
+        if (alive.expired()) {
+            if (callback) callback(text);
+            return;
+        }
+        --_changesOnTheWay;
+        // The caller gives the copy the change here, and may send the next one: a read that waits goes after that.
+        try {
+            if (callback) callback(text);
+        } catch (...) {
+            SendWaitingReads();
+            throw;
+        }
+        SendWaitingReads();
+    };
+}
+
 void ApiController::SendPost(const std::string& url, const std::string& data, TextCallback onSuccess,
                              TextCallback onFailure) {
-    _connection.SendPost(url, data, {{IAuthController::HeaderKey, CacheHeaderValue()}}, std::move(onSuccess),
-                         std::move(onFailure));
+    auto [onAnswer, onFailed] = AsChange(std::move(onSuccess), std::move(onFailure));
+    _connection.SendPost(url, data, {{IAuthController::HeaderKey, CacheHeaderValue()}}, std::move(onAnswer),
+                         std::move(onFailed));
 }
 
 void ApiController::SendPost(const std::string& url, const std::vector<uint8_t>& data, HttpHeaders headers,
                              TextCallback onSuccess, TextCallback onFailure) {
     headers.emplace_back(IAuthController::HeaderKey, CacheHeaderValue());
-    _connection.SendPost(url, data, std::move(headers), std::move(onSuccess), std::move(onFailure));
+    auto [onAnswer, onFailed] = AsChange(std::move(onSuccess), std::move(onFailure));
+    _connection.SendPost(url, data, std::move(headers), std::move(onAnswer), std::move(onFailed));
 }
 
 void ApiController::SendGet(const std::string& url, TextCallback onSuccess, TextCallback onFailure) {
@@ -139,7 +166,8 @@ void ApiController::PostAction(const Rest::ActionRequest* actionRequest, Callbac
         Log::Info("PostAction SendPost ERROR! url = {}, actionData = {}. error = {}", url, actionData, text);
         resultAction(TransactionResult::Fail(RequestFailed + text));
     };
-    _connection.SendPost(url, actionData, Authorization(), onAnswer, Failure(onFailure));
+    auto [onSuccess, onFailed] = AsChange(onAnswer, Failure(onFailure));
+    _connection.SendPost(url, actionData, Authorization(), std::move(onSuccess), std::move(onFailed));
 }
 
 TransactionResult ApiController::PostActionSync(const Rest::ActionRequest* actionRequest) {
@@ -148,6 +176,7 @@ TransactionResult ApiController::PostActionSync(const Rest::ActionRequest* actio
     const std::string actionData = Json::Serialize(*actionRequest);
     Log::Info("PostActionSync SendPost Sending url = {}, actionData = {}", url, actionData);
 
+    ++_changesSent;  // Nothing else runs while it is out, but a read may be.
     const ServerResponse response = _connection.SendPostSync(url, actionData, Authorization());
     if (!response.netSuccess) {
         Log::Error("PostActionSync SendPost: NET ERROR! url = {}, actionData = {}, received = {}", url, actionData,
@@ -163,8 +192,9 @@ TransactionResult ApiController::PostActionSync(const Rest::ActionRequest* actio
 void ApiController::PostCommand(const Rest::CommandRequest& command, Callback<TransactionResult> onResult,
                                 TextCallback onFail) {
     const TextCallback failure = Failure(onFail);
-    _connection.SendPost(PlayerUrl() + "/command", Json::Serialize(command), Authorization(),
-                         ReadAnswer(onResult, failure), failure);
+    auto [onAnswer, onFailed] = AsChange(ReadAnswer(onResult, failure), failure);
+    _connection.SendPost(PlayerUrl() + "/command", Json::Serialize(command), Authorization(), std::move(onAnswer),
+                         std::move(onFailed));
 }
 
 void ApiController::GetTop(const std::string& topKind, Callback<Models::TopState> onLoadTop, TextCallback onError) {
@@ -194,6 +224,28 @@ void ApiController::GetStatus(Callback<Rest::StatusResponse> onLoad, TextCallbac
 
 void ApiController::GetPlayer(Callback<JsonValue> onLoad) {
     GetWithAuth(PlayerUrl(), ReadAnswer(onLoad, Failure({}), ReadObject), Failure({}));
+}
+
+void ApiController::ReadPlayerDocument(TextCallback onRead, TextCallback onFailure) {
+    _waitingReads.push_back({std::move(onRead), std::move(onFailure)});
+    SendWaitingReads();
+}
+
+void ApiController::SendWaitingReads() {
+    if (_changesOnTheWay > 0) return;
+    for (DocumentRead& read : std::exchange(_waitingReads, {})) SendRead(std::move(read));
+}
+
+void ApiController::SendRead(DocumentRead read) {
+    const auto onAnswer = [this, read, sentBefore = _changesSent](const std::string& text) {
+        if (_changesSent == sentBefore) {
+            if (read.onRead) read.onRead(text);
+            return;
+        }
+        Log::Info("A change went to the backend while the player was being read: the player is read again");
+        ReadPlayerDocument(read.onRead, read.onFailure);
+    };
+    GetWithAuth(PlayerUrl(), Guard(onAnswer), std::move(read.onFailure));
 }
 
 void ApiController::GetData(const std::string& collectionName, Callback<JsonValue> onLoad) {

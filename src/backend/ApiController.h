@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "backend/data/DataLoader.h"
 #include "backend/http/IHttpConnection.h"
@@ -55,6 +57,17 @@ public:
     /// The current bearer value, or while there is no access token the last one that was seen here.
     std::string CacheHeaderValue();
 
+    // The player's document as the backend holds it
+
+    /// Reads the player's document to put in place of the game's copy.
+    ///
+    /// Every POST made here counts as a change: it may change the player on the backend, and its caller repeats the
+    /// change on the copy when the answer comes (a few do so as they send). A document read while one is on its way
+    /// may lack a change that the copy has, or hold one that the copy is still to be given; in place of the copy it
+    /// would lose that change, or have it twice. So the read goes only once no change is on its way, and is made again
+    /// when one was sent before its answer came. A failure goes to `onFailure` and does not raise `OnError`.
+    void ReadPlayerDocument(TextCallback onRead, TextCallback onFailure);
+
     // Fixed paths
 
     /// How the message of an action's failed result begins when the request itself failed, before the text of the
@@ -81,7 +94,19 @@ public:
     void LoadAll(ICache& cache, DataLoader::Handlers handlers);
 
 private:
+    struct DocumentRead {
+        TextCallback onRead;
+        TextCallback onFailure;
+    };
+
     HttpHeaders Authorization() const;
+    /// Counts a change as sent, and wraps its two callbacks so that it counts as answered once its caller has had
+    /// the answer.
+    std::pair<TextCallback, TextCallback> AsChange(TextCallback onSuccess, TextCallback onFailure);
+    TextCallback Answering(TextCallback callback);
+    /// The reads that wait go once no change is on its way.
+    void SendWaitingReads();
+    void SendRead(DocumentRead read);
     /// Tells `onError`, then `CallError`.
     TextCallback Failure(TextCallback onError);
     template <class T>
@@ -90,6 +115,10 @@ private:
     std::string _domain;
     IHttpConnection& _connection;
     Bearer _bearer;
+    int _changesOnTheWay = 0;
+    /// Of the whole run: tells a read whether a change was sent while it was out.
+    std::uint64_t _changesSent = 0;
+    std::vector<DocumentRead> _waitingReads;
 };
 
 }  // namespace Quorvane

@@ -209,12 +209,12 @@ void UnsentBattleResults::Poll(bool mayPay) {
 void UnsentBattleResults::Follow() {
     if (std::exchange(_following, true)) return;
     const std::string account = Account();
-    _backend.Api().GetWithAuth(_backend.Api().PlayerUrl(),
-                               Guard([this, account](const std::string& document) { OnFollowed(account, document); }),
-                               Guard([this](const std::string& error) {
-                                   _following = false;
-                                   Log::Warning("The player could not be read again from the backend: {}", error);
-                               }));
+    _backend.Api().ReadPlayerDocument(
+        Guard([this, account](const std::string& document) { OnFollowed(account, document); }),
+        Guard([this](const std::string& error) {
+            _following = false;
+            Log::Warning("The player could not be read again from the backend: {}", error);
+        }));
 }
 
 void UnsentBattleResults::OnFollowed(const std::string& account, const std::string& document) {
