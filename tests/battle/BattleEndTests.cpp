@@ -355,6 +355,7 @@ TEST_F(OfflineBattleEnd, AResultStoredAfterANewStartIsPaidThenAndTheNextBattleIs
     const std::string device = game.engine->Get<Platform::Device>().Id();
     for (const bool inPort : {true, false}) {
         SCOPED_TRACE(inPort ? "it comes while she is in port" : "it comes while she fights the next battle");
+        // Closed in the middle of an online battle.
         UnsentBattleResults* unsent = &App::Backend().UnsentResults();
         unsent->BeginBattle(false);
         unsent->RoomBattleBegun(false);
@@ -372,6 +373,7 @@ TEST_F(OfflineBattleEnd, AResultStoredAfterANewStartIsPaidThenAndTheNextBattleIs
             EXPECT_TRUE(Agree());
         }
 
+        // The next battle; its reward is taken before its room server's result comes.
         unsent->BeginBattle(false);
         unsent->RoomBattleBegun(false);
         if (!inPort) StoredByTheRoom(orphan, device);
