@@ -14,11 +14,12 @@ namespace Quorvane {
 namespace {
 
 constexpr char StoreKey[] = "unsent_battle_results";
+constexpr char OwedKey[] = "owed_battle_payments";
 constexpr char ApplyPath[] = "api/Battle/apply";
 constexpr char IdempotencyHeader[] = "Idempotency-Key";
 constexpr char PermitHeader[] = "Offline-Permit";
-/// A room server's result is taken up to an hour after its battle; the backend is looked at every ten seconds.
-constexpr int LooksForARoomResult = 360;
+/// A room server's result is taken up to an hour after its battle.
+constexpr double HoursForARoomResult = 1;
 
 /// What the preferences keep of one result.
 struct StoredEntry {
@@ -28,6 +29,17 @@ struct StoredEntry {
     /// Missing from those kept before permits were given.
     std::string permit;
     JSON_MEMBERS(key, account, body, permit)
+};
+
+/// What the preferences keep of one payment owed.
+struct StoredOwed {
+    std::string id;
+    std::string account;
+    bool doubled = false;
+    bool coreTutorial = false;
+    std::string resultKey;
+    std::int64_t until = 0;
+    JSON_MEMBERS(id, account, doubled, coreTutorial, resultKey, until)
 };
 
 std::string ToHex(const std::vector<std::uint8_t>& bytes) {
@@ -55,6 +67,12 @@ UnsentBattleResults::Outcome OutcomeOf(const std::string& failure) {
     std::from_chars(failure.data(), failure.data() + failure.size(), status);
     const bool refused = status >= 400 && status < 500 && status != 401 && status != 408 && status != 429;
     return refused ? UnsentBattleResults::Outcome::Refused : UnsentBattleResults::Outcome::Kept;
+}
+
+/// How many results a payment paid, by its answer; nothing when the backend did not say.
+std::optional<std::int64_t> BattlesPaid(const Models::TransactionResult& answer) {
+    const Models::JsonView paid = answer.Info.Find(Models::OutcomeKeys::BattlesPaid);
+    return paid.IsInteger() ? std::optional<std::int64_t>(paid.AsInteger()) : std::nullopt;
 }
 
 }  // namespace
@@ -91,6 +109,30 @@ void UnsentBattleResults::Save(const std::vector<Entry>& entries) const {
     preferences.SetString(StoreKey, Json::Serialize(stored));
 }
 
+std::vector<UnsentBattleResults::Owed> UnsentBattleResults::LoadOwed() const {
+    const std::string text = Host().Get<Preferences>().GetString(OwedKey);
+    if (text.empty()) return {};
+    try {
+        std::vector<Owed> owed;
+        for (auto& [id, account, doubled, coreTutorial, resultKey, until] :
+             Json::Deserialize<std::vector<StoredOwed>>(text))
+            owed.push_back({std::move(id), std::move(account), doubled, coreTutorial, std::move(resultKey), until});
+        return owed;
+    } catch (const Models::JsonError& error) {
+        Log::Error("The battle payments owed cannot be read, and are paid on plain terms: {}", error.what());
+        return {};
+    }
+}
+
+void UnsentBattleResults::SaveOwed(const std::vector<Owed>& owed) const {
+    auto& preferences = Host().Get<Preferences>();
+    if (owed.empty()) return preferences.DeleteKey(OwedKey);
+    std::vector<StoredOwed> stored;
+    for (const auto& [id, account, doubled, coreTutorial, resultKey, until] : owed)
+        stored.push_back({id, account, doubled, coreTutorial, resultKey, until});
+    preferences.SetString(OwedKey, Json::Serialize(stored));
+}
+
 std::string UnsentBattleResults::Account() const {
     return _backend.PlayerData().Find("_id").Dump();
 }
@@ -98,6 +140,8 @@ std::string UnsentBattleResults::Account() const {
 std::string UnsentBattleResults::BeginBattle(bool offline) {
     _battleKey = offline ? Guid::New().ToString() : std::string();
     _permit.clear();
+    // One that began before and never had its reward taken stays owed, on plain terms.
+    _roomBattle.clear();
     return _battleKey;
 }
 
@@ -109,6 +153,8 @@ void UnsentBattleResults::Send(std::vector<std::uint8_t> result, std::function<v
     auto entries = Load();
     std::string key = std::exchange(_battleKey, {});
     if (key.empty()) key = Guid::New().ToString();
+    _sentKey = key;
+    _sentRefused = false;
     entries.push_back({std::move(key), Account(), ToHex(result), std::exchange(_permit, {})});
     Save(entries);
     if (_done) _done(Outcome::Kept);  // Still on its way when the next battle has ended: it waits with this one.
@@ -148,9 +194,17 @@ void UnsentBattleResults::OnSent(const std::string& key, Outcome outcome, bool r
         std::erase_if(entries, [&](const Entry& entry) { return entry.key == key; });
         Save(entries);
         // A battle that has just ended is paid by its own end; one stored later is paid here.
-        if (outcome == Outcome::Stored && retried) _payDue = true;
+        if (outcome == Outcome::Stored && retried) {
+            _payDue = true;
+            _storedKey = key;
+        }
     }
-    if (outcome == Outcome::Refused) Log::Error("The backend refused a battle result; its reward is lost");
+    if (outcome == Outcome::Refused) {
+        Log::Error("The backend refused a battle result; its reward is lost");
+        if (key == _sentKey) _sentRefused = true;
+        auto owed = LoadOwed();
+        if (std::erase_if(owed, [&](const Owed& payment) { return payment.resultKey == key; }) > 0) SaveOwed(owed);
+    }
     if (outcome == Outcome::Refused && key != _awaitedKey) EarlierRefused.Raise();
     if (key == _awaitedKey) {
         _awaitedKey.clear();
@@ -163,47 +217,115 @@ void UnsentBattleResults::OnSent(const std::string& key, Outcome outcome, bool r
     SendNext(retried);
 }
 
+void UnsentBattleResults::PaidOwed(std::optional<std::int64_t> paid, const std::string& first) {
+    const std::string account = Account();
+    auto owed = LoadOwed();
+    std::int64_t left = paid.value_or(std::ssize(owed));
+    const auto before = owed.size();
+    if (left > 0 && std::erase_if(owed, [&](const Owed& payment) { return !first.empty() && payment.id == first; }))
+        --left;
+    std::erase_if(owed, [&](const Owed& payment) { return payment.account == account && left-- > 0; });
+    if (owed.size() != before) SaveOwed(owed);
+}
+
 void UnsentBattleResults::Pay() {
-    if (!_payDue || !_mayPay) return;
+    if (!_mayPay) return;
+    if (!_payDue) {
+        if (_followDue) Follow();
+        return;
+    }
     _payDue = false;
-    Log::Info("Paying the battle results that the backend stored late");
-    const auto onPaid = [this](const Models::TransactionResult& answer) {
+    // An offline result that has just been stored is on the backend for certain; otherwise the oldest owed is the
+    // likeliest to be. With none owed, a result stored and never paid (its game closed on the reward screen, say) is
+    // paid plainly.
+    const auto owed = LoadOwed();
+    const std::string account = Account(), storedKey = std::exchange(_storedKey, {});
+    auto terms = std::ranges::find_if(owed, [&](const Owed& payment) {
+        return payment.account == account && !storedKey.empty() && payment.resultKey == storedKey;
+    });
+    if (terms == owed.end()) terms = std::ranges::find(owed, account, &Owed::account);
+    const bool doubled = terms != owed.end() && terms->doubled;
+    const bool coreTutorial = terms != owed.end() && terms->coreTutorial;
+    const std::string first = terms != owed.end() ? terms->id : std::string();
+    Log::Info("Paying the battle results that the backend stored late{}", doubled ? ", doubled" : "");
+    const auto onPaid = [this, first](const Models::TransactionResult& answer) {
         // One that never reached the backend is asked for again (`PayLater`); one that did may have been paid before
         // its answer was lost, so the game's copy may be behind the backend's either way.
         if (!answer.Success) return;
-        _terms = {};
+        PaidOwed(BattlesPaid(answer), first);
+        _followDue = true;
         Follow();
-    };
-    _backend.ApplyBattleResult(Guard(onPaid), _terms.doubled, _terms.coreTutorial);
-}
-
-void UnsentBattleResults::Collect(bool doubled, bool coreTutorial, bool online) {
-    const int battles = _backend.Battles();
-    const auto onPaid = [=, this](const Models::TransactionResult& answer) {
-        const bool failed = !answer.Success && answer.Message.starts_with(ApiController::RequestFailed);
-        const Models::JsonView paid = answer.Info.Find(Models::OutcomeKeys::BattlesPaid);
-        const bool none = answer.Success && paid.IsInteger() && paid.AsInteger() == 0;
-        if (failed || none) OwePayment(doubled, coreTutorial, online ? std::optional(battles) : std::nullopt);
     };
     _backend.ApplyBattleResult(Guard(onPaid), doubled, coreTutorial);
 }
 
-void UnsentBattleResults::OwePayment(bool doubled, bool coreTutorial, std::optional<int> roomBattles) {
-    _terms = {doubled, coreTutorial};
-    if (!roomBattles) return;
-    _roomBattles = roomBattles;
-    _looksLeft = LooksForARoomResult;
+void UnsentBattleResults::RoomBattleBegun(bool coreTutorial) {
+    if (!_roomBattle.empty()) return;
+    _roomBattle = Guid::New().ToString();
+    auto owed = LoadOwed();
+    const auto until = _backend.PlayerData().Now().AddSeconds(HoursForARoomResult * 3600).UnixSeconds();
+    owed.push_back({_roomBattle, Account(), false, coreTutorial, {}, until});
+    SaveOwed(owed);
+}
+
+void UnsentBattleResults::Collect(bool doubled, bool coreTutorial, bool online) {
+    // The terms go with the payment that is owed before it is asked for, so that a game closed before the answer
+    // still pays what the reward screen said.
+    const std::string account = Account();
+    auto owed = LoadOwed();
+    const std::string id = online ? std::exchange(_roomBattle, {}) : std::string();
+    auto own = id.empty() ? owed.end() : std::ranges::find(owed, id, &Owed::id);
+    const bool earlier =
+        std::ranges::any_of(owed, [&](const Owed& payment) { return payment.account == account && payment.id != id; });
+    std::string first;
+    if (own != owed.end()) {
+        own->doubled = doubled;
+        own->coreTutorial = coreTutorial;
+    } else if (online) {
+        const auto until = _backend.PlayerData().Now().AddSeconds(HoursForARoomResult * 3600).UnixSeconds();
+        owed.push_back({Guid::New().ToString(), account, doubled, coreTutorial, {}, until});
+    } else if (!_sentRefused && !_sentKey.empty()) {
+        owed.push_back({Guid::New().ToString(), account, doubled, coreTutorial, _sentKey, 0});
+        // Taken by the backend before the reward was collected, it is among those paid now for certain.
+        const auto unsent = Load();
+        if (std::ranges::find(unsent, _sentKey, &Entry::key) == unsent.end()) first = owed.back().id;
+    }
+    _sentKey.clear();
+    SaveOwed(owed);
+
+    const auto onPaid = [this, earlier, first](const Models::TransactionResult& answer) {
+        // A payment that failed on the way is asked for again (`PayLater`), and one refused is not.
+        if (!answer.Success) return;
+        const auto paid = BattlesPaid(answer);
+        PaidOwed(paid, first);
+        // It paid results that the game's copy never counted: a room's, stored after the game was closed in its
+        // battle, say.
+        if (earlier || paid.value_or(0) > 1) _followDue = true;
+    };
+    _backend.ApplyBattleResult(Guard(onPaid), doubled, coreTutorial);
+}
+
+bool UnsentBattleResults::AwaitsRoomResult() const {
+    const std::string account = Account();
+    return std::ranges::any_of(LoadOwed(), [&](const Owed& payment) {
+        return payment.account == account && payment.resultKey.empty() && payment.until > 0;
+    });
 }
 
 void UnsentBattleResults::Poll(bool mayPay) {
     _mayPay = mayPay;
-    if (!_roomBattles || !mayPay || _sending) return;
-    if (--_looksLeft < 0) {
-        Log::Warning("No room server brought the result of the last online battle");
-        _roomBattles.reset();
-        return;
+    if (!mayPay || _sending) return;
+    const std::string account = Account();
+    auto owed = LoadOwed();
+    const std::int64_t now = _backend.PlayerData().Now().UnixSeconds();
+    const auto expired = [&](const Owed& payment) {
+        return payment.account == account && payment.until > 0 && payment.until < now && payment.id != _roomBattle;
+    };
+    if (std::erase_if(owed, expired) > 0) {
+        Log::Warning("No room server brought the result of an online battle");
+        SaveOwed(owed);
     }
-    Follow();
+    if (_followDue || AwaitsRoomResult()) Follow();
 }
 
 void UnsentBattleResults::Follow() {
@@ -230,7 +352,7 @@ void UnsentBattleResults::OnFollowed(const std::string& account, const std::stri
     Models::PlayerData& copy = _backend.PlayerData();
     copy.SetUser(std::move(player));
     Log::Info("The player was read again from the backend: {} battles", copy.Player().Statistics.Battles);
-    if (_roomBattles && copy.Player().Statistics.Battles >= *_roomBattles) _roomBattles.reset();
+    _followDue = false;
     Followed.Raise();
     // A room server's result, or one stored and never paid.
     if (!copy.Player().BattleResults.empty()) {

@@ -48,14 +48,19 @@ public:
     void Retry(bool mayPay);
     /// Asks the next Retry that may pay to have the backend pay. For a payment that never reached it.
     void PayLater() { _payDue = true; }
+    /// An online battle has begun in a room: its room server will bring its result to the backend, even if the game
+    /// is closed before the battle's end. Its payment is owed from now on, on plain terms until its reward is taken,
+    /// and kept on the device, so that a result that the room stores after a new start is paid in that sitting.
+    void RoomBattleBegun(bool coreTutorial);
     /// Has the backend pay the battle that has just ended, once its player has taken the reward. A result that is not
     /// on the backend yet (kept on the device, or a room server's that has not come) is paid once it is, on the same
-    /// terms; for an online battle the backend is looked at every few seconds (by `Poll`) until it counts the battle,
-    /// for as long as a room server's result may still come.
+    /// terms, which are kept on the device with it; for an online battle the backend is looked at every few seconds
+    /// (by `Poll`) for as long as a room server's result may still come.
     void Collect(bool doubled, bool coreTutorial, bool online);
     /// Looks whether a room server's result that is owed has come, and has it paid. Called every few seconds.
     void Poll(bool mayPay);
-    bool AwaitsRoomResult() const { return _roomBattles.has_value(); }
+    /// Of the player signed in.
+    bool AwaitsRoomResult() const;
 
     /// Of every account.
     int Count() const;
@@ -76,10 +81,18 @@ private:
         /// The backend's permit from the battle's beginning; empty for one fought without.
         std::string permit;
     };
-    /// How a payment that found nothing yet is asked for again.
-    struct Terms {
+    /// A payment that the backend owes, on the terms that the battle's reward screen showed (plain for one whose
+    /// reward was never taken). The backend pays all the results that it holds at once, on the terms asked, so the
+    /// oldest owed gives the terms of a payment made late, and each result paid takes the oldest off.
+    struct Owed {
+        std::string id;
+        std::string account;
         bool doubled = false;
         bool coreTutorial = false;
+        /// The key of an offline battle's result; empty for a room server's.
+        std::string resultKey;
+        /// For a room server's result: until when it may still come, in Unix seconds.
+        std::int64_t until = 0;
     };
 
     std::vector<Entry> Load() const;
@@ -88,10 +101,14 @@ private:
     /// Sends the oldest of this account's, and the next when that is stored.
     void SendNext(bool retried);
     void OnSent(const std::string& key, Outcome outcome, bool retried);
+    std::vector<Owed> LoadOwed() const;
+    void SaveOwed(const std::vector<Owed>& owed) const;
+    /// Takes `paid` of this account's off: `first`, which the backend is known to have had, then the oldest. All of
+    /// them when the backend did not say how many it paid.
+    void PaidOwed(std::optional<std::int64_t> paid, const std::string& first);
     void Pay();
     /// Reads the player's document again and puts it in the place of the game's copy.
     void Follow();
-    void OwePayment(bool doubled, bool coreTutorial, std::optional<int> roomBattles);
     void OnFollowed(const std::string& account, const std::string& document);
 
     Backend& _backend;
@@ -104,12 +121,16 @@ private:
     /// The battle being fought offline, and its permit once the backend has given it.
     std::string _battleKey;
     std::string _permit;
-    Terms _terms;
+    /// The key of the result that the battle that has just ended sent, and whether the backend turned it down.
+    std::string _sentKey;
+    bool _sentRefused = false;
+    /// The key of the last result that was stored late, whose payment is due.
+    std::string _storedKey;
+    /// The owed payment of the online battle being fought, until its reward is taken.
+    std::string _roomBattle;
     bool _following = false;
-    /// The count of battles at which the backend has every room server's result that is owed, and how many more
-    /// looks it gets.
-    std::optional<int> _roomBattles;
-    int _looksLeft = 0;
+    /// The backend has stored results that the game's copy does not count: it is read again once it may be.
+    bool _followDue = false;
 };
 
 }  // namespace Quorvane

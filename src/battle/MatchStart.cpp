@@ -1,5 +1,6 @@
 #include "backend/Backend.h"
 #include "backend/BackendServices.h"
+#include "backend/UnsentBattleResults.h"
 #include "battle/BattleServices.h"
 #include "battle/Match.h"
 #include "battle/MatchHud.h"
@@ -61,6 +62,8 @@ void Match::Dispatcher_OnStart(int startTime, const Ids& botIds) {
     SendDiagnostic("Dispatcher_OnStart OK");
     Log::Info("##############OnStart");
     _progress.preStarted = true;
+    // From now on the room server brings her result to the backend, whatever becomes of this game.
+    if (!net.IsOffline()) BackendServices::Backend().UnsentResults().RoomBattleBegun(_isCoreTutorial);
     // Once the room is left the game is on its way to the port, and the splash is the port's.
     if (net.InRoom()) MatchHud::EndLoading();
     WaitInRoom(BattleScreenDelay, [this, startTime] { ShowBattleScreen(startTime); });

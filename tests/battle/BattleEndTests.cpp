@@ -109,6 +109,37 @@ protected:
         return result;
     }
 
+    /// The silver that the backend pays for `result` once it has stored it, on these terms, as she stands there now.
+    int PaidFor(const Contracts::BattleResult& result, bool doubled) {
+        Models::PlayerData player(App::CommonData(), game.clock);
+        EXPECT_TRUE(player.SetUser(OnTheBackend()));
+        const int before = player.Player().Money.Silver;
+        Models::BattleAwards::ApplyResult(player, result);
+        player.Update("battleResults", std::vector<Contracts::BattleStoreResult>{
+                                           {player.Now(), result.Ship, result.Mode, result.Statistics}});
+        EXPECT_TRUE(Models::ActionRules::PayBattleResults(player, {doubled, false}).Success);
+        return player.Player().Money.Silver - before;
+    }
+
+    /// A room server stores `result` on the backend, as it does for a player whose game is gone or has moved on.
+    void StoredByTheRoom(const Contracts::BattleResult& result, const std::string& device) {
+        game.StopServers();
+        Server::EditStoredPlayer(game.folder.Path() / "server", device, game.clock, [&](Server::Account& account) {
+            Models::BattleAwards::ApplyResult(account.player, result);
+            auto stored = account.player.Player().BattleResults;
+            stored.push_back({account.player.Now(), result.Ship, result.Mode, result.Statistics});
+            account.player.Update("battleResults", stored);
+        });
+        game.StartServers();
+    }
+
+    [[nodiscard]] static bool NothingOwed() {
+        const UnsentBattleResults& unsent = App::Backend().UnsentResults();
+        return unsent.Count() == 0 && !unsent.AwaitsRoomResult() && App::Backend().Player().BattleResults.empty();
+    }
+
+    int SilverOnTheBackend() { return static_cast<int>(OnTheBackend().Find("money").Find("silver").AsInteger()); }
+
     /// Whether the game's copy of the player is the backend's in all that a battle and its reward change.
     [[nodiscard]] bool Agree() {
         const Models::JsonValue theirs = OnTheBackend();
@@ -274,6 +305,89 @@ TEST_F(OfflineBattleEnd, ARoomsResultThatComesAfterTheRewardIsPaidInTheSameSitti
     EXPECT_EQ(UnpaidOnTheBackend(), 0u);
     EXPECT_GT(App::Backend().Player().Money.Silver, silver);
     EXPECT_TRUE(Agree());
+}
+
+// A doubled reward that is still owed when the game is closed keeps its terms on the device: at the next start it is
+// paid doubled, as the reward screen said, whether its result was kept on the device or a room server's had not come.
+TEST_F(OfflineBattleEnd, ADoubledRewardOwedWhenTheGameClosesIsPaidDoubledAtItsNextStart) {
+    ASSERT_NO_FATAL_FAILURE(BackInPortAfterALostRoom());
+    const std::string device = game.engine->Get<Platform::Device>().Id();
+    for (const bool online : {false, true}) {
+        SCOPED_TRACE(online ? "a room server's result, stored after the close" : "a result kept on the device");
+        const Contracts::BattleResult result = AWin();
+        const int silver = SilverOnTheBackend(), doubled = PaidFor(result, true);
+        ASSERT_GT(doubled, PaidFor(result, false));
+
+        // The end of her battle, and the reward taken doubled while the backend has no result.
+        UnsentBattleResults& unsent = App::Backend().UnsentResults();
+        Models::BattleAwards::ApplyResult(App::PlayerData(), result);
+        if (online) {
+            unsent.Collect(true, false, true);
+        } else {
+            game.StopServers();
+            unsent.Send(Contracts::Serialize(result), {});
+            game.Play(2);
+            unsent.Collect(true, false, false);
+        }
+        game.Play(3);
+        ASSERT_FALSE(NothingOwed());
+        game.engine.reset();
+
+        if (online)
+            StoredByTheRoom(result, device);
+        else
+            game.StartServers();
+        ASSERT_TRUE(game.LaunchToPort());
+        ASSERT_TRUE(game.PlayUntil(NothingOwed, 60));
+        game.Play(5);
+        EXPECT_EQ(SilverOnTheBackend(), silver + doubled);
+        EXPECT_EQ(UnpaidOnTheBackend(), 0u);
+        EXPECT_TRUE(Agree());
+    }
+}
+
+// The game is closed in the middle of an online battle, and its room server stores the result only after the next
+// start: while she is in port, or while she fights the next battle. That result is paid in the sitting it comes in,
+// and the next battle's own, which comes after its reward was taken, is still asked for and paid: nothing waits for
+// another start, and the game counts what the backend counts.
+TEST_F(OfflineBattleEnd, AResultStoredAfterANewStartIsPaidThenAndTheNextBattleIsPaidToo) {
+    ASSERT_NO_FATAL_FAILURE(BackInPortAfterALostRoom());
+    const std::string device = game.engine->Get<Platform::Device>().Id();
+    for (const bool inPort : {true, false}) {
+        SCOPED_TRACE(inPort ? "it comes while she is in port" : "it comes while she fights the next battle");
+        // Closed in the middle of an online battle.
+        UnsentBattleResults* unsent = &App::Backend().UnsentResults();
+        unsent->BeginBattle(false);
+        unsent->RoomBattleBegun(false);
+        game.engine.reset();
+        ASSERT_TRUE(game.LaunchToPort());
+        game.Play(2);
+        unsent = &App::Backend().UnsentResults();
+        const int battles = App::Backend().Battles();
+        const Contracts::BattleResult orphan = AWin();
+        if (inPort) {
+            const int silver = SilverOnTheBackend(), pays = PaidFor(orphan, false);
+            StoredByTheRoom(orphan, device);
+            ASSERT_TRUE(game.PlayUntil(NothingOwed, 30)) << "not paid in this sitting";
+            EXPECT_EQ(SilverOnTheBackend(), silver + pays);
+            EXPECT_TRUE(Agree());
+        }
+
+        // The next battle; its reward is taken before its room server's result comes.
+        unsent->BeginBattle(false);
+        unsent->RoomBattleBegun(false);
+        if (!inPort) StoredByTheRoom(orphan, device);
+        const Contracts::BattleResult next = AWin();
+        Models::BattleAwards::ApplyResult(App::PlayerData(), next);
+        unsent->Collect(false, false, true);
+        game.Play(3);
+        StoredByTheRoom(next, device);
+        ASSERT_TRUE(game.PlayUntil(NothingOwed, 60)) << "the next battle's own result was not asked for";
+        game.Play(5);
+        EXPECT_EQ(UnpaidOnTheBackend(), 0u);
+        EXPECT_EQ(App::Backend().Battles(), battles + 2);
+        EXPECT_TRUE(Agree());
+    }
 }
 
 // A payment that the backend made, but whose answer the game never heard, is asked for again: nothing is paid twice,
