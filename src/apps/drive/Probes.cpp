@@ -375,23 +375,25 @@ JsonValue Battle() {
         inView += seen;
     }
     view.Set("inView", inView);
-    // The share of the view that land or trees fill within a long bowshot: a cliff in the camera's face.
+    // The share of the view that land or trees fill within a long bowshot (a cliff in the camera's face), and at
+    // any distance the camera draws. Below the horizon a ray ends at the sea: what lies under it is not seen.
     constexpr int Columns = 16, Rows = 9;
     constexpr float NearLand = 150;
     const float up = std::tan(lens.fieldOfView * Math::Deg2Rad / 2), across = up * lens.Aspect();
-    int land = 0;
+    int nearLand = 0, anyLand = 0;
     for (int column = 0; column < Columns; ++column) {
         for (int row = 0; row < Rows; ++row) {
             const float x = (static_cast<float>(column) + 0.5f) / Columns * 2 - 1;
             const float y = (static_cast<float>(row) + 0.5f) / Rows * 2 - 1;
-            const Vec3 ray = camera.Forward() + camera.Right() * (x * across) + camera.Up() * (y * up);
-            land += Host()
-                        .Get<PhysicsWorld>()
-                        .Raycast(camera.Position(), ray, NearLand, Layers::CameraObstacles)
-                        .has_value();
+            const Vec3 ray = glm::normalize(camera.Forward() + camera.Right() * (x * across) + camera.Up() * (y * up));
+            const float reach = ray.y < 0 ? std::min(lens.farClip, camera.Position().y / -ray.y) : lens.farClip;
+            const auto hit = Host().Get<PhysicsWorld>().Raycast(camera.Position(), ray, reach, Layers::CameraObstacles);
+            anyLand += hit.has_value();
+            nearLand += hit && hit->distance <= NearLand;
         }
     }
-    view.Set("land", static_cast<float>(land) / (Columns * Rows));
+    view.Set("land", static_cast<float>(nearLand) / (Columns * Rows));
+    view.Set("landInView", static_cast<float>(anyLand) / (Columns * Rows));
     // Whether a label over the ships shows her captain's name.
     const auto visible = Host().Get<Widgets>().Visible();
     view.Set("nearestNamed", nearestShip && IsNamed(*nearestShip, visible));

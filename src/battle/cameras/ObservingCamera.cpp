@@ -64,6 +64,7 @@ void ObservingCamera::Init(Vec3 pos, Quat rot) {
     Enable();
     _watched = nullptr;
     _homing = false;
+    _holding = true;
     _camSlot->SetPosition(pos);
     _camSlot->SetRotation(rot);
     Boot::PlaceCam(*_camSlot);
@@ -76,6 +77,7 @@ void ObservingCamera::Init(Vec3 pos, Quat rot) {
 void ObservingCamera::FaceTheFight() {
     const Vec3 from = _camSlot->Position();
     const Ship* nearest = NearestAfloat(from);
+    _holding = false;
     if (!nearest) return;
 
     // However near she is, the camera stands back from her, so that it looks over her and not down onto her. It
@@ -131,10 +133,14 @@ void ObservingCamera::OnFrame() {
 
     // A turn of the player's own ends a turn back toward the fight.
     if (CoreServices::CamRot() != Vec2()) _homing = false;
-    Rotate(CoreServices::CamRot());
     const float climb = held("CamUp", Key::E) > 0 ? 1 : -held("CamDown", Key::Q);
-    Move({held("SteerRight", Key::D) - held("SteerLeft", Key::A), climb,
-          held("SpeedUp", Key::W) - held("SpeedDown", Key::S)});
+    const Vec3 move{held("SteerRight", Key::D) - held("SteerLeft", Key::A), climb,
+                    held("SpeedUp", Key::W) - held("SpeedDown", Key::S)};
+    if (CoreServices::CamRot() != Vec2() || move != Vec3()) _holding = false;
+    if (!_holding) {
+        Rotate(CoreServices::CamRot());
+        Move(move);
+    }
     // The band is kept over the ground's collider, which lies below the drawn slopes and their trees, and the camera
     // trails behind where it is headed: whatever it flies over, it stays above.
     const Vec3 glided = Math::Lerp(_camSlot->Position(), _desiredPos, DeltaTime() * 15);

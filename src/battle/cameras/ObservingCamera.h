@@ -14,7 +14,7 @@ public:
     float movSpeed = 0;
     float minHeight = 0, maxHeight = 0;
 
-    /// Takes the scene camera over from that pose.
+    /// Takes the scene camera over from that pose, and holds it there until the player moves it.
     void Init(Vec3 pos, Quat rot);
     void Deinit() { Disable(); }
     /// Cuts to within sight of the nearest ship afloat and looks at her, so that watching begins with the fight in
@@ -62,6 +62,10 @@ private:
     Ref<Ship> _watched;
     Sight _sight;
     bool _homing = false;
+    /// Until the player turns or flies it, or asks to watch the fight, it keeps the view over her wreck that it was
+    /// handed: its range of tilt would tip that view up toward the land beyond her, and its band lift it off her where
+    /// a shore lies near.
+    bool _holding = false;
 };
 
 }  // namespace Quorvane

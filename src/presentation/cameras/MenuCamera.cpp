@@ -1,8 +1,11 @@
 #include "presentation/cameras/MenuCamera.h"
 
+#include <span>
+
 #include "core/CoreServices.h"
 #include "core/Layers.h"
 #include "core/boot/Boot.h"
+#include "core/util/Utils.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
@@ -39,24 +42,68 @@ float ZoomInput() {
     return input.IsKeyHeld(Key::Z) ? 2 : -Host().Get<CameraAxes>().Wheel() * PixelsPerNotch;
 }
 
-/// The yaw nearest `start`, in steps of an eighth of a turn, from which a camera standing back from a wreck has
-/// neither land between itself and her nor a shore so close behind her that it fills the view. `start` when none is.
-float YawClearOfLand(PhysicsWorld& physics, Vec3 wreck, float start) {
-    // Near where the camera stands over a wreck at its first share of the distance, and what lies behind her within a
-    // bowshot is counted as close.
-    constexpr float Back = 55, Up = 48, Behind = 250, Margin = 3;
-    const Vec3 ship = wreck + Math::Up * 5.f;
-    float best = start, farthest = -1;
-    for (const int step : {0, 1, -1, 2, -2, 3, -3, 4}) {
-        const float yaw = start + static_cast<float>(step) * 45;
-        const Vec3 forward = Math::Euler(0, yaw, 0) * Math::Forward;
-        const Vec3 spot = wreck + Math::Up * Up - forward * Back;
-        const Vec3 way = ship - spot;
-        if (physics.SphereCast(ship, Margin, -way, glm::length(way), Layers::CameraObstacles)) continue;
-        const auto beyond = physics.Raycast(spot, way, glm::length(way) + Behind, Layers::CameraObstacles);
-        if (!beyond) return yaw;
-        if (beyond->distance > farthest) std::tie(best, farthest) = std::pair(yaw, beyond->distance);
+/// How much of the view from `eye`, turned by `rotation`, land and trees fill: the share of a coarse grid of its rays
+/// that meet them. Below the horizon a ray ends at the sea, since what lies under the water is not seen.
+float LandShare(PhysicsWorld& physics, Vec3 eye, Quat rotation, const Platform::Camera& lens) {
+    constexpr int Columns = 8, Rows = 5;
+    constexpr float Far = 2000;
+    const float up = std::tan(lens.fieldOfView * Math::Deg2Rad / 2), across = up * lens.Aspect();
+    int land = 0;
+    for (int column = 0; column < Columns; ++column) {
+        for (int row = 0; row < Rows; ++row) {
+            const float x = ((static_cast<float>(column) + 0.5f) / Columns * 2 - 1) * across;
+            const float y = ((static_cast<float>(row) + 0.5f) / Rows * 2 - 1) * up;
+            const Vec3 ray = glm::normalize(rotation * Vec3(x, y, 1));
+            const float reach = ray.y < 0 ? std::min(Far, eye.y / -ray.y) : Far;
+            land += physics.Raycast(eye, ray, reach, Layers::CameraObstacles).has_value();
+        }
     }
+    return static_cast<float>(land) / (Columns * Rows);
+}
+
+/// Where a camera over a wreck stands: `back` metres behind the point `height` above her.
+struct WreckStand {
+    float height = 0, back = 0;
+};
+
+/// How a camera over a wreck looks down on her: degrees, and which of the stands offered.
+struct WreckView {
+    float pitch = 0, yaw = 0;
+    size_t stand = 0;
+};
+
+/// The view of a wreck that has no land between the camera and her and the least land round her. The first of the
+/// stands, then of the pitches, that shows little; turned in steps of a sixteenth of a turn from `start`, and of those
+/// that show equally little, the nearest to `start`.
+WreckView ViewClearOfLand(PhysicsWorld& physics, Vec3 wreck, float start, std::span<const WreckStand> stands) {
+    // Steeper views look past a shore that she lies against, down onto the water round her.
+    constexpr std::array Pitches{-WreckVertical, 50.f, 65.f};
+    constexpr float LittleLand = 0.25f, Margin = 3;
+    const Platform::Camera& lens = Boot::SceneCamera().Camera();
+    const Vec3 ship = wreck + Math::Up * 5.f;
+    WreckView best{Pitches[0], start, 0};
+    float leastLand = std::numeric_limits<float>::max();
+    bool bestSeesHer = false;
+    for (size_t stand = 0; stand < stands.size(); ++stand) {
+        for (const float pitch : Pitches) {
+            for (const int step : {0, 1, -1, 2, -2, 3, -3, 4, -4, 5, -5, 6, -6, 7, -7, 8}) {
+                const float yaw = start + static_cast<float>(step) * 22.5f;
+                const Quat rotation = Math::Euler(pitch, yaw, 0);
+                const Vec3 eye =
+                    wreck + Math::Up * stands[stand].height - rotation * Math::Forward * stands[stand].back;
+                const Vec3 way = eye - ship;
+                // Seen through a hillside, she is not seen at all, however clear the rest of the view.
+                const bool seesHer = !physics.SphereCast(ship, Margin, way, glm::length(way), Layers::CameraObstacles);
+                if (bestSeesHer && !seesHer) continue;
+                const float land = LandShare(physics, eye, rotation, lens);
+                if (seesHer == bestSeesHer && land >= leastLand) continue;
+                std::tie(best, leastLand, bestSeesHer) = std::tuple(WreckView{pitch, yaw, stand}, land, seesHer);
+            }
+            if (bestSeesHer && leastLand <= LittleLand) break;
+        }
+        if (bestSeesHer && leastLand <= LittleLand) break;
+    }
+    best.yaw = Utils::WrapAngle(best.yaw);
     return best;
 }
 
@@ -112,10 +159,9 @@ void MenuCamera::InitAsDeathCam(Vec3 slot) {
     Enable();
     CommonInit(slot);
     // Higher than over the ship on show in the port, where no other ship lies near: in a battle it would stand among
-    // the rigging of those fighting round the wreck. And turned from the start so that it looks at the wreck from the
-    // open sea, not out of a hillside or at a cliff.
+    // the rigging of those fighting round the wreck. Its target turns it to look at her from the open sea, not out of
+    // a hillside or at a cliff.
     _vertical = WreckVertical;
-    _horizontal = YawClearOfLand(GetEngine().Get<PhysicsWorld>(), slot, startHorizontal);
     SetCameraRotationValue({-_vertical, _horizontal});
     _inited = false;
     _overWreck = true;
@@ -153,10 +199,27 @@ void MenuCamera::SetTarget(const Node& targetPoint, ShipCategory shipCategory, f
     if (!std::exchange(_desiredDistanceSetted, true)) _desiredCurrDist = DistanceAt(startCamDistantPercentage);
     SetZoom(DesiredPercentage(), true);
     if (_camDistPercentage < 0.15f) NormalizeCam();
+    // Where it will stand over the wreck is known once her size has set its distance and height.
+    if (_overWreck) FaceWreck();
     if (!setImmediately) return;
     _currentDist = _desiredCurrDist;
     _pivotHeight = _desiredPivotHeight;
     if (_isInteractable) UpdateCam({});
+}
+
+// Nearer, she fills more of a view that land lies all round.
+void MenuCamera::FaceWreck() {
+    const float wide = _camDistPercentage;
+    std::array<WreckStand, 2> stands{};
+    for (size_t i = 0; i < stands.size(); ++i) {
+        SetZoom(wide / static_cast<float>(i + 1), true);
+        stands.at(i) = {_desiredPivotHeight, DistanceAt(_camDistPercentage)};
+    }
+    const WreckView view = ViewClearOfLand(GetEngine().Get<PhysicsWorld>(), _slot, startHorizontal, stands);
+    _desiredCurrDist = stands.at(view.stand).back;
+    SetZoom(DesiredPercentage(), true);
+    std::tie(_vertical, _horizontal) = std::pair(-view.pitch, view.yaw);
+    SetCameraRotationValue({-_vertical, _horizontal});
 }
 
 float MenuCamera::DesiredPercentage() const {

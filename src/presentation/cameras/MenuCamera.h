@@ -100,6 +100,8 @@ private:
     void UpdateCam(Vec2 input);
     void CalcRangeVertDown();
     void SetShipActualPivotHeight(bool instant);
+    /// Over a wreck: turns, tilts and draws in to where land fills the least of the view round her.
+    void FaceWreck();
     float DistanceAt(float percentage) const { return Math::LerpUnclamped(_minDist, MaxDist, percentage); }
     float DesiredPercentage() const;
 
