@@ -99,10 +99,6 @@ void ShowKill(Ship& victim) {
     Screens().ShowKill(victim);
 }
 
-void ShowOutOfRange() {
-    Screens().ShowOutOfRange();
-}
-
 void PostSound(std::string_view event) {
     Screens().PostSound(event);
 }

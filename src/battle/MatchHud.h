@@ -48,7 +48,6 @@ public:
     virtual void ShowConsumed(Contracts::ConsumeType type, const Contracts::Consumables& left, int cooldownEnd) = 0;
     virtual void ShowSpeedBuff(float seconds) = 0;
     virtual void ShowKill(Ship& victim) = 0;
-    virtual void ShowOutOfRange() = 0;
     /// A sound of the interface, such as "UI_WeaponNull".
     virtual void PostSound(std::string_view event) = 0;
 
@@ -103,8 +102,6 @@ void ShowStocks(const Contracts::Ammo& ammo, const Contracts::Consumables& consu
 void ShowConsumed(Contracts::ConsumeType type, const Contracts::Consumables& left, int cooldownEnd);
 void ShowSpeedBuff(float seconds);
 void ShowKill(Ship& victim);
-/// A volley was fired with no enemy within reach of the guns.
-void ShowOutOfRange();
 /// Posted on the interface, as a button's click is.
 void PostSound(std::string_view event);
 

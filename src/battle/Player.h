@@ -73,8 +73,6 @@ public:
     void TryFireFromBroadside(Contracts::Enums::Broadside side);
     /// Only when every side is loaded.
     void TryFireFromAllSides();
-    /// Whether an enemy afloat lies within reach of her main guns.
-    bool AnyEnemyInRange() const;
     /// Round shot instead of bombs when there are none.
     void SetAmmoType(Contracts::CannonballType ammoType);
     Contracts::CannonballType AmmoType() const { return _ammoType; }
@@ -100,7 +98,6 @@ public:
     void Clean();
 
 private:
-    void TellIfNoEnemyInRange() const;
     void OnRoomSpawn() override;
     void OnRoomDespawn() override;
 

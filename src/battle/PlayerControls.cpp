@@ -6,13 +6,11 @@
 #include "battle/MatchCameras.h"
 #include "battle/MatchHud.h"
 #include "battle/Player.h"
-#include "battle/PlayersHolder.h"
 #include "battle/TurnBack.h"
 #include "battle/client/BattleController.h"
 #include "battle/ships/Ship.h"
 #include "battle/ships/weapons/ShipSupportWeapon.h"
 #include "battle/ships/weapons/ShipWeaponMain.h"
-#include "battle/ships/weapons/WeaponSector.h"
 #include "battle_rules/server/entities/PlayerEntity.h"
 #include "core/CoreServices.h"
 #include "core/events/EventsManager.h"
@@ -121,32 +119,12 @@ bool Player::CanFire() {
 
 void Player::TryFireFromCurrentSector() {
     if (!CanFire()) return CoreServices::Require<IBattleScreens>().PostSound("UI_WeaponNull");
-    if (!IsAfloat()) return;
-    const WeaponSector* sector = _ship->Weapon().CurrentSector();
-    const bool volley = sector && sector->IsTotallyReady();
-    _ship->Weapon().TryFireFromCurrentSector();
-    if (volley) TellIfNoEnemyInRange();
+    if (IsAfloat()) _ship->Weapon().TryFireFromCurrentSector();
 }
 
 void Player::TryFireFromBroadside(Broadside side) {
     if (!CanFire()) return CoreServices::Require<IBattleScreens>().PostSound("UI_WeaponNull");
-    if (IsAfloat() && _ship->Weapon().TryFireFromBroadside(side)) TellIfNoEnemyInRange();
-}
-
-bool Player::AnyEnemyInRange() const {
-    const float range = static_cast<float>(_ship->Weapon().MaxDistance());
-    const Vec3 here = _ship->GetNode().Position();
-    for (const auto& ship : BattleServices::PlayersHolder().GetPlayersHostileShips(*this)) {
-        if (!ship || !ship->NotDead()) continue;
-        const Vec3 offset = ship->GetNode().Position() - here;
-        if (glm::length(glm::vec2(offset.x, offset.z)) <= range) return true;
-    }
-    return false;
-}
-
-void Player::TellIfNoEnemyInRange() const {
-    // The shot is spent all the same; a player who fires at empty sea should at least know why nothing was hit.
-    if (_ship->IsSelf() && !AnyEnemyInRange()) MatchHud::ShowOutOfRange();
+    if (IsAfloat()) _ship->Weapon().TryFireFromBroadside(side);
 }
 
 void Player::TryFireFromAllSides() {

@@ -276,13 +276,7 @@ TEST_P(BattleMaps, HaveOpenWaterFromEverySpawnToEveryWaypoint) {
 
     const auto waypoints = map.botWaypointsParent->Children();
     EXPECT_GE(waypoints.size(), 8u);
-    for (const Node* waypoint : waypoints) {
-        EXPECT_TRUE(IsOpenWater(waypoint->Position(), 35));
-        for (const Node* other : waypoints) {
-            if (other != waypoint)
-                EXPECT_THAT(glm::distance(other->Position(), waypoint->Position()), AllOf(Ge(150), Le(600)));
-        }
-    }
+    for (const Node* waypoint : waypoints) EXPECT_TRUE(IsOpenWater(waypoint->Position(), 35));
 
     ASSERT_EQ(map.teamSpawns->ChildCount(), 2);
     for (const Node* team : map.teamSpawns->Children()) {
@@ -297,6 +291,29 @@ TEST_P(BattleMaps, HaveOpenWaterFromEverySpawnToEveryWaypoint) {
             }
         }
     }
+}
+
+// A bot heads for a waypoint within 100 m of her enemy, so wherever an enemy may lie in open water, out to where the
+// bots turn for home, one must be that near her; else the bot keeps her distance in the middle of the map.
+TEST_P(BattleMaps, LeaveNoOpenWaterFarFromAWaypoint) {
+    constexpr float Near = 100, Reach = 440, Step = 20;
+    const MapBattle& map = *engine.Instantiate(EnumName(GetParam())).FindInChildren<MapBattle>();
+    std::vector<Vec3> waypoints;
+    for (const Node* waypoint : map.botWaypointsParent->Children()) waypoints.push_back(waypoint->Position());
+    int far = 0, measured = 0;
+    for (float z = -Reach; z <= Reach; z += Step) {
+        for (float x = -Reach; x <= Reach; x += Step) {
+            const Vec3 place{x, 0, z};
+            if (!IsOpenWater(place, 60)) continue;
+            ++measured;
+            const auto nearest = std::ranges::min(waypoints, {}, [&](Vec3 at) { return glm::distance(at, place); });
+            if (glm::distance(nearest, place) > Near && ++far <= 5)
+                ADD_FAILURE() << "(" << x << ", " << z << ") lies " << glm::distance(nearest, place)
+                              << " m from the nearest";
+        }
+    }
+    EXPECT_EQ(far, 0) << "of " << measured;
+    EXPECT_GE(measured, 1000);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, BattleMaps,

@@ -79,8 +79,8 @@ SCRIPT
     done
 }
 
-# The same battle on seed 5, where the player's ship sinks after 23 seconds; W stays held, so the spectator's camera
-# flies on and passes over an island four seconds later.
+# The same battle on seed 7, where the player's ship sinks within half a minute; W stays held, so the spectator's
+# camera flies on among the islands.
 flight() {
     into_battle
     cat <<SCRIPT
@@ -126,7 +126,7 @@ for size in 1280x720 1024x768 2560x1080; do
         [[ -s $shots/crowd-$size-$turn.png ]]
     done
 done
-flight | run --size 1280x720 --seed 5
+flight | run --size 1280x720 --seed 7
 for size in 1280x720 1024x768 2560x1080; do
     for turn in D A; do
         close_aboard "$turn" | run --size "$size" --seed 23

@@ -31,6 +31,6 @@ SCRIPT
     echo "expect \$seen >= 20"
 }
 
-for seed in 37 4 2 9; do
+for seed in 37 4 3 9; do
     flight | "$drive" --seed "$seed" >"$log" || { echo "seed $seed:" >&2; grep -v '"ok":true' "$log" >&2; exit 1; }
 done

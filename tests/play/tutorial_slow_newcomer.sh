@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # A slow newcomer sails the steering lesson: she looks at the screen once every 15 seconds, turns toward the gate
 # only a second or two after she has seen where it lies, and holds A or D for five to nine seconds without watching,
-# far longer than the turn needs. Each seed gives her other delays. She must pass the gate within three minutes of game time on every
-# seed. Usage: tutorial_slow_newcomer.sh BIN [SEED...]; prints each seed's time, and with QUORVANE_SLOW_REPORT=1 goes on
-# past a failure so that every seed's time is printed.
+# far longer than the turn needs. Each seed gives her other delays. She must pass the gate within three minutes of game
+# time on every seed, and whenever the mentor speaks during the lesson he says the lesson's own words. Usage:
+# tutorial_slow_newcomer.sh BIN [SEED...]; prints each seed's time, and with QUORVANE_SLOW_REPORT=1 goes on past a
+# failure so that every seed's time is printed.
 set -euo pipefail
 bin=$(cd "$1" && pwd)
 shift
@@ -59,6 +60,7 @@ for seed in "${seeds[@]}"; do
         b=
         say "get pref TUTORIAL_PROGRESS"
         jq -e '.value | fromjson | .current == 8' <<<"$reply" >/dev/null || return 0
+        say 'if text "Captain Hale Venn" then expect text "steer into the green gate"'
         say "get battle"
         b=$(jq -r --arg gate "${QUORVANE_GATE:-}" '.value as $b | if $b.goal then $b.goal.bearing
             else ($gate | split(",") | map(tonumber)) as [$x, $z]

@@ -15,9 +15,17 @@ namespace Quorvane {
 namespace {
 
 constexpr float MapSize = 1000;
-/// Waypoints lie in a circle of this radius, so that no two are more than twice as far apart.
-constexpr float WaypointRange = 298;
+/// The grid of waypoints reaches this far from the middle along each axis: inside the eleven twelfths of the map
+/// where a bot turns for home, with room for her to round the last of them.
+constexpr float WaypointReach = 400;
+/// The open water that the waypoints cover, out to near that line: an enemy may lie anywhere in it.
+constexpr float CoveredReach = 440;
+/// A bot heads for a waypoint near her enemy, and a waypoint is near within 100 m. On a grid of triangles this
+/// wide, open water is never farther than 88 m from a point of it.
 constexpr float WaypointSpacing = 152;
+/// Where a shore takes the grid's nearest point away, another stands in for it within this: with the 20 m step of the
+/// search, still within 100 m of any open water.
+constexpr float WaypointCover = 85;
 constexpr float WaypointClearance = 45;
 /// Along a team's line, in the order that the points are taken.
 constexpr float SpawnOffsets[] = {0, -75, 75, -150, 150};
@@ -117,18 +125,30 @@ void AddSpawns(Node& root, const BattleMap& plan) {
     }
 }
 
-/// Fills the open water with waypoints, from the middle outwards.
+/// Fills the open water with waypoints: a grid of triangles, then, along the shores, what the grid left out of cover.
 void AddWaypoints(Node& root, const Coast& coast) {
-    for (float radius = 0; radius <= WaypointRange; radius += WaypointRange / 12.01f) {
-        for (float bearing = 0; bearing < 360; bearing += 5) {
-            const Vec3 place = Math::Euler(0, bearing, 0) * Math::Forward * radius;
-            const auto crowds = [&](const Node* other) {
-                return glm::distance(other->LocalPosition(), place) < WaypointSpacing;
-            };
-            if (std::ranges::any_of(root.Children(), crowds) ||
-                coast.DistanceAt({place.x, place.z}, WaypointClearance) < WaypointClearance)
-                continue;
-            root.AddChild("Waypoint").SetLocalPosition(place);
+    std::vector<Vec2> placed;
+    const auto add = [&](Vec2 place) {
+        if (coast.DistanceAt(place, WaypointClearance) < WaypointClearance) return;
+        placed.push_back(place);
+        root.AddChild("Waypoint").SetLocalPosition({place.x, 0, place.y});
+    };
+    const float rowSpacing = WaypointSpacing * std::sqrt(3.f) / 2;
+    const int rows = static_cast<int>(WaypointReach / rowSpacing),
+              columns = static_cast<int>(WaypointReach / WaypointSpacing);
+    for (int row = -rows; row <= rows; ++row) {
+        const float shift = row % 2 == 0 ? 0 : WaypointSpacing / 2;
+        for (int column = -columns - 1; column <= columns; ++column) {
+            const Vec2 place{column * WaypointSpacing + shift, row * rowSpacing};
+            if (std::abs(place.x) <= WaypointReach) add(place);
+        }
+    }
+    constexpr float Step = 20;
+    for (float z = -CoveredReach; z <= CoveredReach; z += Step) {
+        for (float x = -CoveredReach; x <= CoveredReach; x += Step) {
+            const Vec2 place{x, z};
+            const auto covers = [place](Vec2 other) { return glm::distance(other, place) <= WaypointCover; };
+            if (std::ranges::none_of(placed, covers)) add(place);
         }
     }
 }

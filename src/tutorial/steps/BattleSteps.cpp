@@ -9,7 +9,6 @@
 #include "battle/ships/Ship.h"
 #include "battle/ships/bots/Bot.h"
 #include "core/CoreServices.h"
-#include "core/boot/Boot.h"
 #include "core/events/EventsManager.h"
 #include "core/localization/Localization.h"
 #include "core/settings/BattleInputCommon.h"
@@ -263,9 +262,13 @@ void TutorialStep8::Initialize(const TutorialStepData& data) {
         if (args.Get<float>(0) != 0) return HideMentor();
         // The rudder is back amidships short of the gate: say again where to go, or a player who turned the wrong
         // way sails on with no word at all.
-        Say();
+        UITutorial* overlay = Overlay();
+        if (!overlay) return;
+        overlay->Show();
+        overlay->SetMentorAlign(_Data->mentorAlign, _Data->showMentor);
+        overlay->SetDescription(Loc(_Data->localeKey));
+        overlay->SetDialogPosition(Vec3(_Data->offsetDialog, 0));
     });
-    _watch = Boot::StartCoRoutine(WatchTheGate());
     CoreServices::EventsManager().Subscribe(EventLogic::TutorArea, *this, [this] {
         SetGear(0);
         for (const Ref<Ship>& ship : BattleServices::PlayersHolder().AllShips()) {
@@ -275,36 +278,7 @@ void TutorialStep8::Initialize(const TutorialStepData& data) {
     });
 }
 
-void TutorialStep8::Say() {
-    UITutorial* overlay = Overlay();
-    if (!overlay || !_Data) return;
-    overlay->Show();
-    overlay->SetMentorAlign(_Data->mentorAlign, _Data->showMentor);
-    overlay->SetDescription(Loc(_missed ? "tutorial_step_8_missed" : _Data->localeKey));
-    overlay->SetDialogPosition(Vec3(_Data->offsetDialog, 0));
-}
-
-Routine TutorialStep8::WatchTheGate() {
-    while (true) {
-        co_await Wait::Seconds(0.5);
-        const auto* map = BattleServices::MapBattle();
-        const Node* gate = map ? map->GetNode().FindByName("marker_2_for_ship") : nullptr;
-        const Ship* own = CoreServices::Find<PlayersHolder>() ? BattleServices::PlayersHolder().SelfShip() : nullptr;
-        if (!gate || !own) continue;
-        const Vec3 toGate = Math::Flat(gate->Position() - own->GetNode().Position());
-        const float off = std::abs(Math::SignedAngle(Math::Flat(own->GetNode().Forward()), toGate, Math::Up));
-        // Abaft the beam she has passed it; once it is well ahead again, a second miss is told again.
-        if (!_missed && off > 100) {
-            _missed = true;
-            Say();
-        } else if (_missed && off < 45) {
-            _missed = false;
-        }
-    }
-}
-
 void TutorialStep8::Release() {
-    _watch.Stop();
     ClearGoal();
     CoreServices::EventsManager().UnSubscribe(EventLogic::Steer, *this);
     CoreServices::EventsManager().UnSubscribe(EventLogic::TutorArea, *this);

@@ -87,14 +87,6 @@ class TutorialStep8 final : public TutorialStep {
 public:
     void Initialize(const TutorialStepData& data) override;
     void Release() override;
-
-private:
-    /// Tells her when she has sailed past the gate, which is how a turn held too long ends.
-    Routine WatchTheGate();
-    void Say();
-
-    OwnedRoutine _watch;
-    bool _missed = false;
 };
 
 /// The enemy appears abeam; a press goes on.

@@ -1,18 +1,15 @@
 #include "tutorial/steps/PortSteps.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "backend/Backend.h"
 #include "backend/BackendServices.h"
 #include "battle/BattleServices.h"
-#include "battle/Match.h"
 #include "battle/Player.h"
 #include "battle/PlayersHolder.h"
 #include "battle/ships/Ship.h"
 #include "core/CoreServices.h"
 #include "core/boot/Boot.h"
-#include "core/localization/Localization.h"
 #include "model/CommonData.h"
 #include "services/analytics/AnalyticsData.h"
 #include "tutorial/TutorialHandler.h"
@@ -82,54 +79,9 @@ void TutorialStep18::Initialize(const TutorialStepData& data) {
     });
 }
 
-void TutorialStep18::Start() {
-    _watch = Boot::StartCoRoutine(WatchTheRange());
-}
-
-// Left of the ship and under the match panel, which the duel shows and the first battle does not.
-constexpr Vec2 HowToCloseAt{-400, 100};
-
-// The duel's enemy may keep off at long range, and a newcomer who has only fired at a ship brought to her side does
-// not know that she must close. Shown only while the enemy stays out of reach.
-Routine TutorialStep18::WatchTheRange() {
-    double outOfReachSince = -1;
-    while (true) {
-        co_await Wait::Seconds(0.5);
-        const Match* match = CoreServices::Find<Match>();
-        const PlayersHolder* holder = CoreServices::Find<PlayersHolder>();
-        const Player* self = holder ? holder->SelfPlayer() : nullptr;
-        const Ship* own = holder ? holder->SelfShip() : nullptr;
-        const bool fighting =
-            BattleServices::IsMapBattle() && match && match->Started() && self && own && own->NotDead();
-        const bool enemyAfloat =
-            fighting && std::ranges::any_of(holder->GetPlayersHostileShips(*self),
-                                            [](const auto& ship) { return ship && ship->NotDead(); });
-        if (!enemyAfloat || self->AnyEnemyInRange()) {
-            outOfReachSince = -1;
-            ShowHowToClose(false);
-            continue;
-        }
-        if (outOfReachSince < 0) outOfReachSince = GameTime();
-        if (GameTime() - outOfReachSince >= OutOfReachSeconds) ShowHowToClose(true);
-    }
-}
-
-void TutorialStep18::ShowHowToClose(bool show) {
-    if (show == _told) return;
-    _told = show;
-    UITutorial* overlay = Overlay();
-    if (!overlay) return;
-    if (!show) return overlay->Hide();
-    overlay->Show();
-    overlay->HideArrow();
-    overlay->SetMentorAlign(EAlign::Left, true);
-    overlay->SetDescription(Loc("tutorial_duel_close"));
-    overlay->SetDialogPosition(Vec3(HowToCloseAt, 0));
-}
+void TutorialStep18::Start() {}
 
 void TutorialStep18::Release() {
-    _watch.Stop();
-    ShowHowToClose(false);
     EventsManager& events = CoreServices::EventsManager();
     events.UnSubscribe(EventLogic::InMenu, this, &TutorialStep18::Done);
     for (const EventLogic id : {EventLogic::Fire, EventLogic::Speed, EventLogic::ShipDeath, EventLogic::PlayerSpawned,

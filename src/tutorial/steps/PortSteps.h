@@ -42,19 +42,9 @@ private:
 /// The free battle: it shows nothing and only reports what the player does in it.
 class TutorialStep18 final : public TutorialStep {
 public:
-    /// How long the enemy may stay beyond the guns' reach before the mentor says how to close with her.
-    static constexpr double OutOfReachSeconds = 8;
-
     void Initialize(const TutorialStepData& data) override;
     void Start() override;
     void Release() override;
-
-private:
-    Routine WatchTheRange();
-    void ShowHowToClose(bool show);
-
-    OwnedRoutine _watch;
-    bool _told = false;
 };
 
 /// A step that the start of a battle ends, with the whole tutorial. Set `finishInBattle` for one that is over at once

@@ -152,10 +152,6 @@ void MatchHudScreens::ShowKill(Ship& victim) {
     UIServices::UI().KillIndicator->AddKill(victim);
 }
 
-void MatchHudScreens::ShowOutOfRange() {
-    UIServices::UI().Battle->ShowOutOfRange();
-}
-
 void MatchHudScreens::PostSound(std::string_view event) {
     UISound::Post(event);
 }

@@ -32,7 +32,6 @@ public:
     void ShowConsumed(Contracts::ConsumeType type, const Contracts::Consumables& left, int cooldownEnd) override;
     void ShowSpeedBuff(float seconds) override;
     void ShowKill(Ship& victim) override;
-    void ShowOutOfRange() override;
     void PostSound(std::string_view event) override;
 
     void HideForDeath() override;

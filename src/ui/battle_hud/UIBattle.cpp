@@ -12,7 +12,6 @@
 #include "battle/ships/Ship.h"
 #include "battle/ships/weapons/WeaponSector.h"
 #include "core/CoreServices.h"
-#include "core/boot/Boot.h"
 #include "core/events/EventsManager.h"
 #include "core/events/Messages.h"
 #include "core/events/Messenger.h"
@@ -40,7 +39,6 @@ namespace {
 using Contracts::ConsumeType;
 
 constexpr float HitFlashPower = 0.5f;
-constexpr float OutOfRangeSeconds = 2;
 
 void UseConsumable(EventLogic command, ConsumeType type) {
     CoreServices::EventsManager().Raise(command);
@@ -113,7 +111,6 @@ void UIBattle::OnShow() {
 
 void UIBattle::OnHide() {
     ammoPanel->Deinit();
-    outOfRange->SetActive(false);
 }
 
 void UIBattle::OnMatchStarted() {
@@ -188,14 +185,6 @@ void UIBattle::SetBombs(int count) {
 
 void UIBattle::ShowDamage() {
     damage->ShowDamage(HitFlashPower);
-}
-
-void UIBattle::ShowOutOfRange() {
-    outOfRange->SetActive(true);
-    const int shown = ++_outOfRangeShown;
-    Boot::WaitTime(OutOfRangeSeconds, *this, [this, shown] {
-        if (shown == _outOfRangeShown) outOfRange->SetActive(false);
-    });
 }
 
 void UIBattle::AddCooldown(Broadside side, double startTime, double endTime) {

@@ -35,8 +35,6 @@ public:
     Ref<Button> fireCurrentSectorButton;
     Ref<Image> shootCooldownFillImage;
     Ref<Text> numberOfGunsText;
-    /// Says for a moment that a volley went out with no enemy within reach.
-    Ref<Node> outOfRange;
     Ref<UIBattleFireControl> fireControl;
     Ref<BattleInputManager> inputManager;
     /// What the tutorial points at. An anchor may be the very control that it stands for.
@@ -75,8 +73,6 @@ public:
     void SetBombs(int count);
     /// Flashes the edges of the screen.
     void ShowDamage();
-    /// For two seconds from the last call.
-    void ShowOutOfRange();
     /// In seconds of game time.
     void AddCooldown(Broadside side, double startTime, double endTime);
     /// Each frame, with the sector that the player aims with.
@@ -105,7 +101,6 @@ private:
 
     std::map<Broadside, ReloadWindow> _reloadWindows;
     std::vector<IBattleInputListener*> _inputListeners;
-    int _outOfRangeShown = 0;  // Counts the calls, so that only the last one's wait hides the word.
 };
 
 void Lay(UIBattle& screen, Node& root);

@@ -134,14 +134,6 @@ void Lay(UIBattle& screen, Node& root) {
     LayConsumables(screen, root);
     LayGunnery(screen, root);
 
-    // Under the sight, where the player looks as she fires.
-    const auto outOfRange =
-        Plate(root).Named("OutOfRange").Pad({Space::Wide, Space::Normal}).At(Anchor::Center, {0, -170});
-    outOfRange.With<LabelBarrier>();
-    Label(outOfRange, "hud_out_of_range").FontSize(34).Bold().Tint(Colors::Warning);
-    screen.outOfRange = outOfRange.GetNode();
-    screen.outOfRange->SetActive(false);
-
     // Above the fire control, clear of the mentor and the gauges.
     const auto targets = Box(root, "Targets").At(Anchor::Right, {-Space::Edge, 120});
     targets.With<LabelBarrier>();
