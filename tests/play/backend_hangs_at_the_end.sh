@@ -14,8 +14,8 @@ hosted_script backend_hangs_at_the_end backend rooms killed resumed
 trap '[[ -n ${backend_pid:-} ]] && stop_own "$backend_pid" CONT; hosted_cleanup' EXIT
 source "$(dirname "$0")/parts/online.bash"
 
-# Long enough to have fired, short enough to wait for.
-match=30
+# Long enough to have fired, under the sanitizers too, as the other hosted scripts give their battles.
+match=60
 
 # Two captains past the offline limit, so that each battle is fought online, written into the backend's store before
 # it starts.
