@@ -21,26 +21,25 @@ constexpr char PermitHeader[] = "Offline-Permit";
 /// A room server's result is taken up to an hour after its battle.
 constexpr double HoursForARoomResult = 1;
 
-/// What the preferences keep of one result.
-struct StoredEntry {
-    std::string key;
-    std::string account;
-    std::string body;
-    /// Missing from those kept before permits were given.
-    std::string permit;
-    JSON_MEMBERS(key, account, body, permit)
-};
+/// The records kept under `key` in the preferences; none when they cannot be read, which `complaint` logs.
+template <class Record>
+std::vector<Record> ReadKept(const char* key, const char* complaint) {
+    const std::string text = Host().Get<Preferences>().GetString(key);
+    if (text.empty()) return {};
+    try {
+        return Json::Deserialize<std::vector<Record>>(text);
+    } catch (const Models::JsonError& error) {
+        Log::Error("{}: {}", complaint, error.what());
+        return {};
+    }
+}
 
-/// What the preferences keep of one payment owed.
-struct StoredOwed {
-    std::string id;
-    std::string account;
-    bool doubled = false;
-    bool coreTutorial = false;
-    std::string resultKey;
-    std::int64_t until = 0;
-    JSON_MEMBERS(id, account, doubled, coreTutorial, resultKey, until)
-};
+template <class Record>
+void Keep(const char* key, const std::vector<Record>& records) {
+    auto& preferences = Host().Get<Preferences>();
+    if (records.empty()) return preferences.DeleteKey(key);
+    preferences.SetString(key, Json::Serialize(records));
+}
 
 std::string ToHex(const std::vector<std::uint8_t>& bytes) {
     constexpr char Digits[] = "0123456789abcdef";
@@ -88,49 +87,19 @@ int UnsentBattleResults::Waiting() const {
 }
 
 std::vector<UnsentBattleResults::Entry> UnsentBattleResults::Load() const {
-    const std::string text = Host().Get<Preferences>().GetString(StoreKey);
-    if (text.empty()) return {};
-    try {
-        std::vector<Entry> entries;
-        for (auto& [key, account, body, permit] : Json::Deserialize<std::vector<StoredEntry>>(text))
-            entries.push_back({std::move(key), std::move(account), std::move(body), std::move(permit)});
-        return entries;
-    } catch (const Models::JsonError& error) {
-        Log::Error("The unsent battle results cannot be read, and are dropped: {}", error.what());
-        return {};
-    }
+    return ReadKept<Entry>(StoreKey, "The unsent battle results cannot be read, and are dropped");
 }
 
 void UnsentBattleResults::Save(const std::vector<Entry>& entries) const {
-    auto& preferences = Host().Get<Preferences>();
-    if (entries.empty()) return preferences.DeleteKey(StoreKey);
-    std::vector<StoredEntry> stored;
-    for (const auto& [key, account, body, permit] : entries) stored.push_back({key, account, body, permit});
-    preferences.SetString(StoreKey, Json::Serialize(stored));
+    Keep(StoreKey, entries);
 }
 
 std::vector<UnsentBattleResults::Owed> UnsentBattleResults::LoadOwed() const {
-    const std::string text = Host().Get<Preferences>().GetString(OwedKey);
-    if (text.empty()) return {};
-    try {
-        std::vector<Owed> owed;
-        for (auto& [id, account, doubled, coreTutorial, resultKey, until] :
-             Json::Deserialize<std::vector<StoredOwed>>(text))
-            owed.push_back({std::move(id), std::move(account), doubled, coreTutorial, std::move(resultKey), until});
-        return owed;
-    } catch (const Models::JsonError& error) {
-        Log::Error("The battle payments owed cannot be read, and are paid on plain terms: {}", error.what());
-        return {};
-    }
+    return ReadKept<Owed>(OwedKey, "The battle payments owed cannot be read, and are paid on plain terms");
 }
 
 void UnsentBattleResults::SaveOwed(const std::vector<Owed>& owed) const {
-    auto& preferences = Host().Get<Preferences>();
-    if (owed.empty()) return preferences.DeleteKey(OwedKey);
-    std::vector<StoredOwed> stored;
-    for (const auto& [id, account, doubled, coreTutorial, resultKey, until] : owed)
-        stored.push_back({id, account, doubled, coreTutorial, resultKey, until});
-    preferences.SetString(OwedKey, Json::Serialize(stored));
+    Keep(OwedKey, owed);
 }
 
 std::string UnsentBattleResults::Account() const {

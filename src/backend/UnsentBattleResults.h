@@ -8,6 +8,7 @@
 
 #include "base/Event.h"
 #include "base/Lifetime.h"
+#include "model/json/JsonMembers.h"
 
 namespace Quorvane {
 
@@ -78,8 +79,10 @@ private:
         std::string key;
         std::string account;
         std::string body;  // In hexadecimal.
-        /// The backend's permit from the battle's beginning; empty for one fought without.
+        /// The backend's permit from the battle's beginning; empty for one fought without, and missing from those
+        /// kept before permits were given.
         std::string permit;
+        JSON_MEMBERS(key, account, body, permit)
     };
     /// A payment that the backend owes, on the terms that the battle's reward screen showed (plain for one whose
     /// reward was never taken). The backend pays all the results that it holds at once, on the terms asked, so the
@@ -93,6 +96,7 @@ private:
         std::string resultKey;
         /// For a room server's result: until when it may still come, in Unix seconds.
         std::int64_t until = 0;
+        JSON_MEMBERS(id, account, doubled, coreTutorial, resultKey, until)
     };
 
     std::vector<Entry> Load() const;

@@ -64,16 +64,10 @@ for name in killed resumed; do
     to_harbour "$name"
     playing=$(count '"now Playing"')
     unanswered=$(count "$no_answer")
-    while IFS= read -r command; do send "$name" "$command"; done <<'SCRIPT'
-let silver player money/silver
-expect player statistics/battles == 11
-tap control UIMainHeader_StartBattle 0
-until state Battle 90
-step 3
-expect battle online == true
-key W down
-while battle me/damage == 0 300 do key Space press; step 2
-SCRIPT
+    send_script "$name" 'let silver player money/silver
+expect player statistics/battles == 11'
+    send_script "$name" "$sail_online_script"
+    send_script "$name" "$hit_script"
     while IFS= read -r command; do send "$name" "$command"; done <<<"$reward_script"
 
     # The room's own clock: it logs the moment its battle begins, and ends it the match's length later.

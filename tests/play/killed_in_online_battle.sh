@@ -16,14 +16,8 @@ source "$(dirname "$0")/parts/online.bash"
 
 start_game game "$rooms"
 to_harbour game
-while IFS= read -r command; do send game "$command"; done <<'SCRIPT'
-tap control UIMainHeader_StartBattle 0
-until state Battle 90
-step 3
-expect battle online == true
-key W down
-while battle me/damage == 0 300 do key Space press; step 2
-SCRIPT
+send_script game "$sail_online_script"
+send_script game "$hit_script"
 answer game >/dev/null
 stop_own "${game[game]}" KILL
 { wait "${game[game]}"; } 2>/dev/null || true
@@ -39,13 +33,7 @@ battles=$(answer game | jq '.value')
 [[ $battles == 11 ]] || echo "killed_in_online_battle: the killed battle's result came before the new start"
 send game 'let silver player money/silver'
 answer game >/dev/null
-while IFS= read -r command; do send game "$command"; done <<'SCRIPT'
-tap control UIMainHeader_StartBattle 0
-until state Battle 90
-step 3
-expect battle online == true
-key W down
-SCRIPT
+send_script game "$sail_online_script"
 answer game >/dev/null
 while IFS= read -r command; do send game "$command"; done <<<"$reward_script"
 while IFS= read -r command; do send game "$command"; done <<'SCRIPT'

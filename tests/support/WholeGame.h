@@ -8,6 +8,7 @@
 #include "game/StartGame.h"
 #include "platform/device/Device.h"
 #include "platform/http/HttpClient.h"
+#include "platform/render/Display.h"
 #include "platform/scene/Workers.h"
 #include "platform/storage/Preferences.h"
 #include "server/HeldPorts.h"
@@ -43,9 +44,12 @@ public:
 
     /// A new run of the game on the same data folder, for a player who has the terms and the tutorial behind them.
     /// Nothing happens before the first frame.
-    void Launch(uint64_t seed = 1) {
+    /// In a window of `window` pixels where one is given.
+    void Launch(uint64_t seed = 1, std::optional<glm::ivec2> window = {}) {
         using namespace Quorvane;
         engine.emplace(EngineOptions{.dataDir = folder.Path(), .clock = &clock, .seed = seed});
+        if (window)
+            engine->Emplace<Platform::Display>(Platform::DisplayOptions{.width = window->x, .height = window->y});
         engine->Get<Preferences>().SetString("terms_of_use_accepted", "true");
         TutorialProgress().SetCurrentStep(TutorialEnums::Finished);
         RegisterContent(*engine);

@@ -83,6 +83,20 @@ steady() {
         | length > 1 and ([range(1; length) as $i | .[$i] - .[$i - 1]] | max <= 100) and $gap <= $most' >/dev/null
 }
 
+# send_script NAME TEXT: each line of the text, as `send` does.
+send_script() {
+    local command
+    while IFS= read -r command; do send "$1" "$command"; done <<<"$2"
+}
+
+# From a clear port into an online battle, under way; `hit_script` fires on until she has hit a ship.
+sail_online_script='tap control UIMainHeader_StartBattle 0
+until state Battle 90
+step 3
+expect battle online == true
+key W down'
+hit_script='while battle me/damage == 0 300 do key Space press; step 2'
+
 # play_to_reward NAME [COMMAND...]: sends the commands that play on to the end of the battle and through the results to
 # the reward, where the COMMANDs are given, and checks that the player, whose silver was remembered as $silver, is paid
 # once what the reward screen showed and is the one the backend stored. `get $won` answers 1 where the results said

@@ -287,12 +287,7 @@ namespace {
 /// The workshop in a window of each shape that the game suits.
 struct WorkshopShapes : testing::TestWithParam<glm::ivec2>, WholeGame {
     void SetUp() override {
-        engine.emplace(EngineOptions{.dataDir = folder.Path(), .clock = &clock, .seed = 1});
-        engine->Emplace<Platform::Display>(Platform::DisplayOptions{.width = GetParam().x, .height = GetParam().y});
-        engine->Get<Preferences>().SetString("terms_of_use_accepted", "true");
-        TutorialProgress().SetCurrentStep(TutorialEnums::Finished);
-        RegisterContent(*engine);
-        StartGame({.backendUrl = BackendUrl()});
+        Launch(1, GetParam());
         ASSERT_TRUE(ReachPort());
         ClosePopups();
         App::UI().ShowWorkshop();
