@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The leaderboard, the premium window, the workshop's gun section and a ship's inspection at each window shape that the
-# game suits, each shot into a scratch folder (kept when KEEP is set): the leaderboard's rows line up, premium leads to
-# the bank's sales, the side menu calls to no empty chandlery, and the inspection draws in to a ship, flags and all.
+# game suits, each shot into a scratch folder (kept when KEEP is set): the leaderboard's rows line up, premium tells its
+# bonus and closes, the side menu calls to no empty chandlery, and the inspection draws in to a ship, flags and all.
 set -euo pipefail
 bin=$(readlink -f "$1")
 work=$(mktemp -d)
@@ -26,13 +26,13 @@ shot $work/ratings-$size.png
 key Escape press
 step 0.5
 tap control UIMainMenu_PremiumBuyButton
-until text "To the Sales" 5
+until text "% silver and" 5
+expect clear "% silver and"
 shot $work/premium-$size.png
-tap text "To the Sales"
-until state Bank 5
-expect not text "To the Sales"
-key Escape press
-until state Main 5
+tap control UIPopUpPremium_CloseButton
+step 0.5
+expect not text "% silver and"
+expect state Main
 include parts/workshop.inc
 tap control UIWorkshop_UpgradeCannons
 until control UIWorkshop_UpDmg 0 3

@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # Each button of the port that leads out of the game answers on a desktop that has no web browser and no account
-# sign-in: the settings' links and the rate window's five stars say where their pages are, and the profile says why
-# no account can be linked here.
+# sign-in: the settings' links and the rate window's five stars say where their pages are.
 # Each answer is read on screen, clear of every other window, and put away with the back key.
 set -euo pipefail
 drive=$(readlink -f "$1")/quorvane-drive
@@ -12,11 +11,10 @@ trap 'rm -rf "$work"' EXIT
 # The window that holds the button, the button's control key, and words of its answer.
 cases=(
     "UISettingsMenu|UISettingsMenu_rateGame|Rate the game at https://quorvane.example/download"
-    "UISettingsMenu|UISettingsMenu_privacy|What the game records"
+    "UISettingsMenu|UISettingsMenu_privacy|Read the privacy terms at"
     "UISettingsMenu|UISettingsMenu_privacy|documents/terms_of_use.html"
     "UISettingsMenu|UISettingsMenu_fb|Find Harbour news at https://community.quorvane.example/harbour"
     "UISettingsMenu|UISettingsMenu_vk|Find Fleet club at https://community.quorvane.example/fleet"
-    "UIPlayerStats|UIPlayerStats_Account|This computer has no account sign-in"
     "UIRateGame|UIRateGame_Stars5|Rate the game at https://quorvane.example/download"
 )
 

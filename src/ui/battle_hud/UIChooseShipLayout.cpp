@@ -24,9 +24,9 @@ void LayBattleButton(UIChooseShip& screen, Node& dock) {
     const auto ships = StatRow(side, "choose_ship_left", "anchor");
     screen.countOfAvalibleShips = ships.value;
 
-    // The seconds are named beside their number, which would otherwise read as one more count of ships.
+    // The seconds stand by the clock's picture, apart from the count of ships above them.
     const auto clock = Row(side).Height(80).Gap(Space::Normal).Hidden();
-    Caption(clock, "choose_ship_seconds").Tint(Colors::Muted);
+    Icon(clock, "timer", 56).Tint(Colors::Muted);
     screen.countDown = Title(clock).Named("CountDown").FontSize(68).Hidden();
     screen.countDownRow = clock.GetNode();
 

@@ -217,7 +217,6 @@ void Lay(DailySevenPopup& window, Node& root) {
     const auto card = Theme::Modal(root, {.title = "daily_title", .width = 1640, .closable = true});
     window._buttonClose = card.closeButton;
     window._buttonBack = card.backdrop;
-    Theme::Caption(card, "daily_seven_hint").Tint(Theme::Colors::Muted);
     const auto body = Theme::Row(card).Gap(Theme::Space::Wide).AlignItems(Align::Start);
 
     auto& grid = Theme::Column(body).Gap(Theme::Space::Normal).With<DailyRewards>();

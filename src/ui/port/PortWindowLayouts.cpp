@@ -33,14 +33,11 @@ void Lay(UIPopUpPremium& window, Node& root) {
     window.closeButton = card.closeButton;
     window.backButton = card.backdrop;
     Theme::Icon(card, "premium", 140);
-    Theme::Body(card, "popup_premium_text");
     const auto rates =
         Theme::Row(Theme::Inset(card).Pad({Theme::Space::Wide, Theme::Space::Normal})).Gap(Theme::Space::Normal);
     Theme::Icon(rates, "silver", 48);
     Theme::Icon(rates, "experience", 48);
     window.percentsSilverAndExp = Theme::Heading(rates).Tint(Theme::Colors::Gold);
-    Theme::Caption(card, "popup_premium_hint").Tint(Theme::Colors::Muted);
-    window.toSales = Theme::PrimaryButton(card, "popup_premium_to_sales").Width(420);
 }
 
 void Lay(UIGameModeSelector& panel, Node& root) {
@@ -50,7 +47,6 @@ void Lay(UIGameModeSelector& panel, Node& root) {
     const auto team = Theme::CardButton(modes).Size(520, 420).Justify(Align::Center).Gap(Theme::Space::Normal);
     Theme::Icon(team, "swords", 160).Tint(Theme::Colors::Brass);
     Theme::Title(team, "mode_selector_team");
-    Theme::Caption(team, "mode_selector_team_text").Tint(Theme::Colors::Muted);
     panel._btnModes.emplace_back(team);
 }
 

@@ -39,7 +39,6 @@
 #include "ui/port/UIMainMenuTreeShipyardStats.h"
 #include "ui/port/UIMainMenuWidgets.h"
 #include "ui/port/UIPopUpPremium.h"
-#include "ui/shop/BankMode.h"
 
 namespace Quorvane {
 
@@ -457,9 +456,6 @@ void UIMainMenu::OpenCorsairPatentPanel() {
     if (canTake) {
         UIServices::UI().CorsairTakeGoldPopup->Show();
         UIServices::UI().CorsairTakeGoldPopup->InitCorsairTakeGoldFunc(static_cast<CorsairPatent>(corsairPatentStatus));
-    } else if (corsairPatentStatus == Status::notHave) {
-        // Without a patent the button leads to where the patents are sold, rather than doing nothing.
-        UIServices::UI().ShowBank(BankMode::Sales);
     }
     UISound::Post("UI_ClickPatent");
 }

@@ -17,7 +17,6 @@ void Lay(UIMainMenuShipyardLinkSlot& card, Node& root) {
     const auto lines = Column(face).Stretch(Space::Normal).Justify(Align::Center).Gap(Space::Tight);
     Icon(lines, "plus", 72).Tint(Colors::Gold);
     Heading(lines, "main_menu_more_ships").Tint(Colors::Gold);
-    Caption(lines, "main_menu_more_ships_hint").Tint(Colors::Muted);
 }
 
 }  // namespace Quorvane

@@ -3,7 +3,6 @@
 #include "backend/Backend.h"
 #include "backend/BackendServices.h"
 #include "backend/actions/Actions.h"
-#include "backend/auth/SocialAuth.h"
 #include "base/Format.h"
 #include "base/Strings.h"
 #include "battle/Match.h"
@@ -122,15 +121,8 @@ void UIPlayerStats::OnAccountClick() {
         Guard([this] {
             _btnAccount->SetInteractable(true);
             Log::Error("CANNOT BIND GOOGLE FROM SETTINGS");
-            // A failure said only in the log leaves a button that seems to do nothing.
-            UIServices::UI().DialogWindow->ShowMessage(WhyNotLinked());
             UISound::Post("UI_ClickButton");
         }));
-}
-
-std::string UIPlayerStats::WhyNotLinked() {
-    const bool here = Host().Get<GoogleSignIn>().Available();
-    return Loc(here ? "player_profile_account_failed" : "player_profile_account_no_sign_in");
 }
 
 void UIPlayerStats::OnBtnCopyPlayerId() {

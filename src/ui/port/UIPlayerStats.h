@@ -22,9 +22,6 @@ public:
     /// In 16-bit text units, as the backend counts them.
     static constexpr std::size_t NameLengthLimit = 20;
 
-    /// The player's words for why an account could not be linked: this computer has no sign-in, or it failed.
-    static std::string WhyNotLinked();
-
     /// Sends the edited name, unless it is empty or too long.
     void UpdateName(const std::string& s);
     void UpdateStats();

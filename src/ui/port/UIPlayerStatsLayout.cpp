@@ -11,8 +11,7 @@ void Lay(UIPlayerStats& window, Node& root) {
     const auto head = Theme::Row(card).Gap(Theme::Space::Wide).Justify(Align::Start);
     window.iconRank = Theme::Icon(head, {}, 150);
     const auto who = Theme::Column(head).Flex().Gap(Theme::Space::Tight);
-    window.textName = Theme::TextInput(
-        who, {.placeholderKey = "player_profile_name_hint", .characterLimit = UIPlayerStats::NameLengthLimit});
+    window.textName = Theme::TextInput(who, {.characterLimit = UIPlayerStats::NameLengthLimit});
     const auto rank = Theme::Row(who).Justify(Align::Start).Gap(Theme::Space::Normal);
     window.textRank = Theme::Heading(rank).Tint(Theme::Colors::Gold);
     const auto points = Theme::Amount(rank, "experience", 40);

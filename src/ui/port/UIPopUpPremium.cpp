@@ -34,17 +34,11 @@ void UIPopUpPremium::OnShow() {
     percentsSilverAndExp->SetText(Format(_statsLoc, silverRate, expRate));
     UIServices::UIManager().Bind(backButton, UIEnums::UIPopUpPremium_BackButton, [this] { Hide(); });
     UIServices::UIManager().Bind(closeButton, UIEnums::UIPopUpPremium_CloseButton, [this] { Hide(); });
-    // The bank's sales hold every length of premium on offer, so one button leads there for all of them.
-    UIServices::UIManager().Bind(toSales, UIEnums::UIPopUpPremium_Buy10DaysPremium, [this] {
-        Hide();
-        UIServices::UI().ShowBank(BankMode::Sales);
-    });
 }
 
 void UIPopUpPremium::OnHide() {
     UIServices::UIManager().UnBind(UIEnums::UIPopUpPremium_BackButton);
     UIServices::UIManager().UnBind(UIEnums::UIPopUpPremium_CloseButton);
-    UIServices::UIManager().UnBind(UIEnums::UIPopUpPremium_Buy10DaysPremium);
     UISound::Post("UI_ClickBack");
 }
 
@@ -58,16 +52,6 @@ void UIGameModeSelector::OnCreate() {
         Hide();
         UIServices::UI().ShowMainMenu();
     });
-}
-
-}  // namespace Quorvane
-
-namespace Quorvane {
-
-void UIGameModeSelector::HandleHardwareBackButton(FlagEventArgs& press) {
-    if (std::exchange(press.flag, true)) return;
-    Hide();
-    UIServices::UI().ShowMainMenu();
 }
 
 }  // namespace Quorvane

@@ -5,12 +5,11 @@
 
 namespace Quorvane {
 
-/// Tells what premium adds to the silver and the experience of a battle, and leads to the bank's sales, where it is
-/// sold.
+/// Tells what premium adds to the silver and the experience of a battle.
 class UIPopUpPremium final : public BaseUICloseable {
 public:
     // Set by the layout.
-    Ref<Button> backButton, closeButton, toSales;
+    Ref<Button> backButton, closeButton;
     Ref<Text> percentsSilverAndExp;
 
     /// Whole percentages, cut towards zero.
@@ -31,8 +30,8 @@ private:
     bool _subscribed = false;
 };
 
-/// The battle modes as buttons, with a way back to the port, which the back key takes too.
-class UIGameModeSelector final : public BaseUICloseable {
+/// The battle modes as buttons, with a way back to the port.
+class UIGameModeSelector final : public BaseUI {
 public:
     // Set by the layout.
     std::vector<Ref<Button>> _btnModes;
@@ -40,7 +39,6 @@ public:
 
 protected:
     void OnCreate() override;
-    void HandleHardwareBackButton(FlagEventArgs& press) override;
 };
 
 /// Marks the place of the nations' choice in a scene; it does nothing by itself.

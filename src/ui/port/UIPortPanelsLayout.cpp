@@ -102,7 +102,6 @@ void Lay(UIMainMenuShards& panel, Node& root) {
     const auto card = Panel(root).At(Anchor::Center).Width(520).Gap(Space::Normal);
     const auto owned = Column(card).Gap(Space::Tight);
     panel._ownedGroup = owned;
-    Body(owned, "main_menu_shards_owned");
     panel._upgradeButton =
         Theme::Button(owned, "ship_stats_workshop", {.icon = "hammer", .look = Look::Positive}).Fill();
     const auto building = Column(card).Gap(Space::Tight);

@@ -62,8 +62,7 @@ void UIRatingsItem::SetUserData(const std::string& place, const std::string& nam
 }
 
 void UIRatingsItem::DeInit() {
-    // A numbered row that nobody holds still shows its place, as the pictured rows above it do.
-    if (textPlace) textPlace->SetText(emptyPlace);
+    if (textPlace) textPlace->SetText({});
     player->SetText("---");
     points->SetText("---");
     resorces->DeInit();

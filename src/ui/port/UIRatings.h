@@ -19,8 +19,6 @@ public:
     Ref<Node> iconPlace;
     Ref<Text> textPlace, player, points;
     Ref<UIResorceView> resorces;
-    /// Set by the layout on the rows beyond the tenth: the place that such a row shows while nobody holds it.
-    std::string emptyPlace;
 
     /// `place` counts from 0; without a reward the prize is empty.
     void SetData(int place, const Models::PlayerTopState& state, const Models::Reward* reward);

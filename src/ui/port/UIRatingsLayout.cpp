@@ -27,10 +27,8 @@ UIResorceView& LayPrize(Theme::Parent row) {
     return view;
 }
 
-/// A row whose place is a picture, or a number for the rows beyond the tenth.
-/// `emptyPlace` is the place that a row of the list beyond the tenth shows while nobody holds it.
-void LayRow(UIRatingsItem& row, Node& root, Sprite placeIcon, std::string placeNumber, std::string emptyPlace = {}) {
-    row.emptyPlace = std::move(emptyPlace);
+/// A row whose place is a picture, or a number for the rows beyond the tenth, written once the row is held.
+void LayRow(UIRatingsItem& row, Node& root, Sprite placeIcon, std::string placeNumber) {
     const auto line = Theme::Row(Theme::AsCard(root).Pad({Theme::Space::Normal, 4})).Gap(Theme::Space::Normal);
     const auto place = Theme::Box(line, "Place").Size(96, 48);
     const bool pictured = placeIcon || !placeNumber.empty();
@@ -41,7 +39,7 @@ void LayRow(UIRatingsItem& row, Node& root, Sprite placeIcon, std::string placeN
         Theme::Number(badge, std::move(placeNumber)).At(Anchor::Center).FontSize(Theme::FontSizes::Caption);
         row.iconPlace = badge.GetNode();
     }
-    if (!pictured) row.textPlace = Theme::Number(place, row.emptyPlace).At(Anchor::Center);
+    if (!pictured) row.textPlace = Theme::Number(place).At(Anchor::Center);
     row.player = Theme::Label(line).Flex().WithoutMarkup();
     row.points = Theme::Number(line).Width(160).Right();
     row.resorces = LayPrize(line);
@@ -87,7 +85,7 @@ void Lay(UIRatings& window, Node& root) {
     window.tableItems = list.content;
     for (int i = 3; i < 3 + TableRows; ++i) {
         auto& row = Theme::Box(list, "Row").With<UIRatingsItem>();
-        LayRow(row, row.GetNode(), {}, i < 10 ? ToText(i + 1) : std::string(), i < 10 ? std::string() : ToText(i + 1));
+        LayRow(row, row.GetNode(), {}, i < 10 ? ToText(i + 1) : std::string());
     }
     Theme::Spacer(table);
     const auto bottom = Theme::Column(table).Pad(besideTheList).Gap(Theme::Space::Tight);

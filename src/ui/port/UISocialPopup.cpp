@@ -16,7 +16,6 @@
 #include "ui/UIServices.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISound.h"
-#include "ui/port/UIPlayerStats.h"
 
 namespace Quorvane {
 
@@ -134,7 +133,6 @@ void UILoginGoogle::SuccessBind() {
 }
 
 void UILoginGoogle::FailBind() {
-    if (failReason) failReason->SetText(UIPlayerStats::WhyNotLinked());
     ShowOnly(failWindow);
     bindAgain->SetInteractable(true);
 }

@@ -44,8 +44,6 @@ class UILoginGoogle final : public PopupWindow<PopupWindowData> {
 public:
     // Set by the layout.
     Ref<Node> requestWindow, successWindow, failWindow;
-    /// On the failure panel: why the account could not be linked.
-    Ref<Text> failReason;
     Ref<Button> bind, bindAgain, buttonBack, outside;
     Ref<Toggle> checkBox;
 

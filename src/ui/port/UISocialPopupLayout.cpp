@@ -35,7 +35,7 @@ void Lay(UILoginGoogle& window, Node& root) {
     window.successWindow = success.GetNode();
 
     const auto fail = Theme::Column(card).Gap(Theme::Space::Normal);
-    window.failReason = Theme::Body(fail).Tint(Theme::Colors::Bad);
+    Theme::Body(fail, "login_google_fail").Tint(Theme::Colors::Bad);
     window.bindAgain = Theme::PrimaryButton(fail, "login_google_again", "reload").AlignSelf(Align::Center);
     window.failWindow = fail.GetNode();
 }

@@ -165,7 +165,7 @@ private:
     const Rest::SparePartResponse* FindEntry(int shipId) const;
     void Post(const std::string& path, std::function<void(const std::string&)> onAnswer, std::string failure,
               std::function<void()> onFailure = {});
-    /// Tells the player, when the shipyard is on screen, and lets what waits for the sync go on.
+    /// Lets what waits for the sync go on.
     void SyncFailed();
     /// Whether the answer could be read and `before`, when given, let it be applied.
     bool ApplyAnswer(const std::string& text, std::function<bool(const Rest::QueueResponse&)> before = {});

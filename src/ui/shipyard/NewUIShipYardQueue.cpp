@@ -7,7 +7,6 @@
 #include "core/CoreServices.h"
 #include "core/boot/Boot.h"
 #include "core/events/EventsManager.h"
-#include "core/localization/Localization.h"
 #include "model/Names.h"
 #include "model/PlayerData.h"
 #include "platform/storage/Preferences.h"
@@ -18,7 +17,6 @@
 #include "ui/UIServices.h"
 #include "ui/battle_hud/UIAdditionalReward.h"
 #include "ui/framework/UIRoot.h"
-#include "ui/framework/windows/UIDialogWindow.h"
 #include "ui/shipyard/NewShipyardLvlUp.h"
 #include "ui/shipyard/NewUIShipYard.h"
 #include "ui/shipyard/ShipPurchase.h"
@@ -124,7 +122,6 @@ void NewUIShipYard::Sync(std::function<void()> callback) {
 // The selection waits for the sync, so a failed one must end the wait too; the next sync may fare better.
 void NewUIShipYard::SyncFailed() {
     isSyncing = false;
-    if (Showed()) UIServices::UI().DialogWindow->ShowMessage(Loc("shipyard_sync_failed"));
 }
 
 void NewUIShipYard::RefreshShipyard(const Rest::QueueResponse& response, std::function<void()> callback) {

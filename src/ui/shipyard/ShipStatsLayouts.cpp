@@ -116,7 +116,7 @@ void LayShipStats(UITreeShipyardStats& stats, Node& panel) {
     const auto locked = Row(action).Background("inset").Height(84).Hidden();
     stats.notAvailableImage = locked.With<Image>();
     Icon(locked, "lock", 40).Tint(Colors::Muted);
-    stats.notAvailableReason = Label(locked).Tint(Colors::Muted);
+    Label(locked, "ship_stats_not_available").Tint(Colors::Muted);
 }
 
 void Lay(UITreeShipyardStats& stats, Node& root) {

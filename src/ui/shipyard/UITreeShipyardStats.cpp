@@ -27,12 +27,6 @@ using namespace ShipParamsForUI;
 
 namespace {
 
-std::string WhyLocked(const Models::ConditionPtr& condition) {
-    const auto* level = dynamic_cast<const Models::LevelCondition*>(condition.get());
-    // The player sees levels counted from 1.
-    return level ? Loc("ship_stats_level_needed", level->Level + 1) : Loc("ship_stats_not_available");
-}
-
 void EnterWorkshop(int shipId) {
     UIRoot& ui = UIServices::UI();
     PresentationServices::MapMenu()->ViewShip(shipId);
@@ -105,7 +99,6 @@ void UITreeShipyardStats::UpdateButtonsBlock(int shipId) {
     SetVisible(notAvailableImage, !owned && locked);
     SetVisible(buyForMoneyButton, !owned && !locked && price);
     SetVisible(goToWorkshopButton, owned);
-    if (locked && notAvailableReason) notAvailableReason->SetText(WhyLocked(item->Condition));
     if (price && moneyIcon) moneyIcon->SetSprite(GetPriceMoneySprite(shipId));
     if (price && moneyPriceText) moneyPriceText->SetText(std::to_string(price->Value));
 }

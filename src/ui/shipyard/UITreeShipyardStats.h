@@ -22,7 +22,6 @@ public:
     Ref<Text> moneyPriceText;
     Ref<Image> moneyIcon;
     Ref<Image> notAvailableImage;
-    Ref<Text> notAvailableReason;
 
     Event<int> FavoriteChanged;
 

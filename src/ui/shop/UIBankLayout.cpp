@@ -114,11 +114,7 @@ void LayChests(Parent panel) {
     Icon(timer, "timer", 40).Tint(Colors::Muted);
     bronze._chestTimerTxt = Number(timer).Tint(Colors::Parchment);
     bronze._chestTimer = timer.GetNode();
-    bronze._openBtn = PrimaryButton(bronze, "bank_chest_open_free", "gift").Fill();
-    // Beside the count of held chests, on the picture's other corner.
-    Node& picture = *bronze._remains->Parent();
-    bronze._freeMark =
-        Badge(picture, "bank_chest_free", Colors::Good).At(Anchor::TopLeft, {-10, 10}).Hidden().GetNode();
+    bronze._openBtn = PrimaryButton(bronze, "bank_chest_open", "play").Fill();
 
     for (const ChestsType type : {ChestsType::silver, ChestsType::gold}) {
         auto& chest = LayChestCard<UIChestBuyItem>(row, type);

@@ -5,7 +5,6 @@
 #include "base/Format.h"
 #include "base/Log.h"
 #include "core/boot/Boot.h"
-#include "core/localization/LocText.h"
 #include "core/localization/Localization.h"
 #include "core/util/Utils.h"
 #include "model/CommonData.h"
@@ -112,26 +111,13 @@ void UIChestFreeItem::OnDisable() {
 }
 
 void UIChestFreeItem::OnUpdateRemain() {
-    // The button opens a held chest before the free one is taken, and says so.
-    if (auto* words = _openBtn->GetNode().FindInChildren<LocText>()) {
-        words->SetKey(_remain > 0 ? "bank_chest_open" : "bank_chest_open_free");
-    }
     _timer.Dispose();
-    ShowFreeMark();
     if (_remain > 0) {
         _chestTimer->SetActive(false);
         _openBtn->GetNode().SetActive(true);
-        if (BackendEx::GetBronzeChestCommercialTimeLeft().TotalSeconds() > 0) {
-            _timer = Boot::OnSecondTick().Subscribe([this] { ShowFreeMark(); });
-        }
         return;
     }
     CheckTimer();
-}
-
-void UIChestFreeItem::ShowFreeMark() {
-    if (!_freeMark) return;
-    _freeMark->SetActive(_remain > 0 && BackendEx::GetBronzeChestCommercialTimeLeft().TotalSeconds() <= 0);
 }
 
 void UIChestFreeItem::CheckTimer() {

@@ -68,8 +68,6 @@ public:
     // Set by the layout.
     Ref<Node> _chestTimer;
     Ref<Text> _chestTimerTxt;
-    /// Marks the free chest while held chests stand before it, so that the card counts what the menu's badge does.
-    Ref<Node> _freeMark;
 
 protected:
     void OnEnable() override;
@@ -79,7 +77,6 @@ protected:
 private:
     void CheckTimer();
     void UpdateTimer();
-    void ShowFreeMark();
 
     Subscription _timer;
 };

@@ -11,7 +11,6 @@
 #include "ui/UIServices.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRoot.h"
-#include "ui/framework/UISound.h"
 #include "ui/framework/windows/UIDialogWindow.h"
 #include "ui/shipyard/ShipParamsForUI.h"
 #include "ui/shop/UIPriceButton.h"
@@ -277,13 +276,8 @@ void UICannonsUpgrade::BuyUpgrade(CannonUpgradeType upgradeType) {
                              AnalyticsData::ChangeMoney(path, "upgrade", *money, GetNode().Name());
                          }
                          AnalyticsData::CannonUpgradeResult(took, shipName, strings.Caliber, characteristic, nextLevel);
-                         if (!took) {
-                             Log::Info("{} upgrade {}: the roll was lost", GetNode().Name(), path);
-                             UIServices::UI().DialogWindow->ShowMessage(Loc("work_shop_upgrade_failed"));
-                         } else {
-                             UISound::Post("UI_ClickBuy");
-                         }
                      }
+                     // A lost roll shows as the refreshed, unchanged level.
                      Refresh();
                  }),
                  true);

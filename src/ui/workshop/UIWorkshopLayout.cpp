@@ -94,7 +94,7 @@ struct SelectionEntry {
     WorkshopMode mode;
     UIEnums key;
     Sprite icon;
-    std::string_view title, text;
+    std::string_view title;
 };
 
 void LaySelection(UIWorkshop& screen, Node& content) {
@@ -103,12 +103,9 @@ void LaySelection(UIWorkshop& screen, Node& content) {
     view.Fill();
     auto& tab = view.With<UIWorkshopSelectionTab>();
     const SelectionEntry entries[] = {
-        {WorkshopMode::ShipUpgrade, UIEnums::UIWorkshop_UpgradeHull, "part_hull", "work_shop_section_ship",
-         "work_shop_section_ship_text"},
-        {WorkshopMode::CannonUpgrade, UIEnums::UIWorkshop_UpgradeCannons, "part_cannon", "work_shop_section_guns",
-         "work_shop_section_guns_text"},
-        {WorkshopMode::Customisation, UIEnums::UIWorkshop_UpgradePaint, "part_paint", "work_shop_section_dress",
-         "work_shop_section_dress_text"},
+        {WorkshopMode::ShipUpgrade, UIEnums::UIWorkshop_UpgradeHull, "part_hull", "work_shop_section_ship"},
+        {WorkshopMode::CannonUpgrade, UIEnums::UIWorkshop_UpgradeCannons, "part_cannon", "work_shop_section_guns"},
+        {WorkshopMode::Customisation, UIEnums::UIWorkshop_UpgradePaint, "part_paint", "work_shop_section_dress"},
     };
     for (const SelectionEntry& entry : entries) {
         const auto slot = Box(view, "SelectionSlot").Height(190);
@@ -120,7 +117,6 @@ void LaySelection(UIWorkshop& screen, Node& content) {
         const auto words = Column(row).Flex().Gap(Space::Tight).Justify(Align::Center);
         const auto heading = Heading(words, entry.title).Left().Tint(Colors::Gold);
         const auto line = Skin(Box(words, "Line").Height(4), "rule").At(Anchor::Left).Size(320, 3);
-        Caption(words, entry.text).Left().Wrapped().Tint(Colors::Muted);
         Icon(row, "chevron_right", 48).Tint(Colors::Brass);
 
         auto& animation = slot.With<UIWorkshopSelectionPanelAnimation>();

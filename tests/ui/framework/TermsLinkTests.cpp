@@ -46,8 +46,7 @@ TEST_F(TermsLink, ALinkOpensTheWebOrADocumentInsideTheAssetsOnly) {
     }
 }
 
-// Nothing tells the game whether a page opened, so the window says where the terms are as well; here, with no
-// desktop, it says that nothing can open them.
+// Where nothing opens links, the window says where the terms are; here, with no desktop, nothing can open them.
 TEST_F(TermsLink, TheWindowSaysWhereTheTermsAreOnceItsLinkIsPressed) {
     auto& window = engine.Instantiate("UIRequestGDPR", &Boot::Canvas()).Require<UIRequestGDPR>();
     Play(0.2);

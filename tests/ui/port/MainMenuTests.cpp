@@ -18,7 +18,6 @@
 #include "ui/port/UIMainMenuShipsPanel.h"
 #include "ui/port/UIMainMenuWidgets.h"
 #include "ui/port/UIPopUpPremium.h"
-#include "ui/shop/UIBank.h"
 #include "ui/workshop/UIWorkshopShop.h"
 
 using namespace Quorvane;
@@ -64,15 +63,15 @@ TEST_F(MainMenuScreen, ThePremiumReminderRestsForAWeekAfterAPremiumClick) {
     Write("experience", App::Backend().Player().Experience);  // Any write refreshes the menu.
     EXPECT_TRUE(Menu().PremiumNotifier->IsActive());
 
-    // What the reminder calls to can be had: the window leads to the bank's sales, where premium is sold.
+    // The window the reminder calls to tells the bonus, and its back leads back to the port.
     App::UIManager().TestClick(UIEnums::UIMainMenu_PremiumBuyButton);
     Play(0.1);
     ASSERT_TRUE(App::UI().PremiumPopup->Showed());
-    App::UIManager().TestClick(UIEnums::UIPopUpPremium_Buy10DaysPremium);
+    EXPECT_NE(App::UI().PremiumPopup->percentsSilverAndExp->GetText().find("% silver"), std::string::npos);
+    App::UIManager().TestClick(UIEnums::UIPopUpPremium_BackButton);
     Play(0.5);
     EXPECT_FALSE(App::UI().PremiumPopup->Showed());
-    EXPECT_EQ(App::UI().State(), UIRoot::UIState::Bank);
-    EXPECT_EQ(App::UI().Bank->Category(), BankMode::Sales);
+    EXPECT_EQ(App::UI().State(), UIRoot::UIState::Main);
 }
 
 TEST_F(MainMenuScreen, TheSparePartsBadgeCallsOnlyToAChandleryWithStock) {
@@ -102,6 +101,22 @@ TEST_F(MainMenuScreen, TheCorsairPatentReadsTheLongerOneWhenBothAreHeld) {
         Write("awards/corsair21/amount", longAmount);
         EXPECT_EQ(Menu().CorsairStatus(), expected) << shortAmount << " and " << longAmount;
     }
+}
+
+// Only gold that is due opens the take-gold window: without a patent, or with today's gold taken, the button stays put.
+TEST_F(MainMenuScreen, ThePatentButtonOpensTheTakeGoldWindowOnlyWhenGoldIsDue) {
+    Write("awards/corsair7/amount", 0);
+    Write("awards/corsair21/amount", 0);
+    App::UIManager().TestClick(UIEnums::UIMainMenu_CorsairButton);
+    Play(0.5);
+    EXPECT_FALSE(App::UI().CorsairTakeGoldPopup->Showed());
+    EXPECT_EQ(App::UI().State(), UIRoot::UIState::Main);
+
+    Write("awards/corsair7/amount", 7);
+    App::UIManager().TestClick(UIEnums::UIMainMenu_CorsairButton);
+    Play(0.5);
+    EXPECT_TRUE(App::UI().CorsairTakeGoldPopup->Showed());
+    App::UI().CorsairTakeGoldPopup->Hide();
 }
 
 TEST_F(MainMenuScreen, TheBackKeyClosesTheSideMenuAndOtherwiseAsksToLeave) {

@@ -100,9 +100,9 @@ TEST_F(PortWindows, TheLeaderboardListsOtherCaptainsBestFirst) {
     ratings.Hide();
 }
 
-// Rows that nobody holds keep their places, the numbered ones beyond the tenth too, and the list shows whole rows
-// only: none peeks in at its foot.
-TEST_F(PortWindows, TheLeaderboardsEmptyRowsKeepTheirPlacesAndShowWhole) {
+// A row beyond the tenth writes its place once it is held, and empties it again when nobody holds it; the list shows
+// whole rows only: none peeks in at its foot.
+TEST_F(PortWindows, TheLeaderboardsNumberedRowsShowAPlaceOnlyWhileHeldAndShowWhole) {
     UIRatings& ratings = *App::UI().Ratings;
     ratings.Show();
     ASSERT_TRUE(PlayUntil([&] { return ratings.place1->player->GetText() == "---"; }, 5));
@@ -110,8 +110,17 @@ TEST_F(PortWindows, TheLeaderboardsEmptyRowsKeepTheirPlacesAndShowWhole) {
     const auto rows = ratings.tableItems->FindAllInChildren<UIRatingsItem>();
     ASSERT_GE(rows.size(), 9U);
     ASSERT_TRUE(rows[7]->textPlace);
+    EXPECT_EQ(rows[7]->textPlace->GetText(), "");
+
+    std::vector<Models::PlayerTopState> held(11);
+    for (int i = 0; i < std::ssize(held); ++i) held[i] = {.PlayerId = "p" + std::to_string(i), .Score = 100 - i};
+    ratings.SetData(held);
     EXPECT_EQ(rows[7]->textPlace->GetText(), "11");
-    EXPECT_EQ(rows[8]->textPlace->GetText(), "12");
+    EXPECT_EQ(rows[7]->points->GetText(), "90");
+    EXPECT_EQ(rows[8]->textPlace->GetText(), "") << "the twelfth place is nobody's";
+    ratings.SetData({});
+    EXPECT_EQ(rows[7]->textPlace->GetText(), "") << "an emptied row keeps no place of an earlier table";
+    EXPECT_EQ(rows[7]->player->GetText(), "---");
     // The list at rest at its start: each row lies whole inside its view, or wholly outside it.
     const Rect view = RectTransform::Of(*ratings.tableItems->Parent()).ScreenRect();
     for (const UIRatingsItem* row : rows) {
@@ -162,7 +171,7 @@ TEST_F(PortWindows, TheSettingsPrivacyButtonSaysWhereThePrivacyTermsAre) {
     const std::string said = App::UI().DialogWindow->descriptionTextMessage->GetText();
     EXPECT_NE(said.find("Nothing on this computer opens web pages"), std::string::npos) << said;
     EXPECT_NE(said.find("documents/terms_of_use.html"), std::string::npos) << said;
-    EXPECT_NE(said.find("What the game records"), std::string::npos) << said;
+    EXPECT_NE(said.find("Read the privacy terms"), std::string::npos) << said;
     App::UI().DialogWindow->Hide();
     settings.Hide();
 }

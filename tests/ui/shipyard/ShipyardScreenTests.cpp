@@ -15,7 +15,6 @@
 #include "support/WholeGame.h"
 #include "ui/framework/AllScreens.h"
 #include "ui/framework/UIRoot.h"
-#include "ui/framework/windows/UIDialogWindow.h"
 #include "ui/shipyard/NewShipYardSlot.h"
 #include "ui/shipyard/NewShipyardLvlUp.h"
 #include "ui/shipyard/NewUIShipYard.h"
@@ -157,10 +156,9 @@ TEST_F(ShipyardInPort, RowsPutFinishedJobsFirstAndShowTheSlotsThatLevelsBring) {
     EXPECT_EQ(App::PlayerData().Player().Money.Gold, gold);
 }
 
-// The card being chosen waits for the sync: a sync that fails, on the way or in showing its answer, must end that wait,
-// tell the player, and leave a shipyard that works once the backend answers again.
-TEST_F(ShipyardInPort, AFailedSyncTellsThePlayerAndLeavesTheShipyardUsable) {
-    UIDialogWindow& dialog = *App::UI().DialogWindow;
+// The card being chosen waits for the sync: a sync that fails, on the way or in showing its answer, must end that wait
+// and leave a shipyard that works once the backend answers again.
+TEST_F(ShipyardInPort, AFailedSyncEndsTheWaitAndLeavesTheShipyardUsable) {
     auto& levels = App::CommonData().Shipyard.front().Levels;
     const auto allLevels = levels;
     const auto chosen = [&] {
@@ -182,12 +180,9 @@ TEST_F(ShipyardInPort, AFailedSyncTellsThePlayerAndLeavesTheShipyardUsable) {
         yard().Sync();
         yard().SelectShip(FirstFrigate);
         EXPECT_TRUE(PlayUntil([&] { return !yard().isSyncing; }, 5)) << failure;
-        EXPECT_TRUE(dialog.Showed()) << failure;
-        EXPECT_THAT(dialog.descriptionTextMessage->GetText(), testing::HasSubstr("shipyard")) << failure;
         Play(0.1);
         if (floorStays) EXPECT_TRUE(chosen()) << failure;
 
-        dialog.Hide();
         mend();
         yard().Sync();
         yard().SelectShip(FirstFrigate);
@@ -196,7 +191,6 @@ TEST_F(ShipyardInPort, AFailedSyncTellsThePlayerAndLeavesTheShipyardUsable) {
         const size_t placed = yard().Response()->Operations.size();
         yard().Enqueue(NewUIShipYard::WoodId);
         EXPECT_TRUE(PlayUntil([&] { return yard().Response()->Operations.size() == placed + 1; }, 5)) << failure;
-        EXPECT_FALSE(dialog.Showed()) << failure;
     }
 }
 

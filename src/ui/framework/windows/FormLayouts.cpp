@@ -37,7 +37,7 @@ void Lay(UIFeedback& form, Node& root) {
         Theme::TextInput(card, {.placeholderKey = "feedback_placeholder", .lines = 6, .characterLimit = 1000});
 
     const auto foot = Theme::Row(card).Height(84);
-    Theme::Caption(foot, "feedback_hint").Left().Flex();
+    Theme::Spacer(foot);
     form.submitButton = Theme::PrimaryButton(foot, "feedback_submit", "mail");
     const auto timer = Theme::Amount(foot, "timer").Background("inset").Size(240, 76).Hidden();
     timer.icon->SetColor(Theme::Colors::Brass);

@@ -36,13 +36,15 @@ void UIRequestGDPR::OpenTerms() const {
 }
 
 std::string UIRequestGDPR::PlaceOf(const std::string& where, const std::string& keys, const std::string& name) {
-    const bool viewer = Host().Get<Device>().HasLinkViewer();
-    return Format(Strings().Get(keys + (viewer ? "_opening" : "_no_viewer")), where, name);
+    // Where links open, the page itself is the answer; where nothing opens them, the address is all there is.
+    if (Host().Get<Device>().HasLinkViewer()) return {};
+    return Format(Strings().Get(keys + "_no_viewer"), where, name);
 }
 
 void UIRequestGDPR::OpenStorePage(const std::string& keys) {
     if (!CoreServices::OpenStoreAppPage()) return;
-    UIServices::UI().DialogWindow->ShowMessage(PlaceOf(CoreServices::StorePage(), keys));
+    const std::string place = PlaceOf(CoreServices::StorePage(), keys);
+    if (!place.empty()) UIServices::UI().DialogWindow->ShowMessage(place);
 }
 
 std::string UIRequestGDPR::OpenLink(const std::string& link, const std::string& keys, const std::string& name) {

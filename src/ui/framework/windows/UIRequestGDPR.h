@@ -11,21 +11,21 @@ public:
     // Set by the layout.
     Ref<Button> termsOfUseButton;
     Ref<Button> acceptButton;
-    /// Shown once the terms' button is pressed: where the terms are.
+    /// Shown once the terms' button is pressed, where nothing opens links: where the terms are.
     Ref<Text> termsPlace;
     std::string termsUrlLocKey = "gdpr_link_href";
 
     /// Opens a link as a language gives it: a web address, or a document that the game ships, named from its assets
-    /// folder. Gives the player's words for where its page is, since no page may open and the game may never know
-    /// it; empty for a link that is refused. The words are those of `keys` + "_opening" where the desktop has a
-    /// viewer of links and `keys` + "_no_viewer" where it has none, with the page's place as {0} and `name` as {1}.
+    /// folder. Where the desktop has nothing that opens links, gives the player's words for where its page is, those
+    /// of `keys` + "_no_viewer" with the page's place as {0} and `name` as {1}; empty otherwise, and for a link that
+    /// is refused.
     static std::string OpenLink(const std::string& link, const std::string& keys = "gdpr_link",
                                 const std::string& name = {});
     /// The player's words for a page at `where` that was handed to the desktop, as `OpenLink` gives them.
     static std::string PlaceOf(const std::string& where, const std::string& keys = "gdpr_link",
                                const std::string& name = {});
-    /// Opens the game's page in the store and tells the player, in the dialog window, where it is, in the words of
-    /// `keys` as `OpenLink` takes them; says nothing when the desktop refused the page.
+    /// Opens the game's page in the store; where nothing opens links, tells the player in the dialog window where it
+    /// is, in the words of `keys` as `OpenLink` takes them. Says nothing when the desktop refused the page.
     static void OpenStorePage(const std::string& keys);
 
 protected:
