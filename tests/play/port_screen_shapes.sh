@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The leaderboard, the premium window, the workshop's gun section and a ship's inspection at each window shape that the
 # game suits, each shot into a scratch folder (kept when KEEP is set): the leaderboard's rows line up, premium tells its
-# bonus and closes, the side menu calls to no empty chandlery, and the inspection draws in to a ship, flags and all.
+# bonus and closes, the side menu shows its buttons, and the inspection draws in to a ship, flags and all.
 set -euo pipefail
 bin=$(readlink -f "$1")
 work=$(mktemp -d)

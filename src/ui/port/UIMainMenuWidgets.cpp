@@ -16,7 +16,6 @@
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/widgets/SetVisible.h"
 #include "ui/framework/widgets/Tapper.h"
-#include "ui/workshop/UIWorkshopShop.h"
 
 namespace Quorvane {
 
@@ -62,10 +61,7 @@ void UIMainMenuSomeButtonsWidget::UpdateNotifiers() {
     if (chestNotifierText) chestNotifierText->SetText(std::to_string(count));
     SetVisible(consumablesNotifier, false);
     if (consumablesNotifierText) consumablesNotifierText->SetText({});
-    // The badge calls a captain to new stock once a day; a chandlery with empty shelves has nothing to call him to.
-    const auto* shop = UIServices::UI().WorkshopShop.Get();
-    SetVisible(shardNotifier, shop && shop->HasStock() &&
-                                  BackendServices::PlayerData().Now() - lastShardButtonClick > TimeSpan::FromDays(1));
+    SetVisible(shardNotifier, BackendServices::PlayerData().Now() - lastShardButtonClick > TimeSpan::FromDays(1));
     if (shardNotifierText) shardNotifierText->SetText("!");
 }
 

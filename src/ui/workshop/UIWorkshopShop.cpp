@@ -16,10 +16,6 @@ void UIWorkshopShop::OnSpawn() {
     if (backButton) backButton->Clicked.Add(*this, [] { UIServices::UI().GoBack(); });
 }
 
-bool UIWorkshopShop::HasStock() const {
-    return slotsGrid && !slotsGrid->Children().empty();
-}
-
 void UIWorkshopShop::HandleHardwareBackButton(FlagEventArgs& press) {
     if (std::exchange(press.flag, true)) return;
     UIServices::UI().GoBack();

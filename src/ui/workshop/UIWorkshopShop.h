@@ -28,9 +28,6 @@ public:
     Ref<Button> backButton;
     ObjectTemplate slotPrefab;
 
-    /// Whether there is anything on its shelves, and so anything for the port's badge to call a captain to.
-    bool HasStock() const;
-
 protected:
     void OnSpawn() override;
     void OnFrame() override;

@@ -18,7 +18,6 @@
 #include "ui/port/UIMainMenuShipsPanel.h"
 #include "ui/port/UIMainMenuWidgets.h"
 #include "ui/port/UIPopUpPremium.h"
-#include "ui/workshop/UIWorkshopShop.h"
 
 using namespace Quorvane;
 using testing::IsEmpty;
@@ -74,16 +73,20 @@ TEST_F(MainMenuScreen, ThePremiumReminderRestsForAWeekAfterAPremiumClick) {
     EXPECT_EQ(App::UI().State(), UIRoot::UIState::Main);
 }
 
-TEST_F(MainMenuScreen, TheSparePartsBadgeCallsOnlyToAChandleryWithStock) {
+// The spare-parts badge is up from the first look of the run; a press of its button puts it away for a day.
+TEST_F(MainMenuScreen, TheSparePartsBadgeRestsForADayAfterAPress) {
     const auto& buttons = *Menu()._someButtonsWidget;
     Play(6);  // The badges are looked at every five seconds.
-    EXPECT_FALSE(App::UI().WorkshopShop->HasStock());
-    EXPECT_FALSE(buttons.shardNotifier->GetNode().IsActive())
-        << "the chandlery has nothing for sale, so nothing to call to";
+    EXPECT_TRUE(buttons.shardNotifier->GetNode().IsActive()) << "never pressed in this run";
 
-    App::UI().WorkshopShop->slotPrefab.Instantiate(App::UI().WorkshopShop->slotsGrid.Get());
+    App::UIManager().TestClick(UIEnums::UIMainMenu_ShardsShopButton);
+    App::UI().ShowMainMenu();
     Play(6);
-    EXPECT_TRUE(buttons.shardNotifier->GetNode().IsActive()) << "stock that was never looked at in this run";
+    EXPECT_FALSE(buttons.shardNotifier->GetNode().IsActive());
+
+    clock.Advance(TimeSpan::FromDays(1) + TimeSpan::FromMinutes(1));
+    Play(6);
+    EXPECT_TRUE(buttons.shardNotifier->GetNode().IsActive());
 }
 
 TEST_F(MainMenuScreen, TheCorsairPatentReadsTheLongerOneWhenBothAreHeld) {
