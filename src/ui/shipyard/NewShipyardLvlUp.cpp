@@ -2,7 +2,6 @@
 
 #include "backend/BackendServices.h"
 #include "model/CommonData.h"
-#include "ui/framework/UISound.h"
 #include "ui/framework/rewards/RewardShipFromLvLUp.h"
 #include "ui/port/UIRewardItem.h"
 #include "ui/shipyard/NewUIShipYard.h"
@@ -40,7 +39,6 @@ void NewShipyardLvlUp::Init(NewUIShipYard& /*yard*/, int newLvl) {
     for (const int ship : ships) {
         rewardShipFromLvLUpPrefab.Instantiate(itemsBox.Get()).Require<RewardShipFromLvLUp>().Init(ship);
     }
-    UISound::Post("UI_LevelUp");
 }
 
 void NewShipyardLvlUp::OnClickOk() {

@@ -21,7 +21,6 @@
 #include "ui/UIServices.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRoot.h"
-#include "ui/framework/UISound.h"
 #include "ui/framework/windows/UIDialogWindow.h"
 #include "ui/workshop/WorkshopAnimations.h"
 #include "ui/workshop/WorkshopInfoPanels.h"
@@ -391,7 +390,6 @@ void UICustomization::AfterBoughtAction(const std::string& path, const MoneyPric
     setBuyCustomizationButton->GetNode().SetActive(false);
     activateButton->GetNode().SetActive(true);
     activateText->SetText(_useButtonLocalized);
-    UISound::Post("UI_ClickBuy");
 }
 
 void UICustomization::EquipSails() {
@@ -407,7 +405,6 @@ void UICustomization::EquipSails() {
                          chosen->IsSet = true;
                          _sailsSetData = chosen;
                          CurrentShip = BackendServices::Backend().BuildCurrentShip();
-                         UISound::Post("UI_ClickSet");
                      } else {
                          Log::Error("Can't install sail! Reason = {}", result.Message);
                      }
@@ -432,7 +429,6 @@ void UICustomization::EquipFlag() {
                          chosen->IsSet = true;
                          _flagSetData = chosen;
                          CurrentShip = BackendServices::Backend().BuildCurrentShip();
-                         UISound::Post("UI_ClickSet");
                      }
                      RedrawChosen();
                  }),

@@ -12,7 +12,6 @@
 #include "services/analytics/AnalyticsData.h"
 #include "ui/UIServices.h"
 #include "ui/framework/UIRoot.h"
-#include "ui/framework/UISound.h"
 #include "ui/framework/windows/UIDialogWindow.h"
 #include "ui/workshop/UIWorkshop.h"
 
@@ -83,7 +82,6 @@ void UpgradeRestrictionPopup::Hide() {
     upgradePanel->DeInit();
     upgradePanel->PartUpgradeSkip.Remove(this, &UpgradeRestrictionPopup::UpgradeSkip);
     upgradePanel->PartUpgradeTimeEnd.Remove(this, &UpgradeRestrictionPopup::TimeEnded);
-    UISound::Post("UI_ClickBack");
     GetNode().Destroy();
 }
 
