@@ -24,7 +24,6 @@ namespace Quorvane {
 void UISocialPopup::OnShow() {
     UIServices::UIManager().Bind(enterButton, UIEnums::UISocialPopup_Enter, [this] { OnEnterClick(); });
     UIServices::UIManager().Bind(backgroundButton, UIEnums::UISocialPopup_Close, [this] { OnBackgroundClick(); });
-    UIServices::UIManager().Bind(closeButton, UIEnums::UISocialPopup_Close, [this] { OnBackgroundClick(); }, 1);
     const auto& popups = BackendServices::Backend().SocialPopupsData();
     popup = popups.empty() ? std::nullopt : std::optional(popups.front());
     rewardValueText->SetText(popup && popup->Award.Value > 0 ? ToText(popup->Award.Value) : "XX");
@@ -35,7 +34,6 @@ void UISocialPopup::OnShow() {
 void UISocialPopup::OnHide() {
     UIServices::UIManager().UnBind(UIEnums::UISocialPopup_Enter);
     UIServices::UIManager().UnBind(UIEnums::UISocialPopup_Close);
-    UIServices::UIManager().UnBind(UIEnums::UISocialPopup_Close, 1);
     Boot::Localization().OnChanged.Remove(this, &UISocialPopup::Localize);
 }
 

@@ -18,8 +18,6 @@ class UISocialPopup final : public BaseUICloseable {
 public:
     // Set by the layout.
     Ref<Button> enterButton, backgroundButton;
-    /// The window's corner button, which leaves as the background does.
-    Ref<Button> closeButton;
     Ref<Text> rewardValueText, titleText, messageText;
 
     void OnEnterClick();

@@ -4,9 +4,8 @@
 namespace Quorvane {
 
 void Lay(UISocialPopup& window, Node& root) {
-    const auto card = Theme::Modal(root, {.width = 940, .closable = true});
+    const auto card = Theme::Modal(root, {.width = 940});
     window.backgroundButton = card.backdrop;
-    window.closeButton = card.closeButton;
     Theme::Icon(card, "anchor", 120).Tint(Theme::Colors::Brass);
     window.titleText = Theme::Title(card);
     window.messageText = Theme::Body(card);
