@@ -12,11 +12,14 @@
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <climits>
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "base/Strings.h"
 #include "server/rest/ClientAddress.h"
@@ -110,7 +113,7 @@ public:
     }
 
     bool is_readable() const override {
-        return !_buffered.empty() || (_tls && SSL_pending(_tls) > 0) || WaitFor(_socket, POLLIN, _deadline);
+        return _taken < _buffered.size() || (_tls && SSL_pending(_tls) > 0) || WaitFor(_socket, POLLIN, _deadline);
     }
     bool is_writable() const override {
         return !_refused && WaitFor(_socket, POLLOUT, _answering ? _answerDeadline : Clock::now() + _limits.answerTime);
@@ -119,28 +122,25 @@ public:
     ssize_t read(char* data, size_t size) override {
         if (_refused) return -1;
         // What follows an answer is the head of the next request on the same connection.
-        if (std::exchange(_answering, false)) {
-            _headSeen = _lines = _lineSeen = 0;
-            _longLine.reset();
-            _lineEmpty = true;
-            _headDone = false;
-            _head.clear();
-        }
-        if (_buffered.empty()) {
+        if (std::exchange(_answering, false)) _request = {};
+        // Bytes that keep coming do not keep the connection: a request has its time, however it is sent, and one cut
+        // off is answered no more than one that never came.
+        if (_request.part != Part::Whole && Clock::now() >= _deadline) _refused = true;
+        if (_taken == _buffered.size() && !_refused) {
             _buffered.resize(4096);
             const ssize_t got = Receive(_buffered.data(), _buffered.size());
             _buffered.resize(static_cast<size_t>(std::max<ssize_t>(got, 0)));
+            _taken = 0;
+            // Given up at the deadline, or broken: no answer is owed.
+            if (got < 0) _refused = true;
             if (got <= 0) return got;
         }
-        size = std::min(size, _buffered.size());
-        std::copy_n(_buffered.begin(), size, data);
-        _buffered.erase(0, size);
-        // Once the head is in, only the body is left, which the library bounds by its declared length.
-        const size_t body = size - (_headDone ? 0 : CheckHead(data, size));
-        if (_headDone && !_refused) {
-            _bodyLeft -= std::min(_bodyLeft, body);
-            if (_bodyLeft == 0) _progress.whole = true;
-        }
+        if (_refused) return -1;
+        size = std::min(size, _buffered.size() - _taken);
+        std::copy_n(_buffered.data() + _taken, size, data);
+        _taken += size;
+        for (size_t i = 0; i < size && !_refused && _request.part != Part::Whole; ++i) Follow(data[i]);
+        if (_request.part == Part::Whole) _progress.whole = true;
         return _refused ? -1 : static_cast<ssize_t>(size);
     }
 
@@ -237,57 +237,99 @@ private:
         return static_cast<ssize_t>(sent);
     }
 
-    /// Counts the head's lines as they arrive; the library itself would read any number of them, and refuse a long
-    /// one without saying why. Answers how many of the bytes were the head's.
-    size_t CheckHead(const char* data, size_t size) {
-        size_t i = 0;
-        for (; i < size && !_headDone; ++i) {
-            ++_headSeen;
-            _head += data[i];
-            // The first line is the request line.
-            if (++_lineSeen > (_lines == 0 ? RequestLineBytes : HeaderLineBytes) && !_longLine) _longLine = _lines;
-            if (data[i] != '\n') {
-                if (data[i] != '\r') _lineEmpty = false;
-                continue;
-            }
-            _headDone = _lineEmpty && _lines > 0;
-            if (!_lineEmpty) ++_lines;
-            _lineEmpty = true;
-            _lineSeen = 0;
+    /// Follows the request a byte at a time, as the library reads it, and refuses it as soon as it breaks a limit or
+    /// takes a shape on which the two could read a different end for a line, the head or a chunk. The library itself
+    /// would read any number of headers, refuse a long line without saying why, and follow chunks without end.
+    void Follow(char byte) {
+        auto& in = _request;
+        if (in.part == Part::Body) {
+            if (--in.bodyLeft == 0) in.part = Part::Whole;
+            return;
+        }
+        if (in.part != Part::Head && ++in.chunked > _limits.bodyBytes) {
+            return Refuse(
+                PayloadTooLarge,
+                fmt::format("A request's body takes at most {} bytes, its chunks' lines included", _limits.bodyBytes));
+        }
+        if (in.part == Part::ChunkData) {
+            if (--in.chunkLeft == 0) in.part = Part::ChunkEnd;
+            return;
+        }
+        // The library ends a line at a line feed, takes it as ended only after a carriage return, and passes over
+        // any other: a blank line of "\n" or "\r\r\n" ends no head for it. So CR LF ends each line, and nothing else.
+        if (in.carriageReturn != (byte == '\n'))
+            return Refuse(BadRequest, "Each line of a request ends with CR LF, and holds no CR or LF of its own");
+        in.carriageReturn = byte == '\r';
+        if (in.part == Part::Head) return FollowHead(byte);
+        if (byte == '\r') return;
+        if (byte != '\n') {
+            if (in.part == Part::ChunkEnd) return Refuse(BadRequest, "A chunk's data ends with CR LF");
+            if (in.part == Part::Trailer)
+                return Refuse(BadRequest, "A body in chunks ends with an empty line, and has no trailer");
+            in.line += byte;
+            return;
+        }
+        if (in.part == Part::ChunkSize) return EndChunkSize();
+        in.part = in.part == Part::ChunkEnd ? Part::ChunkSize : Part::Whole;
+    }
+
+    void FollowHead(char byte) {
+        auto& in = _request;
+        ++in.headSeen;
+        // The first line is the request line.
+        if (++in.lineSeen > (in.lines == 0 ? RequestLineBytes : HeaderLineBytes) && !in.longLine)
+            in.longLine = in.lines;
+        bool ended = false;
+        if (byte == '\n') {
+            ended = in.lines > 0 && in.line.empty();
+            if (in.lines == 0) in.method = in.line.substr(0, in.line.find(' '));
+            if (in.lines > 0 && !ended) in.headers.push_back(in.line);
+            if (!ended) ++in.lines;
+            in.line.clear();
+            in.lineSeen = 0;
+        } else if (byte != '\r' && !in.longLine) {
+            in.line += byte;
         }
         // The limits hold for the line that ends the head too.
-        if (_longLine == 0u) {
+        if (in.longLine == 0u) {
             Refuse(UriTooLong, fmt::format("A request's line takes at most {} bytes", RequestLineBytes));
-        } else if (_longLine) {
+        } else if (in.longLine) {
             Refuse(TooLarge, fmt::format("A header takes at most {} bytes", HeaderLineBytes));
-        } else if (_lines > _limits.headers + 1) {
+        } else if (in.lines > _limits.headers + 1) {
             Refuse(TooLarge, fmt::format("A request has at most {} headers", _limits.headers));
-        } else if (_headSeen > _limits.headBytes) {
+        } else if (in.headSeen > _limits.headBytes) {
             Refuse(TooLarge, fmt::format("A request's line and headers take at most {} bytes", _limits.headBytes));
-        } else if (_headDone) {
-            CheckBody();
+        } else if (ended) {
+            CheckHeaders();
         }
-        return i;
     }
 
     /// The library reads a body of a length it cannot parse as if it had none, skips one that is too large byte by
     /// byte, and reads one of no declared length until the client hangs up: each holds the thread until the
-    /// deadline. So a request's body is declared in a form that can be read at once, or refused now.
-    void CheckBody() {
+    /// deadline. So a request's body is declared in a form that can be read at once, or refused now. Headers are
+    /// read as the library reads them: the name is all that comes before the colon, the value is without the blanks
+    /// around it, and a line with no colon is passed over.
+    void CheckHeaders() {
+        auto& in = _request;
         std::optional<std::string> length, encoding;
         bool twice = false;
-        for (const auto& line : Strings::Split(_head, '\n')) {
+        for (const auto& line : in.headers) {
             const size_t colon = line.find(':');
             if (colon == std::string::npos) continue;
-            const std::string name = Strings::ToLower(Strings::Trim(line.substr(0, colon)));
-            const std::string value(Strings::Trim(line.substr(colon + 1)));
+            const std::string name = Strings::ToLower(line.substr(0, colon));
+            const std::string value(WithoutBlanks(std::string_view(line).substr(colon + 1)));
+            // The library decodes %-escapes in a value, and a key of other bytes would not be kept as it came: either
+            // way two keys could count as one, or one as two.
+            if (name == "idempotency-key" && !std::ranges::all_of(value, [](char c) { return c >= ' ' && c <= '~'; }))
+                return Refuse(BadRequest, "An Idempotency-Key is plain printable text");
+            if (name == "idempotency-key" && Strings::Contains(value, "%"))
+                return Refuse(BadRequest, "An Idempotency-Key holds no %");
             auto* field = name == "content-length" ? &length : name == "transfer-encoding" ? &encoding : nullptr;
             if (!field) continue;
             twice = twice || (*field && **field != value);
             *field = value;
         }
-        const std::string method = _head.substr(0, _head.find(' '));
-        const bool bodied = method == "POST" || method == "PUT" || method == "PATCH";
+        const bool bodied = in.method == "POST" || in.method == "PUT" || in.method == "PATCH";
         const bool digits = length && !length->empty() && length->size() <= 18 &&
                             length->find_first_not_of("0123456789") == std::string::npos;
         if (twice || (length && encoding)) {
@@ -299,10 +341,41 @@ private:
         } else if (digits && std::stoull(*length) > _limits.bodyBytes) {
             Refuse(PayloadTooLarge, fmt::format("A request's body takes at most {} bytes", _limits.bodyBytes));
         } else if (bodied && !length && !encoding) {
-            Refuse(BadRequest, fmt::format("A {} declares its body's length, 0 for none", method));
+            Refuse(BadRequest, fmt::format("A {} declares its body's length, 0 for none", in.method));
         }
-        // Chunks are not followed: such a request counts as whole once its head is.
-        _bodyLeft = digits ? std::stoull(*length) : 0;
+        // The methods whose body the library reads.
+        const bool readsBody = bodied || in.method == "PRI" || (in.method == "DELETE" && length);
+        in.bodyLeft = digits ? std::stoull(*length) : 0;
+        in.part = !readsBody ? Part::Whole : encoding ? Part::ChunkSize : in.bodyLeft > 0 ? Part::Body : Part::Whole;
+        in.headers = {};
+    }
+
+    /// A chunk's size, in hexadecimal digits, and what the library passes over after them: an extension after a
+    /// semicolon, or blanks.
+    void EndChunkSize() {
+        auto& in = _request;
+        const size_t digits = std::min(in.line.find_first_not_of("0123456789abcdefABCDEF"), in.line.size());
+        const char after = digits < in.line.size() ? in.line[digits] : ';';
+        if (digits == 0 || (after != ';' && after != ' ' && after != '\t'))
+            return Refuse(BadRequest, "A chunk begins with its size in hexadecimal digits");
+        const size_t first = std::min(in.line.find_first_not_of('0'), digits);
+        const size_t size = first == digits      ? 0
+                            : digits - first > 8 ? SIZE_MAX
+                                                 : std::stoul(in.line.substr(first, digits - first), nullptr, 16);
+        if (size > _limits.bodyBytes - in.chunked) {
+            return Refuse(
+                PayloadTooLarge,
+                fmt::format("A request's body takes at most {} bytes, its chunks' lines included", _limits.bodyBytes));
+        }
+        in.line.clear();
+        in.chunkLeft = size;
+        in.part = size == 0 ? Part::Trailer : Part::ChunkData;
+    }
+
+    static std::string_view WithoutBlanks(std::string_view text) {
+        while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+        while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+        return text;
     }
 
     static constexpr std::string_view BadRequest = "400 Bad Request", PayloadTooLarge = "413 Payload Too Large",
@@ -323,19 +396,32 @@ private:
     const ConnectionLimits& _limits;
     const std::atomic<bool>& _stopping;
     ConnectionProgress& _progress;
-    size_t _bodyLeft = 0;
     const Clock::time_point _deadline;
     bool _answering = false;
     Clock::time_point _answerDeadline;
+    /// What has come, and what of it the library has taken.
     std::string _buffered;
-    std::string _head;
-    size_t _headSeen = 0;
-    size_t _lines = 0;
-    size_t _lineSeen = 0;
-    /// The first line that is longer than the library reads, counted from the request line's 0.
-    std::optional<size_t> _longLine;
-    bool _lineEmpty = true;
-    bool _headDone = false;
+    size_t _taken = 0;
+
+    enum class Part { Head, Body, ChunkSize, ChunkData, ChunkEnd, Trailer, Whole };
+    /// How far the request has come, as the library reads it.
+    struct Request {
+        Part part = Part::Head;
+        std::string line;
+        bool carriageReturn = false;
+        std::string method;
+        std::vector<std::string> headers;
+        size_t headSeen = 0;
+        size_t lines = 0;
+        size_t lineSeen = 0;
+        /// The first line that is longer than the library reads, counted from the request line's 0.
+        std::optional<size_t> longLine;
+        /// What is left of a body of a declared length, or of the chunk being read.
+        size_t bodyLeft = 0;
+        size_t chunkLeft = 0;
+        /// The bytes of a body in chunks so far, their lines included.
+        size_t chunked = 0;
+    } _request;
     bool _refused = false;
 };
 

@@ -14,6 +14,7 @@ constexpr char IdempotencyHeader[] = "Idempotency-Key";
 /// What one write of a shared answer hands the connection: about what the kernel takes of it at a time.
 constexpr size_t SharedChunkBytes = 64 * 1024;
 constexpr char OfflinePermitHeader[] = "Offline-Permit";
+constexpr char CorrelationHeader[] = "x-correlation-id";
 
 std::string WithoutPort(const std::string& authority) {
     return authority.ends_with(']') ? authority : authority.substr(0, authority.rfind(':'));
@@ -50,6 +51,7 @@ void Answer(const Transport& handler, const httplib::Request& in, std::string bo
         .body = std::move(body),
         .host = WithoutPort(in.get_header_value("Host")),
         .idempotencyKey = in.get_header_value(IdempotencyHeader),
+        .correlationId = in.get_header_value(CorrelationHeader),
         .offlinePermit = in.get_header_value(OfflinePermitHeader),
         .from = ClientOf(in, behindProxy),
     });

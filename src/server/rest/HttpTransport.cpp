@@ -19,6 +19,7 @@ Transport HttpTransport(const std::string& url) {
         client.set_bearer_token_auth(request.bearer);
         httplib::Headers headers;
         if (!request.idempotencyKey.empty()) headers.emplace("Idempotency-Key", request.idempotencyKey);
+        if (!request.correlationId.empty()) headers.emplace("x-correlation-id", request.correlationId);
         if (!request.offlinePermit.empty()) headers.emplace("Offline-Permit", request.offlinePermit);
         const std::string path = prefix + request.path;
         const auto answer = request.method == "GET"

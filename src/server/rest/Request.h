@@ -21,6 +21,9 @@ struct Request {
     /// The "Idempotency-Key" header: the client's own name for what it asks, the same each time it asks it again, so
     /// that what was done is not done twice when only the answer was lost. Empty when it gave none.
     std::string idempotencyKey;
+    /// The "x-correlation-id" header: the client's id for this one request. The same request sent again by the client's
+    /// HTTP library, when its connection died before the answer came, carries the same id; a new request a new one.
+    std::string correlationId;
     /// The "Offline-Permit" header: what the backend gave when the offline battle whose result this is began.
     std::string offlinePermit;
     /// Whom the backend counts the request against (`AddressGroup`); empty for the room server's calls from inside

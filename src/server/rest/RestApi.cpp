@@ -68,22 +68,32 @@ Response RestApi::Handle(const Request& request) {
     for (const auto& route : _routes) {
         const auto argument = route.method == request.method ? Match(route.pattern, path) : std::nullopt;
         if (!argument) continue;
-        try {
-            Call call{request, *argument};
-            std::string body = Serve(route, call);
-            return {.body = std::move(body), .shared = std::move(call.shared)};
-        } catch (const Refusal& refusal) {
-            return {.status = refusal.status, .body = refusal.what(), .retryAfterSeconds = refusal.retryAfterSeconds};
-        } catch (const JsonError& error) {
-            return {Refusal::BadRequest, fmt::format("Bad JSON: {}", error.what())};
-        } catch (const MessagePack::FormatError& error) {
-            return {Refusal::BadRequest, fmt::format("Bad MessagePack: {}", error.what())};
-        } catch (const std::exception& error) {
-            Log::Exception(route.pattern, error);
-            return {500, "The backend failed"};
-        }
+        Call call{request, *argument};
+        // The same change sent again while the first is being served waits here, and then finds its answer kept.
+        const std::scoped_lock lock(_mutex);
+        Response answer = Answer(route, call);
+        if (call.kept) return *std::move(call.kept);
+        // A failure changed nothing and is not the route's answer: the same request may well succeed.
+        if (!call.keptFor.empty() && answer.status < 500) _answers.Keep(call.keptFor, request.correlationId, answer);
+        return answer;
     }
     return {Refusal::NotFound, "No such path"};
+}
+
+Response RestApi::Answer(const Route& route, Call& call) {
+    try {
+        std::string body = Serve(route, call);
+        return {.body = std::move(body), .shared = std::move(call.shared)};
+    } catch (const Refusal& refusal) {
+        return {.status = refusal.status, .body = refusal.what(), .retryAfterSeconds = refusal.retryAfterSeconds};
+    } catch (const JsonError& error) {
+        return {Refusal::BadRequest, fmt::format("Bad JSON: {}", error.what())};
+    } catch (const MessagePack::FormatError& error) {
+        return {Refusal::BadRequest, fmt::format("Bad MessagePack: {}", error.what())};
+    } catch (const std::exception& error) {
+        Log::Exception(route.pattern, error);
+        return {500, "The backend failed"};
+    }
 }
 
 std::string RestApi::Serve(const Route& route, Call& call) {
@@ -92,11 +102,17 @@ std::string RestApi::Serve(const Route& route, Call& call) {
         throw Refusal(Refusal::Unauthorized, "Wrong room server key");
     }
 
-    const std::scoped_lock lock(_mutex);
+    // Only a player's POST changes what is hers; the room server names its results by keys of their own.
+    const bool keepsAnswer =
+        route.door == Door::Player && route.method == "POST" && !call.request.correlationId.empty();
     std::string answer;
     _database.Transaction([&] {
         if (route.door == Door::Player) call.account = Authenticate(TokenKind::Access, bearer);
         if (route.door == Door::Visitor) call.account = Authenticate(TokenKind::Profile, bearer);
+        if (keepsAnswer) {
+            call.keptFor = call.account->id;
+            if ((call.kept = _answers.Find(call.keptFor, call.request.correlationId))) return;
+        }
         answer = route.serve(call);
         if (call.account) _accounts.Save(*call.account);
     });

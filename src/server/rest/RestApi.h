@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "base/Version.h"
+#include "server/rest/KeptAnswers.h"
 #include "server/rest/Newcomers.h"
 #include "server/rest/PlayerActions.h"
 #include "server/rest/Request.h"
@@ -47,6 +48,11 @@ private:
         std::unique_ptr<Account> account;
         /// The answer, when it is one of the texts that never change.
         SharedText shared;
+        /// The player under whom the answer to this change is kept, so that the same request sent again by the
+        /// client gets it; empty when it is not kept.
+        std::string keptFor;
+        /// The answer that this same request was given before.
+        std::optional<Response> kept;
     };
 
     struct Route {
@@ -66,6 +72,8 @@ private:
     /// A route whose answer is a text that never changes.
     void GetShared(std::string_view pattern, Door door, std::function<SharedText(Call&)> serve);
 
+    /// Runs the route, and turns a refusal or a failure into its answer.
+    Response Answer(const Route& route, Call& call);
     std::string Serve(const Route& route, Call& call);
     std::unique_ptr<Account> Authenticate(TokenKind kind, const std::string& token, TimeSpan grace = {});
     std::string LogIn(Call& call, const std::string& playerId);
@@ -89,6 +97,7 @@ private:
     PlayerActions _actions;
     Random _fleetRandom;
     std::vector<RoomHost> _roomHosts;
+    KeptAnswers _answers;
 };
 
 }  // namespace Server

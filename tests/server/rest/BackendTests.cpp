@@ -348,6 +348,47 @@ TEST_F(Backend, ConcurrentRequestsCannotSpendTheSameMoneyTwice) {
     EXPECT_EQ(player.State().Chests.Gold, before.Chests.Gold + bought);
 }
 
+TEST_F(Backend, AChangeSentAgainUnderItsIdIsAnsweredAlikeAndAppliedOnce) {
+    const int price = common.Orders.at("chest_gold").Price->As<MoneyPrice>()->Value;
+    const std::string buy = Json::Serialize(ActionRequest{
+        .action_name = ActionPaths::BuyItem, .parameters = GetParams(BuyItemActionData{"orders", "chest_gold"})});
+    const auto send = [&](const RestPlayer& who, const std::string& id) {
+        return http({.method = "POST",
+                     .path = "api/player/action",
+                     .bearer = who.session.tokens.access_token,
+                     .body = buy,
+                     .correlationId = id});
+    };
+    const auto before = player.State();
+
+    const Response first = send(player, "id-1");
+    ASSERT_EQ(first.status, 200) << first.body;
+    const Response again = send(player, "id-1");
+    EXPECT_EQ(std::pair(again.status, again.body), std::pair(first.status, first.body));
+    EXPECT_EQ(player.State().Chests.Gold, before.Chests.Gold + 1);
+
+    // Sent again while the first is still being served.
+    std::vector<Response> together(8);
+    {
+        std::vector<std::jthread> clients;
+        for (auto& answer : together) clients.emplace_back([&] { answer = send(player, "id-2"); });
+    }
+    EXPECT_THAT(together, testing::Each(testing::Field(&Response::body, together[0].body)));
+    EXPECT_EQ(player.State().Chests.Gold, before.Chests.Gold + 2);
+
+    EXPECT_EQ(send(player, "id-3").status, 200) << "a new id is a new request";
+    EXPECT_EQ(player.State().Chests.Gold, before.Chests.Gold + 3);
+    EXPECT_EQ(player.State().Money.Gold, before.Money.Gold - 3 * price);
+
+    // Another player's request of the same id is her own.
+    const RestPlayer other(http, RichDevice + std::string("-other"));
+    const int otherChests = other.State().Chests.Gold;
+    const Response hers = send(other, "id-1");
+    ASSERT_EQ(hers.status, 200) << hers.body;
+    EXPECT_EQ(other.State().Chests.Gold,
+              otherChests + (Json::Deserialize<TransactionResult>(hers.body).Success ? 1 : 0));
+}
+
 TEST_F(Backend, ASecondServerGetsNeitherTheFolderNorThePort) {
     const TempFolder elsewhere;
     EXPECT_THROW(BackendServer({folder.Path()}, {}, clock), std::runtime_error);

@@ -180,11 +180,14 @@ TEST_F(HostileClient, AHeadTooLargeIsRefusedBeforeItIsReadWhole) {
                     testing::AllOf(testing::StartsWith("HTTP/1.1 431"), testing::HasSubstr("at most")));
     }
 
-    // Far more than the limit: the backend answers and hangs up long before the client is done sending.
-    RawConnection flood(backend.Port());
-    bool accepted = flood.Send(get);
-    for (int i = 0; i < 400'000 && accepted; ++i) accepted = flood.Send("X: 1\r\n");
-    EXPECT_FALSE(accepted);
+    // Far more than the limit: the backend answers and hangs up long before the client is done sending, also when a
+    // line that is blank but for its ending comes first.
+    for (const std::string& start : {get, get + "\n", get + "\r\r\n"}) {
+        RawConnection flood(backend.Port());
+        bool accepted = flood.Send(start);
+        for (int i = 0; i < 400'000 && accepted; ++i) accepted = flood.Send("X: 1\r\n");
+        EXPECT_FALSE(accepted) << testing::PrintToString(start);
+    }
 }
 
 TEST(HostileClientHead, EveryHeadWithinTheLimitsIsServedAndAnyOtherIsToldWhichItBroke) {
@@ -234,6 +237,66 @@ TEST(HostileClientHead, EveryHeadWithinTheLimitsIsServedAndAnyOtherIsToldWhichIt
         else if (!one.reason.empty())
             ADD_FAILURE() << one.what << ": no body in " << answer;
     }
+}
+
+TEST(HostileClientHead, OnlyCrLfEndsALineSoThatTheLimitsHoldWhateverTheLineEndings) {
+    const LoopbackBackend backend;
+    const auto headers = [](size_t count, std::string_view ending) {
+        std::string lines;
+        for (size_t i = 0; i < count; ++i) lines += fmt::format("X-{}: 1{}", i, ending);
+        return lines;
+    };
+    const std::string get = "GET /status HTTP/1.1\r\nHost: here\r\n", many = headers(200, "\r\n");
+    constexpr char Served[] = "HTTP/1.1 200 OK", TooMany[] = "HTTP/1.1 431 Request Header Fields Too Large",
+                   Malformed[] = "HTTP/1.1 400 Bad Request";
+    const std::pair<std::string, const char*> cases[] = {
+        {get + headers(3, "\r\n") + "\r\n", Served},
+        {get + many + "\r\n", TooMany},
+        // A line blank but for its ending, which the library passes over, and then 200 headers.
+        {get + "\n" + many + "\r\n", Malformed},
+        {get + "\r\r\n" + many + "\r\n", Malformed},
+        {get + "\r\n\n" + many + "\r\n", Served},  // The head ends at the first CR LF: the rest is not read.
+        {get + "\n\r\n", Malformed},
+        {get + headers(3, "\n") + "\n", Malformed},
+        {get + "X-a: 1\n" + "X-b: 1\r\n\r\n", Malformed},
+        {get + "X-a: 1\r\n" + "X-b: 1\n\r\n", Malformed},
+        {get + "X-a: 1\rX-b: 1\r\n\r\n", Malformed},
+        {get + "X-a: 1\r" + many + "\r\n", Malformed},
+        {get + "\r\r\r\n" + "\r\n", Malformed},
+        {"GET /status HTTP/1.1\nHost: here\r\n\r\n", Malformed},
+        {"GET /status\r HTTP/1.1\r\nHost: here\r\n\r\n", Malformed},
+    };
+    for (const auto& [head, status] : cases) {
+        RawConnection connection(backend.Port());
+        connection.Send(head);
+        const std::string answer = connection.ReadAll();
+        EXPECT_EQ(answer.substr(0, answer.find("\r\n")), status) << testing::PrintToString(head.substr(0, 80));
+        if (status == Malformed)
+            EXPECT_THAT(answer, testing::EndsWith("ends with CR LF, and holds no CR or LF of its own"));
+    }
+}
+
+TEST(HostileClientHead, AnIdempotencyKeyOfOtherThanPlainPrintableTextIsRefused) {
+    const LoopbackBackend backend;
+    const auto ask = [&](const std::string& key) {
+        RawConnection connection(backend.Port());
+        connection.Send("GET /status HTTP/1.1\r\nHost: here\r\nIdempotency-Key: " + key + "\r\n\r\n");
+        const std::string answer = connection.ReadAll();
+        return answer.substr(0, answer.find("\r\n")) + answer.substr(answer.find("\r\n\r\n") + 4);
+    };
+    EXPECT_THAT(ask("3f2c8a10-5b1e-4c7d-9e0f-1a2b3c4d5e6f"), testing::StartsWith("HTTP/1.1 200 OK"));
+    EXPECT_THAT(ask("a key, with {any} printable-text!~"), testing::StartsWith("HTTP/1.1 200 OK"));
+    // The library would turn the escape into its byte, bad UTF-8 is written as U+FFFD, and a NUL ends a C string.
+    const std::pair<std::string, const char*> refused[] = {
+        {"a%41", "HTTP/1.1 400 Bad RequestAn Idempotency-Key holds no %"},
+        {"a%00b", "HTTP/1.1 400 Bad RequestAn Idempotency-Key holds no %"},
+        {std::string("a\0b", 3), "HTTP/1.1 400 Bad RequestAn Idempotency-Key is plain printable text"},
+        {"a\xff", "HTTP/1.1 400 Bad RequestAn Idempotency-Key is plain printable text"},
+        {"caf\xc3\xa9", "HTTP/1.1 400 Bad RequestAn Idempotency-Key is plain printable text"},
+        {"a\tb", "HTTP/1.1 400 Bad RequestAn Idempotency-Key is plain printable text"},
+        {"a\x7f", "HTTP/1.1 400 Bad RequestAn Idempotency-Key is plain printable text"},
+    };
+    for (const auto& [key, answer] : refused) EXPECT_EQ(ask(key), answer) << testing::PrintToString(key);
 }
 
 TEST_F(HostileClient, SlowClientsAreCutOffAndHoldUpNoOne) {
@@ -359,6 +422,61 @@ TEST(HostileClientBody, ABodyOfNoReadableLengthIsRefusedAtOnce) {
         {"Content-Length: 17000000\r\n", "HTTP/1.1 413 Payload Too Large"},
     };
     for (const auto& [headers, status] : cases) EXPECT_EQ(post(headers), status) << headers;
+}
+
+TEST(HostileClientBody, ChunksEndWhereTheLibraryEndsThemAndTakeNoMoreThanABody) {
+    const LoopbackBackend backend;
+    const auto post = [&](const std::string& chunks) {
+        RawConnection connection(backend.Port());
+        connection.Send("POST /api/auth/check_guest HTTP/1.1\r\nHost: here\r\nTransfer-Encoding: chunked\r\n\r\n" +
+                        chunks);
+        return connection.ReadAll();
+    };
+    const std::string device = R"({"aId":"a-device-that-nobody-has"})", size = fmt::format("{:x}", device.size());
+    const std::string half = device.substr(0, 10), rest = device.substr(10);
+    constexpr char Served[] = "HTTP/1.1 200 OK", Malformed[] = "HTTP/1.1 400 Bad Request",
+                   TooLarge[] = "HTTP/1.1 413 Payload Too Large";
+    const std::pair<std::string, const char*> cases[] = {
+        {size + "\r\n" + device + "\r\n0\r\n\r\n", Served},
+        {fmt::format("a;part=1\r\n{}\r\n{:X} \r\n{}\r\n000\r\n\r\n", half, rest.size(), rest), Served},
+        {size + "\n" + device + "\r\n0\r\n\r\n", Malformed},
+        {size + "\r\r\n" + device + "\r\n0\r\n\r\n", Malformed},
+        {size + "\r\n" + device + "\n0\r\n\r\n", Malformed},
+        {size + "\r\n" + device + "\r\n0\n\r\n", Malformed},
+        // The library would end the body after a chunk that runs on, or read a size in other forms.
+        {size + "\r\n" + device + "0\r\n\r\n", Malformed},
+        {"0x" + size + "\r\n" + device + "\r\n0\r\n\r\n", Malformed},
+        {" " + size + "\r\n" + device + "\r\n0\r\n\r\n", Malformed},
+        {"+" + size + "\r\n" + device + "\r\n0\r\n\r\n", Malformed},
+        {size + "\r\n" + device + "\r\n0\r\nX-Trailer: 1\r\n\r\n", Malformed},
+        {size + ";a\rb\r\n" + device + "\r\n0\r\n\r\n", Malformed},
+        {"4001\r\n", TooLarge},
+        {"ffffffffffffffff\r\n", TooLarge},
+        {"1;" + std::string(20'000, 'e') + "\r\n", TooLarge},
+        {std::string(20'000, '0') + "\r\n", TooLarge},
+    };
+    for (const auto& [chunks, status] : cases) {
+        const std::string answer = post(chunks);
+        EXPECT_EQ(answer.substr(0, answer.find("\r\n")), status) << testing::PrintToString(chunks.substr(0, 60));
+    }
+
+    // Lines of chunks far beyond the limit, sent as fast as they go: the backend answers and hangs up long before the
+    // client is done.
+    RawConnection flood(backend.Port());
+    bool accepted =
+        flood.Send("POST /api/auth/check_guest HTTP/1.1\r\nHost: here\r\nTransfer-Encoding: chunked\r\n\r\n1;");
+    for (int i = 0; i < 100'000 && accepted; ++i) accepted = flood.Send(std::string(1000, 'e'));
+    EXPECT_FALSE(accepted);
+}
+
+TEST_F(HostileClient, ABodyInChunksHasNoMoreTimeThanAnyRequest) {
+    // A byte now and then of a chunk's line: only the limit on the whole request ends it.
+    RawConnection slow(backend.Port());
+    slow.Send("POST /api/auth/check_guest HTTP/1.1\r\nHost: here\r\nTransfer-Encoding: chunked\r\n\r\n1;");
+    std::string heard = "(still open)";
+    for (int sent = 0; sent < 600 && heard == "(still open)" && slow.Send("e"); ++sent) heard = slow.ReadAll(100ms);
+    if (heard == "(still open)") heard = slow.ReadAll(100ms);
+    EXPECT_EQ(heard, "");
 }
 
 TEST_F(HostileClient, AnAnswerIsSentOnlyAsFastAsItIsReadAndNoLongerThanItsTime) {
