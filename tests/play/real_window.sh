@@ -142,7 +142,8 @@ sleep 2.2
 xdotool keyup --window "$window" d
 wait_for "steering into the gate" "$game" started step_9
 
-# Esc twice: the first opens what it opens in a battle, the second closes it again, and the game goes on.
+# Esc twice: while the tutorial runs the first asks whether to leave the game, the second takes the question back,
+# and the game goes on.
 key Escape
 key Escape
 running
