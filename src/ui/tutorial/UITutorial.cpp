@@ -116,11 +116,11 @@ void UITutorial::SetArrowPosition(std::string_view name, Vec3 offset) {
     if (!target && PresentationServices::MapMenu())
         target = PresentationServices::MapMenu()->GetNode().FindByName(name);
     if (!target && BattleServices::MapBattle()) target = BattleServices::MapBattle()->GetNode().FindByName(name);
-    if (!target) {
-        SetArrowPosition(offset);
-        return ShowArrow();
+    if (target) {
+        OverrideArrowPosition(*target);
+    } else {
+        OverrideArrowPosition(Vec3(0));
     }
-    OverrideArrowPosition(*target);
     RectTransform& rect = RectTransform::Of(*pointer);
     rect.SetAnchoredPosition(rect.AnchoredPosition() + Vec2(offset.x, offset.y));
 }

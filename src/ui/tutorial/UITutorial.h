@@ -36,7 +36,7 @@ public:
     void SetArrowPosition(Vec3 position);
     /// At the middle of the bound control, plus the offset. Throws when the control is not bound.
     void SetArrowPosition(UIEnums control, Vec3 offset, int id);
-    /// At the node of that name, on the screens or on the map; at the middle of the screen when there is none.
+    /// At the node of that name, on the screens or on the map; at the world's origin when there is none.
     void SetArrowPosition(std::string_view name, Vec3 offset);
     /// At a node of the interface, or at a place in the world.
     void OverrideArrowPosition(Node& target);
