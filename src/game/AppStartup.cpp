@@ -81,15 +81,8 @@ bool IsTutorialActive() {
     return tutorial && tutorial->IsActive();
 }
 
-/// The tutorial keeps the back key from the windows only while its step holds the other controls back too: in a
-/// step that leaves the player free, such as the duel, the key does what it does in any battle.
-bool TutorialHoldsWindows() {
-    const auto* tutorial = App::Find<TutorialHandler>();
-    return IsTutorialActive() && !tutorial->CanClick(UIEnums::Undefined, -1);
-}
-
-/// Asks whether to quit, or takes back the question that the press before asked: while the tutorial holds the
-/// windows, the question cannot close itself.
+/// Asks whether to quit, or takes back the question that the press before asked: while the tutorial runs, the key
+/// reaches no window, so the question cannot close itself.
 void OnBackNotHandled() {
     const std::string& question = Loc("quit_from_game");
     if (question.empty()) return;
@@ -248,7 +241,7 @@ void App::Init() {
     // Ahead of everything else, because the splash has texts.
     Boot::Localization().LoadFolder(localization);
 
-    auto& backEvent = Make<IBackEvent, Quorvane::BackEvent>(Bootstrapper::Coroutine(), TutorialHoldsWindows);
+    auto& backEvent = Make<IBackEvent, Quorvane::BackEvent>(Bootstrapper::Coroutine(), IsTutorialActive);
     backEvent.Initialize();
     backEvent.NotHandled.Add(*this, OnBackNotHandled);
     Make<INotificationService, AndroidNotificationService>().Init();

@@ -29,8 +29,6 @@ public:
     /// `AbortWait`, then `Done`.
     virtual void Skip() = 0;
     virtual bool CanClick(UIEnums control, int id) const = 0;
-    /// A click that `CanClick` held back: the step says again what it waits for.
-    virtual void Remind() = 0;
     /// Drops its subscriptions.
     virtual void Release() = 0;
     virtual void AbortWait() = 0;

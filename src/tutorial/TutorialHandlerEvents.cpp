@@ -22,10 +22,7 @@ namespace Quorvane {
 
 void TutorialHandler::Initialize() {
     UIServices::UIManager().BeforeClick.Add(*this, [this](const UIKey& control, bool& allowed) {
-        if (!allowed || CanClick(control.key, control.val)) return;
-        allowed = false;
-        // A held control that answers nothing looks broken: say what the step waits for instead.
-        if (_currentStep) _currentStep->Remind();
+        if (allowed && !CanClick(control.key, control.val)) allowed = false;
     });
     CoreServices::EventsManager().Subscribe(EventLogic::TutorialSkip, this, &TutorialHandler::OnSkipTutorial);
     CoreServices::EventsManager().Subscribe(EventLogic::TutorialNext, this, &TutorialHandler::OnNextStep);

@@ -173,17 +173,6 @@ bool TutorialStep::CanClick(UIEnums control, int id) const {
     return control == _Data->activeButton && id == _Data->activeButtonID;
 }
 
-void TutorialStep::Remind() {
-    UITutorial* overlay = Overlay();
-    if (!_isActive || _isDone || !overlay) return;
-    Log::Info("TutorialStep {}: a click was held back, so the hint comes again", EnumName(TypeStep()));
-    overlay->Show();
-    overlay->SetMentorAlign(_Data->mentorAlign, _Data->showMentor);
-    if (!_Data->localeKey.empty()) overlay->SetDescription(Loc(_Data->localeKey));
-    overlay->Nudge();
-    if (_Data->showArrow && !overlay->ArrowShown()) PlaceArrow();
-}
-
 void TutorialStep::HandleDisconnect() {
     Log::Info("TutorialStep {}: the room connection closed", EnumName(TypeStep()));
     if (UITutorial* overlay = Overlay(); overlay && _Data->closeWndIfDisconnect) overlay->Hide();

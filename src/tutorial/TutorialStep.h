@@ -21,8 +21,6 @@ public:
     void Skip() override;
     void Done() override;
     bool CanClick(UIEnums control, int id) const override;
-    /// Brings the mentor's words and the pointer back, over everything else.
-    void Remind() override;
     void Release() override {}
     /// Stops the three waits, and the arrow that is on its way.
     void AbortWait() override;

@@ -5,14 +5,12 @@
 #include "ui/port/PortTemplates.h"
 #include "ui/shipyard/ShipyardTemplates.h"
 #include "ui/shop/ShopTemplates.h"
-#include "ui/theme/ThemeTemplates.h"
 #include "ui/tutorial/TutorialUITemplates.h"
 #include "ui/workshop/WorkshopTemplates.h"
 
 namespace Quorvane {
 
 void RegisterUITemplates(Templates& templates) {
-    RegisterThemeTemplates(templates);
     RegisterFrameworkTemplates(templates);
     RegisterBattleHudTemplates(templates);
     RegisterPortTemplates(templates);

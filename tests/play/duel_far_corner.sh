@@ -25,7 +25,7 @@ for seed in "${seeds[@]}"; do
     say "step 2"
     say "tap text Accept"
     say "until state Battle 120"
-    say "until text \"Click anywhere to begin\""
+    say "until text \"Welcome aboard\""
     say "tap at 640 600"
     say "until text \"golden buoy on your left\""
     say "tap text \"Skip tutorial\""

@@ -127,7 +127,8 @@ player=$(sed -n 's/.*PlayerData.Player = \([0-9a-f]*\).*/\1/p' "$log" | head -1)
 
 # The tutorial's first battle: the welcome, a look to each side, sails up, a run through the gate, a look round.
 wait_for "tutorial's welcome" "$game" logged "Starting step step_1_1"
-until_logged "the welcome" "starting step_2" click 640 400
+# The welcome card closes from the dimmed sea around it.
+until_logged "the welcome" "starting step_2" click 150 600
 until_logged "looking left" "starting step_3" drag 640 300 560 300
 until_logged "looking right" "starting step_4" drag 640 300 720 300
 until_logged "raising the sails" "starting step_5" key w
@@ -142,7 +143,8 @@ sleep 2.2
 xdotool keyup --window "$window" d
 wait_for "steering into the gate" "$game" started step_9
 
-# Esc twice: the first opens what it opens in a battle, the second closes it again, and the game goes on.
+# Esc twice: while the tutorial runs the first asks whether to leave the game, the second takes the question back,
+# and the game goes on.
 key Escape
 key Escape
 running

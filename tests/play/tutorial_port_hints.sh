@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The tutorial's first words in the port, at three window sizes: the mentor leaves the port's panels readable and
-# his Next button off the ship's stats; after a restart, a control that the lesson holds back brings his words back
-# instead of doing nothing; Esc asks to quit and a second Esc takes the question back; in the duel that follows, Esc
-# opens the battle's settings as in any battle, and a second Esc closes them. Screenshots go to $QUORVANE_SHOTS when
+# his Next button off the ship's stats; after a restart, a control that the lesson holds back does nothing, and his
+# words stay away; Esc asks to quit and a second Esc takes the question back, in the port and in the duel that
+# follows alike, since while the tutorial runs the key reaches no window. Screenshots go to $QUORVANE_SHOTS when
 # it names a folder, else to one made here and removed.
 set -euo pipefail
 drive=$1/quorvane-drive
@@ -47,26 +47,19 @@ expect not text "Click Battle!"
 tap control UIMainMenu_Settings
 step 0.5
 expect state Main
-expect text "Ready for a real duel?"
-expect clear "Ready for a real duel?"
+expect not text "Ready for a real duel?"
 shot $shots/$size-held.png
-tap at $sea
-step 0.5
 tap control UIMainMenu_ShipYard 1
 step 0.5
 expect state Main
-expect text "Ready for a real duel?"
-tap at $sea
-step 0.5
 tap control UIMainMenu_OpenFreeChest
 step 0.5
-expect text "Ready for a real duel?"
-tap at $sea
-step 0.5
+expect state Main
+expect not text "Ready for a real duel?"
 tap control UIMoney_btn 2
 step 0.5
 expect state Main
-expect text "Ready for a real duel?"
+expect not text "Ready for a real duel?"
 
 key Escape press
 step 0.5
@@ -81,12 +74,12 @@ until state Battle 60
 until control UIMatch_Menu 0 30
 key Escape press
 step 0.5
-expect control UISettingsBattle_close
-expect not text "Leave the game?"
+expect text "Leave the game?"
+expect not control UISettingsBattle_close
 shot $shots/$size-duel-esc.png
 key Escape press
 step 0.5
-expect not control UISettingsBattle_close
+expect not text "Leave the game?"
 expect state Battle
 SCRIPT
         echo "At $size the port's lesson stopped here:"

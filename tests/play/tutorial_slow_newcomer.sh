@@ -35,7 +35,7 @@ for seed in "${seeds[@]}"; do
     say "step 2"
     say "tap text Accept"
     say "until state Battle 120"
-    say "until text \"Click anywhere to begin\""
+    say "until text \"Welcome aboard\""
     say "tap at 200 200"
     say "until text \"golden buoy on your left\""
     say "step 1"
@@ -54,18 +54,17 @@ for seed in "${seeds[@]}"; do
     clock=0 # tenths of a second since the lesson began
     passed=
     # bearing: sets b to the degrees that the gate lies to starboard of her bow, or to nothing once the lesson has
-    # ended. (Not in a subshell, which has no way to the game.) QUORVANE_GATE=X,Z names the gate for a game that does
-    # not report the goal.
+    # ended. (Not in a subshell, which has no way to the game.) The gate is the steering lesson's, on the tutorial
+    # map; QUORVANE_GATE=X,Z names another.
     bearing() {
         b=
         say "get pref TUTORIAL_PROGRESS"
         jq -e '.value | fromjson | .current == 8' <<<"$reply" >/dev/null || return 0
-        say 'if text "Captain Hale Venn" then expect text "steer into the green gate"'
+        say 'if widget MentorLeft != null then expect text "steer into the green gate"'
         say "get battle"
-        b=$(jq -r --arg gate "${QUORVANE_GATE:-}" '.value as $b | if $b.goal then $b.goal.bearing
-            else ($gate | split(",") | map(tonumber)) as [$x, $z]
+        b=$(jq -r --arg gate "${QUORVANE_GATE:-105,-95}" '.value as $b | ($gate | split(",") | map(tonumber)) as [$x, $z]
             | ((($x - $b.me.x) as $dx | ($z - $b.me.z) as $dz | atan2($dx; $dz)) * 180 / 3.14159265 - $b.me.yaw + 540)
-            | . - 360 * ((. / 360) | floor) - 180 end | round' <<<"$reply")
+            | . - 360 * ((. / 360) | floor) - 180 | round' <<<"$reply")
     }
     wait_for() { # tenths
         say "step $(seconds "$1")"

@@ -31,7 +31,6 @@ public:
     void Done() override { StepDone.Raise(); }
     void Skip() override { Done(); }
     bool CanClick(UIEnums control, int) const override { return control == _data->activeButton; }
-    void Remind() override { _trace += 'r'; }
     void Release() override {}
     void AbortWait() override { _trace += 'x'; }
     void HandleDisconnect() override {}

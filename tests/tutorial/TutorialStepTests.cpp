@@ -6,6 +6,7 @@
 #include "game/App.h"
 #include "model/CommonData.h"
 #include "model/PlayerData.h"
+#include "platform/input/Input.h"
 #include "support/Pointer.h"
 #include "support/TutorialEngine.h"
 #include "support/WholeGame.h"
@@ -15,6 +16,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/windows/UIDialogWindow.h"
+#include "ui/port/UIMainMenu.h"
 #include "ui/tutorial/UITutorial.h"
 
 namespace Quorvane {
@@ -135,7 +137,7 @@ TEST_F(TutorialSteps, ALockedStepLetsThroughOnlyWhatItNamesAndOffersNextOnlyWhen
     EXPECT_FALSE(Overlay()._nextButton->GetNode().IsActive()) << "a step that holds nothing back offers no next";
 }
 
-TEST_F(TutorialSteps, AHeldClickBringsBackTheHintThatAPressHadPutAway) {
+TEST_F(TutorialSteps, AHeldClickIsDroppedAndLeavesTheStepAsItWas) {
     TutorialStepData locked = Step(step_17, step_30);
     locked.dontLockInput = false;
     locked.showArrow = true;
@@ -148,10 +150,9 @@ TEST_F(TutorialSteps, AHeldClickBringsBackTheHintThatAPressHadPutAway) {
 
     App::UIManager().TestClick(UIEnums::UIMainMenu_Settings);
     Play(0.2);
-    EXPECT_EQ(App::UI().State(), State::Main) << "the click is still held";
-    EXPECT_TRUE(Overlay()._mentorLeft->GetNode().IsActive());
-    EXPECT_EQ(Said(), Loc("tutorial_step_17"));
-    EXPECT_TRUE(Overlay().ArrowShown());
+    EXPECT_EQ(App::UI().State(), State::Main) << "the held control acted";
+    EXPECT_FALSE(Overlay()._mentorLeft->GetNode().IsActive()) << "the held click brought the words back";
+    EXPECT_FALSE(Overlay().ArrowShown());
     EXPECT_EQ(Current(), step_17);
 }
 
@@ -178,23 +179,47 @@ TEST_F(TutorialSteps, TheHandOfAFinishedStepDoesNotLingerOnItsControlWhileTheNex
     EXPECT_TRUE(Overlay().ArrowShown());
 }
 
-TEST_F(TutorialSteps, ThePointerIsNotDrawnIntoAWindowThatLiesOverItsControl) {
+TEST_F(TutorialSteps, ThePointerStandsAtTheMiddleOfItsControlPlusTheOffset) {
     TutorialStepData pointing = Step(step_17, step_30);
     pointing.showArrow = true;
     pointing.activeButton = UIEnums::UIMainHeader_StartBattle;
+    pointing.offsetArrow = {40, -30, 0};
     Run({pointing, Step(step_30, step_31)}, step_17);
-    // The port greets a player with its own windows first.
     ClosePopups();
     Play(1);
-    ASSERT_TRUE(Overlay().ArrowDrawn());
+    ASSERT_TRUE(Overlay().ArrowShown());
 
-    App::UI().DialogWindow->ShowMessage("A word from the harbour master");
-    Play(0.2);
-    EXPECT_TRUE(Overlay().ArrowShown());
-    EXPECT_FALSE(Overlay().ArrowDrawn()) << "the hand points into a dimmed window";
-    App::UI().DialogWindow->Hide();
-    Play(0.2);
-    EXPECT_TRUE(Overlay().ArrowDrawn());
+    const Vec2 middle = App::UIManager().GetButtonTransform(UIEnums::UIMainHeader_StartBattle, 0).ScreenRect().Center();
+    Node& pointer = *Overlay().pointer;
+    // The offset is in the overlay's own units.
+    const Vec2 expected = RectTransform::Of(*pointer.Parent()).ScreenToLocal(middle) + Vec2(40, -30);
+    EXPECT_NEAR(RectTransform::Of(pointer).LocalPosition().x, expected.x, 1);
+    EXPECT_NEAR(RectTransform::Of(pointer).LocalPosition().y, expected.y, 1);
+}
+
+TEST_F(TutorialSteps, TheBackKeyReachesNoWindowWhileTheTutorialRuns) {
+    // A lesson that leaves every control free holds the key back all the same.
+    Run({Step(step_30, step_31)}, step_30);
+    ClosePopups();
+    App::UIManager().TestClick(UIEnums::UIMainMenu_showSideMenuButton);
+    Play(0.5);
+    ASSERT_TRUE(App::UI().MainMenu->IsSideMenuShowing());
+
+    const auto pressBack = [this] {
+        auto& input = engine->Get<Platform::Input>();
+        input.InjectKey(Platform::Key::Escape, true);
+        Frame();
+        input.InjectKey(Platform::Key::Escape, false);
+        Play(0.2);
+    };
+    pressBack();
+    EXPECT_TRUE(App::UI().MainMenu->IsSideMenuShowing()) << "the key reached the side menu";
+    const UIDialogWindow& dialog = *App::UI().DialogWindow;
+    EXPECT_TRUE(dialog.Showed());
+    EXPECT_EQ(dialog.descriptionTextMessage->GetText(), Loc("quit_from_game"));
+    pressBack();
+    EXPECT_FALSE(dialog.Showed()) << "a second press leaves the question up";
+    EXPECT_TRUE(App::UI().MainMenu->IsSideMenuShowing());
 }
 
 TEST_F(TutorialSteps, APassedOverStepStillSavesWhereARestartResumes) {

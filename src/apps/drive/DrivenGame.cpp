@@ -10,6 +10,7 @@
 #include "platform/http/HttpClient.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Workers.h"
+#include "support/ThemeGallery.h"
 
 namespace Quorvane {
 
@@ -19,6 +20,7 @@ DrivenGame::DrivenGame(const GameOptions& options, DateTime utc)
       _steppedClock(utc),
       _process(options, _hosted ? static_cast<IClock&>(_systemClock) : _steppedClock) {
     _steppedClock.Skip(utc - _steppedClock.UtcNow());
+    RegisterGalleries(GetEngine().GetTemplates());
     GetEngine().GetTemplates().Add("PlatformTrial", LayPlatformTrial);
     GetEngine().GetTemplates().Add("ShipSheet", LayShipSheet);
 }

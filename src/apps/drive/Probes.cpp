@@ -43,7 +43,6 @@
 #include "ui/battle_hud/guns/UIBattleFireControl.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRoot.h"
-#include "ui/tutorial/UITutorial.h"
 
 namespace Quorvane::Probes {
 namespace {
@@ -422,18 +421,6 @@ JsonValue Battle() {
     const bool rudderShown = rudder && rudder->GetNode().IsActiveInTree();
     battle.Set("rudder",
                rudderShown ? JsonValue(rudder->starboard->FillAmount() - rudder->port->FillAmount()) : JsonValue());
-    // The tutorial's goal as the player sees it: how far off, and how many degrees off her bow, plus to starboard.
-    const UITutorial* overlay = App::Find<UIRoot>() ? App::UI().TutorialWindow.Get() : nullptr;
-    const Node* goal = overlay ? overlay->GoalTarget() : nullptr;
-    if (goal && own && own->NotDead()) {
-        const Vec3 offset = goal->Position() - own->GetNode().Position();
-        const float off =
-            std::fmod(glm::degrees(std::atan2(offset.x, offset.z)) - own->GetNode().EulerAngles().y + 540.f, 360.f) -
-            180;
-        JsonValue mark;
-        mark.Set("distance", glm::length(Vec2(offset.x, offset.z))).Set("bearing", off);
-        battle.Set("goal", mark);
-    }
     if (const Match* match = App::Find<Match>()) battle.Set("map", match->MapName());
     return battle;
 }

@@ -35,31 +35,12 @@ void SetGear(int gear) {
     Hud().SpeedController().SetSpeed(static_cast<float>(gear));
 }
 
-// Where the goal's arrow points, above the water: the top of a buoy, and the middle of a gate's glow.
-constexpr float BuoyTop = 12;  // m
-constexpr float GateTop = 6;   // m
-
-/// Null when the map lacks it.
-Node* ShowMarker(std::string_view name) {
+/// Switches a marker of the map on, for good.
+void ShowMarker(std::string_view name) {
     if (MapBattle* map = BattleServices::MapBattle()) {
-        if (Node* marker = map->GetNode().FindByName(name)) {
-            marker->SetActive(true);
-            return marker;
-        }
+        if (Node* marker = map->GetNode().FindByName(name)) return marker->SetActive(true);
     }
     Log::Warning("The tutorial's marker {} is not on this map", name);
-    return nullptr;
-}
-
-/// Shows the marker, and points at it until the step lets go of it.
-void MakeGoal(std::string_view name, float height) {
-    Node* marker = ShowMarker(name);
-    UITutorial* overlay = TutorialStep::Overlay();
-    if (marker && overlay) overlay->PointAtGoal(*marker, height);
-}
-
-void ClearGoal() {
-    if (UITutorial* overlay = TutorialStep::Overlay()) overlay->ClearGoal();
 }
 
 /// Every ship but the player's.
@@ -159,8 +140,6 @@ void TutorialLookStep::Initialize(const TutorialStepData& data) {
     TutorialStep::Initialize(data);
     BattleServices::Match().SetTutorRaycasterActive(true);
     for (std::string_view marker : Markers()) ShowMarker(marker);
-    // The first is the one to look at.
-    MakeGoal(Markers().front(), BuoyTop);
     CoreServices::EventsManager().Subscribe(EventLogic::TutorArea, this, &TutorialLookStep::Done);
 }
 
@@ -169,7 +148,6 @@ void TutorialLookStep::OnDone() {
 }
 
 void TutorialLookStep::Release() {
-    ClearGoal();
     CoreServices::EventsManager().UnSubscribe(EventLogic::TutorArea, this, &TutorialLookStep::Done);
 }
 
@@ -211,7 +189,7 @@ void TutorialStep7::Initialize(const TutorialStepData& data) {
 
 void TutorialStep5::Initialize(const TutorialStepData& data) {
     TutorialStep::Initialize(data);
-    MakeGoal("marker_1_for_ship", GateTop);
+    ShowMarker("marker_1_for_ship");
     CoreServices::EventsManager().Subscribe(EventLogic::Speed, this, &TutorialStep5::OnSpeed);
     CoreServices::EventsManager().Subscribe(EventLogic::TutorArea, this, &TutorialStep5::OnArea);
 }
@@ -246,7 +224,6 @@ void TutorialStep5::OnArea() {
 }
 
 void TutorialStep5::Release() {
-    ClearGoal();
     CoreServices::EventsManager().UnSubscribe(EventLogic::Speed, this, &TutorialStep5::OnSpeed);
     CoreServices::EventsManager().UnSubscribe(EventLogic::TutorArea, this, &TutorialStep5::OnArea);
 }
@@ -256,18 +233,9 @@ void TutorialStep5::Release() {
 void TutorialStep8::Initialize(const TutorialStepData& data) {
     TutorialStep::Initialize(data);
     Hud().ShowSteerControls(true);
-    MakeGoal("marker_2_for_ship", GateTop);
-    CoreServices::EventsManager().Subscribe(EventLogic::Steer, *this, [this](const LogicArgs& args) {
+    CoreServices::EventsManager().Subscribe(EventLogic::Steer, *this, [this] {
+        HideMentor();
         HideArrow();
-        if (args.Get<float>(0) != 0) return HideMentor();
-        // The rudder is back amidships short of the gate: say again where to go, or a player who turned the wrong
-        // way sails on with no word at all.
-        UITutorial* overlay = Overlay();
-        if (!overlay) return;
-        overlay->Show();
-        overlay->SetMentorAlign(_Data->mentorAlign, _Data->showMentor);
-        overlay->SetDescription(Loc(_Data->localeKey));
-        overlay->SetDialogPosition(Vec3(_Data->offsetDialog, 0));
     });
     CoreServices::EventsManager().Subscribe(EventLogic::TutorArea, *this, [this] {
         SetGear(0);
@@ -279,7 +247,6 @@ void TutorialStep8::Initialize(const TutorialStepData& data) {
 }
 
 void TutorialStep8::Release() {
-    ClearGoal();
     CoreServices::EventsManager().UnSubscribe(EventLogic::Steer, *this);
     CoreServices::EventsManager().UnSubscribe(EventLogic::TutorArea, *this);
 }

@@ -14,7 +14,6 @@ using namespace Theme;
 constexpr float BubbleWidth = 700;
 constexpr float PortraitSize = 190;
 constexpr float FingerSize = 120;
-constexpr float NameplateShift = 40;
 /// Room for a bubble of four lines, and the next button under it.
 constexpr float DialogHeight = 330;
 
@@ -30,13 +29,6 @@ Ref<UITutorialMessage> AddMentor(Node& parent, EAlign align) {
     face.At(left ? Anchor::Left : Anchor::Right, {left ? -PortraitSize * 0.6f : PortraitSize * 0.6f, 6});
     Made<Node>(bubble).Pad(left ? Insets(PortraitSize * 0.45f, 32, 44, 32) : Insets(44, 32, PortraitSize * 0.45f, 32));
     Icon(face, "tutor_mentor", PortraitSize).At(Anchor::Top);
-    // Its name is wider than the portrait: shifted outward, it stays clear of the words of a bubble that grows down
-    // past the portrait's foot.
-    const auto nameplate = Plate(face)
-                               .Named("Name")
-                               .Pad({Space::Normal, 4})
-                               .At(Anchor::Bottom, {left ? -NameplateShift : NameplateShift, 0});
-    Caption(nameplate, "tutorial_mentor_name").Tint(Colors::Gold);
     message.descriptionTextMessage->style.size = FontSizes::Body + 3;
     return message;
 }
@@ -62,16 +54,6 @@ void Lay(UITutorial& overlay, Node& root) {
     overlay.arrowContainer = AddPointerPicture(*overlay.pointer, "Arrow", "tutor_swipe", {160, 96}, {0, -48});
     overlay.arrowContainer->SetActive(false);
 
-    const auto goal = Box(root, "Goal").Size(0, 0).At(Anchor::Center).Hidden();
-    goal->Add<CanvasGroup>().blocksRaycasts = false;
-    overlay.goal = goal.GetNode();
-    // Turned about the arrow's tip, which is the middle of its left edge.
-    const auto turn = Box(goal, "Turn").Size(0, 0).At(Anchor::Center);
-    overlay.goalTurn = turn.GetNode();
-    Picture(turn, "tutor_swipe").Size(150, 90).At(Anchor::Center, {75, 0});
-    const auto plate = Plate(goal).Named("Distance").At(Anchor::Center).Pad({Space::Normal, 4});
-    overlay.goalDistance = Label(plate).FontSize(30).Bold().Tint(Colors::Gold);
-
     // Of a fixed size, so that the next button stays where it is while the bubbles come and go.
     const auto dialog = Box(root, "Dialog").Size(BubbleWidth, DialogHeight).At(Anchor::Center);
     overlay._root = dialog.GetNode();
@@ -89,13 +71,7 @@ void Lay(UIHoldingTutorial& popup, Node& root) {
     popup.backgroundButton = card.backdrop;
     const auto row = Row(card).Gap(Space::Wide);
     Icon(row, "tutor_mentor", 240);
-    const auto words = Column(row).Flex().Gap(Space::Normal);
-    Body(words, "tutorial_welcome_text").Left();
-    Body(words, "tutorial_welcome_keys").Left().Tint(Colors::Muted);
-    Caption(card, "tutorial_welcome_continue").Tint(Colors::Gold);
-    // The whole card closes it, not only the dimmed sea around it.
-    const Ref<Platform::Button> whole = HitArea(card).Named("CardButton");
-    whole->Clicked.Add(popup, [&popup] { popup.Hide(); });
+    Body(row, "tutorial_welcome_text").Left().Flex();
 }
 
 void Lay(UITutorQualityReminder& popup, Node& root) {
@@ -110,7 +86,6 @@ void Lay(UITutorQualityReminder& popup, Node& root) {
     slider->wholeNumbers = true;
     popup.graphicSettings = slider;
     Label(row, "tutorial_quality_high").Tint(Colors::Muted);
-    popup.levelName = Heading(card).Tint(Colors::Gold);
     popup.applyButton = PrimaryButton(card, "tutorial_quality_apply");
 }
 

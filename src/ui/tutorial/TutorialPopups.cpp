@@ -1,5 +1,4 @@
 #include "core/CoreServices.h"
-#include "core/localization/Localization.h"
 #include "core/settings/Settings.h"
 #include "platform/render/Quality.h"
 #include "ui/tutorial/UIHoldingTutorial.h"
@@ -15,11 +14,8 @@ void UITutorQualityReminder::OnShow() {
     const int level = CoreServices::GraphicsLevel();
     Host().Get<Quality>().SetLevel(level);
     graphicSettings->SetValueWithoutNotify(static_cast<float>(level));
-    ShowLevelName(level);
-    graphicSettings->ValueChanged.Add(*this, [this](float value) {
-        CoreServices::SetGraphicsLevel(static_cast<int>(value));
-        ShowLevelName(static_cast<int>(value));
-    });
+    graphicSettings->ValueChanged.Add(*this,
+                                      [](float value) { CoreServices::SetGraphicsLevel(static_cast<int>(value)); });
     applyButton->Clicked.Add(this, &UITutorQualityReminder::Hide);
     backgroundButton->Clicked.Add(this, &UITutorQualityReminder::Hide);
 }
@@ -28,10 +24,6 @@ void UITutorQualityReminder::OnHide() {
     graphicSettings->ValueChanged.RemoveAll(*this);
     applyButton->Clicked.RemoveAll(*this);
     backgroundButton->Clicked.RemoveAll(*this);
-}
-
-void UITutorQualityReminder::ShowLevelName(int level) {
-    levelName->SetText(Loc("tutorial_quality_level_" + std::to_string(level)));
 }
 
 }  // namespace Quorvane

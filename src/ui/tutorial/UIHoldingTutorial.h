@@ -5,7 +5,7 @@
 
 namespace Quorvane {
 
-/// The card that greets the player at the start of the first battle. A press anywhere closes it.
+/// The card that greets the player at the start of the first battle. A press on the dimmed ground around it closes it.
 class UIHoldingTutorial : public BaseUICloseable {
 public:
     // Set by the layout.

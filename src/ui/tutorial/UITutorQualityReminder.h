@@ -11,13 +11,10 @@ public:
     // Set by the layout.
     Ref<Slider> graphicSettings;
     Ref<Button> applyButton, backgroundButton;
-    /// The name of the level that the slider is at.
-    Ref<Text> levelName;
 
 private:
     void OnShow() override;
     void OnHide() override;
-    void ShowLevelName(int level);
 };
 
 void Lay(UITutorQualityReminder& popup, Node& root);

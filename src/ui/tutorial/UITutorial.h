@@ -23,9 +23,6 @@ public:
     Ref<Button> _nextButton, _skipTutorialSegmentButton, _nextBigButton;
     Ref<UITutorialMessage> _mentorRight, _mentorLeft;
     Ref<Node> pointer, fingerContainer, arrowContainer;
-    /// The mark of a place on the map: an arrow, turned by `goalTurn`, and the distance to it.
-    Ref<Node> goal, goalTurn;
-    Ref<Text> goalDistance;
 
     void SetMentorAlign(EAlign align, bool show);
     void HideMentor();
@@ -35,32 +32,17 @@ public:
     void ShowArrow();
     void HideArrow();
     bool ArrowShown() const { return pointer->IsActive(); }
-    /// Whether the pointer can be seen: a pointer at a control that another window lies over is not drawn, so that
-    /// it never points into a dimmed window that cannot be used.
-    bool ArrowDrawn() const;
     /// In the overlay's space, from its middle.
     void SetArrowPosition(Vec3 position);
     /// At the middle of the bound control, plus the offset. Throws when the control is not bound.
     void SetArrowPosition(UIEnums control, Vec3 offset, int id);
-    /// At the node of that name, on the screens or on the map; at the middle of the screen when there is none.
+    /// At the node of that name, on the screens or on the map; at the world's origin when there is none.
     void SetArrowPosition(std::string_view name, Vec3 offset);
     /// At a node of the interface, or at a place in the world.
     void OverrideArrowPosition(Node& target);
     void OverrideArrowPosition(Vec3 world);
     /// Throws for a value that `ArrowMotion` lacks.
     void AnimateArrow(ArrowMotion motion);
-
-    /// Brings the overlay in front of the other windows and makes the mentor's bubble start, so that a held click
-    /// is seen to be held on purpose.
-    void Nudge();
-
-    /// Points at a place of the map, `height` metres above `target`, while the overlay is up and `target` is active:
-    /// from just above it while it is on screen, else from the edge of the screen on its side, so that the player
-    /// always sees which way to go. Apart from the pointer, which steps hide as they please.
-    void PointAtGoal(Node& target, float height);
-    void ClearGoal();
-    /// The place pointed at, while there is one.
-    const Node* GoalTarget() const { return _goalTarget.Get(); }
 
     void HideSkipButton();
     /// Shows or hides the big next button, which takes a press anywhere.
@@ -75,15 +57,8 @@ private:
     void HideImpl() override;
     void OnLateFrame() override;
     void PointAtScreen(Vec2 screen, Vec3 offset);
-    void FollowGoal();
-    void PointAtControl(Node* control);
 
     Ref<UITutorialMessage> _currentActiveMessage;
-    double _nudgedAt = -1;  // Game time, s.
-    /// The control that the pointer points at, if it points at one.
-    Ref<Node> _pointedControl;
-    Ref<Node> _goalTarget;
-    float _goalHeight = 0;
 };
 
 void Lay(UITutorial& overlay, Node& root);

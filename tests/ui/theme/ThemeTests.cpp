@@ -6,8 +6,8 @@
 #include "support/BootedGame.h"
 #include "support/LayoutFaults.h"
 #include "support/Pointer.h"
+#include "support/ThemeGallery.h"
 #include "ui/theme/Theme.h"
-#include "ui/theme/ThemeTemplates.h"
 
 using namespace Quorvane;
 using testing::IsEmpty;
@@ -17,7 +17,7 @@ namespace {
 TEST(Theme, TheGalleryFitsEveryScreenShape) {
     for (const auto& shape : ScreenShapes) {
         BootedGame game(shape);
-        RegisterThemeTemplates(game.engine.GetTemplates());
+        RegisterGalleries(game.engine.GetTemplates());
         Node& gallery = game.engine.Instantiate("ThemeGallery", &Boot::Canvas());
         game.Play(0.1);
         EXPECT_THAT(LayoutFaults(gallery), IsEmpty()) << shape.x;

@@ -1,15 +1,64 @@
-#include "ui/theme/ThemeTemplates.h"
+#pragma once
+
+#include <string>
 
 #include "base/Format.h"
+#include "base/Strings.h"
+#include "core/boot/Boot.h"
+#include "core/boot/Bootstrapper.h"
+#include "core/localization/Localization.h"
+#include "core/resources/Assets.h"
 #include "platform/widgets/Sprites.h"
 #include "ui/theme/Theme.h"
 
 namespace Quorvane {
-namespace {
+
+/// For looking at the themed widgets, in the tests and under the drive: "ThemeGallery" shows every themed widget, and
+/// "IconGallery" every common icon with its name. Neither is a screen of the game, which has none of their words.
+namespace Gallery {
+
+/// The gallery's words, in the form of the game's tables, without their first line.
+constexpr std::string_view Words =
+    "gallery_title\tThe Chandlery\n"
+    "gallery_texts\tShip's Log\n"
+    "gallery_body\tA fresh wind from the west. We <b>weighed anchor</b> at dawn and sighted <color=yellow>three "
+    "sail</color> off the cape.\n"
+    "gallery_caption\tWritten aboard, in the middle watch\n"
+    "gallery_hull\tHull\n"
+    "gallery_sails\tSails\n"
+    "gallery_battle\tBattle\n"
+    "gallery_window\tWindow\n"
+    "gallery_watch\tWatch\n"
+    "gallery_leave\tLeave\n"
+    "gallery_buy\tBuy\n"
+    "gallery_locked\tLocked\n"
+    "gallery_gifts\tGifts\n"
+    "gallery_link\tRead the articles\n"
+    "gallery_switch\tShow the wind\n"
+    "gallery_check\tFly our colours\n"
+    "gallery_port\tPort\n"
+    "gallery_starboard\tStarboard\n"
+    "gallery_placeholder\tName your ship\n"
+    "gallery_captain\tCaptain Marlowe\n";
+
+/// Adds the gallery's words to the game's, once.
+inline void AddWords() {
+    Localization& localization = Boot::Localization();
+    if (localization.HasKey("gallery_title")) return;
+    std::string table = "key\ten-US\n";
+    for (const TextAsset& file : Bootstrapper::ResourcesManager().LoadAll<TextAsset>("strings")) {
+        const auto firstLine = file.text.find('\n');
+        if (firstLine == std::string::npos) continue;
+        table += file.text.substr(firstLine + 1);
+        if (!table.ends_with('\n')) table += '\n';
+    }
+    table += Words;
+    localization.Load(table);
+}
 
 using Theme::Look;
 
-void LayTexts(Theme::Parent panel) {
+inline void LayTexts(Theme::Parent panel) {
     Theme::Title(panel, "gallery_texts");
     Theme::Body(panel, "gallery_body");
     Theme::Caption(panel, "gallery_caption");
@@ -34,7 +83,7 @@ void LayTexts(Theme::Parent panel) {
     for (const char* icon : {"gold", "vip_chest", "bomb"}) Theme::RewardTile(rewards, icon).text->SetText("25");
 }
 
-void LayButtons(Theme::Parent panel, Ref<Node> window) {
+inline void LayButtons(Theme::Parent panel, Ref<Node> window) {
     const auto grid = Theme::Grid(panel, {.columns = 2});
     Theme::PrimaryButton(grid, "gallery_battle", "swords");
     Theme::Button(grid, "gallery_window")->Clicked.Add(*window, [window] { window->SetActive(true); });
@@ -60,7 +109,7 @@ void LayButtons(Theme::Parent panel, Ref<Node> window) {
     }
 }
 
-void LayControls(Theme::Parent panel) {
+inline void LayControls(Theme::Parent panel) {
     const auto tabs = Theme::Tabs(panel);
     Theme::Tab(tabs, "gallery_hull", "hull").Flex()->SetIsOn(true);
     Theme::Tab(tabs, "gallery_sails", "sail").Flex();
@@ -88,7 +137,7 @@ void LayControls(Theme::Parent panel) {
     }
 }
 
-Node& LayWindow(Node& root) {
+inline Node& LayWindow(Node& root) {
     const auto window = Theme::Box(root, "Modal").Hidden();
     const auto card = Theme::Modal(window, {.title = "gallery_window", .closable = true});
     Theme::Body(card, "gallery_body");
@@ -101,7 +150,8 @@ Node& LayWindow(Node& root) {
     return *window;
 }
 
-void LayThemeGallery(Node& root) {
+inline void LayThemeGallery(Node& root) {
+    AddWords();
     const auto screen = Theme::Screen(root, {.title = "gallery_title"});
     for (const char* currency : {"silver", "gold", "point"}) Theme::Purse(screen.bar, currency).text->SetText("12 480");
     const auto panels = Theme::Row(screen).Flex().StretchItems();
@@ -110,7 +160,7 @@ void LayThemeGallery(Node& root) {
     LayControls(Theme::Panel(panels).Flex());
 }
 
-void LayIconGallery(Node& root) {
+inline void LayIconGallery(Node& root) {
     Theme::Backdrop(root);
     const auto grid = Theme::ScrollGrid(root, {.cell = {108, 118}, .gap = 2}).Stretch(Theme::Space::Tight);
     for (const char* folder : {"items", "glyphs", "flags", "skin"}) {
@@ -122,11 +172,11 @@ void LayIconGallery(Node& root) {
     }
 }
 
-}  // namespace
+}  // namespace Gallery
 
-void RegisterThemeTemplates(Templates& templates) {
-    templates.Add("ThemeGallery", LayThemeGallery);
-    templates.Add("IconGallery", LayIconGallery);
+inline void RegisterGalleries(Templates& templates) {
+    templates.Add("ThemeGallery", Gallery::LayThemeGallery);
+    templates.Add("IconGallery", Gallery::LayIconGallery);
 }
 
 }  // namespace Quorvane
