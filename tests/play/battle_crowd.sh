@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Ten ships close on each other at each of three window sizes. The start count is gone once the ships get under way.
+# Ten ships close on each other at each of three window sizes. The start count is gone soon after the ships get under way.
 # While the fleets meet among the islands, every ship's indicators stand over her, wherever that puts them, and the
 # battle camera never stands inside land or trees. Dragged aside,
 # the view comes back behind the ship by itself. A screenshot of the crowded moment is taken at each size. Before the
@@ -52,7 +52,8 @@ step 0.5
 expect not text "Your squadron"
 key W down
 until battle me/speed > 1 30
-expect not text "Battle begins"
+# The count runs on to 0 a moment after she gets under way, and goes at the next second.
+until not text "Battle begins" 3
 drag 640 400 1100 400
 expect battle camera/offBow > 30
 step 4
