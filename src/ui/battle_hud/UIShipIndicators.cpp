@@ -147,11 +147,13 @@ void UIShipIndicatorTexts::SwitchNameVisibility(bool showName) {
 }
 
 void UIShipIndicatorTexts::OnCameraTargetChanged(const CameraTargetChangedMessage& message) {
+    if (!LivingShip()) return;
     _isTargetOfCamera = message.target == _ship;
     SwitchNameVisibility(_collidedWithSectorView || _isTargetOfCamera);
 }
 
 void UIShipIndicatorTexts::OnShipSectorCollide(const ShipIndicatorWeaponSectorCollideMessage& message) {
+    if (!LivingShip()) return;
     _collidedWithSectorView = Holds(message, _ship);
     SwitchNameVisibility(_collidedWithSectorView || _isTargetOfCamera);
 }
