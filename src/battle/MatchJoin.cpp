@@ -31,13 +31,11 @@ bool IsAwaitingRoom() {
     return BattleServices::Net().Client().State() == Rooms::ConnectionState::ConnectedToMaster;
 }
 
-/// Back to the port, with the connection error, for a battle that cannot begin.
+/// Back to the port for a battle that cannot begin; the reason goes to the log.
 void GiveUpBattle(std::string_view reason) {
     Log::Error("The battle cannot begin: {}", reason);
-    IBattleScreens& screens = CoreServices::Require<IBattleScreens>();
-    screens.ShowMainMenu();
+    CoreServices::Require<IBattleScreens>().ShowMainMenu();
     BattleServices::Net().Disconnect();
-    screens.ShowMessage(Loc("battle_settings_failed"));
 }
 
 bool IsFirstTutorialBattle() {

@@ -76,8 +76,7 @@ void Match::ShowBattleScreen(int startTime) {
     MatchHud::ShowBattle();
     MatchHud::InitMiniMap();
     ResetConsumables();
-    // The screen comes a moment after the referee's word, so the count shows what is left of the wait.
-    MatchHud::ShowStartCountdown(std::max(1, Math::CeilToInt(static_cast<float>(startTime) - BattleScreenDelay)));
+    MatchHud::ShowStartCountdown(startTime);
     BattleStarted.Raise();
 
     _matchStartTime = _shipSpawnTime = _lastTimeControlsChanged = BackendServices::PlayerData().Now();

@@ -421,9 +421,9 @@ TEST_F(OfflineBattleEnd, ShipAnalyticsLeaveOutAShipThatThePlayerDoesNotHold) {
     player.Update("ships", ships);
 }
 
-// Settings that cannot be made for a battle (static data without its maps, say) take the player back to the port with
-// the reason, instead of leaving him waiting for a battle that never begins.
-TEST(BattleStart, WithoutSettingsReturnsToThePortAndSaysWhy) {
+// Settings that cannot be made for a battle (static data without its maps, say) take the player back to the port,
+// instead of leaving him waiting for a battle that never begins. The reason goes to the log.
+TEST(BattleStart, WithoutSettingsReturnsToThePort) {
     WholeGame game;
     ASSERT_TRUE(game.LaunchToPort());
     WholeGame::ClosePopups();
@@ -431,9 +431,11 @@ TEST(BattleStart, WithoutSettingsReturnsToThePortAndSaysWhy) {
     const int exceptions = Log::ExceptionCount();
 
     App::GoToBattle(0, 1);
-    EXPECT_TRUE(game.PlayUntil([] { return App::UI().DialogWindow->Showed(); }, 30));
+    ASSERT_EQ(App::UI().State(), UIState::WaitTutor);
+    EXPECT_TRUE(game.PlayUntil([] { return App::UI().State() == UIState::Main; }, 30));
+    game.Play(1);
     EXPECT_EQ(App::UI().State(), UIState::Main);
-    EXPECT_EQ(App::UI().DialogWindow->descriptionTextMessage->GetText(), Loc("battle_settings_failed"));
+    EXPECT_FALSE(App::UI().DialogWindow->Showed());
     EXPECT_FALSE(App::Net().Client().InRoom());
     EXPECT_EQ(Log::ExceptionCount(), exceptions);
 }

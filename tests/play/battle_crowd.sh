@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
-# Ten ships close on each other at each of three window sizes. The start count is gone once the ships get under way.
-# While the fleets meet among the islands, the texts over the ships (names, distances, damage numbers) never cover more
-# than a tenth of one another, nor lie on the match panel, the minimap, the lock-on buttons or the controls along the
-# bottom, nor reach past the window's edge, and the battle camera never stands inside land or trees. Dragged aside,
+# Ten ships close on each other at each of three window sizes. The start count is gone soon after the ships get under way.
+# While the fleets meet among the islands, every ship's indicators stand over her, wherever that puts them, and the
+# battle camera never stands inside land or trees. Dragged aside,
 # the view comes back behind the ship by itself. A screenshot of the crowded moment is taken at each size. Before the
 # first shot the scores already name a best captain of each side.
 #
@@ -11,9 +10,8 @@
 # the spectator's camera, flown on ahead with W still held, passes over islands: it stays above them too.
 #
 # Among the limestone towers of seed 23 an ally comes up close on the player's starboard quarter, low on the screen
-# behind the guns' controls, while she fires and turns: her name and distance keep clear of the controls along the
-# bottom (the helm and its gear plate, the repairs, the hull and sail bars, the shot, the fire button and the
-# fire-control ring).
+# behind the guns' controls, while she fires and turns: her name and distance still stand over her, under the controls
+# if that is where she is.
 set -euo pipefail
 drive=$1/quorvane-drive
 cd "$(dirname "$0")"
@@ -54,7 +52,8 @@ step 0.5
 expect not text "Your squadron"
 key W down
 until battle me/speed > 1 30
-expect not text "Battle begins"
+# The count runs on to 0 a moment after she gets under way, and goes at the next second.
+until not text "Battle begins" 3
 drag 640 400 1100 400
 expect battle camera/offBow > 30
 step 4
@@ -66,8 +65,7 @@ SCRIPT
     # labels.
     for second in $(seq 1 25); do
         echo "step 1"
-        echo "expect battle labels/covering == 0"
-        echo "expect battle labels/onHud == 0"
+        echo "expect battle labels/astray == 0"
         echo "expect battle camera/clearance >= 0"
         echo "key Space press"
         [[ $second == 12 ]] && echo "key $3 down"
@@ -109,7 +107,7 @@ until battle me/speed > 1 30
 SCRIPT
     for second in $(seq 1 20); do
         echo "step 1"
-        echo "expect battle labels/onHud == 0"
+        echo "expect battle labels/astray == 0"
         echo "key Space press"
         if [[ $second == 12 ]]; then echo "key $1 down"; fi
         if [[ $second == 15 ]]; then echo "key $1 up"; fi

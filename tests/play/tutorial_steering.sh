@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A new player takes the first battle's looks and runs with the mouse and the keys alone, at three window sizes. The
-# HUD shows how far the rudder is over and that it comes back when the key is let go, and the steering lesson is
-# sailed in well under a minute. Screenshots go to $QUORVANE_SHOTS when it names a folder, else to one made here and removed.
+# rudder goes over while D is held and comes back when the key is let go, and the steering lesson is sailed in well
+# under a minute. Screenshots go to $QUORVANE_SHOTS when it names a folder, else to one made here and removed.
 set -euo pipefail
 drive=$1/quorvane-drive
 cd "$(dirname "$0")"
@@ -28,15 +28,15 @@ step 1
 key W press
 until text "steer into the green gate" 10
 step 1
-expect battle rudder == 0
+expect battle me/steer == 0
 key D down
 step 0.6
-expect battle rudder > 0.4
+expect battle me/steer > 0.4
 shot $shots/$size-steer.png
 until battle me/yaw >= 18 20
 key D up
 step 1.5
-expect battle rudder == 0
+expect battle me/steer == 0
 # From the moment the rudder went over, the gate is reached in well under a minute.
 until text "An enemy approaches" 30
 SCRIPT

@@ -14,6 +14,7 @@
 #include "battle/client/BattleController.h"
 #include "battle/client/EventDispatcher.h"
 #include "battle/ships/Ship.h"
+#include "battle/ships/ShipPhysController.h"
 #include "battle/ships/weapons/ShipWeaponMain.h"
 #include "battle/ships/weapons/WeaponSector.h"
 #include "core/Layers.h"
@@ -24,23 +25,14 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
-#include "platform/widgets/Selectable.h"
 #include "platform/widgets/Widgets.h"
 #include "presentation/cameras/LandClearance.h"
 #include "presentation/cameras/MapMenu.h"
 #include "presentation/cameras/SceneCamera.h"
 #include "presentation/views/ShipMenuView.h"
-#include "ui/battle_hud/UIBattle.h"
-#include "ui/battle_hud/UIFragReward.h"
-#include "ui/battle_hud/UIHullSails.h"
+#include "ui/battle_hud/HudHelpers.h"
+#include "ui/battle_hud/ShipFollower.h"
 #include "ui/battle_hud/UIIndicators.h"
-#include "ui/battle_hud/UIKillIndicator.h"
-#include "ui/battle_hud/UIMatch.h"
-#include "ui/battle_hud/UIMiniMap.h"
-#include "ui/battle_hud/UIStatus.h"
-#include "ui/battle_hud/controls/RudderFill.h"
-#include "ui/battle_hud/guns/AmmoTypePanel.h"
-#include "ui/battle_hud/guns/UIBattleFireControl.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRoot.h"
 
@@ -148,6 +140,8 @@ JsonValue Describe(const Ship& ship) {
         .Set("speed", ship.Speed());
     json.Set("health", ship.HullHealth()).Set("maxHealth", ship.HullsHealthMax()).Set("sails", ship.SailsHealth());
     json.Set("damage", ship.Damage()).Set("kills", ship.Kills()).Set("sunk", ship.Dead());
+    // How far the rudder is over, from -1 to port to 1 to starboard.
+    json.Set("steer", ship.PhysController().CurrentSteering());
     JsonValue hurtBy = JsonValue::Object();
     const auto& wounds = TheWounds().byVictim;
     if (const auto found = wounds.find(ship.PlayerId()); found != wounds.end()) {
@@ -175,105 +169,30 @@ std::set<std::string> Keys(JsonView a, JsonView b) {
     return keys;
 }
 
-/// The element over a ship that a node of the indicators' layer belongs to: a ship's labels, the sight, a number.
-const Node* LabelOwner(const Node& node, const UIIndicators& layer) {
-    const std::array<const Node*, 4> roots{&layer.GetNode(), layer.shipsImages.Get(), layer.shipsTexts.Get(),
-                                           layer.shipsIndicators.Get()};
-    for (const Node* at = &node; at; at = at->Parent()) {
-        if (std::ranges::find(roots, at->Parent()) != roots.end()) return at;
-    }
-    return nullptr;
-}
-
-/// The HUD's own panels that no text over a ship may lie on, as they are on screen now: the match panel and its corner,
-/// the minimap, the lock-on buttons, the controls along the bottom (the helm in use with its gear plate, the repairs,
-/// the hull and sail bars, the shot, the fire button, the fire-control ring and the spyglass), the start count, and
-/// the banners of a kill while they show.
-std::vector<Rect> HudPanels(const UIRoot& root) {
-    std::vector<Rect> panels;
-    const auto addNode = [&](Node* panel) {
-        if (!panel || !panel->IsActiveInTree()) return;
-        if (const auto* group = panel->Get<CanvasGroup>(); group && group->alpha <= 0) return;
-        panels.push_back(RectTransform::Of(*panel).ScreenRect());
-    };
-    const auto add = [&](const BaseUI* screen, std::string_view name) {
-        addNode(screen ? screen->GetNode().FindByName(name) : nullptr);
-    };
-    add(root.Match.Get(), "Teams");
-    add(root.Match.Get(), "Corner");
-    add(root.MiniMap.Get(), "Chart");
-    add(root.Battle.Get(), "Targets");
-    add(root.HullSails.Get(), "Bars");
-    if (const UIBattle* battle = root.Battle.Get()) {
-        const auto nodeOf = [](const auto& ref) { return ref ? &ref->GetNode() : nullptr; };
-        for (Node* control :
-             {battle->buffs ? battle->buffs.Get() : nullptr, nodeOf(battle->ammoPanel),
-              nodeOf(battle->fireCurrentSectorButton), nodeOf(battle->fireControl), nodeOf(battle->tutorZoomBtn)}) {
-            addNode(control);
-        }
-        // Each helm has its own buttons, gear plate and gauges; only those of the one in use are shown.
-        for (const auto* groups : {&battle->moveControls, &battle->steerControls}) {
-            for (const Ref<Node>& group : *groups) {
-                if (!group) continue;
-                for (Node* control : group->Children()) addNode(control);
-            }
-        }
-    }
-    add(root.KillIndicator.Get(), "Kill");
-    if (root.Status && root.Status->boxStart && root.Status->boxStart->IsActiveInTree())
-        panels.push_back(RectTransform::Of(*root.Status->boxStart).ScreenRect());
-    if (root.FragReward && root.FragReward->animator) {
-        Node& popup = root.FragReward->animator->GetNode();
-        if (popup.IsActiveInTree()) panels.push_back(RectTransform::Of(popup).ScreenRect());
-    }
-    return panels;
-}
-
-/// How the texts over ships (names, distances, damage numbers) cover each other: how many there are, the largest
-/// share of the smaller of two that the other covers, and how many pairs cover more than a tenth; and how many of them
-/// lie on the HUD's panels or past the window's edge.
+/// The texts over ships (names, distances, damage numbers) and how many of the ships' indicators stand elsewhere than
+/// over their ship's anchor, by more than a pixel.
 JsonValue DescribeLabels(const std::vector<VisibleWidget>& visible) {
-    constexpr float SmallShare = 0.1f;
     JsonValue labels;
     const auto* root = App::Find<UIRoot>();
     const UIIndicators* layer = root && root->Indicators ? root->Indicators.Get() : nullptr;
-    std::vector<std::pair<const Node*, Rect>> texts;
-    int onHud = 0;  // Those that the window's edge cuts, so far.
+    int texts = 0, astray = 0;
     if (layer) {
-        for (const auto& widget : visible) {
-            if (widget.text.empty() || !widget.node->IsUnder(layer->GetNode())) continue;
-            if (Strings::Trim(widget.text).empty()) continue;
-            texts.emplace_back(LabelOwner(*widget.node, *layer), widget.rect);
-            const Rect whole = RectTransform::Of(*widget.node).ScreenRect();
-            onHud += widget.rect.width < whole.width - 1 || widget.rect.height < whole.height - 1;
+        texts = static_cast<int>(std::ranges::count_if(visible, [&](const VisibleWidget& widget) {
+            return widget.node->IsUnder(layer->GetNode()) && !Strings::Trim(widget.text).empty();
+        }));
+        const ShipCamera* camera = App::Find<Match>() ? App::ShipCamera() : nullptr;
+        for (const Node* kind : {layer->shipsImages.Get(), layer->shipsTexts.Get()}) {
+            for (Node* indicator : kind ? kind->Children() : std::vector<Node*>{}) {
+                auto* follower = indicator->Get<ShipFollower>();
+                const Ship* ship = follower ? follower->FollowedShip() : nullptr;
+                if (!camera || !ship || ship->Dead() || !follower->box || !follower->box->IsActiveInTree()) continue;
+                const Node& anchor = camera->IsZoom() ? ship->IndicatorHulls() : ship->IndicatorSails();
+                const Vec2 over = Vec2(ProjectToScreen(anchor.Position()));
+                astray += glm::distance(RectTransform::Of(*indicator).ScreenPosition(), over) > 1;
+            }
         }
     }
-    float worst = 0;
-    int covering = 0;
-    for (size_t i = 0; i < texts.size(); ++i) {
-        for (size_t j = i + 1; j < texts.size(); ++j) {
-            if (texts[i].first == texts[j].first) continue;
-            const Rect common = texts[i].second.Intersection(texts[j].second);
-            if (common.Empty()) continue;
-            const auto area = [](const Rect& rect) { return rect.width * rect.height; };
-            const float share = area(common) / std::max(1.f, std::min(area(texts[i].second), area(texts[j].second)));
-            worst = std::max(worst, share);
-            covering += share > SmallShare;
-        }
-    }
-    if (root) {
-        const auto panels = HudPanels(*root);
-        // Touching edges and a pixel of rounding are no cover. A text both cut and on a panel counts twice.
-        for (const auto& text : texts) {
-            const auto covers = [&](const Rect& panel) {
-                const Rect common = text.second.Intersection(panel);
-                return common.width > 1 && common.height > 1;
-            };
-            onHud += std::ranges::any_of(panels, covers);
-        }
-    }
-    labels.Set("texts", static_cast<int>(texts.size())).Set("worst", worst).Set("covering", covering);
-    labels.Set("onHud", onHud);
+    labels.Set("texts", texts).Set("astray", astray);
     return labels;
 }
 
@@ -415,12 +334,6 @@ JsonValue Battle() {
     battle.Set("online", IsInOnlineRoom()).Set("ships", ships);
     // Whether this game runs the bots, and speaks for the room.
     battle.Set("master", IsInOnlineRoom() && App::Find<P2PNet>()->IsMaster());
-    // How far over the HUD shows the rudder, from -1 to 1; null where it shows none.
-    const UIBattle* hud = App::Find<UIRoot>() ? App::UI().Battle.Get() : nullptr;
-    const RudderFill* rudder = hud ? hud->Rudder.Get() : nullptr;
-    const bool rudderShown = rudder && rudder->GetNode().IsActiveInTree();
-    battle.Set("rudder",
-               rudderShown ? JsonValue(rudder->starboard->FillAmount() - rudder->port->FillAmount()) : JsonValue());
     if (const Match* match = App::Find<Match>()) battle.Set("map", match->MapName());
     return battle;
 }

@@ -88,7 +88,6 @@ void MatchHudScreens::ShowBattle() {
 }
 
 void MatchHudScreens::StartClock(DateTime end) {
-    UIServices::UI().Status->BattleStarted();
     UIServices::UI().Match->StartMatch(end);
 }
 

@@ -4,7 +4,6 @@
 
 #include "base/Format.h"
 #include "battle/BattleServices.h"
-#include "battle/cameras/ObservingCamera.h"
 #include "battle/cameras/ShipCamera.h"
 #include "battle/ships/Ship.h"
 #include "core/CoreServices.h"
@@ -12,16 +11,12 @@
 #include "core/events/Messenger.h"
 #include "presentation/cameras/SceneCamera.h"
 #include "ui/battle_hud/HudHelpers.h"
-#include "ui/battle_hud/LabelSpacing.h"
 
 namespace Quorvane {
 
 void ShipFollower::Follow(Ship& ship) {
     _ship = ship;
-    _nextInternalUpdate = 0;
-    _lift = 0;
-    _crowdedOut = false;
-    LabelSpacing::Instance().Add(*this);
+    _nextInternalUpdate = GameTime() + InternalUpdate;
     SetScale(1);
     box->SetActive(false);
     Boot::WaitFrames(1, _use, [this] { SetEnabled(LivingShip() != nullptr); });
@@ -34,7 +29,6 @@ void ShipFollower::ObeyTargetMarking() {
 
 void ShipFollower::OnDespawn() {
     _use.CancelCallbacks();
-    LabelSpacing::Instance().Remove(*this);
     _ship = nullptr;
 }
 
@@ -64,52 +58,13 @@ void ShipFollower::OnLateFrame() {
     if (!_ship || !_ship->View() || !BattleServices::ShipCamera()) return;
     const Vec3 onScreen = ProjectToScreen(AnchorPosition());
     _draw = onScreen.z >= 0;
-    SetShow(_draw && !_crowdedOut);
+    SetShow(_draw);
     if (!_draw) return;
 
-    _onScreen = Vec2(onScreen);
-    GetRect()->SetScreenPosition(_onScreen + Vec2(0, _lift));
+    GetRect()->SetScreenPosition(Vec2(onScreen));
     if (GameTime() < _nextInternalUpdate) return;
     _nextInternalUpdate = GameTime() + InternalUpdate;
     SlowUpdate();
-}
-
-std::optional<Rect> ShipFollower::LabelRect() {
-    if (!LivingShip() || !_draw || !IsEnabled()) return std::nullopt;
-    RectTransform& root = *GetRect();
-    // Measured from the pivot, so that the lift in place now does not count.
-    const Vec2 pivot = root.ScreenPosition();
-    std::optional<Rect> all;
-    for (const auto& part : labelParts) {
-        if (!part || !part->IsActive()) continue;
-        const Rect rect = RectTransform::Of(*part).ScreenRect();
-        if (rect.Empty()) continue;
-        all = all ? Rect::FromCorners(glm::min(all->Min(), rect.Min()), glm::max(all->Max(), rect.Max())) : rect;
-    }
-    if (!all) return std::nullopt;
-    all->x += _onScreen.x - pivot.x;
-    all->y += _onScreen.y - pivot.y;
-    return all;
-}
-
-float ShipFollower::LabelRank() const {
-    if (const Ship* own = OwnShip(); !own || own->Dead()) {
-        // The ship camera went with her, and what it aimed at no longer counts: the ship that the free camera
-        // watches does.
-        const auto* spectator = CoreServices::Find<ObservingCamera>();
-        return spectator && spectator->WatchedShip() == _ship.Get() ? -1 : Distance();
-    }
-    const ShipCamera* camera = BattleServices::ShipCamera();
-    const bool chosen =
-        IsAimedAt() || (camera && (camera->ShipTarget() == _ship.Get() || camera->PotentialTarget() == _ship.Get()));
-    return chosen ? -1 : Distance();
-}
-
-void ShipFollower::Place(float lift, bool crowdedOut) {
-    if (std::exchange(_crowdedOut, crowdedOut) != crowdedOut && _draw) SetShow(!crowdedOut);
-    if (std::exchange(_lift, lift) == lift || !_draw || !_ship) return;
-    GetRect()->SetScreenPosition(_onScreen + Vec2(0, _lift));
-    OnPlaced();
 }
 
 void ShipFollower::OnScaleChange(const ShipIndicatorScaleMessage& message) {

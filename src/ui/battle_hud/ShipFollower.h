@@ -18,8 +18,6 @@ public:
     // Set by the layout.
     Ref<Node> box;
     Ref<CanvasGroup> canvasGroup;
-    /// What must stay clear of other ships' labels; those switched off do not count.
-    std::vector<Ref<Node>> labelParts;
 
     /// Returns it to its pool.
     void Deinit() { Despawn(); }
@@ -29,20 +27,10 @@ public:
     float Alpha() const { return canvasGroup->alpha; }
     void SetAlpha(float alpha) { canvasGroup->alpha = alpha; }
 
-    // For `LabelSpacing`.
-    /// Where the labels would stand with no lift, in window pixels; nothing while none is shown.
-    std::optional<Rect> LabelRect();
-    /// The ship that the player aims at or has locked onto comes first, or the one that the spectator watches, then
-    /// the nearest.
-    float LabelRank() const;
-    /// What stays over the hull whatever the lift, and what the other labels and numbers keep off: the lock-on.
-    virtual std::optional<Rect> MarkerRect() { return std::nullopt; }
-    const void* FollowedShip() const { return _ship.Get(); }
-    /// Raises the labels by `lift` pixels above their ship, or hides them for want of room.
-    void Place(float lift, bool crowdedOut);
+    const Ship* FollowedShip() const { return _ship.Get(); }
 
 protected:
-    /// It appears with the next frame.
+    /// It appears with the next frame, and has its first slow update a third of a second later.
     void Follow(Ship& ship);
     /// Hears a message of the bus until it goes back to its pool.
     template <class Follower, class Message>
@@ -62,8 +50,6 @@ protected:
     void HideImpl() override { box->SetActive(false); }
     void OnLateFrame() override;
     virtual void SlowUpdate() = 0;
-    /// After the labels have moved: for what must stay where it was.
-    virtual void OnPlaced() {}
 
     Ref<Ship> _ship;
     Lifetime _use;  // From `Follow` to the return to the pool.
@@ -76,9 +62,6 @@ private:
 
     double _nextInternalUpdate = 0;
     bool _draw = true;
-    bool _crowdedOut = false;
-    float _lift = 0;
-    Vec2 _onScreen{};
 };
 
 }  // namespace Quorvane

@@ -16,7 +16,6 @@
 #include "ui/battle_hud/UIHullSails.h"
 #include "ui/battle_hud/UIIndicators.h"
 #include "ui/battle_hud/UIShipIndicators.h"
-#include "ui/battle_hud/controls/RudderFill.h"
 #include "ui/framework/UIRoot.h"
 
 namespace Quorvane {
@@ -104,7 +103,6 @@ void ShipHudWidgets::UpdateGauges(Vec3 windDirection) {
     const bool isWindy = windDirection != Vec3();
 
     if (battle.Rollometer) battle.Rollometer->turnProperty.SetValue(propulsion.CurrentSteering());
-    if (battle.Rudder) battle.Rudder->Show(propulsion.CurrentSteering());
     if (battle.WindDirectionIndicator) {
         battle.WindDirectionIndicator->relativeWindAngle.SetValue(Math::SignedAngle(windDirection, bow, Math::Up));
         battle.WindDirectionIndicator->windActive.SetValue(isWindy);

@@ -23,7 +23,6 @@
 #include "ui/battle_hud/UIScope.h"
 #include "ui/battle_hud/controls/BattleInputManager.h"
 #include "ui/battle_hud/controls/ButtonSchemes.h"
-#include "ui/battle_hud/controls/RudderFill.h"
 #include "ui/battle_hud/damage/UIDamage.h"
 #include "ui/battle_hud/guns/AmmoTypePanel.h"
 #include "ui/battle_hud/guns/UIBattleFireControl.h"
@@ -130,8 +129,6 @@ void UIBattle::UpdateControls() {
     Rollometer = input.GetRollometer();
     WindDirectionIndicator = input.GetWindDirectionIndicator();
     SpeedometerFancy = input.GetSpeedometerFancy();
-    const auto* classic = dynamic_cast<const BattleInputClassic*>(&input);
-    Rudder = classic ? classic->rudder : Ref<RudderFill>();
 
     Ship* ship = OwnShip();
     if (!SpeedometerFancy || !ship || !ship->HasDummy()) return;

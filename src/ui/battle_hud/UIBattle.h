@@ -19,7 +19,6 @@ class UIAbility;
 class UIBattleFireControl;
 class UIDamage;
 class UIRollometer;
-class RudderFill;
 class UISpeedometerFancy;
 class UIWindDirectionIndicator;
 class WeaponSector;
@@ -48,7 +47,6 @@ public:
     Ref<UIRollometer> Rollometer;
     Ref<UIWindDirectionIndicator> WindDirectionIndicator;
     Ref<UISpeedometerFancy> SpeedometerFancy;
-    Ref<RudderFill> Rudder;
 
     /// Once the battle's settings window exists.
     void Initialize();

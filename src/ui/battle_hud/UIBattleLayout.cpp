@@ -1,5 +1,4 @@
 #include "ui/battle_hud/HudKit.h"
-#include "ui/battle_hud/LabelSpacing.h"
 #include "ui/battle_hud/UIAbility.h"
 #include "ui/battle_hud/UIBattle.h"
 #include "ui/battle_hud/controls/BattleInputManager.h"
@@ -25,11 +24,6 @@ Ref<Platform::Button> AddAnchor(Parent parent) {
     return anchor;
 }
 
-/// Each control of a helm (its buttons, the gear plate, the throttle and the gauges) keeps the labels over ships off.
-void KeepLabelsOff(Node& group) {
-    for (Node* control : group.Children()) control->Add<LabelBarrier>();
-}
-
 template <class Scheme>
 Scheme& AddScheme(UIBattle& screen) {
     Scheme& scheme = Box(screen.inputManager, TypeName<Scheme>()).Hidden().template With<Scheme>();
@@ -39,8 +33,6 @@ Scheme& AddScheme(UIBattle& screen) {
     Node& steer = *scheme.GetNode().FindChild(SteerGroupName);
     screen.moveControls.emplace_back(move);
     screen.steerControls.emplace_back(steer);
-    KeepLabelsOff(move);
-    KeepLabelsOff(steer);
     return scheme;
 }
 
@@ -56,7 +48,6 @@ void LayHelm(UIBattle& screen, Node& root) {
 void LayConsumables(UIBattle& screen, Node& root) {
     const auto row = Row(root).Named("Consumables").Gap(10).At(Anchor::Bottom, {-Hud::HealthWidth / 2 - 20, Baseline});
     row.GetRect().SetPivot(Anchor::BottomRight);
-    row.With<LabelBarrier>();
     const auto add = [&row](Sprite icon, const std::string& key) -> UIAbility& {
         UIAbility& ability = AddAbility(*row, std::move(icon), 92);
         Hud::Shortcut(ability.Button(), key);
@@ -75,7 +66,6 @@ void LayAmmunition(UIBattle& screen, Parent parent) {
     auto& panel = box.With<UIAmmoTypePanel>();
     Lay(panel, *box);
     box.At(Anchor::BottomRight, {-FireSize - 2 * Space::Edge - 8, Baseline});
-    box.With<LabelBarrier>();
     screen.ammoPanel = panel;
     screen.tutorOpenAmmoBtn = AddAnchor(box);
     screen.tutorSelectCoreBtn = panel.normalSlot->button;
@@ -87,7 +77,6 @@ void LayAmmunition(UIBattle& screen, Parent parent) {
 void LayFireButton(UIBattle& screen, Parent parent) {
     const auto disc = Box(parent, "Fire").Background("button_round").Size(FireSize, FireSize);
     disc.At(Anchor::BottomRight, {-Space::Edge - 16, Baseline});
-    disc.With<LabelBarrier>();
     const auto ring = Hud::Radial(disc, "ring", Colors::Warning).Stretch({9, 7, 9, 11});
     const auto loaded = Skin(disc, "button_round_primary");
     const auto cannon = Icon(disc, "cannon", 92).At(Anchor::Center, {0, 22});
@@ -115,11 +104,9 @@ void LayGunnery(UIBattle& screen, Node& root) {
     screen.fireControl = plan.With<UIBattleFireControl>();
     Lay(*screen.fireControl, *plan);
     plan.At(Anchor::BottomRight, {-Space::Edge, Baseline + FireSize + 20});
-    plan.With<LabelBarrier>();
 
     screen.zoom = Box(root, "Zoom");
     screen.tutorZoomBtn = IconButton(screen.zoom, "spyglass", 84).At(Anchor::BottomRight, {-FireSize - 76, 176});
-    screen.tutorZoomBtn->GetNode().Add<LabelBarrier>();
     Hud::Shortcut(*screen.tutorZoomBtn, "Z");
 }
 
@@ -136,7 +123,6 @@ void Lay(UIBattle& screen, Node& root) {
 
     // Above the fire control, clear of the mentor and the gauges.
     const auto targets = Box(root, "Targets").At(Anchor::Right, {-Space::Edge, 120});
-    targets.With<LabelBarrier>();
     Lay(targets.With<UIBattleTargets>(), *targets);
 }
 

@@ -61,13 +61,11 @@ void Lay(UIShipIndicatorImages& indicator, Node& root) {
     indicator.imageSails = AddSailsBar(health);
     indicator.imageMarker = Icon(box, "hud_pointer", 20).At(Anchor::Bottom, {0, -4}).Tint(Colors::Enemy);
     indicator.iconType = Icon(box, {}, 30).At(Anchor::Bottom, {-BarsWidth / 2 - 20, Clearance - 4}).Hidden();
-    indicator.labelParts = {health, indicator.iconType->GetNode()};
 }
 
 void Lay(UIShipIndicatorTexts& indicator, Node& root) {
     const auto box = LayFollower(indicator, root);
     const auto captions = AddCaptions(box);
-    indicator.labelParts = {captions};
     indicator.textShip = AddName(captions, 23).Hidden();
     indicator.textName = AddName(captions, 26);
     // No wider than the space between ships that start side by side, so that neighbours' distances do not overlap.

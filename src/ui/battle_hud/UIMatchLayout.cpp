@@ -1,6 +1,5 @@
 #include "ui/battle_hud/HudKit.h"
 #include "ui/battle_hud/IndicatorController.h"
-#include "ui/battle_hud/LabelSpacing.h"
 #include "ui/battle_hud/UIMatch.h"
 #include "ui/battle_hud/UIMiniMap.h"
 #include "ui/battle_hud/UIMiniShip.h"
@@ -51,7 +50,6 @@ IndicatorController& AddTeamSlots(Node& parent) {
 
 void Lay(UIMatch& panel, Node& root) {
     const auto bar = Plate(root).Named("Teams").Height(68).Pad({18, 0}).Gap(10).At(Anchor::Top, {0, -Margin});
-    bar.With<LabelBarrier>();
     panel.myTeam = AddLineUp(bar, Align::End);
     panel.textMyTeam = AddTeamCount(bar, Colors::Ally).Named("Allies");
     panel.textTime = Number(bar).Named("TimeLeft").FontSize(40).Width(120);
@@ -59,7 +57,6 @@ void Lay(UIMatch& panel, Node& root) {
     panel.enemyTeam = AddLineUp(bar, Align::Start);
 
     const auto corner = Row(root).Named("Corner").Gap(12).At(Anchor::TopRight, {-Margin, -Margin + 4});
-    corner.With<LabelBarrier>();
     panel.networkRate = Icon(corner, "no_connection", 48).Tint(Colors::Bad).Hidden();
     const auto score = Plate(corner).Height(68).Pad({18, 0}).Gap(22);
     panel.kills = AddScore(score, "skull", "Kills");
@@ -75,7 +72,6 @@ void Lay(UIMatch& panel, Node& root) {
 void Lay(UIMiniMap& chart, Node& root) {
     const auto frame = Box(root, "Chart").Size(ChartSize, ChartSize).At(Anchor::TopLeft, {Margin, -Margin});
     frame.Background("panel");
-    frame.With<LabelBarrier>();
     const auto sheet = Box(frame, "Sheet").Stretch(6);
     sheet.With<Mask>();
     chart.mapImage = Skin(sheet, {}).Named("Map");

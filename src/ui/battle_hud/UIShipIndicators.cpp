@@ -17,6 +17,8 @@ namespace {
 constexpr float SmallestFill = 0.1f;
 /// How quickly a delayed bar catches up, per second.
 constexpr float CatchUpRate = 2;
+/// The least that a delayed bar must stand above the current one to start catching up.
+constexpr float CatchUpGap = 0.001f;
 
 /// Keeps the hue and the brightness.
 Color Saturated(Color color, float multiplier) {
@@ -45,6 +47,7 @@ UIShipIndicatorImages& UIShipIndicatorImages::Init(Ship& ship) {
     SetInMySights(false);
     imageHullTweak->SetFillAmount(1);
     imageSailsTweak->SetFillAmount(1);
+    _updateHull = _updateSails = false;
     SetHealth(1, 1);
     return *this;
 }
@@ -93,19 +96,24 @@ void UIShipIndicatorImages::SlowUpdate() {
     SetVisible(iconType, IsAimedAt());
 }
 
+// A delayed bar below the current one, after a repair, waits for the next showing to snap up.
 void UIShipIndicatorImages::UpdateDelayedBars() {
     if (!_activateTimer) {
-        CatchUp(*imageHullTweak, *imageHulls);
-        CatchUp(*imageSailsTweak, *imageSails);
+        CatchUp(*imageHullTweak, *imageHulls, _updateHull);
+        CatchUp(*imageSailsTweak, *imageSails, _updateSails);
     } else if ((_timer += DeltaTime()) > TimerTime) {
         _activateTimer = false;
         _timer = 0;
     }
 }
 
-void UIShipIndicatorImages::CatchUp(Image& delayed, const Image& current) const {
-    if (delayed.FillAmount() <= current.FillAmount()) return;
+void UIShipIndicatorImages::CatchUp(Image& delayed, const Image& current, bool& catchingUp) const {
+    if (!catchingUp) {
+        catchingUp = delayed.FillAmount() - current.FillAmount() >= CatchUpGap;
+        return;
+    }
     delayed.SetFillAmount(Math::Lerp(delayed.FillAmount(), current.FillAmount(), CatchUpRate * DeltaTime()));
+    catchingUp = !Math::Approximately(delayed.FillAmount(), current.FillAmount());
 }
 
 UIShipIndicatorTexts& UIShipIndicatorTexts::Init(Ship& ship) {
@@ -139,11 +147,13 @@ void UIShipIndicatorTexts::SwitchNameVisibility(bool showName) {
 }
 
 void UIShipIndicatorTexts::OnCameraTargetChanged(const CameraTargetChangedMessage& message) {
+    if (!LivingShip()) return;
     _isTargetOfCamera = message.target == _ship;
     SwitchNameVisibility(_collidedWithSectorView || _isTargetOfCamera);
 }
 
 void UIShipIndicatorTexts::OnShipSectorCollide(const ShipIndicatorWeaponSectorCollideMessage& message) {
+    if (!LivingShip()) return;
     _collidedWithSectorView = Holds(message, _ship);
     SwitchNameVisibility(_collidedWithSectorView || _isTargetOfCamera);
 }
@@ -169,28 +179,13 @@ void UIShipIndicatorTexts::ShowTargeting(bool show) {
     SetVisible(sightImage, show);
 }
 
-// The lock-on lies over the hull whatever lift the labels have, so it is placed again after them.
-void UIShipIndicatorTexts::OnLateFrame() {
-    ShipFollower::OnLateFrame();
-    OnPlaced();
-}
-
-void UIShipIndicatorTexts::OnPlaced() {
-    if (Draw() && LivingShip() && _ship->View())
-        RectTransform::Of(*wrapper).SetScreenPosition(Vec2(ProjectToScreen(_ship->IndicatorHulls().Position())));
-}
-
-std::optional<Rect> UIShipIndicatorTexts::MarkerRect() {
-    if (!LivingShip() || !Draw() || !box->IsActive() || !textTargeting->GetNode().IsActiveInTree()) return std::nullopt;
-    const Rect sight = sightImage->GetRect().ScreenRect(), count = textTargeting->GetRect().ScreenRect();
-    if (sight.Empty()) return std::nullopt;
-    return Rect::FromCorners(glm::min(sight.Min(), count.Min()), glm::max(sight.Max(), count.Max()));
-}
-
 void UIShipIndicatorTexts::SlowUpdate() {
     SetVisible(textShip, IsAimedAt());
     const float distance = Distance();
     textDistance->SetText(DistanceText(distance));
+    // The lock-on lies over the hull, and keeps its place on the indicator until the next slow update.
+    if (!wrapper->IsActiveInTree()) return;
+    RectTransform::Of(*wrapper).SetScreenPosition(Vec2(ProjectToScreen(_ship->IndicatorHulls().Position())));
     wrapper->SetLocalScale(Vec3(1 / (distance / 100 + 1)));
 }
 

@@ -35,11 +35,13 @@ private:
     void SwitchInSightsVisibility(bool show);
     void OnShipSectorCollide(const ShipIndicatorWeaponSectorCollideMessage& message);
     void UpdateDelayedBars();
-    void CatchUp(Image& delayed, const Image& current) const;
+    /// `catchingUp` says whether the delayed bar is moving toward the current one.
+    void CatchUp(Image& delayed, const Image& current, bool& catchingUp) const;
 
     bool _inMySights = false;
     bool _activateTimer = false;
     float _timer = 0;
+    bool _updateHull = false, _updateSails = false;
 };
 
 /// A ship's distance, her captain's name while she is in the player's sights, and the progress of a lock-on.
@@ -58,11 +60,8 @@ public:
     void SwitchNameVisibility(bool showName);
     /// 1 gives the full colours.
     void SetSaturation(float multiplier);
-    std::optional<Rect> MarkerRect() override;
 
 private:
-    void OnLateFrame() override;
-    void OnPlaced() override;
     void SlowUpdate() override;
     void OnCameraTargetChanged(const CameraTargetChangedMessage& message);
     void OnShipSectorCollide(const ShipIndicatorWeaponSectorCollideMessage& message);

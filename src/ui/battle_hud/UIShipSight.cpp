@@ -8,9 +8,7 @@
 #include "platform/widgets/Widgets.h"
 #include "ui/UIServices.h"
 #include "ui/battle_hud/HudHelpers.h"
-#include "ui/battle_hud/LabelSpacing.h"
 #include "ui/battle_hud/UIScope.h"
-#include "ui/battle_hud/UIStatus.h"
 #include "ui/framework/UIRoot.h"
 
 namespace Quorvane {
@@ -32,10 +30,7 @@ void UIShipSight::OnLateFrame() {
     if (!camera) return;
     const Ship* ship = OwnShip();
     const WeaponSector* sector = ship && ship->NotDead() ? ship->Weapon().CurrentSector() : nullptr;
-    // Until the battle begins the guns are silent, and the sight would lie on the start count.
-    const UIStatus* status = UIServices::UI().Status ? UIServices::UI().Status.Get() : nullptr;
-    const bool counting = status && status->boxStart && status->boxStart->IsActiveInTree();
-    box->SetActive(sector != nullptr && !counting);
+    box->SetActive(sector != nullptr);
     if (!sector) return;
 
     const Ship* target = camera->ShipTarget();
@@ -47,7 +42,6 @@ void UIShipSight::OnLateFrame() {
     }
     UpdateCannonsAmount(sector->Data().CannonCount);
     UpdateHaveTarget(haveTarget);
-    LabelSpacing::Instance().SetSight(*box, cannonsAmountText->GetNode());
 }
 
 void UIShipSight::UpdateFromWorldPosition(Vec3 worldPosition, bool fixVertical) {

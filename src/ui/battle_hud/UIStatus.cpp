@@ -5,11 +5,8 @@
 namespace Quorvane {
 
 void UIStatus::OnShow() {
-    // The start is the referee's to tell, so its count stops at 1 and waits for it.
-    Boot::OnSecondTick().Add(*this, [this] {
-        if (_counting == textStart) return _seconds > 1 ? ShowSeconds(_seconds - 1) : void();
-        _seconds > 0 ? ShowSeconds(_seconds - 1) : Hide();
-    });
+    // Each count shows 0 last, and the box goes at the tick after it.
+    Boot::OnSecondTick().Add(*this, [this] { _seconds > 0 ? ShowSeconds(_seconds - 1) : Hide(); });
 }
 
 void UIStatus::OnHide() {
@@ -23,10 +20,6 @@ void UIStatus::CountDown(Ref<LocText> text, int seconds) {
     boxLoad->SetActive(text == textLoad);
     boxStart->SetActive(text == textStart);
     Show();
-}
-
-void UIStatus::BattleStarted() {
-    if (_counting == textStart) Hide();
 }
 
 void UIStatus::ShowSeconds(int seconds) {

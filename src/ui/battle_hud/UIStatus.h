@@ -5,8 +5,8 @@
 
 namespace Quorvane {
 
-/// Counts the seconds while a battle loads, and then until it starts. The load count hides one second after showing 0;
-/// the start count hides when the battle starts, and never shows 0.
+/// Counts the seconds while a battle loads, and then until it starts. Either count hides one second after showing 0; a
+/// start count that follows a load count takes its place without hiding the box.
 class UIStatus : public BaseUI {
 public:
     // Set by the layout. Each text has one place, for the seconds.
@@ -16,8 +16,6 @@ public:
 
     void BattleLoad(int loadTime) { CountDown(textLoad, loadTime); }
     void BattleStart(int startTime) { CountDown(textStart, startTime); }
-    /// The battle has begun: the start count goes.
-    void BattleStarted();
 
 protected:
     void OnShow() override;

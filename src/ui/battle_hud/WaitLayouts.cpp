@@ -1,4 +1,3 @@
-#include "ui/battle_hud/LabelSpacing.h"
 #include "ui/battle_hud/UIStatus.h"
 #include "ui/battle_hud/UITutorialMessage.h"
 #include "ui/battle_hud/UIWaitTutor.h"
@@ -25,9 +24,8 @@ Ref<Node> AdvicePanel(Node& parent, const Advice& advice) {
 }
 
 std::pair<Ref<Node>, Ref<LocText>> StatusBox(Node& root, std::string_view key) {
-    // Between the player's ship and the sight, where it covers neither and leaves the distant ships' labels clear.
+    // Between the player's ship and the sight, where it covers neither.
     const auto box = Plate(root).At(Anchor::Center, {0, 120}).Pad({56, Space::Normal}).Hidden();
-    box.With<LabelBarrier>();
     return {box, Title(box, key).With<LocText>()};
 }
 

@@ -1,7 +1,5 @@
 #include "ui/battle_hud/controls/ButtonSchemes.h"
 
-#include "ui/battle_hud/controls/RudderFill.h"
-
 namespace Quorvane {
 
 void BattleInputClassic::OnCreate() {
@@ -12,11 +10,6 @@ void BattleInputClassic::OnCreate() {
 
 void BattleInputClassic::SetEnabled(bool enable) {
     for (const auto& button : {speedUp, speedDown, leftTurn, rightTurn}) button->SetComponentEnabled(enable);
-}
-
-void RudderFill::Show(float steer) {
-    port->SetFillAmount(-steer);
-    starboard->SetFillAmount(steer);
 }
 
 void BattleInputWithSlider::OnCreate() {

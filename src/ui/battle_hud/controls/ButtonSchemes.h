@@ -6,8 +6,6 @@
 
 namespace Quorvane {
 
-class RudderFill;
-
 /// Four buttons: faster, slower, left and right.
 class BattleInputClassic : public BattleInput {
 public:
@@ -15,7 +13,6 @@ public:
     float speedDelta = 1;
     Ref<PointHandlerButton> speedUp, speedDown, leftTurn, rightTurn;
     Ref<SpeedImageController> speedImageController;
-    Ref<RudderFill> rudder;
 
     TypeControl Type() const override { return TypeControl::Classic; }
     void ShowSpeed(float value) override { speedImageController->SetSpeed(value); }

@@ -1,7 +1,6 @@
 #include "ui/battle_hud/controls/ControlLayouts.h"
 
 #include "ui/battle_hud/HudKit.h"
-#include "ui/battle_hud/controls/RudderFill.h"
 
 namespace Quorvane {
 namespace {
@@ -14,6 +13,7 @@ constexpr float HelmCentre = 204;
 constexpr float Baseline = 40;
 constexpr float ThrottleBottom = 230;
 constexpr float ThrottleHeight = 230;
+constexpr float GearMarkSize = 64;
 
 /// The buttons lie as their keys do. `column` counts from the middle one.
 Ref<PointHandlerButton> AddHeldButton(Parent group, Sprite icon, int column, int row = 0) {
@@ -23,33 +23,11 @@ Ref<PointHandlerButton> AddHeldButton(Parent group, Sprite icon, int column, int
     return disc.At(Anchor::BottomLeft, corner).With<PointHandlerButton>();
 }
 
-void Oppose(HotKey& left, HotKey& right) {
-    left.opposite = right;
-    right.opposite = left;
-}
-
 void LayRudderButtons(Parent group, Ref<PointHandlerButton>& left, Ref<PointHandlerButton>& right) {
     left = AddHeldButton(group, "chevron_left", -1);
     right = AddHeldButton(group, "chevron_right", 1);
-    Oppose(Hud::Shortcut(*left, "A"), Hud::Shortcut(*right, "D"));
-}
-
-/// A ring over each rudder button that closes as the rudder comes over to its side.
-Ref<RudderFill> AddRudderFill(Parent group, PointHandlerButton& left, PointHandlerButton& right) {
-    auto& fill = group.GetNode().Add<RudderFill>();
-    const auto ring = [](PointHandlerButton& button, bool reversed) {
-        Made<Image> made = Picture(button.GetNode(), "ring").Named("Rudder").Stretch(-5).Tint(Colors::Gold);
-        // Under the chevron and the key's letter.
-        made->GetNode().SetSiblingIndex(0);
-        made->fillMethod = FillMethod::Radial;
-        made->fillReversed = reversed;
-        made->raycastTarget = false;
-        made->SetFillAmount(0);
-        return made.Get();
-    };
-    fill.port = ring(left, true);
-    fill.starboard = ring(right, false);
-    return fill;
+    Hud::Shortcut(*left, "A");
+    Hud::Shortcut(*right, "D");
 }
 
 void LayGearButtons(Parent group, Ref<PointHandlerButton>& up, Ref<PointHandlerButton>& down) {
@@ -59,14 +37,13 @@ void LayGearButtons(Parent group, Ref<PointHandlerButton>& up, Ref<PointHandlerB
     Hud::Shortcut(*down, "S");
 }
 
-/// For each gear, its name beside a mast with that many sails set.
+/// For each gear, a mast with that many sails set.
 SpeedImageController& AddGearMarks(Parent group, Vec2 corner) {
-    const auto box = Box(group, "Gear").Size(250, 64).At(Anchor::BottomLeft, corner);
+    const auto box = Box(group, "Gear").Size(GearMarkSize, GearMarkSize).At(Anchor::BottomLeft, corner);
     auto& marks = box.With<SpeedImageController>();
     for (int gear = 0; gear <= 3; ++gear) {
-        const auto mark = Plate(box).Stretch().Pad({14, 0}).Gap(10);
-        Icon(mark, "hud_gear_" + std::to_string(gear), 48);
-        Label(mark, "hud_gear_" + std::to_string(gear)).FontSize(28).Bold();
+        const auto mark = Plate(box).Stretch();
+        Icon(mark, "hud_gear_" + std::to_string(gear), 48).At(Anchor::Center);
         marks.speedIndicatorElement.emplace_back(mark);
     }
     marks.SetSpeed(0);
@@ -119,16 +96,15 @@ HotKey& BindWheelKey(UIDragHandler& wheel, Key key, float direction) {
 void Lay(BattleInputClassic& scheme, Node& root) {
     const auto move = Box(root, MoveGroupName);
     LayGearButtons(move, scheme.speedUp, scheme.speedDown);
-    scheme.speedImageController = AddGearMarks(move, {HelmCentre - 125, 288});
+    scheme.speedImageController = AddGearMarks(move, {HelmCentre - GearMarkSize / 2, 288});
     const auto steer = Box(root, SteerGroupName);
     LayRudderButtons(steer, scheme.leftTurn, scheme.rightTurn);
-    scheme.rudder = AddRudderFill(steer, *scheme.leftTurn, *scheme.rightTurn);
 }
 
 void Lay(BattleInputExperimental& scheme, Node& root) {
     const auto move = Box(root, MoveGroupName);
     LayGearButtons(move, scheme.speedUpButton, scheme.speedDownButton);
-    scheme.speedIndicator = AddGearMarks(move, {HelmCentre - 125, 288});
+    scheme.speedIndicator = AddGearMarks(move, {HelmCentre - GearMarkSize / 2, 288});
     LayGauges(*move, {Space::Edge, 368});
 
     const auto steer = Box(root, SteerGroupName);
@@ -160,7 +136,8 @@ void Lay(BattleInputSteering& scheme, Node& root) {
     scheme.rotate = wheel.GetRect();
     scheme.dragHandler = area.With<UIDragHandler>();
 
-    Oppose(BindWheelKey(*scheme.dragHandler, Key::A, -1), BindWheelKey(*scheme.dragHandler, Key::D, 1));
+    BindWheelKey(*scheme.dragHandler, Key::A, -1);
+    BindWheelKey(*scheme.dragHandler, Key::D, 1);
     Hud::ShowKey(area, "A").At(Anchor::BottomLeft, {-44, 0});
     Hud::ShowKey(area, "D").At(Anchor::BottomRight, {44, 0});
     RectTransform::Of(AddRollometer(*steer)).Pin(Anchor::BottomLeft, {310, 126});

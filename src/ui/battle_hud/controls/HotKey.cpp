@@ -12,10 +12,7 @@ void HotKey::OnFrame() {
         Release();
         return;
     }
-
-    const bool takesRudderBack = opposite && !opposite->_isDown && !_isDown;
-    if (!(input.WasKeyPressed(key) || takesRudderBack) || !CanReachControl()) return;
-    if (opposite) opposite->Release();
+    if (!input.WasKeyPressed(key) || !CanReachControl()) return;
     _isDown = true;
     Pressed.Raise();
 }

@@ -13,8 +13,6 @@ public:
     // Set by the layout.
     Key key{};
     Ref<Selectable> control;
-    /// For the two keys of a rudder. Of two that are held, the later one counts, and the other again after it.
-    Ref<HotKey> opposite;
 
     Event<> Pressed;
     Event<> Released;

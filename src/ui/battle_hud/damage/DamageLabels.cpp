@@ -2,93 +2,50 @@
 
 #include "platform/widgets/WidgetTweens.h"
 #include "ui/battle_hud/HudHelpers.h"
-#include "ui/battle_hud/LabelSpacing.h"
 
 namespace Quorvane {
 namespace {
 
-/// Horizontal pixels from the hit: hull numbers to the left, sail numbers to the right.
-constexpr float SideOffset = 30;
+/// Keeps an element over a point at sea, and its content hidden while that is behind the camera.
+void Follow(Node& element, Node& content, Vec3 point) {
+    const Vec3 onScreen = ProjectToScreen(point);
+    content.SetActive(onScreen.z >= 0);
+    if (onScreen.z >= 0) RectTransform::Of(element).SetScreenPosition(Vec2(onScreen));
+}
 
 }  // namespace
-
-void FloatingLabel::StartFloating(Node& content) {
-    _content = content;
-    _lift = 0;
-    _start = GameTime();
-    _floating = true;
-    _placed = _crowdedOut = false;
-    LabelSpacing::Instance().Add(*this);
-}
-
-void FloatingLabel::StopFloating() {
-    _floating = false;
-    LabelSpacing::Instance().Remove(*this);
-}
-
-void FloatingLabel::Follow(Vec3 point) {
-    const Vec3 onScreen = ProjectToScreen(point);
-    _inFront = onScreen.z >= 0;
-    if (_inFront) _onScreen = Vec2(onScreen);
-    Stand();
-}
-
-void FloatingLabel::Place(float lift, bool crowdedOut) {
-    _lift = lift;
-    _crowdedOut = crowdedOut;
-    _placed = true;
-    Stand();
-}
-
-void FloatingLabel::Stand() {
-    if (!_content) return;
-    _content->SetActive(_inFront && _placed && !_crowdedOut);
-    if (_inFront) RectTransform::Of(GetNode()).SetScreenPosition(_onScreen + Vec2(0, _lift));
-}
-
-std::optional<Rect> FloatingLabel::LabelRect() {
-    if (!_floating || !_inFront || !_content || !GetNode().IsActiveInTree()) return std::nullopt;
-    // Measured while it is switched off as well: its rectangle does not depend on that.
-    Rect rect = RectTransform::Of(*_content).ScreenRect();
-    rect.y -= _lift;
-    return rect;
-}
-
-float FloatingLabel::Age() const {
-    return static_cast<float>(GameTime() - _start);
-}
 
 void UIDamageHitText::Init(const std::string& dmg, Vec3 pos, PartType type) {
     // A full pool hands out an element that is still running.
     KillTweens(GetNode());
     _stablePos = pos;
     _offset = 0;
-    _rise = 0;
-    _side = type == PartType::Sail ? SideOffset : -SideOffset;
-    dmgText->GetRect().SetAnchoredPosition({_side, 0});
+    dmgText->GetRect().SetAnchoredPosition({});
     dmgText->SetText(dmg);
     dmgText->SetColor(type == PartType::Sail ? colorSailsHit : colorHullHit);
-    StartFloating(dmgText->GetNode());
-    Follow(pos);
+    Follow(GetNode(), dmgText->GetNode(), pos);
 
-    Tween(*this, lifetime, [this](float t) {
-        _offset = height * t;
-        dmgText->SetAlpha(1 - t * t * t);
-    }).OnComplete([this] { OnAnimationComplete(); });
+    // The rise eases out; the fade runs beside it over the same time.
+    Tween(*this, lifetime, [this](float eased) { _offset = height * eased; }).SetEase(Ease::OutQuad).OnComplete([this] {
+        OnAnimationComplete();
+    });
+    TweenAlpha(*dmgText, 0, lifetime);
+    _inited = true;
 }
 
+// The rises add up frame after frame, so the number climbs faster and faster.
 void UIDamageHitText::OnLateFrame() {
-    if (!Running()) return;
-    Follow(_stablePos);
-    _rise += _offset * 60 * DeltaTime();
-    dmgText->GetRect().SetAnchoredPosition({_side, _rise});
+    if (!_inited) return;
+    Follow(GetNode(), dmgText->GetNode(), _stablePos);
+    RectTransform& number = dmgText->GetRect();
+    number.SetAnchoredPosition(number.AnchoredPosition() + Vec2(0, _offset));
 }
 
 void UIDamageHitText::OnAnimationComplete() {
-    StopFloating();
-    _offset = 0;
-    dmgText->SetText({});
+    _inited = false;
     onAnimationFinished.Raise();
+    dmgText->SetText({});
+    _offset = 0;
 }
 
 void UICollisionDamage::Reset() {
@@ -104,7 +61,6 @@ void UICollisionDamage::Init(Node& target, float shipHeight, const std::string& 
     _offset = shipHeight / 3;
     damageText->SetText(damage);
     damageCircle->SetColor(circleColor);
-    StartFloating(mainTransform->GetNode());
     OnLateFrame();
 
     const auto rise = [this](float offset) { _offset = offset; };
@@ -116,12 +72,11 @@ void UICollisionDamage::Init(Node& target, float shipHeight, const std::string& 
 }
 
 void UICollisionDamage::OnLateFrame() {
-    if (_target) Follow(_target->Position() + _target->Up() * _offset);
+    if (_target) Follow(GetNode(), mainTransform->GetNode(), _target->Position() + _target->Up() * _offset);
 }
 
 void UICollisionDamage::OnAnimationComplete() {
     _target = nullptr;
-    StopFloating();
     onAnimationFinished.Raise();
 }
 

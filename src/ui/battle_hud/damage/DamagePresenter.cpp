@@ -47,7 +47,6 @@ void DamagePresenter::SubscribeToMessages() {
 
 void DamagePresenter::Deinit() {
     _battle.CancelCallbacks();
-    _open.clear();
     for (auto* pool : {&_collisionDamagePool, &_hitDamagePool}) {
         if (*pool) (*pool)->Release(Hash());
         pool->reset();
@@ -60,18 +59,8 @@ void DamagePresenter::OnShowHitDamage(const ShowHitDamage& message) {
                   message.hitPart == PartType::Sail ? "Sail" : "Hull");
     }
     if (message.damage <= 0) return;
-    const double now = GameTime();
-    std::erase_if(_open, [&](const Open& open) { return !open.number || !open.number->Running() || open.until < now; });
-    const auto joined = std::ranges::find_if(
-        _open, [&](const Open& open) { return open.target == message.target && open.part == message.hitPart; });
-    if (joined != _open.end() && message.target) {
-        joined->sum += message.damage;
-        joined->number->SetNumber(std::to_string(joined->sum));
-        return;
-    }
-    auto& number = Take<UIDamageHitText>(*_hitDamagePool, *_damageUiCanvas);
-    number.Init(std::to_string(message.damage), message.hitPosition, message.hitPart);
-    if (message.target) _open.push_back({message.target, message.hitPart, number, message.damage, now + JoinTime});
+    Take<UIDamageHitText>(*_hitDamagePool, *_damageUiCanvas)
+        .Init(std::to_string(message.damage), message.hitPosition, message.hitPart);
 }
 
 void DamagePresenter::OnShowDamageMessage(const ShowCollisionDamage& message) {

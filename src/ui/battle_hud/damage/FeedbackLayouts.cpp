@@ -1,6 +1,5 @@
 #include "platform/tween/Ease.h"
 #include "ui/battle_hud/HudKit.h"
-#include "ui/battle_hud/LabelSpacing.h"
 #include "ui/battle_hud/UICriticalDamage.h"
 #include "ui/battle_hud/UIDamageDirection.h"
 #include "ui/battle_hud/UIFragReward.h"
@@ -66,7 +65,6 @@ void Lay(UICriticalDamage& overlay, Node& root) {
 void Lay(UIKillIndicator& feed, Node& root) {
     const auto plate = Plate(root).Named("Kill").Pad({20, 6}).At(Anchor::Top, {0, -104});
     plate.GetRect().SetPivot(Anchor::Top);
-    plate.With<LabelBarrier>();
     feed.indicatorCanvasGroup = plate.With<CanvasGroup>();
     feed.shipIconImage = Picture(plate).Size(130, 96);
 
@@ -82,7 +80,6 @@ void Lay(UIKillIndicator& feed, Node& root) {
 
 void Lay(UIFragReward& popup, Node& root) {
     const auto amount = Amount(root, {}, 64).At(Anchor::Top, {0, -222});
-    amount.With<LabelBarrier>();
     popup.moneyIcon = amount.icon;
     popup.value = Made<Text>(*amount.text).Outlined();
     popup.stateName = "Show";

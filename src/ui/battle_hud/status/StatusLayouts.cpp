@@ -1,5 +1,4 @@
 #include "ui/battle_hud/HudKit.h"
-#include "ui/battle_hud/LabelSpacing.h"
 #include "ui/battle_hud/UIHullSails.h"
 #include "ui/battle_hud/status/UIPlayerShip.h"
 #include "ui/battle_hud/status/UIPlayerShipOld.h"
@@ -70,7 +69,6 @@ void AddSquadTiles(Parent sectors, Vec2 side) {
 void Lay(UIHullSails& bars, Node& root) {
     const auto plate = Column(root).Named("Bars").Background("plate").Width(Hud::HealthWidth).Pad({10, 10}).Gap(4);
     plate.At(Anchor::Bottom, {0, 24});
-    plate.With<LabelBarrier>();
     const HealthRow hull = AddHealthRow(plate, "hull", 38, Colors::Hull);
     const HealthRow sails = AddHealthRow(plate, "sail", 22, Colors::Sails);
     bars.imageHull = hull.bar;
