@@ -127,7 +127,11 @@ void NewUIShipYard::RefreshAmounts() {
     woodCount->SetText(std::to_string(_resp->Woods));
     moreProductionPrice->SetText(std::to_string(yard->RentSlotConfig.Price.Value));
     moreQueuePrice->SetText(std::to_string(yard->BuySlotConfig.Price.Value));
-    if (money) money->RefreshAmounts(_resp->Gold, _resp->Silver, _resp->Points);
+    if (money && _respCrossed) {
+        money->InitValues(0, 0, 0);
+    } else if (money) {
+        money->RefreshAmounts(_resp->Gold, _resp->Silver, _resp->Points);
+    }
 
     if (BackendServices::CommonData().Shipyard.size() != 1)
         throw std::logic_error("The shipyard's level bar needs one shipyard");

@@ -4,6 +4,7 @@
 #include "backend/Backend.h"
 #include "backend/BackendServices.h"
 #include "backend/ReadAnswer.h"
+#include "backend/UnsentBattleResults.h"
 #include "core/CoreServices.h"
 #include "core/boot/Boot.h"
 #include "core/events/EventsManager.h"
@@ -76,8 +77,15 @@ void NewUIShipYard::SetBlockAllUI(bool block) {
 
 void NewUIShipYard::Post(const std::string& path, std::function<void(const std::string&)> onAnswer, std::string failure,
                          std::function<void()> onFailure) {
-    BackendServices::Backend().Api().SendPost(
-        CoreServices::BackendServer() + path, "", Guard(std::move(onAnswer)),
+    // Each answer tells the balances whole. One that another change crossed is shown, and the copy of the player is
+    // read again in place of its balances.
+    const auto onFigures = [this, onAnswer = std::move(onAnswer)](const std::string& text, bool crossed) {
+        _respCrossed = crossed;
+        if (crossed) BackendServices::Backend().UnsentResults().FollowBackend();
+        if (onAnswer) onAnswer(text);
+    };
+    BackendServices::Backend().Api().SendPostOfFigures(
+        CoreServices::BackendServer() + path, "", Guard(onFigures),
         Guard([failure = std::move(failure), onFailure = std::move(onFailure)](const std::string& error) {
             Log::Error("{}{}", error, failure);
             if (onFailure) onFailure();

@@ -4,6 +4,7 @@
 #include "backend/Backend.h"
 #include "backend/BackendServices.h"
 #include "backend/ReadAnswer.h"
+#include "backend/UnsentBattleResults.h"
 #include "base/Strings.h"
 #include "core/CoreServices.h"
 #include "core/boot/Boot.h"
@@ -181,8 +182,9 @@ void UIShipViewFromShipYard::BuyForGold() {
     const int ship = shipID;
     std::string path = BUY_DATA_ADDRESS;
     path.replace(path.find("shipId"), 6, std::to_string(ship));
-    BackendServices::Backend().Api().SendPost(
-        CoreServices::BackendServer() + path, "", Guard([this, ship, gold = *price](const std::string& text) {
+    BackendServices::Backend().Api().SendPostOfFigures(
+        CoreServices::BackendServer() + path, "",
+        Guard([this, ship, gold = *price](const std::string& text, bool crossed) {
             Rest::BuySparePartResponse answer;
             try {
                 answer = ParseAnswer<Rest::BuySparePartResponse>(text);
@@ -190,7 +192,11 @@ void UIShipViewFromShipYard::BuyForGold() {
                 return Log::Error("{} BUY PARTS BY GOLD FAIL ", error.what());
             }
             response = answer;
-            BackendServices::PlayerData().Update(Models::MoneyPath(Models::MoneyKinds::Gold), answer.Gold);
+            // The answer tells the gold whole: when another change crossed it, the copy is read again instead.
+            if (crossed)
+                BackendServices::Backend().UnsentResults().FollowBackend();
+            else
+                BackendServices::PlayerData().Update(Models::MoneyPath(Models::MoneyKinds::Gold), answer.Gold);
             NewUIShipYard& yard = Yard();
             const Guid job = yard.GetMyGuid(ship);
             const auto collected = answer.Progress.find(job);
