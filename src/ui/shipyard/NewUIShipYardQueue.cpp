@@ -4,7 +4,6 @@
 #include "backend/Backend.h"
 #include "backend/BackendServices.h"
 #include "backend/ReadAnswer.h"
-#include "backend/UnsentBattleResults.h"
 #include "core/CoreServices.h"
 #include "core/boot/Boot.h"
 #include "core/events/EventsManager.h"
@@ -77,11 +76,10 @@ void NewUIShipYard::SetBlockAllUI(bool block) {
 
 void NewUIShipYard::Post(const std::string& path, std::function<void(const std::string&)> onAnswer, std::string failure,
                          std::function<void()> onFailure) {
-    // Each answer tells the balances whole. One that another change crossed is shown, and the copy of the player is
-    // read again in place of its balances.
+    // Each answer tells the balances whole, which `RefreshAmounts` puts in the copy's place only when no other change
+    // crossed it.
     const auto onFigures = [this, onAnswer = std::move(onAnswer)](const std::string& text, bool crossed) {
         _respCrossed = crossed;
-        if (crossed) BackendServices::Backend().UnsentResults().FollowBackend();
         if (onAnswer) onAnswer(text);
     };
     BackendServices::Backend().Api().SendPostOfFigures(
