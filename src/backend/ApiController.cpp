@@ -147,6 +147,23 @@ void ApiController::SendPost(const std::string& url, const std::vector<uint8_t>&
     _connection.SendPost(url, data, std::move(headers), std::move(onAnswer), std::move(onFailed));
 }
 
+std::pair<TextCallback, TextCallback> ApiController::AsChangeOfFigures(FiguresCallback onAnswer,
+                                                                       TextCallback onFailure) {
+    const bool quiet = _changesOnTheWay == 0;
+    const std::uint64_t itself = _changesSent + 1;
+    auto onFigures = [this, alive = Watch(), quiet, itself, onAnswer = std::move(onAnswer)](const std::string& text) {
+        if (onAnswer) onAnswer(text, alive.expired() || !quiet || _changesSent != itself);
+    };
+    return AsChange(std::move(onFigures), std::move(onFailure));
+}
+
+void ApiController::SendPostOfFigures(const std::string& url, const std::string& data, FiguresCallback onAnswer,
+                                      TextCallback onFailure) {
+    auto [onFigures, onFailed] = AsChangeOfFigures(std::move(onAnswer), std::move(onFailure));
+    _connection.SendPost(url, data, {{IAuthController::HeaderKey, CacheHeaderValue()}}, std::move(onFigures),
+                         std::move(onFailed));
+}
+
 void ApiController::SendGet(const std::string& url, TextCallback onSuccess, TextCallback onFailure) {
     _connection.SendGet(url, {}, std::move(onSuccess), std::move(onFailure));
 }

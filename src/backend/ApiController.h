@@ -32,6 +32,11 @@ class ApiController : public Lifetime {
 public:
     template <class T>
     using Callback = std::function<void(const T&)>;
+    /// The answer of a change that holds figures of the player whole (her balances, or all of her document), and
+    /// whether another change crossed it: was on its way as it went, or was sent before its answer came. Figures that
+    /// were crossed may hold a change that the copy is still to be given, or lack one that it has already: only those
+    /// that were not may stand in place of the copy's.
+    using FiguresCallback = std::function<void(const std::string& text, bool crossed)>;
     /// Gives the value of the "Authorization" header as it is now.
     using Bearer = std::function<std::string()>;
 
@@ -51,6 +56,12 @@ public:
     /// MessagePack, with the player's authorization after the caller's headers.
     void SendPost(const std::string& url, const std::vector<uint8_t>& data, HttpHeaders headers, TextCallback onSuccess,
                   TextCallback onFailure);
+    /// JSON or nothing, with the player's authorization, for a change whose answer holds figures of the player whole.
+    void SendPostOfFigures(const std::string& url, const std::string& data, FiguresCallback onAnswer,
+                           TextCallback onFailure);
+    /// Counts a request that goes by another way (a log-in, which the backend notes on the player and answers with her
+    /// document) as such a change, from now until one of the two callbacks given back has been called.
+    std::pair<TextCallback, TextCallback> AsChangeOfFigures(FiguresCallback onAnswer, TextCallback onFailure);
     /// Without authorization.
     void SendGet(const std::string& url, TextCallback onSuccess, TextCallback onFailure);
     void GetWithAuth(const std::string& url, TextCallback onSuccess, TextCallback onFailure);

@@ -80,6 +80,7 @@ public:
     IAuthController* AuthController() const { return _authController.get(); }
     /// These two throw before the first run.
     ApiController& Api() const;
+    bool HasApi() const { return _api != nullptr; }
     CommonDataLoader& StaticData() const;
     Quorvane::TopsController& TopsController() const { return *_topsController; }
 
@@ -179,6 +180,8 @@ private:
     void DropRunningFlows();
     void BindGoogle(const std::string& identityToken, std::function<void()> success, std::function<void()> fail);
     /// The controller becomes the current one when its log-in succeeds.
+    /// Puts a log-in's document in place of the copy, unless it may be crossed by a change of the same player.
+    void TakeLogInDocument(const Models::JsonValue& document, bool crossed);
     void LogInWithToken(const std::shared_ptr<IAuthController>& controller, const std::string& token,
                         const std::string& deviceId);
     void OnPlayerDataUpdate(const std::string& path);

@@ -167,7 +167,18 @@ void Backend::ReAuth(std::function<void(bool, const std::string&)> onDone, bool 
 }
 
 void Backend::SetUser(const std::string& authData) {
-    _authController->Login(authData, [this](const Models::JsonValue& document) { _playerData.SetUser(document); });
+    _authController->Login(
+        authData, [this](const Models::JsonValue& document, bool crossed) { TakeLogInDocument(document, crossed); });
+}
+
+void Backend::TakeLogInDocument(const Models::JsonValue& document, bool crossed) {
+    // The same player's document, which may hold a change that crossed the log-in or lack it: her copy stays as it
+    // is, and follows the backend's once no change is on its way.
+    if (crossed && _playerData.HasUser() && _playerData.Find("_id") == document.Find("_id")) {
+        Log::Info("Backend: another change crossed the log-in, so the player is read again");
+        return _unsentResults->FollowBackend();
+    }
+    _playerData.SetUser(document);
 }
 
 void Backend::SetUserWithTokenAndAndroidID(const std::string& token, const std::string& deviceId) {
@@ -176,9 +187,9 @@ void Backend::SetUserWithTokenAndAndroidID(const std::string& token, const std::
 
 void Backend::LogInWithToken(const std::shared_ptr<IAuthController>& controller, const std::string& token,
                              const std::string& deviceId) {
-    const auto onLogin = [this, loggedIn = std::weak_ptr(controller)](const Models::JsonValue& document) {
+    const auto onLogin = [this, loggedIn = std::weak_ptr(controller)](const Models::JsonValue& document, bool crossed) {
         _authController = loggedIn.lock();
-        _playerData.SetUser(document);
+        TakeLogInDocument(document, crossed);
         // Another account, or one that has played elsewhere, is at a level of its own.
         if (!_commonData.Levels.empty()) _playerData.OnCommonDataLoaded();
     };

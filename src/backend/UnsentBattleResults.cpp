@@ -7,6 +7,8 @@
 #include "backend/Backend.h"
 #include "base/Guid.h"
 #include "base/Log.h"
+#include "base/RetryWait.h"
+#include "core/boot/Boot.h"
 #include "model/json/Json.h"
 #include "platform/storage/Preferences.h"
 
@@ -135,8 +137,19 @@ void UnsentBattleResults::Send(std::vector<std::uint8_t> result, std::function<v
 
 void UnsentBattleResults::Retry(bool mayPay) {
     _mayPay = mayPay;
-    if (_sending) return;
+    if (_sending || _resting) return;
     SendNext(true);
+}
+
+void UnsentBattleResults::Rest() {
+    const double wait = RetryWait(++_failures);
+    _resting = true;
+    Log::Warning("The backend did not take what waits for it; it goes again in {} s", wait);
+    Boot::WaitTime(static_cast<float>(wait), *this, [this, rest = ++_rests] {
+        if (rest != _rests) return;
+        _resting = false;
+        Rested.Raise();
+    });
 }
 
 void UnsentBattleResults::SendNext(bool retried) {
@@ -181,8 +194,9 @@ void UnsentBattleResults::OnSent(const std::string& key, Outcome outcome, bool r
     }
     if (outcome == Outcome::Kept) {
         _sending = false;
-        return;
+        return Rest();
     }
+    _failures = 0;
     SendNext(retried);
 }
 
@@ -220,7 +234,11 @@ void UnsentBattleResults::Pay() {
     const auto onPaid = [this, first](const Models::TransactionResult& answer) {
         // One that never reached the backend is asked for again (`PayLater`); one that did may have been paid before
         // its answer was lost, so the game's copy may be behind the backend's either way.
-        if (!answer.Success) return;
+        if (!answer.Success) {
+            if (_payDue) Rest();
+            return;
+        }
+        _failures = 0;
         PaidOwed(BattlesPaid(answer), first);
         _followDue = true;
         Follow();
@@ -264,7 +282,11 @@ void UnsentBattleResults::Collect(bool doubled, bool coreTutorial, bool online) 
 
     const auto onPaid = [this, earlier, first](const Models::TransactionResult& answer) {
         // A payment that failed on the way is asked for again (`PayLater`), and one refused is not.
-        if (!answer.Success) return;
+        if (!answer.Success) {
+            if (_payDue) Rest();
+            return;
+        }
+        _failures = 0;
         const auto paid = BattlesPaid(answer);
         PaidOwed(paid, first);
         // It paid results that the game's copy never counted: a room's, stored after the game was closed in its
@@ -295,6 +317,11 @@ void UnsentBattleResults::Poll(bool mayPay) {
         SaveOwed(owed);
     }
     if (_followDue || AwaitsRoomResult()) Follow();
+}
+
+void UnsentBattleResults::FollowBackend() {
+    _followDue = true;
+    if (_mayPay) Follow();
 }
 
 void UnsentBattleResults::Follow() {

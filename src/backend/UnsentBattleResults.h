@@ -46,6 +46,9 @@ public:
     /// Sends what waits. Once the backend has stored something again, or a payment failed on the way, it has the
     /// backend pay, but only when `mayPay`: a battle that is still being fought pays its own results at its end.
     /// After each payment made late the game's copy of the player is read again from the backend.
+    ///
+    /// After a result or a payment that the backend could not take, nothing goes again until a rest is over, which
+    /// grows while such failures go on (`RetryWait`), however often this is called meanwhile; `Rested` tells when.
     void Retry(bool mayPay);
     /// Asks the next Retry that may pay to have the backend pay. For a payment that never reached it.
     void PayLater() { _payDue = true; }
@@ -62,6 +65,9 @@ public:
     void Poll(bool mayPay);
     /// Of the player signed in.
     bool AwaitsRoomResult() const;
+    /// The game's copy of the player may differ from the backend's (an answer that holds figures whole was crossed by
+    /// another change): it is read again, once no change is on its way, outside battle.
+    void FollowBackend();
 
     /// Of every account.
     int Count() const;
@@ -73,6 +79,8 @@ public:
     Event<> EarlierRefused;
     /// The game's copy of the player was read again from the backend, which had stored or paid something late.
     Event<> Followed;
+    /// A rest after a failure is over: what waits may go again.
+    Event<> Rested;
 
 private:
     struct Entry {
@@ -111,6 +119,8 @@ private:
     /// them when the backend did not say how many it paid.
     void PaidOwed(std::optional<std::int64_t> paid, const std::string& first);
     void Pay();
+    /// The backend could not take a result or a payment: what waits rests before it goes again.
+    void Rest();
     /// Reads the player's document again and puts it in the place of the game's copy.
     void Follow();
     void OnFollowed(const std::string& account, const std::string& document);
@@ -133,6 +143,11 @@ private:
     /// The owed payment of the online battle being fought, until its reward is taken.
     std::string _roomBattle;
     bool _following = false;
+    /// Failures in a row to have a result stored or paid, and whether what waits rests after the last of them.
+    int _failures = 0;
+    bool _resting = false;
+    /// Tells the end of the latest rest from that of an earlier one.
+    std::uint64_t _rests = 0;
     /// The backend has stored results that the game's copy does not count: it is read again once it may be.
     bool _followDue = false;
 };

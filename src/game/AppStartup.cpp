@@ -178,7 +178,7 @@ void RetryUnsentResults() {
 
 /// Results that the backend did not store go again whenever it may be back: at each of its answers, every few seconds
 /// while any wait, and once the game has logged in, which is also when the results that it stored earlier and never
-/// paid are paid.
+/// paid are paid. After a failure they rest first, and go again as the rest ends.
 void KeepSendingUnsentResults(Backend& backend) {
     constexpr int SecondsBetweenTries = 10;
     const auto whenStarted = [&backend] {
@@ -199,6 +199,7 @@ void KeepSendingUnsentResults(Backend& backend) {
         if (!backend.Player().BattleResults.empty()) backend.UnsentResults().PayLater();
         RetryUnsentResults();
     });
+    backend.UnsentResults().Rested.Add(backend, whenStarted);
     backend.UnsentResults().EarlierRefused.Add(
         backend, [] { CoreServices::Require<IBattleScreens>().ShowMessage(Loc("battle_result_refused")); });
 }

@@ -12,6 +12,9 @@
 #include "model/rest/RestContracts.h"
 #include "support/HoldingProxy.h"
 #include "support/WholeGame.h"
+#include "ui/framework/UIRoot.h"
+#include "ui/shipyard/NewUIShipYard.h"
+#include "ui/shipyard/UIShipViewFromShipYard.h"
 
 namespace Quorvane {
 namespace {
@@ -22,76 +25,136 @@ bool IsRead(const httplib::Request& request) {
     return request.method == "GET" && request.path == "/api/player";
 }
 
-/// A request that changes the player, and what it does to her on the backend.
+/// A request that changes or reads the player, as the game sends it.
 struct Change {
     std::function<bool(const httplib::Request&)> isIt;
-    std::function<void(bool& answered)> send;
+    std::function<void()> send;
+    /// Its answer has come and been taken in.
+    std::function<bool()> answered;
+    /// What it does to her silver and silver chests on the backend.
     int silver = 0;
     int silverChests = 0;
 };
 
+/// Sends by `send(flag)` a request whose caller sets the flag at its answer.
+Change Flagged(std::function<bool(const httplib::Request&)> isIt, std::function<void(bool&)> send, int silver = 0,
+               int silverChests = 0) {
+    auto flag = std::make_shared<bool>(false);
+    return {std::move(isIt), [flag, send = std::move(send)] { send(*flag); }, [flag] { return *flag; }, silver,
+            silverChests};
+}
+
 /// An action: a silver chest from the orders shop.
 Change BuyAChest() {
-    return {.isIt =
-                [](const httplib::Request& request) {
-                    return request.method == "POST" && request.path == "/api/player/action" &&
-                           request.body.find(Models::ActionPaths::BuyItem) != std::string::npos;
-                },
-            .send =
-                [](bool& answered) {
-                    BuyItemAction(App::PlayerData(), {Models::ShopNames::Orders, "chest_silver"})
-                        .Execute(
-                            App::Backend(),
-                            [&answered](const Models::TransactionResult& result) {
-                                EXPECT_TRUE(result.Success) << result.Message;
-                                answered = true;
-                            },
-                            false);
-                },
-            .silver = -2'000,
-            .silverChests = 1};
+    return Flagged(
+        [](const httplib::Request& request) {
+            return request.method == "POST" && request.path == "/api/player/action" &&
+                   request.body.find(Models::ActionPaths::BuyItem) != std::string::npos;
+        },
+        [](bool& answered) {
+            BuyItemAction(App::PlayerData(), {Models::ShopNames::Orders, "chest_silver"})
+                .Execute(
+                    App::Backend(),
+                    [&answered](const Models::TransactionResult& result) {
+                        EXPECT_TRUE(result.Success) << result.Message;
+                        answered = true;
+                    },
+                    false);
+        },
+        -2'000, 1);
 }
 
 /// One of the requests that are not actions: gold changed for 100 silver.
 Change ExchangeGold() {
-    return {
-        .isIt = [](const httplib::Request& request) { return request.path.starts_with("/api/player/new/exchange/"); },
-        .send =
-            [](bool& answered) {
-                using Currency = Rest::ExchangePriceType;
-                const Rest::ExchangeResponse* exchange = BackendEx::GetExchanger(Currency::Gold, Currency::Silver);
-                ASSERT_TRUE(exchange);
-                App::Backend().MakeExchange({exchange->Id, Currency::Gold, Currency::Silver, 100},
-                                            [&answered](const Rest::ExchangeRequestResponse& answer) {
-                                                EXPECT_TRUE(answer.ExchangeApplied);
-                                                answered = true;
-                                            },
-                                            {});
-            },
-        .silver = 100};
+    return Flagged(
+        [](const httplib::Request& request) { return request.path.starts_with("/api/player/new/exchange/"); },
+        [](bool& answered) {
+            using Currency = Rest::ExchangePriceType;
+            const Rest::ExchangeResponse* exchange = BackendEx::GetExchanger(Currency::Gold, Currency::Silver);
+            ASSERT_TRUE(exchange);
+            App::Backend().MakeExchange({exchange->Id, Currency::Gold, Currency::Silver, 100},
+                                        [&answered](const Rest::ExchangeRequestResponse& answer) {
+                                            EXPECT_TRUE(answer.ExchangeApplied);
+                                            answered = true;
+                                        },
+                                        {});
+        },
+        100);
 }
 
-/// A change and a read of the whole player, each of which the backend serves before the game hears of it.
+/// The whole player read again, as after a late payment.
+Change ReadThePlayer() {
+    auto followed = std::make_shared<int>(0);
+    auto watch =
+        std::make_shared<Subscription>(App::Backend().UnsentResults().Followed.Subscribe([followed] { ++*followed; }));
+    return {IsRead,
+            [] {
+                App::Backend().UnsentResults().PayLater();
+                App::Backend().UnsentResults().Retry(true);
+            },
+            [followed, watch] { return *followed > 0; }};
+}
+
+/// A queue answer, which tells her balances whole: a waiting slot bought for gold.
+Change BuyAShipyardSlot() {
+    NewUIShipYard& yard = *App::UI().NewUiShipYard;
+    auto answers = std::make_shared<int>(0);
+    auto watch = std::make_shared<Subscription>(yard.LastResponseUpdated.Subscribe([answers] { ++*answers; }));
+    return {[](const httplib::Request& request) { return request.path == "/api/Queue/buySlot"; },
+            [&yard] { yard.MoreQueueClicked(); }, [answers, watch] { return *answers > 0; }};
+}
+
+/// A pack of spare parts for gold, whose answer tells her gold whole.
+Change BuySpareParts() {
+    UIShipViewFromShipYard& view = *App::UI().ShipViewFromShipYard;
+    return {[](const httplib::Request& request) { return request.path.ends_with("/buySparePart"); },
+            [&view] {
+                view.response.reset();
+                view.BuyForGold();
+            },
+            [&view] { return view.response.has_value(); }};
+}
+
+/// A new log-in, whose answer holds her whole document.
+Change LogIn() {
+    return Flagged(
+        [](const httplib::Request& request) {
+            return request.method == "POST" && request.path.starts_with("/api/auth/");
+        },
+        [](bool& answered) {
+            App::Backend().ReAuth(
+                [&answered](bool done, const std::string& why) {
+                    EXPECT_TRUE(done) << why;
+                    answered = true;
+                },
+                true);
+        });
+}
+
+/// Two requests, each of which the backend serves before the game hears of the other: the first is served, and its
+/// answer held until the second has been answered.
 struct Crossing {
     const char* name;
-    Change (*change)();
-    /// The read, served before the change and answered after it; else the change, served before the read and answered
-    /// after it.
-    bool readHeld;
+    Change (*held)();
+    Change (*other)();
 };
 
 void PrintTo(const Crossing& crossing, std::ostream* out) {
     *out << crossing.name;
 }
 
-/// A rich captain in the port, whose game reaches the real backend through a proxy that can hold one answer back.
+/// A rich captain in the port, whose game reaches the real backend through a proxy that can hold one answer back. The
+/// shipyard has been opened, and the offer of spare parts for her first frigate.
 class ThePlayerReadAgain : public testing::TestWithParam<Crossing>, protected WholeGame {
 protected:
     void SetUp() override {
         engine.emplace(EngineOptions{.dataDir = folder.Path(), .clock = &clock, .seed = 1});
         StopServers();
         Server::EditStoredPlayer(folder.Path() / "server", engine->Get<Platform::Device>().Id(), clock,
-                                 [](Server::Account& account) { account.player.Update("money/silver", Silver); });
+                                 [](Server::Account& account) {
+                                     account.player.Update("money/silver", Silver);
+                                     account.player.Update("money/gold", Gold);
+                                 });
         StartServers();
         proxy.emplace(servers->BackendPort());
         engine->Get<Preferences>().SetString("terms_of_use_accepted", "true");
@@ -100,6 +163,13 @@ protected:
         StartGame({.backendUrl = proxy->Url()});
         ASSERT_TRUE(ReachPort());
         Play(0.5);
+
+        App::UI().ShowNewShipYard();
+        ASSERT_TRUE(PlayUntil([] { return App::UI().NewUiShipYard->isInited && !App::UI().NewUiShipYard->isSyncing; }));
+        App::UI().ShowShipViewFromShipYard(FirstFrigate, false);
+        App::UI().ShipViewFromShipYard->BuyMorePartsShow();
+        ASSERT_TRUE(PlayUntil([] { return !App::UI().ShipViewFromShipYard->priceGold.empty(); }));
+        Play(1);
     }
 
     /// A frame that does not wait for the answers that are out, one of which may be held.
@@ -119,54 +189,48 @@ protected:
         return LooseUntil([this] { return engine->Get<Platform::HttpClient>().InFlight() == 1; });
     }
 
-    /// After a late payment the game reads the whole player again.
-    static void PayLate() {
-        App::Backend().UnsentResults().PayLater();
-        App::Backend().UnsentResults().Retry(true);
-    }
-
     std::optional<HoldingProxy> proxy;
+    static constexpr int Gold = 100'000;
+    static constexpr int FirstFrigate = 1;
 };
 
-// Each order of a crossing, forced: the copy ends as the backend's, with the change made once.
+// Each order of a crossing, forced: once both answers have come, the copy is the backend's, every change made once.
 TEST_P(ThePlayerReadAgain, NeverLosesNorRepeatsAChangeThatItCrosses) {
-    const Change change = GetParam().change();
+    const Change held = GetParam().held(), other = GetParam().other();
     const Models::State::Player before = App::Backend().Player();
-    int followed = 0;
-    const Subscription watch = App::Backend().UnsentResults().Followed.Subscribe([&] { ++followed; });
-    bool answered = false;
-    if (GetParam().readHeld) {
-        proxy->Hold(IsRead);
-        PayLate();
-        ASSERT_TRUE(LooseUntil([&] { return proxy->AwaitHeld(0); }));
-        change.send(answered);
-    } else {
-        proxy->Hold(change.isIt);
-        change.send(answered);
-        ASSERT_TRUE(proxy->AwaitHeld());
-        PayLate();
-    }
+    proxy->Hold(held.isIt);
+    held.send();
+    ASSERT_TRUE(LooseUntil([&] { return proxy->AwaitHeld(0); }));
+    other.send();
     ASSERT_TRUE(SettleAllButTheHeld());
     proxy->Release();
-    ASSERT_TRUE(PlayUntil([&] { return answered && followed > 0; }));
-    Play(1);
+    ASSERT_TRUE(PlayUntil([&] { return held.answered() && other.answered(); }));
+    Play(2);
 
     std::optional<Models::JsonValue> theirs;
     App::Backend().Api().GetPlayer([&](const Models::JsonValue& document) { theirs = document; });
     ASSERT_TRUE(PlayUntil([&] { return theirs.has_value(); }));
     const auto state = Json::Convert<Models::State::Player>(*theirs);
-    EXPECT_EQ(state.Money.Silver, before.Money.Silver + change.silver);
-    EXPECT_EQ(state.Chests.Silver, before.Chests.Silver + change.silverChests);
-    for (const char* path : {"money", "chests"})
-        EXPECT_EQ(App::PlayerData().Find(path).Dump(), theirs->Find(path).Dump());
+    EXPECT_EQ(state.Money.Silver, before.Money.Silver + held.silver + other.silver);
+    EXPECT_EQ(state.Chests.Silver, before.Chests.Silver + held.silverChests + other.silverChests);
+    for (const char* path : {"money", "chests", "statistics", "ships"})
+        EXPECT_EQ(App::PlayerData().Find(path).Dump(), theirs->Find(path).Dump()) << path;
 }
 
-INSTANTIATE_TEST_SUITE_P(Crossings, ThePlayerReadAgain,
-                         testing::Values(Crossing{"BuyAnsweredBeforeAReadServedBeforeIt", BuyAChest, true},
-                                         Crossing{"ReadAnsweredBeforeTheBuy", BuyAChest, false},
-                                         Crossing{"ExchangeAnsweredBeforeAReadServedBeforeIt", ExchangeGold, true},
-                                         Crossing{"ReadAnsweredBeforeTheExchange", ExchangeGold, false}),
-                         [](const testing::TestParamInfo<Crossing>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Crossings, ThePlayerReadAgain,
+    testing::Values(Crossing{"BuyAnsweredBeforeAReadServedBeforeIt", ReadThePlayer, BuyAChest},
+                    Crossing{"ReadAnsweredBeforeTheBuy", BuyAChest, ReadThePlayer},
+                    Crossing{"ExchangeAnsweredBeforeAReadServedBeforeIt", ReadThePlayer, ExchangeGold},
+                    Crossing{"ReadAnsweredBeforeTheExchange", ExchangeGold, ReadThePlayer},
+                    Crossing{"BuyAnsweredBeforeAQueueAnswerServedBeforeIt", BuyAShipyardSlot, BuyAChest},
+                    Crossing{"QueueAnswerAnsweredBeforeTheBuy", BuyAChest, BuyAShipyardSlot},
+                    Crossing{"ExchangeAnsweredBeforeSparePartsServedBeforeThem", BuySpareParts, ExchangeGold},
+                    Crossing{"SparePartsAnsweredBeforeTheExchange", ExchangeGold, BuySpareParts},
+                    Crossing{"ExchangeAnsweredBeforeALogInServedBeforeIt", LogIn, ExchangeGold},
+                    Crossing{"LogInAnsweredBeforeTheBuy", BuyAChest, LogIn},
+                    Crossing{"LogInAnsweredBeforeAReadServedBeforeIt", ReadThePlayer, LogIn}),
+    [](const testing::TestParamInfo<Crossing>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace Quorvane

@@ -4,19 +4,30 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
+
+#include "base/Clock.h"
 
 /// Stands on loopback between the game and its backend and passes every request on as it comes. The answer of the
 /// one request that `Hold` picks is kept back once the backend has given it, until `Release`: the backend has done
-/// what it asked while the game has not heard.
+/// what it asked while the game has not heard. Those that `Refuse` picks are answered 500 and never passed on, as a
+/// backend with a full disk would answer them.
 class HoldingProxy {
 public:
     using Pick = std::function<bool(const httplib::Request&)>;
+    /// A request that came, and the time of the clock given at the start when it came.
+    struct Came {
+        std::string method;
+        std::string path;
+        std::int64_t milliseconds = 0;
+    };
 
-    explicit HoldingProxy(int backendPort) : _backendPort(backendPort) {
+    explicit HoldingProxy(int backendPort, const IClock* clock = nullptr) : _backendPort(backendPort), _clock(clock) {
         const auto pass = [this](const httplib::Request& in, httplib::Response& out) { Pass(in, out); };
         _server.Get(".*", pass).Post(".*", pass);
         // A connection kept open holds one of the server's threads: the static data comes in dozens side by side.
@@ -52,9 +63,28 @@ public:
         _released = true;
         _changed.notify_all();
     }
+    /// Until it is called again with nothing.
+    void Refuse(Pick pick) {
+        const std::scoped_lock lock(_mutex);
+        _refuse = std::move(pick);
+    }
+    /// Every request so far, in the order they came.
+    std::vector<Came> Requests() const {
+        const std::scoped_lock lock(_mutex);
+        return _came;
+    }
 
 private:
     void Pass(const httplib::Request& in, httplib::Response& out) {
+        {
+            const std::scoped_lock lock(_mutex);
+            _came.push_back({in.method, in.path, _clock ? _clock->Milliseconds() : 0});
+            if (_refuse && _refuse(in)) {
+                out.status = 500;
+                out.set_content("The disk is full", "text/plain");
+                return;
+            }
+        }
         httplib::Headers headers;
         for (const auto& [name, value] : in.headers) {
             const bool own = name == "Host" || name == "Content-Length" || name == "Content-Type" ||
@@ -81,11 +111,14 @@ private:
     }
 
     int _backendPort;
+    const IClock* _clock;
     httplib::Server _server;
     int _port = 0;
-    std::mutex _mutex;
+    mutable std::mutex _mutex;
     std::condition_variable _changed;
     Pick _pick;
+    Pick _refuse;
+    std::vector<Came> _came;
     bool _holding = false;
     bool _released = false;
     std::thread _thread;

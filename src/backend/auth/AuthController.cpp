@@ -1,6 +1,9 @@
 #include "backend/auth/AuthController.h"
 
+#include "backend/ApiController.h"
+#include "backend/Backend.h"
 #include "backend/ReadAnswer.h"
+#include "core/CoreServices.h"
 #include "core/Game.h"
 #include "core/analytics/AnalyticsSink.h"
 #include "model/TransactionResult.h"
@@ -8,6 +11,18 @@
 #include "platform/storage/CredentialStore.h"
 
 namespace Quorvane {
+namespace {
+
+/// A log-in changes the player too (the backend notes when she came and renews her daily gift), and its reply holds her
+/// whole document: it counts as a change of the player while it is on its way, once the game has a REST client.
+std::pair<TextCallback, TextCallback> AsChangeOfThePlayer(ApiController::FiguresCallback onReply,
+                                                          TextCallback onFailure) {
+    if (Backend* backend = CoreServices::Find<Backend>(); backend && backend->HasApi())
+        return backend->Api().AsChangeOfFigures(std::move(onReply), std::move(onFailure));
+    return {[onReply = std::move(onReply)](const std::string& data) { onReply(data, false); }, std::move(onFailure)};
+}
+
+}  // namespace
 
 AuthController::AuthController(std::string backendServer, CredentialStore& cache, IHttpConnection& connection)
     : _backendServer(std::move(backendServer)), _cache(cache), _connection(connection) {}
@@ -30,20 +45,24 @@ TextCallback AuthController::WhileAlive(TextCallback callback) {
 
 void AuthController::PostLogin(LoginRequest request) {
     _inAuthProcess = true;
-    const auto onReply = [this, request](const std::string& data) { OnLoginReply(request, data); };
+    ApiController::FiguresCallback onReply = [controller = weak_from_this(), request](const std::string& data,
+                                                                                      bool crossed) {
+        if (const auto alive = controller.lock()) alive->OnLoginReply(request, data, crossed);
+    };
     const auto onFailure = [this, request](const std::string& error) {
         _inAuthProcess = false;
         if (request.onFailure) request.onFailure(error);
         InvokeFail(error);
     };
-    _connection.SendPost(_backendServer + request.path, request.body, {}, WhileAlive(onReply), WhileAlive(onFailure));
+    auto [onAnswer, onFailed] = AsChangeOfThePlayer(std::move(onReply), WhileAlive(onFailure));
+    _connection.SendPost(_backendServer + request.path, request.body, {}, std::move(onAnswer), std::move(onFailed));
 }
 
-void AuthController::OnLoginReply(const LoginRequest& request, const std::string& data) {
+void AuthController::OnLoginReply(const LoginRequest& request, const std::string& data, bool crossed) {
     const auto player = SaveAuthResponse(data);
     if (!player) return;
     if (!player->IsObject()) return InvokeFail(request.missingPlayerText);
-    if (request.onLogin) request.onLogin(*player);
+    if (request.onLogin) request.onLogin(*player, crossed);
     InvokeLogin();
 }
 

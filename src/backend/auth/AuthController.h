@@ -18,8 +18,9 @@ namespace Quorvane {
 class IAuthController {
 public:
     static constexpr char HeaderKey[] = "Authorization";
-    /// Gets the player document of the reply.
-    using LoginCallback = std::function<void(const Models::JsonValue&)>;
+    /// Gets the player document of the reply, and whether another change of the player crossed the log-in (which
+    /// the backend notes on her), as `ApiController::FiguresCallback` tells.
+    using LoginCallback = std::function<void(const Models::JsonValue& player, bool crossed)>;
 
     virtual ~IAuthController() = default;
 
@@ -77,7 +78,7 @@ protected:
     TextCallback WhileAlive(TextCallback callback);
 
 private:
-    void OnLoginReply(const LoginRequest& request, const std::string& data);
+    void OnLoginReply(const LoginRequest& request, const std::string& data, bool crossed);
     /// Gives the reply's player document, which may be null; nothing, and a failure, for a reply without tokens.
     std::optional<Models::JsonValue> SaveAuthResponse(const std::string& data);
     void InvokeLogin();

@@ -22,9 +22,9 @@ std::string IosBody() {
 }
 
 IAuthController::LoginCallback NoticingAccount(IAuthController::LoginCallback onLogin) {
-    return [onLogin](const Models::JsonValue& player) {
+    return [onLogin](const Models::JsonValue& player, bool crossed) {
         if (Backend* backend = CoreServices::Find<Backend>()) backend->NoticeAccountOf(player);
-        if (onLogin) onLogin(player);
+        if (onLogin) onLogin(player, crossed);
     };
 }
 
@@ -44,8 +44,8 @@ void UniversalAuthController::Login(const std::string&, LoginCallback onLogin) {
 void GoogleAuthController::LoginWithGTokenAndDeviceId(const std::string& loginToken, const std::string& androidId,
                                                       LoginCallback onLogin, TextCallback onFail) {
     Log::Info("LOG WITH DEV & GOOGLE  START ");
-    const auto onPlayer = [onLogin](const Models::JsonValue& player) {
-        if (onLogin) onLogin(player);
+    const auto onPlayer = [onLogin](const Models::JsonValue& player, bool crossed) {
+        if (onLogin) onLogin(player, crossed);
         Log::Info("LOG WITH DEV & GOOGLE  END ");
     };
     const LoginRequest request{TokenPath, TokenBody(loginToken, androidId), NoticingAccount(onPlayer),

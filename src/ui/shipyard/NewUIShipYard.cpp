@@ -4,10 +4,13 @@
 
 #include "backend/Backend.h"
 #include "backend/BackendServices.h"
+#include "backend/UnsentBattleResults.h"
 #include "core/CoreServices.h"
 #include "core/events/EventsManager.h"
 #include "core/localization/Localization.h"
 #include "model/CommonData.h"
+#include "model/Names.h"
+#include "model/PlayerData.h"
 #include "ui/UIServices.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRoot.h"
@@ -127,7 +130,21 @@ void NewUIShipYard::RefreshAmounts() {
     woodCount->SetText(std::to_string(_resp->Woods));
     moreProductionPrice->SetText(std::to_string(yard->RentSlotConfig.Price.Value));
     moreQueuePrice->SetText(std::to_string(yard->BuySlotConfig.Price.Value));
-    if (money) money->RefreshAmounts(_resp->Gold, _resp->Silver, _resp->Points);
+    if (_respCrossed) {
+        // Balances that another change crossed may hold it or lack it. Where they differ from the copy's, the copy is
+        // read again from the backend; the bar shows the copy's meanwhile.
+        const auto has = [](const char* kind, int figure) {
+            return BackendServices::PlayerData().Read<std::optional<int>>(Models::MoneyPath(kind)).value_or(0) ==
+                   figure;
+        };
+        const bool same = has(Models::MoneyKinds::Gold, _resp->Gold) &&
+                          has(Models::MoneyKinds::Silver, _resp->Silver) &&
+                          has(Models::MoneyKinds::Point, _resp->Points);
+        if (!same) BackendServices::Backend().UnsentResults().FollowBackend();
+        if (money) money->InitValues(0, 0, 0);
+    } else if (money) {
+        money->RefreshAmounts(_resp->Gold, _resp->Silver, _resp->Points);
+    }
 
     if (BackendServices::CommonData().Shipyard.size() != 1)
         throw std::logic_error("The shipyard's level bar needs one shipyard");

@@ -184,6 +184,8 @@ private:
     std::string ScreenName() const { return GetNode().Name(); }
 
     std::optional<Rest::QueueResponse> _resp, _lastResponse;
+    /// Another change of the player crossed the answer being shown, so its balances are not put in the copy's place.
+    bool _respCrossed = false;
     std::map<Guid, int> _progress;
     std::shared_ptr<const Rest::WoodResponse> _woodResponseFromStatic;
     std::vector<std::shared_ptr<const Rest::SparePartResponse>> _sparePartsFromStatic;

@@ -74,8 +74,14 @@ void NewUIShipYard::SetBlockAllUI(bool block) {
 
 void NewUIShipYard::Post(const std::string& path, std::function<void(const std::string&)> onAnswer, std::string failure,
                          std::function<void()> onFailure) {
-    BackendServices::Backend().Api().SendPost(
-        CoreServices::BackendServer() + path, "", Guard(std::move(onAnswer)),
+    // Each answer tells the balances whole, which `RefreshAmounts` puts in the copy's place only when no other change
+    // crossed it.
+    const auto onFigures = [this, onAnswer = std::move(onAnswer)](const std::string& text, bool crossed) {
+        _respCrossed = crossed;
+        if (onAnswer) onAnswer(text);
+    };
+    BackendServices::Backend().Api().SendPostOfFigures(
+        CoreServices::BackendServer() + path, "", Guard(onFigures),
         Guard([failure = std::move(failure), onFailure = std::move(onFailure)](const std::string& error) {
             Log::Error("{}{}", error, failure);
             if (onFailure) onFailure();

@@ -4,6 +4,7 @@
 #include "backend/Backend.h"
 #include "backend/BackendServices.h"
 #include "backend/ReadAnswer.h"
+#include "backend/UnsentBattleResults.h"
 #include "base/Strings.h"
 #include "core/CoreServices.h"
 #include "core/boot/Boot.h"
@@ -181,8 +182,9 @@ void UIShipViewFromShipYard::BuyForGold() {
     const int ship = shipID;
     std::string path = BUY_DATA_ADDRESS;
     path.replace(path.find("shipId"), 6, std::to_string(ship));
-    BackendServices::Backend().Api().SendPost(
-        CoreServices::BackendServer() + path, "", Guard([this, ship, gold = *price](const std::string& text) {
+    BackendServices::Backend().Api().SendPostOfFigures(
+        CoreServices::BackendServer() + path, "",
+        Guard([this, ship, gold = *price](const std::string& text, bool crossed) {
             Rest::BuySparePartResponse answer;
             try {
                 answer = ParseAnswer<Rest::BuySparePartResponse>(text);
@@ -190,7 +192,14 @@ void UIShipViewFromShipYard::BuyForGold() {
                 return Log::Error("{} BUY PARTS BY GOLD FAIL ", error.what());
             }
             response = answer;
-            BackendServices::PlayerData().Update(Models::MoneyPath(Models::MoneyKinds::Gold), answer.Gold);
+            // The answer tells the gold whole. When another change crossed it, that gold may hold the change or lack
+            // it, and where it differs from the copy's the copy is read again from the backend instead.
+            auto& player = BackendServices::PlayerData();
+            const std::string goldPath = Models::MoneyPath(Models::MoneyKinds::Gold);
+            if (!crossed)
+                player.Update(goldPath, answer.Gold);
+            else if (player.Read<std::optional<int>>(goldPath).value_or(0) != answer.Gold)
+                BackendServices::Backend().UnsentResults().FollowBackend();
             NewUIShipYard& yard = Yard();
             const Guid job = yard.GetMyGuid(ship);
             const auto collected = answer.Progress.find(job);
