@@ -4,7 +4,6 @@
 
 #include "base/Format.h"
 #include "battle/BattleServices.h"
-#include "battle/cameras/ObservingCamera.h"
 #include "battle/cameras/ShipCamera.h"
 #include "battle/ships/Ship.h"
 #include "core/CoreServices.h"
@@ -94,10 +93,8 @@ std::optional<Rect> ShipFollower::LabelRect() {
 
 float ShipFollower::LabelRank() const {
     if (const Ship* own = OwnShip(); !own || own->Dead()) {
-        // The ship camera went with her, and what it aimed at no longer counts: the ship that the free camera
-        // watches does.
-        const auto* spectator = CoreServices::Find<ObservingCamera>();
-        return spectator && spectator->WatchedShip() == _ship.Get() ? -1 : Distance();
+        // The ship camera went with her, and what it aimed at no longer counts.
+        return Distance();
     }
     const ShipCamera* camera = BattleServices::ShipCamera();
     const bool chosen =
