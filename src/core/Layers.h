@@ -16,7 +16,7 @@ constexpr int Water = 4;
 constexpr int Ground = 9;
 /// Shallows and rocks, which stop ships but not shot.
 constexpr int IslandPerimeter = 10;
-/// The land with its trees, lifted by the height of the tallest, which only cameras keep out of.
+/// The land with its trees, lifted by the height of the tallest, which nothing meets.
 constexpr int Canopy = 11;
 /// The root of a battle ship, with the collider that it rams with.
 constexpr int Hull = 13;
@@ -26,8 +26,6 @@ constexpr int Ball = 15;
 constexpr int SectorView = 16;
 constexpr int TutorialTarget = 18;
 
-/// What a camera must stay out of.
-constexpr Platform::LayerMask CameraObstacles = Platform::LayerBit(Ground) | Platform::LayerBit(Canopy);
 constexpr Platform::LayerMask Shores = Platform::LayerBit(Ground) | Platform::LayerBit(IslandPerimeter);
 
 /// Tells the physics which of these layers meet.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The leaderboard, the premium window, the workshop's gun section and a ship's inspection at each window shape that the
 # game suits, each shot into a scratch folder (kept when KEEP is set): the leaderboard's rows line up, premium tells its
-# bonus and closes, the side menu shows its buttons, and the inspection draws in to a ship, flags and all.
+# bonus and closes, the side menu shows its buttons, and the inspection shows a ship whole, flags and all.
 set -euo pipefail
 bin=$(readlink -f "$1")
 work=$(mktemp -d)
@@ -47,7 +47,6 @@ tap text Sandpiper
 until text "Inspect"
 tap text Inspect
 step 1
-expect port camera/ship >= 0.28
 expect port camera/flags == true
 shot $work/inspection-$size.png
 SCRIPT

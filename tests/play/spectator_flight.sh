@@ -1,12 +1,10 @@
 #!/usr/bin/env bash
 # A player with one ship is sunk early in an offline battle and watches the rest from the spectator's camera, which
-# she flies straight on with W held for a minute, never turning it herself. Every second, either a ship afloat shows
-# in the view with no land between, or the spectator's plate says where the nearest one lies; and for much of the
-# minute one does show, since the camera held against the battle's edge turns back toward the fight instead of
-# looking out at empty sea. It never stands inside land, nor with land just below.
+# she flies straight on with W held for a minute, never turning it herself. It keeps the heading it was handed all the
+# way, and once it reaches the edge of the battle it goes no farther however long W is held; over the sea there it
+# stands 25 to 140 m above the water.
 #
-# Seeds on all four maps: 37 (Thailand) flies away from the fight from the start, into a corner; 9 (Scotland) flies
-# among cliffs.
+# Seeds on all four maps: 37 (Thailand), 4 (Norway), 3 (Barbados) and 9 (Scotland).
 set -euo pipefail
 drive=$1/quorvane-drive
 cd "$(dirname "$0")"
@@ -16,19 +14,19 @@ trap 'rm -f "$log"' EXIT
 flight() {
     cat <<'SCRIPT'
 include parts/sunk_spectator.inc
-step 0.5
+let yaw battle camera/yaw
 key W down
-let seen 0
 SCRIPT
     for _ in $(seq 1 60); do
         echo "step 1"
-        echo "expect state Spectator"
-        echo "if battle camera/inView == 0 then expect text \"No ship in sight\""
-        echo "if battle camera/inView > 0 then let seen \$seen + 1"
-        echo "expect battle camera/clearance >= 10"
+        echo "if state Spectator then expect battle camera/yaw == \$yaw"
     done
-    echo "key W up"
-    echo "expect \$seen >= 20"
+    cat <<'SCRIPT'
+if state Spectator then let x battle camera/x; let z battle camera/z
+step 2
+if state Spectator then expect battle camera/x == $x; expect battle camera/z == $z; expect battle camera/y >= 24
+key W up
+SCRIPT
 }
 
 for seed in 37 4 3 9; do

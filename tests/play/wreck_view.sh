@@ -1,16 +1,22 @@
 #!/usr/bin/env bash
-# A player with one ship sails into the fight of an offline battle and is sunk. From the sinking until she presses the
-# button to watch on, the view stays on her wreck and the sea round it: the camera over the wreck looks down on her
-# from where land fills the least of the view, and the spectator's camera, which takes the view over half a second
-# later, holds it as it was handed, neither tipped up toward the land beyond nor lifted off her by a shore nearby.
-# Every half second, land fills less than 45% of the view. At 1280x720, on three maps: on seed 1 she runs onto
-# Scotland's cliffs and is the last of her side to go down; on 3 she sinks off a fjord's shore, and on 37 among
-# Thailand's islands.
+# A player with one ship sails into the fight of an offline battle and is sunk. From the moment she goes down, through
+# the sinking and the hand-over to the spectator's camera half a second into it, until she has asked to watch on, the
+# view looks at her wreck from the port camera's start heading and tilt: 235 degrees (its start yaw of -125) and 5
+# degrees down. That is the same for every sinking on every map, whatever lies round the wreck and however she lay.
+# Three seeds on each of the four maps, at 1280x720: 1, 5 and 9 in Scotland (on 1 she runs onto its cliffs), 2, 3 and 7
+# off Barbados, 6, 12 and 13 in the fjords and 8, 16 and 37 among Thailand's islands.
 set -euo pipefail
 drive=$1/quorvane-drive
 cd "$(dirname "$0")"
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
+
+# The heading and the tilt, checked now while the battle goes on for her.
+view() {
+    local checks="expect battle camera/yaw >= 234.5; expect battle camera/yaw <= 235.5"
+    checks+="; expect battle camera/pitch >= 4.5; expect battle camera/pitch <= 5.5"
+    for state in Battle Death Spectator; do echo "if state $state then $checks"; done
+}
 
 wreck() {
     cat <<SCRIPT
@@ -21,6 +27,7 @@ tap control UIMainHeader_StartBattle 0
 until state ChooseShipInBattle 60
 tap control UIChooseShip_ToBattle 0
 until state Battle 60
+get battle map
 key W press
 step 0.3
 key W press
@@ -29,29 +36,39 @@ key $2 down
 step $3
 key $2 up
 until battle me/sunk == true 600
-let pitch battle camera/pitch
-let yaw battle camera/yaw
-let height battle camera/y
+expect state Battle
 SCRIPT
-    # Both cameras over the wreck, then the death screen, for ten seconds or until the battle is over for her.
-    for _ in $(seq 1 20); do
-        for state in Battle Death; do
-            echo "if state $state then expect battle camera/landInView < 0.45;" \
-                "expect battle camera/pitch >= \$pitch - 1; expect battle camera/pitch <= \$pitch + 1;" \
-                "expect battle camera/yaw >= \$yaw - 1; expect battle camera/yaw <= \$yaw + 1;" \
-                "expect battle camera/y <= \$height + 2"
-        done
-        echo "step 0.5"
+    view
+    # The port camera over the wreck, the spectator's from half a second on, then the death screen, for ten seconds or
+    # until the battle is over for her.
+    for _ in $(seq 1 40); do
+        echo "step 0.25"
+        view
     done
     echo "if control UIDeath_ShowSpectator 0 then tap control UIDeath_ShowSpectator 0; until state Spectator 5"
+    view
 }
 
+declare -A sunk
 # Seed, then how long she sails before she puts the helm over, to which side and for how long.
 while read -r seed sail side turn; do
     wreck "$sail" "$side" "$turn" | "$drive" --seed "$seed" --size 1280x720 >"$log" ||
         { echo "seed $seed:" >&2; grep -v '"ok":true' "$log" >&2; exit 1; }
+    map=$(grep -o '"value":"Map_Battle_[A-Za-z0-9]*"' "$log" | head -1 | cut -d'"' -f4)
+    sunk[$map]=$((${sunk[$map]:-0} + 1))
 done <<'SEEDS'
 1 4 A 3
+5 4 A 3
+9 4 D 3
+2 4 A 3
 3 4 A 3
+7 4 D 3
+6 4 A 3
+12 4 D 3
+13 4 A 3
+8 4 A 3
+16 4 A 3
 37 4 D 3
 SEEDS
+[[ ${#sunk[@]} == 4 ]] || { echo "sunk on ${#sunk[@]} maps, not on all four" >&2; exit 1; }
+for map in "${!sunk[@]}"; do echo "$map: ${sunk[$map]}"; done

@@ -196,14 +196,6 @@ JsonValue DescribeLabels(const std::vector<VisibleWidget>& visible) {
     return labels;
 }
 
-bool IsNamed(const Ship& ship, const std::vector<VisibleWidget>& visible) {
-    const auto* root = App::Find<UIRoot>();
-    if (!root || !root->Indicators) return false;
-    return std::ranges::any_of(visible, [&](const VisibleWidget& widget) {
-        return widget.text == ship.PlayerName() && widget.node->IsUnder(root->Indicators->GetNode());
-    });
-}
-
 }  // namespace
 
 std::string State() {
@@ -248,8 +240,6 @@ JsonValue Battle() {
     JsonValue view;
     view.Set("x", camera.Position().x).Set("y", camera.Position().y).Set("z", camera.Position().z);
     view.Set("yaw", camera.EulerAngles().y).Set("pitch", camera.EulerAngles().x);
-    // Metres down to the land, the trees or the sea under the camera; below 0 it is inside them.
-    view.Set("clearance", LandClearance(Host().Get<PhysicsWorld>(), camera.Position()));
     // How many degrees the view is turned away from the player's bow.
     const Ship* own = App::Find<PlayersHolder>() ? App::PlayersHolder().SelfShip() : nullptr;
     if (own && own->NotDead()) {
@@ -259,62 +249,6 @@ JsonValue Battle() {
         // Metres from her waterline amidships: too few, and the camera stands among her masts and sails.
         view.Set("fromShip", glm::distance(camera.Position(), own->GetNode().Position()));
     }
-    // What a spectator sees of the fight: how far off, over the water, the nearest ship afloat is, and how many
-    // degrees she lies off the camera's heading.
-    float nearest = -1, bearing = 0;
-    const Ship* nearestShip = nullptr;
-    for (const Ship* ship : all) {
-        if (!ship->Player() || !ship->HasDummy() || ship->Dead()) continue;
-        const Vec3 offset = ship->GetNode().Position() - camera.Position();
-        const float distance = glm::length(Vec2(offset.x, offset.z));
-        if (nearest >= 0 && distance >= nearest) continue;
-        nearest = distance;
-        nearestShip = ship;
-        const float off =
-            std::fmod(glm::degrees(std::atan2(offset.x, offset.z)) - camera.EulerAngles().y + 540.f, 360.f);
-        bearing = std::abs(off - 180);
-    }
-    view.Set("nearestAfloat", nearest).Set("nearestBearing", bearing);
-    // How many ships afloat show in the view, their hulls within its edges and no land between.
-    int inView = 0;
-    const Platform::Camera& lens = Boot::SceneCamera().Camera();
-    for (const Ship* ship : all) {
-        if (!ship->Player() || !ship->HasDummy() || ship->Dead()) continue;
-        // Her hull or her topsails.
-        bool seen = false;
-        for (const float height : {5.f, 30.f}) {
-            const Vec3 point = ship->GetNode().Position() + Math::Up * height;
-            const Vec3 onView = lens.WorldToViewportPoint(point);
-            if (onView.z <= 0 || onView.x < 0 || onView.x > 1 || onView.y < 0 || onView.y > 1) continue;
-            const Vec3 way = point - camera.Position();
-            seen |=
-                !Host().Get<PhysicsWorld>().Raycast(camera.Position(), way, glm::length(way), Layers::CameraObstacles);
-        }
-        inView += seen;
-    }
-    view.Set("inView", inView);
-    // The share of the view that land or trees fill within a long bowshot (a cliff in the camera's face), and at
-    // any distance the camera draws. Below the horizon a ray ends at the sea: what lies under it is not seen.
-    constexpr int Columns = 16, Rows = 9;
-    constexpr float NearLand = 150;
-    const float up = std::tan(lens.fieldOfView * Math::Deg2Rad / 2), across = up * lens.Aspect();
-    int nearLand = 0, anyLand = 0;
-    for (int column = 0; column < Columns; ++column) {
-        for (int row = 0; row < Rows; ++row) {
-            const float x = (static_cast<float>(column) + 0.5f) / Columns * 2 - 1;
-            const float y = (static_cast<float>(row) + 0.5f) / Rows * 2 - 1;
-            const Vec3 ray = glm::normalize(camera.Forward() + camera.Right() * (x * across) + camera.Up() * (y * up));
-            const float reach = ray.y < 0 ? std::min(lens.farClip, camera.Position().y / -ray.y) : lens.farClip;
-            const auto hit = Host().Get<PhysicsWorld>().Raycast(camera.Position(), ray, reach, Layers::CameraObstacles);
-            anyLand += hit.has_value();
-            nearLand += hit && hit->distance <= NearLand;
-        }
-    }
-    view.Set("land", static_cast<float>(nearLand) / (Columns * Rows));
-    view.Set("landInView", static_cast<float>(anyLand) / (Columns * Rows));
-    // Whether a label over the ships shows her captain's name.
-    const auto visible = Host().Get<Widgets>().Visible();
-    view.Set("nearestNamed", nearestShip && IsNamed(*nearestShip, visible));
     battle.Set("camera", view);
     const ShipCamera* shipCamera = App::Find<Match>() ? App::ShipCamera() : nullptr;
     const Ship* aim = shipCamera && shipCamera->IsInited() ? shipCamera->ShipTarget() : nullptr;
@@ -330,7 +264,7 @@ JsonValue Battle() {
     }
     battle.Set("bears", bears);
     if (TheCourse().lastTime) battle.Set("time", *TheCourse().lastTime);
-    battle.Set("labels", DescribeLabels(visible));
+    battle.Set("labels", DescribeLabels(Host().Get<Widgets>().Visible()));
     battle.Set("online", IsInOnlineRoom()).Set("ships", ships);
     // Whether this game runs the bots, and speaks for the room.
     battle.Set("master", IsInOnlineRoom() && App::Find<P2PNet>()->IsMaster());

@@ -10,10 +10,8 @@
 #include "core/events/Messages.h"
 #include "core/events/Messenger.h"
 #include "core/util/Utils.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "presentation/cameras/CameraAxes.h"
 #include "presentation/cameras/CameraScreen.h"
-#include "presentation/cameras/LandClearance.h"
 #include "presentation/cameras/SceneCamera.h"
 
 namespace Quorvane {
@@ -27,10 +25,8 @@ void Emphasise(Ship* target, float saturation, float scale) {
 
 }  // namespace
 
-void ShipCamera::Init(const ShipCameraTarget& target) {
+void ShipCamera::Init(const ShipCameraTarget& /*target*/) {
     _lockOnController.emplace();
-    _lookHeight = target.Height();
-    _untouched = 0;
 }
 
 void ShipCamera::Activate() {
@@ -71,29 +67,11 @@ void ShipCamera::UpdateCamera() {
     UpdateLock();
     Messenger::Common().RaiseEvent(CameraTargetChangedMessage{.target = _shipTarget});
     Place();
-    KeepClearOfLand();
-}
-
-// The slot lies under the shaker, which owns its own pose, so what is moved is the node above the shaker.
-void ShipCamera::KeepClearOfLand() {
-    Node* holder = cameraShaker ? cameraShaker->GetNode().Parent() : nullptr;
-    if (!holder || !_targetTransform) return;
-    const Vec3 wanted = camSlot->Position();
-    const Vec3 from = Origin() + Math::Up * _lookHeight;
-    const Vec3 placed = Quorvane::KeepClearOfLand(GetEngine().Get<PhysicsWorld>(), from, wanted);
-    if (placed != wanted) holder->SetPosition(holder->Position() + placed - wanted);
-}
-
-float ShipCamera::ReturnTurn() {
-    if (_untouched < ReturnDelay || _cameraMode != CameraMode::Far || !_targetTransform) return 0;
-    const float off = FlatAngle(GetNode().Forward(), _targetTransform->Forward());
-    return -off * std::min(1.f, ReturnRate * DeltaTime());
 }
 
 void ShipCamera::UpdateLock() {
-    Vec2 turn = CoreServices::CamRot();
+    const Vec2 turn = CoreServices::CamRot();
     const ICameraScreen& ui = CoreServices::Require<ICameraScreen>();
-    _untouched = turn == Vec2() ? _untouched + DeltaTime() : 0;
 
     if (_lockingEnabled && _shipTarget && _shipTarget->NotDead()) {
         if (turn != Vec2()) {
@@ -109,7 +87,6 @@ void ShipCamera::UpdateLock() {
         return;
     } else {
         const bool letGo = _lockingEnabled && CoreServices::IsTouchEnded() && ui.NotUIReleasing();
-        turn.x += ReturnTurn();
         if (!letGo) UpdateRotation(turn, false);
         if (_lockingEnabled) LockOn(ChooseTarget());
     }

@@ -13,16 +13,8 @@ enum class CameraMode { Far, Zoom };
 ///
 /// Where it looks decides which guns bear. It locks by itself onto an enemy that comes into its line of sight, and then
 /// keeps her at the same bearing until the player turns away.
-///
-/// Whatever kind it is, it keeps out of land and trees, and when the player has not turned it for a moment it eases
-/// back behind the ship, unless it is locked onto an enemy.
 class ShipCamera : public BaseBehaviour {
 public:
-    /// Seconds after the player last turned the view before it swings back behind the ship, and the share of the way
-    /// that it swings in a second.
-    static constexpr float ReturnDelay = 1.5f;
-    static constexpr float ReturnRate = 1.5f;
-
     // Set by the template.
     Ref<Platform::CameraShaker> cameraShaker;
     Ref<Node> camSlot;
@@ -88,9 +80,6 @@ protected:
 private:
     void OnZoom();
     void UpdateLock();
-    /// Degrees to turn this frame to come back behind the ship.
-    float ReturnTurn();
-    void KeepClearOfLand();
     Ship* ChooseTarget();
     void LockOn(Ship* ship);
     Vec3 Origin() const { return (_targetTransform ? *_targetTransform : GetNode()).Position(); }
@@ -99,9 +88,6 @@ private:
     bool _lockingEnabled = true;
     Ref<Ship> _shipTarget;
     float _offsetAngle = 0;
-    /// Metres above the ship from which the camera looks, for keeping it out of land.
-    float _lookHeight = 0;
-    float _untouched = 0;  // Seconds since the player last turned the view.
     Subscription _zoomButton;
 };
 

@@ -1,5 +1,7 @@
 #include "battle/cameras/ThirdPersonCamera.h"
 
+#include "core/util/Utils.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "presentation/views/ShipView.h"
 
 namespace Quorvane {
@@ -8,9 +10,7 @@ void ThirdPersonCamera::Init(const ShipCameraTarget& target) {
     ShipCamera::Init(target);
     _rotation = {0, startRotation.y};
     _target = target;
-    // Bearings are taken from the ship, as the lock-on takes them: from the rim, a lock would creep.
-    _targetTransform = target.AttachTransform();
-    _ellipseMovement = EllipseMovement(_targetTransform, target.viewParameters);
+    _ellipseMovement = EllipseMovement(target.AttachTransform(), target.viewParameters);
     _shipSettings = target.View() ? target.View()->GetNode().Get<VoskCameraSettings>() : nullptr;
     if (!_shipSettings && !setFromDefault) FitSettings(target.viewParameters);
 }
@@ -23,10 +23,12 @@ void ThirdPersonCamera::FitSettings(const ShipViewParameters& size) {
     own.yShiftByAngle = {{own.cameraViewMinAngle, 1 - own.height}, {own.cameraViewMaxAngle, 2 * size.height}};
 }
 
+// Its bearings are taken from the rig, which stands where the ship is.
 void ThirdPersonCamera::Enable(Vec2) {
-    _rotation.y = startRotation.y;
-    FaceBow(*_targetTransform, startRotation.x);
     UpdateCameraTransform();
+    _rotation.y = startRotation.y;
+    if (const Node* ship = _target ? _target->AttachTransform() : nullptr) FaceBow(*ship, startRotation.x);
+    UpdateRotation({}, true);
     Activate();
 }
 
@@ -44,7 +46,8 @@ void ThirdPersonCamera::UpdateRotation(Vec2 camRot, bool force) {
 
 void ThirdPersonCamera::Place() {
     if (_cameraMode == CameraMode::Far) return UpdateCameraTransform();
-    GetNode().SetPosition(_targetTransform->Position() + _targetTransform->Up() * _target->Height());
+    const Node* ship = _target->AttachTransform();
+    if (ship) GetNode().SetPosition(ship->Position() + ship->Up() * _target->Height());
 }
 
 float ThirdPersonCamera::UpdateSpeed() {
@@ -53,27 +56,36 @@ float ThirdPersonCamera::UpdateSpeed() {
     const float felt = speed < tuning.minVelocityTreshold ? 0 : speed + _target->MoveMagnitude() * tuning.maxVelocity;
     const float step = tuning.maxVelocity * tuning.velLerpSpeed * DeltaTime();
     _prevVel = Math::MoveTowards(_prevVel, std::min(felt, tuning.maxVelocity), step);
-    return _prevVel / tuning.maxVelocity;
+    return _prevVel;
 }
 
-// The shaker owns its own pose, so what is moved here is the node above it.
+// The slot lies under the shaker, which owns its own pose, so what is placed here is the node above the shaker.
 void ThirdPersonCamera::UpdateCameraTransform() {
-    if (_target->PlayerId() == -1) return;
-    const auto& tuning = Tuning();
     Node& rig = GetNode();
     const Vec3 view = rig.Forward(), flatView = Math::Normalized(Math::Flat(view));
-    rig.SetPosition(moveByEllipse ? _ellipseMovement.GetPosition(view) : _targetTransform->Position());
+    const Node* ship = _target ? _target->AttachTransform() : nullptr;
+    if (!ship || _target->PlayerId() == -1) return;
+    const auto& tuning = Tuning();
+    rig.SetPosition(moveByEllipse ? _ellipseMovement.GetPosition(view) : ship->Position());
 
-    const Vec3 lookPoint =
-        rig.Position() + Math::Up * tuning.height + rig.Right() * tuning.displ - flatView * tuning.shift;
-    const float pitch = Math::Angle(flatView, view) * -Math::Sign(view.y);
+    Vec3 lookPoint = rig.Position() + Math::Up * tuning.height + rig.Right() * tuning.displ;
+    Vec3 offset = -camSlot->Forward() * (UpdateSpeed() / tuning.maxVelocity) * tuning.velShift;
+    lookPoint -= flatView * tuning.shift;
+    offset += Math::LookRotation(flatView) * _target->Displace;
+
+    const float angle = Utils::AngleBetweenVectors(flatView, view) * tuning.posShiftMultiplier;
     const float tilt =
-        Math::Clamp(pitch * tuning.posShiftMultiplier, tuning.vertPosClampAngleMin, tuning.vertPosClampAngleMax);
-    const Vec3 offset = -view * UpdateSpeed() * tuning.velShift + Math::LookRotation(flatView) * _target->Displace -
-                        flatView * tuning.xShiftByAngle.Evaluate(tilt) + Math::Up * tuning.yShiftByAngle.Evaluate(tilt);
+        Math::Clamp(view.y < 0 ? angle : -angle, tuning.vertPosClampAngleMin, tuning.vertPosClampAngleMax);
+    offset += -flatView * tuning.xShiftByAngle.Evaluate(tilt) + Math::Up * tuning.yShiftByAngle.Evaluate(tilt);
 
-    // Land between is dealt with for every kind of camera, once it is placed.
-    cameraShaker->GetNode().Parent()->SetPosition(lookPoint + offset);
+    Node& slot = *cameraShaker->GetNode().Parent();
+    const float length = glm::length(offset);
+    if (length > 0 && GetEngine().Get<PhysicsWorld>().Raycast(lookPoint, offset / length, length, layer)) {
+        _rotation.y += 10;
+        if (_slotPlace) slot.SetPosition(*_slotPlace);
+        return;
+    }
+    slot.SetPosition(*(_slotPlace = lookPoint + offset));
 }
 
 }  // namespace Quorvane

@@ -31,8 +31,8 @@ public:
     float posShiftMultiplier = 1;
 };
 
-/// The chase camera that a new player gets: it turns freely, climbs as it tilts, and falls back as the ship gathers
-/// way.
+/// The chase camera that a new player gets: it turns freely, climbs as it tilts, falls back as the ship gathers way,
+/// and tilts further down while land stands between it and where it would be.
 class ThirdPersonCamera final : public ShipCamera {
 public:
     // Set by the template.
@@ -48,14 +48,14 @@ public:
     void Init(const ShipCameraTarget& target) override;
     void Enable(Vec2 rotation) override;
     void Deinit() override;
-    bool IsInited() const override { return _target && _target->AttachTransform(); }
+    bool IsInited() const override { return _target.has_value(); }
     void UpdateRotation(Vec2 camRot, bool force) override;
 
 private:
     void Place() override;
     void UpdateCameraTransform();
     void FitSettings(const ShipViewParameters& size);
-    /// The smoothed speed, from 0 to 1.
+    /// The smoothed speed, from 0 to `maxVelocity`.
     float UpdateSpeed();
     const VoskCameraSettings& Tuning() const { return _shipSettings ? *_shipSettings : *settings; }
 
@@ -63,6 +63,8 @@ private:
     Ref<VoskCameraSettings> _shipSettings;
     EllipseMovement _ellipseMovement;
     float _prevVel = 0;
+    /// Where the slot was last put, which it keeps while land stands between.
+    std::optional<Vec3> _slotPlace;
 };
 
 }  // namespace Quorvane

@@ -128,7 +128,8 @@ void AddIsland(Node& root, const Island& island) {
         triangles->push_back(coarse->Vertices()[index].position * Vec3(0.9f, 1, 0.9f));
     node.Add<MeshCollider>().triangles = triangles;
 
-    // The drawn ground itself, raised over the tallest tree, keeps the battle cameras out of rock and leaves.
+    // The drawn ground itself, raised over the tallest tree, on a layer that nothing meets: it tells where the land
+    // that a player sees lies.
     auto canopy = std::make_shared<TriangleList>();
     for (uint32_t index : ground->Indices())
         canopy->push_back(ground->Vertices()[index].position + Math::Up * CanopyHeight);

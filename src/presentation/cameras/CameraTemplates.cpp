@@ -9,8 +9,10 @@ namespace {
 
 constexpr LayerMask Land = LayerBit(Layers::Ground);
 
-void Lay(SceneCamera&, Node& root) {
+void Lay(SceneCamera& camera, Node& root) {
     root.Add<Camera>();
+    // In the workshop the view stands this far back from the port camera, so that a whole ship fits beside its panels.
+    camera.startRigPosition = {0, 0, -30};
 }
 
 void Lay(MenuCamera& camera, Node& root) {

@@ -58,8 +58,6 @@ public:
     void SetTarget(const Node& targetPoint, ShipCategory shipCategory, float minDist, float height,
                    bool setImmediately);
     void SetPortScreenMode();
-    /// Glides in or out to a share of the distance range, as a pinch would. Answers the share it stood at.
-    float ZoomTo(float percentage);
     void ResetLookTargetPosition() { SetShipActualPivotHeight(false); }
 
     Node& Pivot() const { return *pivot; }
@@ -100,8 +98,6 @@ private:
     void UpdateCam(Vec2 input);
     void CalcRangeVertDown();
     void SetShipActualPivotHeight(bool instant);
-    /// Over a wreck: turns, tilts and draws in to where land fills the least of the view round her.
-    void FaceWreck();
     float DistanceAt(float percentage) const { return Math::LerpUnclamped(_minDist, MaxDist, percentage); }
     float DesiredPercentage() const;
 
@@ -118,8 +114,6 @@ private:
     ShipCategory _currentShipCutegory{};
     std::optional<SavedPose> _beforeFlight;
     bool _inited = false;
-    /// Over a wreck in battle it keeps out of land and trees, as the battle cameras do.
-    bool _overWreck = false;
     bool _desiredDistanceSetted = false;
     bool _isInteractable = true;
 };

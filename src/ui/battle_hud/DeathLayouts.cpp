@@ -1,4 +1,3 @@
-#include "ui/battle_hud/SpectatorLookOut.h"
 #include "ui/battle_hud/UIDeath.h"
 #include "ui/battle_hud/UISkipDeath.h"
 #include "ui/battle_hud/UISpectator.h"
@@ -74,28 +73,15 @@ void Lay(UISkipDeath& screen, Node& root) {
     screen.skip = Theme::Button(root, "death_skip", {.icon = "skip"}).At(Anchor::Bottom, {0, 60});
 }
 
-// In a corner, clear of the middle of the view, where the camera keeps the ship being watched.
+// On a desktop the buttons that fly the camera are keys, which the screen does not show: their keys are listed here.
 void Lay(UISpectator&, Node& root) {
-    const auto plate = Plate(root)
-                           .At(Anchor::BottomLeft, {Space::Wide, Space::Wide})
-                           .Pad({Space::Wide, Space::Normal})
-                           .Gap(Space::Normal);
-    Icon(plate, "spyglass").Tint(Colors::Brass);
-    const auto lines = Column(plate).Gap(Space::Tight);
-    Label(lines, "spectator_hint");
-    // The battle's controls are hidden while watching, so the keys that fly the camera are shown here.
-    const auto keys = Row(lines).Gap(Space::Tight);
+    const auto plate = Plate(root).At(Anchor::BottomLeft, {Space::Wide, Space::Wide}).Pad({Space::Wide, Space::Normal});
+    const auto keys = Row(plate).Gap(Space::Tight);
     for (const char* key : {"W", "A", "S", "D"}) KeyHint(keys, key);
     Caption(keys, "spectator_fly").Tint(Colors::Muted);
     Box(keys).Width(Space::Normal);
     for (const char* key : {"Q", "E"}) KeyHint(keys, key);
     Caption(keys, "spectator_climb").Tint(Colors::Muted);
-    Box(keys).Width(Space::Normal);
-    // The arrows turn every camera, this one too: the way back to the fight when it has gone out of view.
-    for (const char* key : {"←", "→"}) KeyHint(keys, key);
-    Caption(keys, "spectator_look").Tint(Colors::Muted);
-    // Hidden while a ship shows in the view.
-    lines.GetNode().Add<SpectatorLookOut>().line = Label(lines).Tint(Colors::Gold);
 }
 
 }  // namespace Quorvane

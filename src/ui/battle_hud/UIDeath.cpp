@@ -4,7 +4,6 @@
 #include "battle/Match.h"
 #include "battle/Player.h"
 #include "battle/PlayersHolder.h"
-#include "battle/cameras/ObservingCamera.h"
 #include "battle/ships/DamageHelper.h"
 #include "battle/ships/Ship.h"
 #include "core/CoreServices.h"
@@ -21,11 +20,7 @@
 namespace Quorvane {
 
 void UIDeath::OnSpawn() {
-    UIServices::UIManager().Bind(spectate, UIEnums::UIDeath_ShowSpectator, [] {
-        UIServices::UI().ShowSpectator();
-        // By now the wreck is under water.
-        BattleServices::ObserveCamera().FaceTheFight();
-    });
+    UIServices::UIManager().Bind(spectate, UIEnums::UIDeath_ShowSpectator, [] { UIServices::UI().ShowSpectator(); });
     UIServices::UIManager().Bind(results, UIEnums::UIDeath_ShowReward, [this] { Reward(); });
 }
 

@@ -7,15 +7,12 @@
 #include "backend/UnsentBattleResults.h"
 #include "base/Strings.h"
 #include "core/CoreServices.h"
-#include "core/boot/Boot.h"
 #include "core/events/Messages.h"
 #include "core/events/Messenger.h"
 #include "model/Names.h"
 #include "model/PlayerData.h"
 #include "presentation/PresentationServices.h"
 #include "presentation/cameras/MapMenu.h"
-#include "presentation/cameras/MenuCamera.h"
-#include "presentation/cameras/SceneCamera.h"
 #include "presentation/views/ViewData.h"
 #include "services/analytics/AnalyticsData.h"
 #include "ui/UIServices.h"
@@ -35,10 +32,6 @@ namespace {
 NewUIShipYard& Yard() {
     return *UIServices::UI().NewUiShipYard;
 }
-
-/// Near enough that the ship, masts and flags, fills the room that the figures and the parts leave her.
-constexpr float InspectionZoom = 0.35f;
-constexpr float InspectionFlight = 0.6f;  // Seconds.
 
 const Rest::SparePartPriceResponse* PackOf(const std::vector<Rest::SparePartPriceResponse>& prices, int shipId) {
     const auto found = std::ranges::find(prices, shipId, &Rest::SparePartPriceResponse::ShipId);
@@ -65,9 +58,6 @@ void UIShipViewFromShipYard::OnSpawn() {
 
 void UIShipViewFromShipYard::OnHide() {
     if (auto* map = PresentationServices::MapMenu()) map->ViewShip(BackendServices::Backend().CurrentShipIndex());
-    if (auto* camera = CoreServices::Find<MenuCamera>(); camera && _zoomBefore) camera->ZoomTo(*_zoomBefore);
-    _zoomBefore.reset();
-    Boot::SceneCamera().ResetFov();
     UIServices::UI().TreeShipyardStatsForView->Hide();
 }
 
@@ -91,11 +81,6 @@ void UIShipViewFromShipYard::SetupViewShipYard(int shipId, bool fromMainMenu) {
     stats.Show();
     stats.SetShipId(shipId);
     RefreshViewShipYard();
-    if (auto* camera = CoreServices::Find<MenuCamera>()) {
-        const float was = camera->ZoomTo(InspectionZoom);
-        if (!_zoomBefore) _zoomBefore = was;
-        camera->SetFOVForCurrentShipCategory(InspectionFlight);
-    }
     // The bar is drawn from the shipyard before any purchase too, so that it never shows another ship's parts. A
     // shipyard that has not been opened yet knows none.
     SetUI(-1);

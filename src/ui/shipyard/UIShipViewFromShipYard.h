@@ -63,9 +63,6 @@ protected:
 
 private:
     void ShowOffer();
-
-    /// The port camera's zoom before the view drew it in to the ship, given back when the view closes.
-    std::optional<float> _zoomBefore;
 };
 
 void Lay(UIShipViewFromShipYard& view, Node& root);

@@ -297,4 +297,28 @@ TEST_F(DuelTest, AFirstBattleSailsUnderTheThirdPersonCameraAndCyclingVisitsEvery
     EXPECT_EQ(std::ranges::unique(visited).size(), 0u);
 }
 
+// Land behind her, where the camera would stand at any tilt: it tilts down a step each frame, as far as it may, and
+// stays clear of the land where it was.
+TEST_F(DuelTest, TheThirdPersonCameraTiltsDownWhileLandStandsWhereItWouldBe) {
+    ShipCamera& camera = *App::ShipCamera();
+    camera.SetLockingEnabled(false);
+    const auto pitch = [&] { return Math::EulerAngles(camera.GetNode().Rotation()).x; };
+    game.Play(1);
+    const float open = pitch();
+    EXPECT_LT(open, 30);
+
+    const Vec3 behind = Math::Normalized(Math::Flat(camera.CamSlot().Position() - own->GetNode().Position()));
+    Node& land = game.engine->AddRoot("Land");
+    land.SetLayer(Layers::Ground);
+    land.SetRotation(Math::LookRotation(behind));
+    land.SetPosition(own->GetNode().Position() + behind * 160.f);
+    land.Add<BoxCollider>().size = {400, 600, 220};
+    const Vec3 slot = camera.CamSlot().Position();
+    game.Play(0.05);
+    EXPECT_NEAR(glm::distance(camera.CamSlot().Position(), slot), 0, 1);
+    game.Play(2);
+    EXPECT_GT(pitch(), open + 15);
+    EXPECT_NEAR(pitch(), 38, 1);  // The template's steepest.
+}
+
 }  // namespace
