@@ -64,28 +64,26 @@ struct OnlineDuel : testing::Test {
     }
 };
 
-// Her hits count on her screen at once, and the rules' totals have the last word: a broadside that they accept stays
-// counted, a ball that no gun of hers fired never counts.
-TEST_F(OnlineDuel, HerHitsCountAtOnceAndTheRulesTotalsHaveTheLastWord) {
-    int mostAhead = 0;
+// Her hits show on her screen at once, but her score is what the rules credit: a broadside that they accept counts, a
+// ball that no gun of hers fired does not.
+TEST_F(OnlineDuel, TheGameCountsOnlyTheDamageTheRulesCredit) {
+    int worstExcess = 0;
     const auto play = [&](double seconds) {
         for (long frames = std::lround(seconds * 60); frames > 0; --frames) {
             LiveFrame(game);
-            if (own) mostAhead = std::max(mostAhead, own->Damage() - credited);
+            if (own) worstExcess = std::max(worstExcess, own->Damage() - credited);
         }
     };
 
     ASSERT_TRUE(own->Weapon().TryFireFromBroadside(Broadside::Right));
     play(own->Dummy().Main.Reload + 3);
     EXPECT_GT(credited, 0) << "the broadside hit";
-    EXPECT_GT(mostAhead, 0) << "her hits waited for the rules";
     EXPECT_EQ(own->Damage(), credited);
 
-    mostAhead = 0;
     Boot::Spawn<Ball>().Fire(*own, false, CannonballType::Normal, {0, 5, 0}, {}, {200, 5, 0}, 300);
     play(3);
     EXPECT_EQ(own->Damage(), credited);
-    EXPECT_EQ(mostAhead, 0) << "a ball that no gun of hers fired counted";
+    EXPECT_EQ(worstExcess, 0) << "the game ran ahead of the rules";
 }
 
 // Rammed at speed until her only ship goes down. The rules send the sinkings before the score that the ramming earned

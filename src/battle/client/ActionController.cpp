@@ -82,8 +82,8 @@ void ActionController::Hit(int playerId, int targetPlayerId, PartType part, std:
     if (!target || !target->IsAlive || target->Team == shooter->Team || !ball) return;
 
     if (CoreServices::BattleLog()) LogHit(*shooter, *ball, distance);
-    shooter->Strike(*target, *ball, distance, _world.Now());
-    if (!target->IsAlive) shooter->Statistics->Kills = SaturatingAdd(shooter->Statistics->Kills, 1);
+    // The score waits for the rules' totals: they may refuse this report.
+    shooter->StrikeUncredited(*target, *ball, distance, _world.Now());
 }
 
 void ActionController::HullHit(int attackerId, HullPartType attackerHullPart, float speed, int targetPlayerId,
@@ -111,11 +111,8 @@ void ActionController::HullHit(int attackerId, HullPartType attackerHullPart, fl
             attackerId, speed, factors.At(attackerHullPart), static_cast<int>(target->Ship->Category) + 1,
             target->Ship->Rank, received);
     }
-    // A ramming counts the sinkings; its damage is nobody's score.
-    if (!attacker->TakeHullDamage({_world.Now(), received}))
-        target->Statistics->Kills = SaturatingAdd(target->Statistics->Kills, 1);
-    if (!target->TakeHullDamage({_world.Now(), applied}))
-        attacker->Statistics->Kills = SaturatingAdd(attacker->Statistics->Kills, 1);
+    attacker->TakeHullDamage({_world.Now(), received});
+    target->TakeHullDamage({_world.Now(), applied});
 }
 
 }  // namespace Client::Battle

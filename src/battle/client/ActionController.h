@@ -14,8 +14,8 @@ namespace Client::Battle {
 class EventDispatcher;
 
 /// Sends this client's battle actions to the referee. A shot is first checked against the mirror world. Online, so
-/// is a consumable, and hits and rammings are applied to the mirror without waiting for the answer, with the damage
-/// and sinkings they credit; the rules' totals, which come back in `StatsEvent`s, overwrite that score.
+/// is a consumable, and hits are applied to the mirror without waiting for the answer. Damage and kills are never
+/// counted here: the rules' totals, which come back in `StatsEvent`s, are the only score.
 class ActionController {
 public:
     ActionController(Moravel::Plugin::ServerWorld& world, EventDispatcher& dispatcher)

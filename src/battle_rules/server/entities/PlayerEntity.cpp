@@ -85,6 +85,13 @@ void PlayerEntity::Strike(PlayerEntity& target, const Cannonball& ball, std::int
     target.TakeDamage(PartType::Hull, {now, GetDamage(ball.Type, ratio * (ball.DamagePercentage.Hull / 100))});
 }
 
+void PlayerEntity::StrikeUncredited(PlayerEntity& target, const Cannonball& ball, std::int16_t distance,
+                                    int now) const {
+    const double ratio = ball.GetDistanceRatio(*Ship, distance);
+    target.TakeDamage(PartType::Sail, {now, DamageOf(ball.Type, ratio * (ball.DamagePercentage.Sail / 100))});
+    target.TakeDamage(PartType::Hull, {now, DamageOf(ball.Type, ratio * (ball.DamagePercentage.Hull / 100))});
+}
+
 ActorEntity::ActorEntity(std::shared_ptr<ShipEntity> ship, std::shared_ptr<Contracts::Ammo> ammo,
                          std::shared_ptr<Contracts::Consumables> consumables, std::shared_ptr<Contracts::Buffs> buffs)
     : PlayerEntity(std::move(ship), false),

@@ -44,6 +44,9 @@ public:
 
     /// Damages the target's sails, then its hull, with one ball from this entity's guns, and credits that damage.
     void Strike(PlayerEntity& target, const Cannonball& ball, std::int16_t distance, int now);
+    /// The same harm, credited to nobody: a client's mirror of the battle shows a hit at once, but only the rules'
+    /// totals count, for they alone know which reports they accepted.
+    void StrikeUncredited(PlayerEntity& target, const Cannonball& ball, std::int16_t distance, int now) const;
 
 protected:
     PlayerEntity(std::shared_ptr<ShipEntity> ship, bool isBot);
