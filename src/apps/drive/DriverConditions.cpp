@@ -109,7 +109,7 @@ Driver::Condition Driver::ReadCondition(ScriptLine& line) {
     if (line.Accept("agree")) {
         return [](std::string& seen) {
             auto stored = Probes::StoredPlayer();
-            // The group given at a first start is in the game's view of the player only, never in its copy.
+            // A group that start-up gave a player who had none is in the game's view of her only, never in its copy.
             if (!Probes::Player().Find("group")) stored.Remove("group");
             const auto path = Probes::FirstDifference(Probes::Player(), stored);
             if (path)
