@@ -60,7 +60,8 @@ void CheckUserGroupCommandClass::DoCommand() {
 
     const auto onGroup = [this](const std::string& group) {
         Log::Info("got group from server: {}", group);
-        _backend.PlayerData().Update("group", group);
+        // Only until the view is next rebuilt: the backend keeps it, and the next log-in brings it in the document.
+        _backend.PlayerData().SetViewGroup(group);
         _backend.StaticData().ClearVersions();
         OnDoneCommand();
     };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <map>
 #include <optional>
@@ -10,8 +11,9 @@
 
 #include "base/Math.h"
 
-/// A value whose type only its writer and its reader agree on. Bytes and enums go in as `int`.
-using PropertyValue = std::variant<std::monostate, bool, int, float, std::string, Vec3>;
+/// A value whose type only its writer and its reader agree on. Enums go in as `int`; a byte stays a byte, apart from
+/// the `int` of the same value.
+using PropertyValue = std::variant<std::monostate, bool, int, float, std::string, Vec3, std::uint8_t>;
 using PropertyList = std::vector<PropertyValue>;
 
 /// Empty when the value is of another type.

@@ -62,6 +62,11 @@ const State::Player& PlayerData::Player() const {
     return _playerRoot;
 }
 
+void PlayerData::SetViewGroup(std::string group) {
+    Player();
+    _playerRoot.Group = std::move(group);
+}
+
 bool PlayerData::PlayerFits() const {
     Player();
     return HasUser() && !_playerRootIsStale;
@@ -87,9 +92,12 @@ TransactionResult PlayerData::Write(const std::string& path, JsonValue value) {
                            : fmt::format("Cant Update: Cannot set new value {} to path = {}", value.Dump(), path));
     }
     MarkStale();
-    OnUpdate(path);
-    if (path.find("experience") != std::string::npos) HandleExperience();
-    OnStatsUpdate();
+    // A null is a value taken away, such as a cleared leaderboard snapshot: nothing to show, so nobody is told.
+    if (!value.IsNull()) {
+        OnUpdate(path);
+        if (path.find("experience") != std::string::npos) HandleExperience();
+        OnStatsUpdate();
+    }
 
     TransactionResult result = TransactionResult::Ok();
     result.Result.Set(path, std::move(value));

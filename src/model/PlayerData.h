@@ -15,9 +15,10 @@ class ITops;
 /// the typed view. Reads are never cached, so they always show the last write. For one thread at a time.
 class PlayerData {
 public:
-    /// After each write, with its path; with "level" once for each level gained; with "" for a new document.
+    /// After each write of a value, with its path; with "level" once for each level gained; with "" for a new
+    /// document. A written null is announced by neither event.
     Event<const std::string&> OnUpdate;
-    /// Last after each write.
+    /// Last after each write of a value.
     Event<> OnStatsUpdate;
     /// The document does not fit the typed view.
     Event<const std::string&> OnError;
@@ -43,6 +44,8 @@ public:
     /// or when the document does not fit it (and then converted again by the next call).
     /// References to it, to its direct members and to its ships stay valid and are refreshed by that call.
     const State::Player& Player() const;
+    /// Gives the typed view a group that the document does not hold. It lasts until a write has the view rebuilt.
+    void SetViewGroup(std::string group);
     /// Whether there is a document and it fits the typed view, so that the view is the document's and not an empty one.
     bool PlayerFits() const;
 

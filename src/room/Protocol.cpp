@@ -35,7 +35,7 @@ struct Formatter<Vec3> : VectorFormatter<Vec3> {};
 template <>
 struct Formatter<Quat> : VectorFormatter<Quat> {};
 
-/// Each alternative has a MessagePack form of its own, so no tag is needed.
+/// Each alternative has a MessagePack form of its own, so no tag is needed: a byte is a byte array of one.
 template <>
 struct Formatter<PropertyValue> {
     static void Write(Writer& writer, const PropertyValue& value) {
@@ -43,6 +43,8 @@ struct Formatter<PropertyValue> {
             [&]<class T>(const T& held) {
                 if constexpr (std::same_as<T, std::monostate>) {
                     writer.Nil();
+                } else if constexpr (std::same_as<T, std::uint8_t>) {
+                    writer.Binary(ByteView(&held, 1));
                 } else {
                     MessagePack::Write(writer, held);
                 }
@@ -55,6 +57,11 @@ struct Formatter<PropertyValue> {
             case Kind::Integer: return MessagePack::Read<int>(reader);
             case Kind::Float: return ReadFinite(reader);
             case Kind::Text: return MessagePack::Read<std::string>(reader);
+            case Kind::Binary: {
+                const ByteView bytes = reader.Binary();
+                if (bytes.size() != 1) throw FormatError("A room message holds a byte array for a value");
+                return bytes.front();
+            }
             default: return MessagePack::Read<Vec3>(reader);
         }
     }

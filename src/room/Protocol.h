@@ -13,7 +13,7 @@
 /// fills in who it is from and never believes the client.
 namespace Rooms::Protocol {
 
-constexpr int Version = 1;
+constexpr int Version = 2;
 constexpr std::size_t MaxClientPacket = 4096;
 constexpr std::size_t MaxServerPacket = 32 * 1024;
 /// A client numbers its own objects, so that they exist at once: its actor number times this, plus 1, 2 and so on.

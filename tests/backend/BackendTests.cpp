@@ -65,16 +65,34 @@ TEST_F(LoggedIn, AcceptedActionsAreReplayedWithTheBackendsRollsAndRefusedOnesCha
     ExpectTheBackendAgrees();
 }
 
-// A new player is given a group at the first start; it is hers from then on, in the game's copy as in the backend's,
-// and it chooses her battle group.
-TEST_F(LoggedIn, TheGroupGivenAtTheFirstStartIsThePlayers) {
-    EXPECT_EQ(App::PlayerData().Player().Group, "default");
-    std::optional<Models::JsonValue> theirs;
-    App::Backend().Api().GetPlayer([&](const Models::JsonValue& document) { theirs = document; });
-    ASSERT_TRUE(PlayUntil([&] { return theirs.has_value(); }));
-    EXPECT_EQ(App::PlayerData().Find("group").Dump(), theirs->Find("group").Dump());
+// A player without a group is given one at start-up. The game's copy of her document leaves it out, so it is in her
+// view only until a write has the view rebuilt; the backend keeps it, and from the next start it is hers and chooses
+// her battle group.
+TEST_F(LoggedIn, AGroupGivenAtStartUpIsInTheViewOnlyUntilTheNextStartBringsIt) {
+    StopServers();
+    Server::EditStoredPlayer(folder.Path() / "server", engine->Get<Platform::Device>().Id(), clock,
+                             [](Server::Account& account) { account.player.Update("group", std::string()); });
+    StartServers();
+    Launch();
+    const auto givenToTheViewOnly = [] {
+        const auto* backend = CoreServices::Find<Backend>();
+        return backend && backend->PlayerData().HasUser() && backend->Group() == "default" &&
+               backend->PlayerData().Read<std::string>("group").empty();
+    };
+    EXPECT_TRUE(PlayUntil(givenToTheViewOnly));
+    ASSERT_TRUE(ReachPort());
 
-    App::CommonData().BattleGroups = {{.Number = 1, .Groups = {"testers"}}, {.Number = 2, .Groups = {"default"}}};
+    const std::vector<Models::BattleGroup> groups = {{.Number = 1, .Groups = {"testers"}},
+                                                     {.Number = 2, .Groups = {"default"}}};
+    ASSERT_TRUE(Rename("Anne").Success);
+    App::CommonData().BattleGroups = groups;
+    EXPECT_EQ(App::PlayerData().Player().Group, "");
+    EXPECT_EQ(App::Instance().GetBattleGroup(), -1);
+
+    Launch();
+    ASSERT_TRUE(ReachPort());
+    EXPECT_EQ(App::PlayerData().Read<std::string>("group"), "default");
+    App::CommonData().BattleGroups = groups;
     EXPECT_EQ(App::Instance().GetBattleGroup(), 2);
 }
 

@@ -64,7 +64,7 @@ private:
     void Fire(TestObject& ship, CannonballType ammo) {
         const Vec3 point = _random.InsideUnitSphere() * 500.f;
         Send(BattleFixtures::Shot(Id(), ammo));
-        ship.view->Rpc("RpcShootGunBall", {point, point, point, 300, static_cast<int>(ammo), 5});
+        ship.view->Rpc("RpcShootGunBall", {point, point, point, 300, static_cast<std::uint8_t>(ammo), 5});
         if (_random.Next(2) == 0) Send(BattleFixtures::Hit(Id(), *_enemy, ammo));
     }
 

@@ -1,7 +1,9 @@
 #include "model/rules/BattleAwards.h"
 
 #include "ModelFixture.h"
+#include "base/Random.h"
 #include "model/actions/ActionRules.h"
+#include "model/actions/ActionRunner.h"
 #include "model/rules/RewardHelper.h"
 
 namespace Moravel::Models {
@@ -47,6 +49,26 @@ TEST_F(BattlePay, PremiumTheAdvertAndTheFlagAllMultiply) {
     Set("premium/endTime", "'2030-01-01T00:00:00Z'");
     Pay({.Damage = 1001}, {.commercialViewed = true});
     EXPECT_EQ(Int("money/silver"), std::ceil(SilverRate(true) * 1001 * (4 * flag.Silver)));
+}
+
+TEST_F(BattlePay, TheActionTakesUpToTwoTermsAndWithNoneItPaysAtOne) {
+    Set("premium/endTime", "'2030-01-01T00:00:00Z'");
+    Random random(1);
+    const auto paidFor = [&](const std::string& parameters) {
+        Set("money/silver", "0");
+        Set("battleResults", "[{'stats':{'damage':1001}}]");
+        const auto request = Parse<Rest::Contracts::ActionRequest>(
+            "{'action_name':'" + std::string(ActionPaths::ApplyBattleResult) + "','parameters':" + parameters + "}");
+        const TransactionResult result = RunAction(player, request, random);
+        return result.Success ? Int("money/silver") : -1;
+    };
+    const double silver = SilverRate(true) * 1001;
+    EXPECT_EQ(paidFor("null"), std::ceil(silver));
+    EXPECT_EQ(paidFor("[]"), std::ceil(silver));
+    EXPECT_EQ(paidFor("[false,false]"), std::ceil(silver * 2));
+    EXPECT_EQ(paidFor("[true]"), std::ceil(silver * 4));
+    EXPECT_EQ(paidFor("[false,false,true]"), -1);
+    EXPECT_EQ(paidFor("[1]"), -1);
 }
 
 TEST_F(BattlePay, TheWinBonusComesOnceAPeriodAndNotInTheTutorial) {

@@ -75,12 +75,11 @@ TEST(Json, TypeChoosesTheClassWithinEachFamily) {
 
     EXPECT_EQ(ErrorOf<EffectPtr>("{'type':'curse'}"), "unknown type \"curse\"");
     EXPECT_EQ(ErrorOf<TriggerPtr>("{'type':'curse'}"), "unknown type \"curse\"");
+    // Every family needs the type, even those that read an unknown one as their base.
     EXPECT_EQ(ErrorOf<PricePtr>("{'value':1}"), "the member \"type\" is missing");
-    // A reward without a type is the base reward, which gives nothing, and the list that holds it is read.
-    const auto rewards = Parse<std::vector<RewardPtr>>("[{'kind':'gold','value':3}," + money + "]");
-    ASSERT_EQ(rewards.size(), 2u);
-    EXPECT_FALSE(rewards[0]->As<MoneyReward>());
-    EXPECT_TRUE(rewards[1]->As<MoneyReward>());
+    EXPECT_EQ(ErrorOf<std::vector<RewardPtr>>("[" + money + ",{'kind':'gold','value':3}]"),
+              "1: the member \"type\" is missing");
+    EXPECT_FALSE(Parse<RewardPtr>("{'type':'range_money','value':3}")->As<MoneyReward>());
     EXPECT_EQ(ErrorOf<RewardPtr>("{'type':'and','rewards':[null]}"), "rewards: 0: expected an object");
     EXPECT_EQ(ErrorOf<BattleModeAwardsData>("{'casual':" + money + "}"), "casual: this \"type\" is not allowed here");
 }

@@ -42,6 +42,22 @@ TEST_F(PlayerDocument, AnnouncesTheWriteThenEachLevelGained) {
     EXPECT_EQ(player.Level(), 0);
 }
 
+TEST_F(PlayerDocument, ANullIsWrittenUnannouncedAndTheViewFollowsIt) {
+    Set("name", "'Anne'");
+    EXPECT_EQ(player.Player().Name, "Anne");
+    int heard = 0;
+    const auto updates = player.OnUpdate.Subscribe([&](const std::string&) { ++heard; });
+    const auto stats = player.OnStatsUpdate.Subscribe([&] { ++heard; });
+
+    const TransactionResult written = player.Update("name", JsonValue());
+    EXPECT_TRUE(written.Success);
+    EXPECT_EQ(Json::Serialize(written.Result), "{\"name\":null}");
+    player.ApplyTransaction(Parse<TransactionResult>("{'success':true,'result':{'experience':null}}"));
+    EXPECT_EQ(heard, 0);
+    EXPECT_TRUE(player.Find("experience") && player.Find("experience").IsNull());
+    EXPECT_EQ(player.Player().Name, "");
+}
+
 TEST_F(PlayerDocument, RefusedWritesChangeNothing) {
     const JsonValue before = player.Document();
     const auto nothing = [](std::optional<int>) { return std::optional<int>(); };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "room/Protocol.h"
 
 namespace Rooms {
@@ -24,6 +26,30 @@ TEST(RoomProtocol, StatesWrittenOnceForManyPlayersAreTheBytesOfTheWholeMessage) 
         }
         EXPECT_EQ(EncodeStates(some), Encode(ServerMessage(whole))) << chosen.size() << " views";
     }
+}
+
+// A remote call reaches the other players as the server read it: each value as the type that it was written as, a
+// byte apart from the number of the same value.
+TEST(RoomProtocol, ValuesCrossTheRoomAsTheTypesTheyWereWrittenAs) {
+    const PropertyList arguments = {
+        std::uint8_t{3}, 3, std::uint8_t{200}, 200, 1.5f, true, std::string("x"), Vec3{1, 2, 3}, std::monostate{}};
+    const ClientMessage sent = RemoteCall{.ViewId = 257, .Method = "RpcShootGunBall", .Arguments = arguments};
+    const ClientMessage read = DecodeClientMessage(Encode(sent));
+    const auto* call = std::get_if<RemoteCall>(&read.value);
+    ASSERT_TRUE(call);
+    EXPECT_EQ(call->Arguments, arguments);
+
+    const auto relayed = DecodeServerPacket(Encode(ServerMessage(*call)));
+    ASSERT_EQ(relayed.size(), 1u);
+    const auto* relayedCall = std::get_if<RemoteCall>(&relayed[0].value);
+    ASSERT_TRUE(relayedCall);
+    EXPECT_EQ(relayedCall->Arguments, arguments);
+
+    Bytes twoBytes = Encode(ClientMessage(RemoteCall{.Arguments = {std::uint8_t{3}}}));
+    const auto byte = std::ranges::search(twoBytes, std::array<std::uint8_t, 3>{0xc4, 1, 3});
+    ASSERT_FALSE(byte.empty());
+    byte.begin()[1] = 2;  // Claims two bytes, and takes one of what follows.
+    EXPECT_THROW(DecodeClientMessage(twoBytes), MessagePack::FormatError);
 }
 
 }  // namespace

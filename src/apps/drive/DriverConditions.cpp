@@ -108,7 +108,9 @@ Driver::Condition Driver::ReadCondition(ScriptLine& line) {
     }
     if (line.Accept("agree")) {
         return [](std::string& seen) {
-            const auto stored = Probes::StoredPlayer();
+            auto stored = Probes::StoredPlayer();
+            // A group that start-up gave a player who had none is in the game's view of her only, never in its copy.
+            if (!Probes::Player().Find("group")) stored.Remove("group");
             const auto path = Probes::FirstDifference(Probes::Player(), stored);
             if (path)
                 seen = fmt::format("{} is {} here and {} on the backend", *path, Follow(Probes::Player(), *path).Dump(),

@@ -10,14 +10,15 @@ bool IsOnTheMap(const std::optional<Vec3>& point) {
     return point && glm::length(*point) <= FarthestPoint;  // False for a NaN too.
 }
 
-bool IsBetween(std::optional<int> value, int min, int max) {
+template <class T>
+bool IsBetween(std::optional<T> value, int min, int max) {
     return value && *value >= min && *value <= max;
 }
 
 }  // namespace
 
 PropertyList ShotMessage::Write() const {
-    return {start, startFX, end, maxDistance, static_cast<int>(type), gunIndex};
+    return {start, startFX, end, maxDistance, static_cast<std::uint8_t>(type), gunIndex};
 }
 
 std::optional<ShotMessage> ShotMessage::Read(const PropertyList& arguments) {
@@ -25,7 +26,7 @@ std::optional<ShotMessage> ShotMessage::Read(const PropertyList& arguments) {
     const auto startFX = ValueAt<Vec3>(arguments, 1);
     const auto end = ValueAt<Vec3>(arguments, 2);
     const auto maxDistance = ValueAt<int>(arguments, 3);
-    const auto type = ValueAt<int>(arguments, 4);
+    const auto type = ValueAt<std::uint8_t>(arguments, 4);
     const auto gunIndex = ValueAt<int>(arguments, 5);
 
     const bool isSound =

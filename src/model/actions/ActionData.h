@@ -104,6 +104,8 @@ struct ApplyBattleResultData {
     bool commercialViewed = false;
     bool isCoreTutorial = false;  // A tutorial battle earns no win bonus.
     JSON_MEMBERS(commercialViewed, isCoreTutorial)
+    /// Not sent: false for a request that named neither, whose battles are paid at 1, premium or not.
+    bool anyGiven = true;
 };
 
 struct ChangeNameActionData {

@@ -85,7 +85,8 @@ const std::map<std::string, Handler>& Handlers() {
         {Paths::TakeReward(RewardType::Corsair7), Named(TakeReward, RewardType::Corsair7)},
         {Paths::TakeReward(RewardType::Corsair21), Named(TakeReward, RewardType::Corsair21)},
         {Paths::CommercialView(CommercialType::FreeGold), Named(CommercialView, CommercialType::FreeGold)},
-        {Paths::ApplyBattleResult, Rule(PayBattleResults)},
+        {Paths::ApplyBattleResult, [](PlayerData& player, const ActionRequest& request,
+                                      Random&) { return PayBattleResults(player, ReadBattleResultParams(request)); }},
         {Paths::ChangeName, Rule(ChangeName)},
         {Paths::ApplyMessages, With<ActionData>([](PlayerData& player, ActionData) { return ApplyMessages(player); })},
         {Paths::InitTops, Rule(InitTops)},
@@ -117,6 +118,16 @@ void ReadParameter(JsonView json, bool& value) {
 
 void ReadParameter(JsonView json, std::string& value) {
     value = json.AsString();
+}
+
+ApplyBattleResultData ReadBattleResultParams(const ActionRequest& request) {
+    const std::size_t count = request.parameters ? request.parameters->size() : 0;
+    if (count > 2) throw JsonError("expected at most 2 parameters");
+    ApplyBattleResultData data;
+    data.anyGiven = count > 0;
+    if (count > 0) ReadParameter((*request.parameters)[0], data.commercialViewed);
+    if (count > 1) ReadParameter((*request.parameters)[1], data.isCoreTutorial);
+    return data;
 }
 
 JsonValue NewPlayerDocument(const CommonData& common, const std::string& playerId, DateTime now) {

@@ -34,6 +34,10 @@ Data ReadParams(const Rest::Contracts::ActionRequest& request) {
     return data;
 }
 
+/// The parameters of "/battle/apply_result", of which a request may send the first, both or none. Throws JsonError
+/// for more, or for a value that is not a boolean.
+ApplyBattleResultData ReadBattleResultParams(const Rest::Contracts::ActionRequest& request);
+
 /// The document of a player who has just been created, from the static data's template.
 JsonValue NewPlayerDocument(const CommonData& common, const std::string& playerId, DateTime now);
 

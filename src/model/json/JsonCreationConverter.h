@@ -26,17 +26,10 @@ public:
         _fallback = KindOf<T>();
     }
 
-    /// Reads an object without a "type" as the fallback class too. Only for a family whose fallback is harmless (a
-    /// reward that gives nothing): for others a missing type is an error in the data.
-    void ReadUntypedAsFallback() {
-        const std::unique_lock lock(_mutex);
-        _untypedIsFallback = true;
-    }
-
     std::shared_ptr<const Base> Read(JsonView json, JsonProfile profile) const {
         JsonCodec::ExpectObject(json);
         const JsonView type = json.FindIgnoringCase("type");
-        if (!type) return ReadUntyped(json, profile);
+        if (!type) throw JsonError("the member \"type\" is missing");
         const std::string key = type.IsString() ? type.AsString() : type.Dump();
         const std::vector<Kind> kinds = KindsFor(key);
         if (kinds.empty()) throw JsonError("unknown type \"" + key + "\"");
@@ -71,16 +64,6 @@ private:
         return {read, write};
     }
 
-    std::shared_ptr<const Base> ReadUntyped(JsonView json, JsonProfile profile) const {
-        std::optional<Kind> fallback;
-        {
-            const std::shared_lock lock(_mutex);
-            if (_untypedIsFallback) fallback = _fallback;
-        }
-        if (!fallback) throw JsonError("the member \"type\" is missing");
-        return fallback->read(json, profile);
-    }
-
     /// Oldest first, and a copy: reading a nested rule comes back here.
     std::vector<Kind> KindsFor(const std::string& type) const {
         const std::shared_lock lock(_mutex);
@@ -91,7 +74,6 @@ private:
     mutable std::shared_mutex _mutex;
     std::map<std::string, std::vector<Kind>> _kinds;
     std::optional<Kind> _fallback;
-    bool _untypedIsFallback = false;
 };
 
 }  // namespace Moravel::Models

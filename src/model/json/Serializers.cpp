@@ -63,16 +63,11 @@ JsonCreationConverter<Price>& PriceSerializer() {
 }
 
 JsonCreationConverter<Reward>& RewardSerializer() {
-    using Kinds =
-        Converter<Reward, Reward, MoneyReward, ChestReward, AmmoReward, BuffReward, ConsumableReward, ExperienceReward,
-                  PremiumReward, ShipBuyReward, ShipRentReward, SkinReward, CounterReward, ConditionReward, AndReward,
-                  RouletteReward, WeightReward, SparePartReward, BattleDamageReward, BattleKillsReward>;
-    // One reward without a type must not cost the whole collection that holds it: it gives nothing, like any other
-    // kind that the game does not know.
-    struct Rewards : Kinds {
-        Rewards() { this->ReadUntypedAsFallback(); }
-    };
-    static Rewards converter;
+    static Converter<Reward, Reward, MoneyReward, ChestReward, AmmoReward, BuffReward, ConsumableReward,
+                     ExperienceReward, PremiumReward, ShipBuyReward, ShipRentReward, SkinReward, CounterReward,
+                     ConditionReward, AndReward, RouletteReward, WeightReward, SparePartReward, BattleDamageReward,
+                     BattleKillsReward>
+        converter;
     return converter;
 }
 

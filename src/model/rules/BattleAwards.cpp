@@ -64,7 +64,7 @@ TransactionResult Apply(PlayerData& player, const ::Contracts::BattleStoreResult
 
     TransactionResult result = UseLeasedBattle(player, battle.Ship);
     if (battle.Stats.Damage >= 1) {
-        const double factor = GetMoraleMult(mode) * Commercial(premium, args.commercialViewed);
+        const double factor = GetMoraleMult(mode) * (args.anyGiven ? Commercial(premium, args.commercialViewed) : 1);
         MultiplierAward multiplier{factor, factor};
         if (const auto ship = player.Read<std::optional<StateShip>>(ShipPath(battle.Ship))) {
             BattleEntityBuilder::ApplyEffects(player, *ship, multiplier);

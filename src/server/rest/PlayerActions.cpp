@@ -90,7 +90,7 @@ TransactionResult PlayerActions::Dispatch(Account& account, const ActionRequest&
 }
 
 TransactionResult PlayerActions::PayBattleResults(Account& account, const ActionRequest& request) {
-    auto data = ReadParams<ApplyBattleResultData>(request);
+    auto data = ReadBattleResultParams(request);
     const auto waiting = std::ssize(account.player.Player().BattleResults);
     data.commercialViewed = data.commercialViewed && waiting > 0 && account.ledger.Videos.Use(account.player.Now());
     auto paid = ActionRules::PayBattleResults(account.player, data);

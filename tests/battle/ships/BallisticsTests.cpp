@@ -50,8 +50,10 @@ TEST(ShotMessage, ReadsOnlyWhatAGunCouldHaveFired) {
     EXPECT_EQ(ShotMessage::Read(sound).value().Write(), sound);
     EXPECT_FALSE(ShotMessage::Read({sound.begin(), sound.end() - 1}));
 
+    // The type is a byte, and a 32-bit number in its place is no shot.
     const std::pair<size_t, PropertyValue> faults[] = {
-        {0, Vec3(NAN)}, {2, Vec3(1e30f)}, {1, 7}, {3, 0}, {3, 70'000}, {3, 200.f}, {4, 0}, {4, 5}, {4, 258}, {5, -1},
+        {0, Vec3(NAN)},       {2, Vec3(1e30f)},     {1, 7}, {3, 0},  {3, 70'000}, {3, 200.f},
+        {4, std::uint8_t{0}}, {4, std::uint8_t{5}}, {4, 3}, {5, -1},
     };
     for (const auto& [index, value] : faults) {
         PropertyList arguments = sound;
