@@ -64,6 +64,7 @@ TEST_F(WorkshopInPort, TheShipStepperAnswersWithASingleShip) {
     std::vector<int> shown;
     const Subscription following = stepper.OnShipChange.Subscribe([&](int id) { shown.push_back(id); });
     Tap(*stepper.nextShipButton);
+    Play(0.5);
     Tap(*stepper.prevShipButton);
     Play(0.5);
     EXPECT_THAT(shown, ElementsAre(0, 0));
