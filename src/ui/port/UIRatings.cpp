@@ -8,8 +8,6 @@
 #include "base/Format.h"
 #include "base/Strings.h"
 #include "core/boot/Boot.h"
-#include "core/events/Messages.h"
-#include "core/events/Messenger.h"
 #include "core/localization/LocText.h"
 #include "core/localization/Localization.h"
 #include "model/CommonData.h"
@@ -70,10 +68,6 @@ void UIRatingsItem::DeInit() {
 
 void UIRatings::OnCreate() {
     Boot::Localization().OnChanged.Add(this, &UIRatings::OnUpdateLocalization);
-    // The backend attaches the leaderboards at start-up; each return to the port joins those of new periods.
-    Messenger::Common().Subscribe<BayLoaded>(*this, [](const BayLoaded&) {
-        BackendServices::Backend().TopsController().Attach(BackendServices::PlayerData());
-    });
     const auto hide = [this] {
         Hide();
         UISound::Post("UI_ClickBack");
@@ -107,20 +101,11 @@ void UIRatings::OnCreate() {
 }
 
 void UIRatings::OnShow() {
-    // The player may enter the table after it came: show it again then.
-    _entered = BackendServices::Backend().TopsController().OnEntered.Subscribe([this](const std::string& topName) {
-        if (topName != kind) return;
-        if (const auto* rows = BackendServices::Backend().TopsController().GetList(kind)) SetData(*rows);
-    });
     if (kind.empty()) {
         SetTop("damage");
     } else {
         Refresh(kind);
     }
-}
-
-void UIRatings::OnHide() {
-    _entered.Dispose();
 }
 
 void UIRatings::SetTop(const std::string& newKind) {

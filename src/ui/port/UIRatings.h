@@ -47,12 +47,9 @@ public:
 protected:
     void OnCreate() override;
     void OnShow() override;
-    void OnHide() override;
 
 private:
     void OnUpdateLocalization();
-
-    Subscription _entered;
 
     std::vector<Ref<UIRatingsItem>> items;
     std::string kind;

@@ -398,9 +398,6 @@ void UIWorkshopShipChangePanel::Init(int shipId, const std::string& name) {
     const auto found = std::ranges::find(_shipIds, shipId);
     _currentIndex = found == _shipIds.end() ? -1 : static_cast<int>(found - _shipIds.begin());
     shipName->SetText(name);
-    const bool several = _shipIds.size() > 1;
-    nextShipButton->SetInteractable(several);
-    prevShipButton->SetInteractable(several);
 }
 
 void UIWorkshopShipChangePanel::GetNextShip() {

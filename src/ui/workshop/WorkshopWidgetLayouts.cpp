@@ -126,7 +126,6 @@ void Lay(UIWorkshopShop& shop, Node& root) {
     shop.refreshButton = refresh;
     shop.refreshPriceText = refresh.price;
     shop.refreshPriceText->SetText("--");
-    Caption(parts.content, "work_shop_shop_empty").Tint(Colors::Muted);
     shop.slotsGrid = ScrollGrid(parts.content, {.cell = {300, 380}}).Flex().content;
     shop.slotPrefab = {"UIWorkshopShopSlot"};
 }

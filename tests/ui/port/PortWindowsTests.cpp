@@ -3,6 +3,9 @@
 #include <fstream>
 
 #include "backend/Backend.h"
+#include "backend/TopsController.h"
+#include "core/events/Messages.h"
+#include "core/events/Messenger.h"
 #include "core/settings/Settings.h"
 #include "game/App.h"
 #include "model/actions/ActionData.h"
@@ -98,6 +101,21 @@ TEST_F(PortWindows, TheLeaderboardListsOtherCaptainsBestFirst) {
         EXPECT_EQ(edges((*row)->GetNode()), listed);
     }
     ratings.Hide();
+}
+
+// The tables that the window loaded are the game's copy for the whole run: a return to the port keeps them.
+TEST_F(PortWindows, TheLeaderboardsKeepTheirTablesOverAReturnToThePort) {
+    Rival("Jack Rackham", 7000);
+    UIRatings& ratings = *App::UI().Ratings;
+    ratings.Show();
+    ASSERT_TRUE(PlayUntil([&] { return ratings.place1->player->GetText() == "Jack Rackham"; }, 5));
+    ratings.Hide();
+    Messenger::Common().RaiseEvent<BayLoaded>();
+    Play(0.5);
+    const auto* rows = App::Backend().TopsController().GetList("damage");
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->size(), 1U);
+    EXPECT_EQ(rows->front().Name, "Jack Rackham");
 }
 
 // A row beyond the tenth writes its place once it is held, and empties it again when nobody holds it; the list shows

@@ -12,6 +12,7 @@
 #include "model/rules/Reward.h"
 #include "platform/render/Display.h"
 #include "support/LayoutFaults.h"
+#include "support/Pointer.h"
 #include "support/WholeGame.h"
 #include "ui/framework/AllScreens.h"
 #include "ui/framework/PopupWindowService.h"
@@ -55,6 +56,20 @@ struct WorkshopInPort : testing::Test, WholeGame {
         ASSERT_TRUE(PlayUntil([&] { return Ship().Hull.IsUpgrading(App::PlayerData()); }, 5));
     }
 };
+
+// A fleet of one ship steps round to the same ship: both arrows answer and name her.
+TEST_F(WorkshopInPort, TheShipStepperAnswersWithASingleShip) {
+    ASSERT_EQ(App::Backend().Player().Ships.size(), 1U);
+    UIWorkshopShipChangePanel& stepper = *Workshop().shipChangePanel;
+    std::vector<int> shown;
+    const Subscription following = stepper.OnShipChange.Subscribe([&](int id) { shown.push_back(id); });
+    Tap(*stepper.nextShipButton);
+    Play(0.5);
+    Tap(*stepper.prevShipButton);
+    Play(0.5);
+    EXPECT_THAT(shown, ElementsAre(0, 0));
+    EXPECT_EQ(App::Backend().CurrentShip(), 0);
+}
 
 // Had the popup stayed open, its skip would have started the next level's upgrade and charged for it.
 TEST_F(WorkshopInPort, TheRestrictionPopupClosesWhenTheCountdownEndsAndChargesNothing) {
