@@ -109,8 +109,7 @@ void Lay(UIAdditionalReward& screen, Node& root) {
     screen.x2Exp = Amount(doubled, "experience").text;
     screen.x2Gold =
         Amount(OfferCard(screen, *offers, "extra_gold", "gold", &UIAdditionalReward::ClickGold), "gold").text;
-    Caption(OfferCard(screen, *offers, "extra_chest", "silver_chest", &UIAdditionalReward::ClickSilverChest),
-            "extra_chest_text");
+    OfferCard(screen, *offers, "extra_chest", "silver_chest", &UIAdditionalReward::ClickSilverChest);
 
     const auto allowance = Column(window).Gap(0).MinHeight(80);
     screen.views = Body(allowance);

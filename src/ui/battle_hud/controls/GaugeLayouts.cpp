@@ -73,7 +73,6 @@ Node& AddWindDial(Node& parent) {
     gauge.rotatingContainer = gauge.coloringImage->GetRect();
     gauge.colorWindActive = Colors::Good;
     gauge.colorWindDisabled = Colors::Parchment;
-    Caption(dial, "hud_wind").Wrapped(false).Tint(Colors::White).Outlined().At(Anchor::Top, {0, 32});
     return *dial;
 }
 

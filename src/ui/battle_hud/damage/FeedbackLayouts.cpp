@@ -71,7 +71,6 @@ void Lay(UIKillIndicator& feed, Node& root) {
     const auto names = Column(plate).Gap(-4).MaxWidth(420);
     feed.shipNameText = Label(names).Bold().WithoutMarkup();
     feed.playerNameText = Label(names).FontSize(FontSizes::Caption).Tint(Colors::Enemy).WithoutMarkup();
-    Title(plate, "hud_sunk").Tint(Colors::Gold);
 
     feed.showAnimator = root.Add<Animator>();
     feed.showAnimator->AddState("Empty", {});
