@@ -27,7 +27,8 @@ void Describe(CLI::App& app, Arguments& args) {
         ->type_name("HOST:PORT")
         ->capture_default_str();
     app.add_option("--rooms-port", args.host.roomsPort, "The room server's UDP port")->capture_default_str();
-    app.add_option("--data-dir", args.host.dataDir, "Where the players are kept")
+    app.add_option("--data-dir", args.host.dataDir,
+                   "Where the players, and the battle results that the backend has not stored yet, are kept")
         ->type_name("DIR")
         ->capture_default_str();
     auto* certificate =
