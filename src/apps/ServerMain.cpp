@@ -91,15 +91,16 @@ HostOptions Resolve(const Arguments& args) {
     return options;
 }
 
-void Serve(const HostOptions& options) {
-    // Blocked before any thread starts, so that only the wait below hears them.
+sigset_t StopSignals() {
     sigset_t stop;
     sigemptyset(&stop);
     sigaddset(&stop, SIGINT);
     sigaddset(&stop, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &stop, nullptr);
-    std::signal(SIGPIPE, SIG_IGN);
+    return stop;
+}
 
+void Serve(const HostOptions& options) {
+    const sigset_t stop = StopSignals();
     const SystemClock clock;
     const Host host(options, clock);
     const char* scheme = options.address.certificate.empty() ? "http" : "https";
@@ -109,12 +110,18 @@ void Serve(const HostOptions& options) {
 
     int signal = 0;
     sigwait(&stop, &signal);
+    Log::Info("Stopping at signal {} ({})", signal, sigdescr_np(signal));
 }
 
 }  // namespace
 }  // namespace Server
 
 int main(int argc, char** argv) {
+    // Blocked before any thread starts, so that only the server's wait hears them, and one that comes while it starts
+    // stops it once it has started, saying so.
+    const sigset_t stop = Server::StopSignals();
+    pthread_sigmask(SIG_BLOCK, &stop, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
     Server::Arguments args;
     CLI::App commandLine("Quorvane's backend and room server, for a group of players");
     Server::Describe(commandLine, args);
@@ -124,6 +131,9 @@ int main(int argc, char** argv) {
         return 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "quorvane-server: {}\n", error.what());
+        return 1;
+    } catch (...) {
+        fmt::print(stderr, "quorvane-server: stopped by an unknown error\n");
         return 1;
     }
 }

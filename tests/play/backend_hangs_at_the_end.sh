@@ -35,7 +35,7 @@ start_backend() {
     backend_pid=$!
     pids+=($backend_pid)
     backend=$(address_of $backend_pid "$work/backend.out" backend)
-    [[ -n $backend ]] || fail "the backend did not start"
+    [[ -n $backend ]] || { ended_how $backend_pid; fail "the backend did not start: it $how"; }
 }
 start_backend 127.0.0.1:0
 # start_rooms PORT: sets `rooms_pid` and `rooms`; its log goes on in rooms.err.
@@ -49,7 +49,7 @@ start_rooms() {
     rooms_pid=$!
     pids+=($rooms_pid)
     rooms=$(address_of $rooms_pid "$work/rooms.out" rooms)
-    [[ -n $rooms ]] || fail "the room server did not start"
+    [[ -n $rooms ]] || { ended_how $rooms_pid; fail "the room server did not start: it $how"; }
 }
 start_rooms 0
 
