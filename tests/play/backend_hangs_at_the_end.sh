@@ -132,4 +132,4 @@ stored=$(count 'the result of player [0-9]* was stored')
 kept=$(count 'A battle result kept from before the last stop was stored')
 ((kept == 1)) || fail "the room server logged $kept kept results as stored, not 1"
 (($(count 'was not stored') == 0)) || fail "the room server logged a stored result as not stored"
-echo "backend_hangs_at_the_end: the room server logged both results as stored"
+echo "backend_hangs_at_the_end: the room server logged each result as stored"
