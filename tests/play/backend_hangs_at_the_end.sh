@@ -25,12 +25,14 @@ past_offline_limit killed resumed whole
 head -c 32 /dev/urandom | base64 >"$work/room.key"
 chmod 600 "$work/room.key"
 # start_backend ADDRESS: sets `backend_pid` and `backend`. It holds no game's pipe open, or that game would never see
-# the end of its commands.
+# the end of its commands. Its address is read from an output that the script empties first: a backend before it wrote
+# there too.
 start_backend() {
+    : >"$work/backend.out"
     (
         for fd in "${to[@]}"; do eval "exec $fd>&-"; done
         exec "$bin/quorvane-server" --only backend --listen "$1" --room-key-file "$work/room.key" \
-            --data-dir "$work/server" >"$work/backend.out" 2>>"$work/backend.err"
+            --data-dir "$work/server" >>"$work/backend.out" 2>>"$work/backend.err"
     ) &
     backend_pid=$!
     pids+=($backend_pid)
@@ -40,11 +42,12 @@ start_backend() {
 start_backend 127.0.0.1:0
 # start_rooms PORT: sets `rooms_pid` and `rooms`; its log goes on in rooms.err.
 start_rooms() {
+    : >"$work/rooms.out"
     (
         for fd in "${to[@]}"; do eval "exec $fd>&-"; done
         exec "$bin/quorvane-server" --only rooms --listen 127.0.0.1:0 --rooms-port "$1" --backend "$backend" \
             --room-key-file "$work/room.key" --match-seconds $match --harmless-bots --data-dir "$work/rooms" \
-            >"$work/rooms.out" 2>>"$work/rooms.err"
+            >>"$work/rooms.out" 2>>"$work/rooms.err"
     ) &
     rooms_pid=$!
     pids+=($rooms_pid)

@@ -40,7 +40,8 @@ past_offline_limit() {
 }
 
 # address_of PID FILE NAME: waits, however long a busy machine takes to start the process PID, until FILE holds the
-# line "NAME ADDRESS", and prints ADDRESS; prints nothing once the process has ended without saying it.
+# line "NAME ADDRESS", and prints ADDRESS; prints nothing once the process has ended without saying it. FILE must have
+# been emptied before the process started, and the process must append to it.
 address_of() {
     until grep -q "^$3 " "$2"; do
         kill -0 "$1" 2>/dev/null || break
@@ -52,8 +53,10 @@ address_of() {
 # ended_how PID: sets `how` to how the program PID, a child of this shell, ended: its status, or the signal that ended
 # it; or to say that it still runs. Not in a subshell, to which the program is no child.
 ended_how() {
-    local status=0
-    if kill -0 "$1" 2>/dev/null; then
+    local status=0 stat=
+    read -r stat 2>/dev/null <"/proc/$1/stat" || true
+    # The state follows the name in brackets; one that has ended and is not yet waited for is a zombie.
+    if [[ -n $stat && ${stat##*) } != Z* ]]; then
         how="still runs"
         return
     fi
@@ -71,8 +74,11 @@ ended_how() {
 start_hosted_server() {
     local seconds=$1
     shift
+    # Emptied here, not by the server's own redirection, which a busy machine may carry out only after the wait below
+    # has read what a server before it wrote. Its log goes on after the last one's.
+    : >"$work/server.out"
     "$bin/quorvane-server" --listen "${listen:-127.0.0.1:0}" --rooms-port "${rooms_port:-0}" \
-        --match-seconds "$seconds" --data-dir "$work/server" "$@" >"$work/server.out" 2>"$work/server.err" &
+        --match-seconds "$seconds" --data-dir "$work/server" "$@" >>"$work/server.out" 2>>"$work/server.err" &
     server_pid=$!
     pids+=($server_pid)
     # However long a busy machine takes to start it: only a server that has ended, or never says where it is, fails.
