@@ -66,12 +66,10 @@ expect player battleResults == []
 expect player money/silver > $silver
 expect agree
 let silver player money/silver
-tap control UIMainHeader_StartBattle 0
-until state Battle 90
-step 3
-expect battle online == true
-key W down
 SCRIPT
+# A battle counts, and pays, only with damage dealt or a win: she fires until she has hit a ship.
+send_script game "$sail_online_script"
+send_script game "$hit_script"
 answer game >/dev/null
 echo "kept_at_the_limit: the kept result was paid at the start, and the next battle is online"
 play_to_reward game
