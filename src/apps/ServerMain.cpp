@@ -27,7 +27,8 @@ void Describe(CLI::App& app, Arguments& args) {
         ->type_name("HOST:PORT")
         ->capture_default_str();
     app.add_option("--rooms-port", args.host.roomsPort, "The room server's UDP port")->capture_default_str();
-    app.add_option("--data-dir", args.host.dataDir, "Where the players are kept")
+    app.add_option("--data-dir", args.host.dataDir,
+                   "Where the players, and the battle results that the backend has not stored yet, are kept")
         ->type_name("DIR")
         ->capture_default_str();
     auto* certificate =
@@ -90,15 +91,16 @@ HostOptions Resolve(const Arguments& args) {
     return options;
 }
 
-void Serve(const HostOptions& options) {
-    // Blocked before any thread starts, so that only the wait below hears them.
+sigset_t StopSignals() {
     sigset_t stop;
     sigemptyset(&stop);
     sigaddset(&stop, SIGINT);
     sigaddset(&stop, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &stop, nullptr);
-    std::signal(SIGPIPE, SIG_IGN);
+    return stop;
+}
 
+void Serve(const HostOptions& options) {
+    const sigset_t stop = StopSignals();
     const SystemClock clock;
     const Host host(options, clock);
     const char* scheme = options.address.certificate.empty() ? "http" : "https";
@@ -108,12 +110,18 @@ void Serve(const HostOptions& options) {
 
     int signal = 0;
     sigwait(&stop, &signal);
+    Log::Info("Stopping at signal {} ({})", signal, sigdescr_np(signal));
 }
 
 }  // namespace
 }  // namespace Server
 
 int main(int argc, char** argv) {
+    // Blocked before any thread starts, so that only the server's wait hears them, and one that comes while it starts
+    // stops it once it has started, saying so.
+    const sigset_t stop = Server::StopSignals();
+    pthread_sigmask(SIG_BLOCK, &stop, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
     Server::Arguments args;
     CLI::App commandLine("Quorvane's backend and room server, for a group of players");
     Server::Describe(commandLine, args);
@@ -123,6 +131,9 @@ int main(int argc, char** argv) {
         return 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "quorvane-server: {}\n", error.what());
+        return 1;
+    } catch (...) {
+        fmt::print(stderr, "quorvane-server: stopped by an unknown error\n");
         return 1;
     }
 }

@@ -255,28 +255,50 @@ void UnsentBattleResults::RoomBattleBegun(bool coreTutorial) {
     SaveOwed(owed);
 }
 
+UnsentBattleResults::Owed* UnsentBattleResults::EndedBattle(std::vector<Owed>& owed, bool coreTutorial, bool online) {
+    const std::string account = Account();
+    if (online) {
+        const auto own = _roomBattle.empty() ? owed.end() : std::ranges::find(owed, _roomBattle, &Owed::id);
+        if (own != owed.end()) return &*own;
+        _roomBattle = Guid::New().ToString();
+        const auto until = _backend.PlayerData().Now().AddSeconds(HoursForARoomResult * 3600).UnixSeconds();
+        owed.push_back({_roomBattle, account, false, coreTutorial, {}, until});
+        return &owed.back();
+    }
+    if (_sentRefused || _sentKey.empty()) return nullptr;
+    const auto own = std::ranges::find(owed, _sentKey, &Owed::resultKey);
+    if (own != owed.end()) return &*own;
+    owed.push_back({Guid::New().ToString(), account, false, coreTutorial, _sentKey, 0});
+    return &owed.back();
+}
+
+void UnsentBattleResults::KeepTerms(bool doubled, bool coreTutorial, bool online) {
+    auto owed = LoadOwed();
+    Owed* own = EndedBattle(owed, coreTutorial, online);
+    if (!own) return;
+    own->doubled = doubled;
+    own->coreTutorial = coreTutorial;
+    SaveOwed(owed);
+}
+
 void UnsentBattleResults::Collect(bool doubled, bool coreTutorial, bool online) {
     // The terms go with the payment that is owed before it is asked for, so that a game closed before the answer
     // still pays what the reward screen said.
     const std::string account = Account();
     auto owed = LoadOwed();
-    const std::string id = online ? std::exchange(_roomBattle, {}) : std::string();
-    auto own = id.empty() ? owed.end() : std::ranges::find(owed, id, &Owed::id);
+    Owed* own = EndedBattle(owed, coreTutorial, online);
+    const std::string id = own ? own->id : std::string();
     const bool earlier =
         std::ranges::any_of(owed, [&](const Owed& payment) { return payment.account == account && payment.id != id; });
     std::string first;
-    if (own != owed.end()) {
+    if (own) {
         own->doubled = doubled;
         own->coreTutorial = coreTutorial;
-    } else if (online) {
-        const auto until = _backend.PlayerData().Now().AddSeconds(HoursForARoomResult * 3600).UnixSeconds();
-        owed.push_back({Guid::New().ToString(), account, doubled, coreTutorial, {}, until});
-    } else if (!_sentRefused && !_sentKey.empty()) {
-        owed.push_back({Guid::New().ToString(), account, doubled, coreTutorial, _sentKey, 0});
-        // Taken by the backend before the reward was collected, it is among those paid now for certain.
+        // Taken by the backend before the reward was collected, an offline result is among those paid now for certain.
         const auto unsent = Load();
-        if (std::ranges::find(unsent, _sentKey, &Entry::key) == unsent.end()) first = owed.back().id;
+        if (!online && std::ranges::find(unsent, own->resultKey, &Entry::key) == unsent.end()) first = id;
     }
+    if (online) _roomBattle.clear();
     _sentKey.clear();
     SaveOwed(owed);
 

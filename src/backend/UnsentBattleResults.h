@@ -61,6 +61,10 @@ public:
     /// terms, which are kept on the device with it; for an online battle the backend is looked at every few seconds
     /// (by `Poll`) for as long as a room server's result may still come.
     void Collect(bool doubled, bool coreTutorial, bool online);
+    /// The battle that has just ended is to be paid on these terms, granted before its reward is taken (a video that
+    /// doubles it): they are kept with its owed payment at once, so that a game closed before the collect still pays
+    /// what the screen said.
+    void KeepTerms(bool doubled, bool coreTutorial, bool online);
     /// Looks whether a room server's result that is owed has come, and has it paid. Called every few seconds.
     void Poll(bool mayPay);
     /// Of the player signed in.
@@ -115,6 +119,9 @@ private:
     void OnSent(const std::string& key, Outcome outcome, bool retried);
     std::vector<Owed> LoadOwed() const;
     void SaveOwed(const std::vector<Owed>& owed) const;
+    /// The owed payment of the battle that has just ended, made on plain terms if there is none yet; none for an
+    /// offline result that was refused, or never sent.
+    Owed* EndedBattle(std::vector<Owed>& owed, bool coreTutorial, bool online);
     /// Takes `paid` of this account's off: `first`, which the backend is known to have had, then the oldest. All of
     /// them when the backend did not say how many it paid.
     void PaidOwed(std::optional<std::int64_t> paid, const std::string& first);

@@ -162,6 +162,8 @@ public:
     void RecordEnd();
     /// Stores a defeat unless a result is stored, and asks the backend to pay what is stored.
     void ApplyReward();
+    /// The player has doubled the reward before taking it: that is what is to be paid, even by a later start.
+    void KeepDoubledReward();
 
     // Figures for the result screens and analytics
 

@@ -133,6 +133,11 @@ void Match::ApplyReward() {
     _offlineBattle ? _offlineBattle->AfterUpload(collect) : collect();
 }
 
+void Match::KeepDoubledReward() {
+    if (!_battle) return;
+    BackendServices::Backend().UnsentResults().KeepTerms(true, _isCoreTutorial, !_offlineBattle);
+}
+
 void Match::OnInputModeChanged(TypeControl oldControl, TypeControl newControl) {
     int& changes = _progress.inputModeChangedTimes;
     Log::Info("<b>Match OnInputModeChanged(): got yer mode changed!</b> old = {}, new = {}, current times = {}",

@@ -8,6 +8,10 @@
 
 namespace Server {
 
+std::filesystem::path Host::KeptResultsFolder(const std::filesystem::path& dataDir) {
+    return dataDir / "room-results";
+}
+
 Host::Host(HostOptions options, const IClock& clock) {
     if (options.roomKey.empty()) {
         if (!options.runBackend || !options.runRooms)
@@ -21,8 +25,8 @@ Host::Host(HostOptions options, const IClock& clock) {
     }
     if (options.runRooms) {
         const Transport direct = [this](const Request& request) { return _backend->Api().Handle(request); };
-        _battleBackend =
-            std::make_unique<RestBattleBackend>(_backend ? direct : HttpTransport(options.backendUrl), options.roomKey);
+        _battleBackend = std::make_unique<RestBattleBackend>(_backend ? direct : HttpTransport(options.backendUrl),
+                                                             options.roomKey, KeptResultsFolder(options.dataDir));
         _rooms = std::make_unique<RoomServer>(
             RoomServerOptions{.address = options.address.host,
                               .port = options.roomsPort,

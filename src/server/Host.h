@@ -49,6 +49,9 @@ public:
     Host(HostOptions options, const IClock& clock);
     ~Host();
 
+    /// Where the room server keeps the results that its backend has not stored yet.
+    static std::filesystem::path KeptResultsFolder(const std::filesystem::path& dataDir);
+
     /// 0 for a service that does not run here.
     int BackendPort() const;
     uint16_t RoomsPort() const;

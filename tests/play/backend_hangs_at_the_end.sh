@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # The backend hangs a moment before an online battle ends, so that the room server's result gets no answer. In one
-# round the backend is then killed and started again on its port and data; in the other it is let go on, and takes
-# the result it held as well as the one sent again. Either way the room server sends the result until the backend has
-# stored it, the backend stores it once, the room server logs it as stored, and the captain is paid what the reward
-# screen showed, once, with the game and the backend agreeing. The backend and the room server run apart, as for a
-# group spread over two machines.
+# round the backend is then killed and started again on its port and data; in another it is let go on, and takes
+# the result it held as well as the one sent again; in the last the whole server, room server and backend, is killed
+# and started again on its ports and data, and the room server finds the result that it had kept on disk. Each way
+# the room server sends the result until the backend has stored it, the backend stores it once, the room server logs
+# it as stored, and the captain is paid what the reward screen showed, once, with the game and the backend agreeing.
+# The backend and the room server run apart, as for a group spread over two machines.
 set -euo pipefail
 export LC_ALL=C
 bin=$1
 source "$(dirname "$0")/parts/hosted.bash"
-hosted_script backend_hangs_at_the_end backend rooms killed resumed
+hosted_script backend_hangs_at_the_end backend rooms killed resumed whole
 # A stopped program takes no TERM: the backend is let go on first, however the script ends.
 trap '[[ -n ${backend_pid:-} ]] && stop_own "$backend_pid" CONT; hosted_cleanup' EXIT
 source "$(dirname "$0")/parts/online.bash"
@@ -19,31 +20,41 @@ match=60
 
 # Two captains past the offline limit, so that each battle is fought online, written into the backend's store before
 # it starts.
-past_offline_limit killed resumed
+past_offline_limit killed resumed whole
 
 head -c 32 /dev/urandom | base64 >"$work/room.key"
 chmod 600 "$work/room.key"
 # start_backend ADDRESS: sets `backend_pid` and `backend`. It holds no game's pipe open, or that game would never see
-# the end of its commands.
+# the end of its commands. Its address is read from an output that the script empties first: a backend before it wrote
+# there too.
 start_backend() {
+    : >"$work/backend.out"
     (
         for fd in "${to[@]}"; do eval "exec $fd>&-"; done
         exec "$bin/quorvane-server" --only backend --listen "$1" --room-key-file "$work/room.key" \
-            --data-dir "$work/server" >"$work/backend.out" 2>>"$work/backend.err"
+            --data-dir "$work/server" >>"$work/backend.out" 2>>"$work/backend.err"
     ) &
     backend_pid=$!
     pids+=($backend_pid)
     backend=$(address_of $backend_pid "$work/backend.out" backend)
-    [[ -n $backend ]] || fail "the backend did not start"
+    [[ -n $backend ]] || { ended_how $backend_pid; fail "the backend did not start: it $how"; }
 }
 start_backend 127.0.0.1:0
-"$bin/quorvane-server" --only rooms --listen 127.0.0.1:0 --rooms-port 0 --backend "$backend" \
-    --room-key-file "$work/room.key" --match-seconds $match --harmless-bots \
-    >"$work/rooms.out" 2>"$work/rooms.err" &
-rooms_pid=$!
-pids+=($rooms_pid)
-rooms=$(address_of $rooms_pid "$work/rooms.out" rooms)
-[[ -n $rooms ]] || fail "the room server did not start"
+# start_rooms PORT: sets `rooms_pid` and `rooms`; its log goes on in rooms.err.
+start_rooms() {
+    : >"$work/rooms.out"
+    (
+        for fd in "${to[@]}"; do eval "exec $fd>&-"; done
+        exec "$bin/quorvane-server" --only rooms --listen 127.0.0.1:0 --rooms-port "$1" --backend "$backend" \
+            --room-key-file "$work/room.key" --match-seconds $match --harmless-bots --data-dir "$work/rooms" \
+            >>"$work/rooms.out" 2>>"$work/rooms.err"
+    ) &
+    rooms_pid=$!
+    pids+=($rooms_pid)
+    rooms=$(address_of $rooms_pid "$work/rooms.out" rooms)
+    [[ -n $rooms ]] || { ended_how $rooms_pid; fail "the room server did not start: it $how"; }
+}
+start_rooms 0
 
 # count PATTERN: how many lines of the room server's log hold it.
 count() { grep -c -- "$1" "$work/rooms.err" || true; }
@@ -59,7 +70,7 @@ wait_for() {
 # What the room server logs when it has waited for the backend's answer as long as it waits (10 s): a room server
 # that gave the result up said so too.
 no_answer='No answer came for a battle result\|the result of player [0-9]* was not stored'
-for name in killed resumed; do
+for name in killed resumed whole; do
     start_game "$name" "$rooms"
     to_harbour "$name"
     playing=$(count '"now Playing"')
@@ -85,6 +96,14 @@ expect player statistics/battles == 11'
         address=${backend#http://}
         start_backend "${address%/}"
         echo "backend_hangs_at_the_end: $name: the backend was killed and started again on its port and data"
+    elif [[ $name == whole ]]; then
+        stop_own "$rooms_pid" KILL
+        stop_own "$backend_pid" KILL
+        { wait "$rooms_pid" "$backend_pid"; } 2>/dev/null || true
+        address=${backend#http://}
+        start_backend "${address%/}"
+        start_rooms "${rooms##*:}"
+        echo "backend_hangs_at_the_end: $name: the whole server was killed and started again on its ports and data"
     else
         stop_own "$backend_pid" CONT
         echo "backend_hangs_at_the_end: $name: the backend went on"
@@ -109,8 +128,11 @@ SCRIPT
     echo "backend_hangs_at_the_end: $name: paid as the reward screen said, once, and the backend agrees"
 done
 
-# Each result is logged as it went: stored, and never as lost.
+# Each result is logged as it went: stored, and never as lost; the one that the killed room server had kept, by the
+# room server that found it.
 stored=$(count 'the result of player [0-9]* was stored')
 ((stored == 2)) || fail "the room server logged $stored results as stored, not 2"
+kept=$(count 'A battle result kept from before the last stop was stored')
+((kept == 1)) || fail "the room server logged $kept kept results as stored, not 1"
 (($(count 'was not stored') == 0)) || fail "the room server logged a stored result as not stored"
-echo "backend_hangs_at_the_end: the room server logged both results as stored"
+echo "backend_hangs_at_the_end: the room server logged each result as stored"

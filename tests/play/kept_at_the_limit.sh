@@ -15,7 +15,6 @@ ln -s "$work/server" "$work/game/server"
 printf 'account statistics/battles 10\n' |
     "$bin/quorvane-drive" --data-dir "$work/game" --backend http://127.0.0.1:9/ >/dev/null
 start_hosted_server 60 --harmless-bots
-server_pid=${pids[-1]}
 source "$(dirname "$0")/parts/online.bash"
 
 start_game game "$rooms"
@@ -52,14 +51,12 @@ wait "${game[game]}" || fail "the game ended badly"
 echo "kept_at_the_limit: the game kept the result and was closed"
 
 # Back where it was, with what it had stored.
-address=${backend#http://}
-"$bin/quorvane-server" --listen "${address%/}" --rooms-port "${rooms##*:}" --match-seconds 60 --harmless-bots \
-    --data-dir "$work/server" >"$work/server.out" 2>"$work/server.err" &
-server=$!
-pids+=($server)
-# However long a busy machine takes to start it: only a server that has ended, or never says where it is, fails.
-for _ in $(seq 3000); do grep -q '^rooms ' "$work/server.out" && break; kill -0 $server 2>/dev/null || break; sleep 0.1; done
-[[ $(sed -n 's/^backend //p' "$work/server.out") == "$backend" ]] || fail "the server did not start again"
+was=$backend
+listen=${backend#http://}
+listen=${listen%/}
+rooms_port=${rooms##*:}
+start_hosted_server 60 --harmless-bots
+[[ $backend == "$was" ]] || fail "the server came back on $backend, not on $was"
 rm "$work/game.in"
 start_game game "$rooms"
 to_harbour game
@@ -69,12 +66,10 @@ expect player battleResults == []
 expect player money/silver > $silver
 expect agree
 let silver player money/silver
-tap control UIMainHeader_StartBattle 0
-until state Battle 90
-step 3
-expect battle online == true
-key W down
 SCRIPT
+# A battle counts, and pays, only with damage dealt or a win: she fires until she has hit a ship.
+send_script game "$sail_online_script"
+send_script game "$hit_script"
 answer game >/dev/null
 echo "kept_at_the_limit: the kept result was paid at the start, and the next battle is online"
 play_to_reward game

@@ -42,11 +42,11 @@ SCRIPT
 echo "rooms_lost: out of reach, the captain was asked whether to try again"
 
 "$bin/quorvane-server" --only rooms --listen 127.0.0.1:0 --rooms-port 0 --backend "$backend" \
-    --room-key-file "$work/room.key" >"$work/rooms.out" 2>"$work/rooms.err" &
+    --room-key-file "$work/room.key" --data-dir "$work/rooms" >"$work/rooms.out" 2>"$work/rooms.err" &
 rooms_pid=$!
 pids+=($rooms_pid)
 rooms=$(address_of $rooms_pid "$work/rooms.out" rooms)
-[[ -n $rooms ]] || fail "the room server did not start"
+[[ -n $rooms ]] || { ended_how $rooms_pid; fail "the room server did not start: it $how"; }
 
 # The drive reads from a pipe, so that the room server can be killed while the battle runs. Nobody referees the end of
 # that battle, so it does not count, and the backend has nothing of it to pay.

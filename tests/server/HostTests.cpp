@@ -10,6 +10,9 @@
 #include <optional>
 
 #include "server/HeldPorts.h"
+#include "server/rest/RestBattleBackend.h"
+#include "support/RestPlayer.h"
+#include "support/StoredPlayer.h"
 #include "support/TempFolder.h"
 
 namespace Server {
@@ -51,6 +54,34 @@ TEST(Host, ComesBackOnItsPortsWhateverTheMachineOpenedWhileItWasDown) {
         HostOptions{.dataDir = folder.Path(), .address = {.port = backendPort}, .roomsPort = roomsPort}, clock));
     EXPECT_EQ(host->BackendPort(), backendPort);
     EXPECT_EQ(host->RoomsPort(), roomsPort);
+}
+
+// A room server of a process that is killed while its backend is storing a result leaves the result in the data
+// folder; the process stores it when it starts there again.
+TEST(Host, StoresAtItsStartTheResultThatItsRoomServerKeptWhenItDied) {
+    const TempFolder folder;
+    const ManualClock clock{DateTime::FromParts(2030, 1, 2, 12)};
+    std::optional<RestPlayer> player;
+    std::string token;
+    {
+        const Host host(HostOptions{.dataDir = folder.Path()}, clock);
+        player.emplace(OverHttp(host.BackendPort()));
+        token = Json::Deserialize<ServiceTokenResponse>(player->Get("api/auth/battle").body).battle_token;
+    }
+    {
+        ::Contracts::BattleResult result;
+        result.Ship = SharedCatalogue().Common().UserTemplate.CurrentShip;
+        result.Statistics = {.Win = true, .Kills = 1, .Damage = 100};
+        const Transport gone = [](const Request&) { return Response{0, "Connection"}; };
+        RestBattleBackend rooms(gone, "room-key", Host::KeptResultsFolder(folder.Path()), std::chrono::hours(1));
+        rooms.ApplyBattle(token, result, [](auto) {});
+    }
+
+    const Host host(HostOptions{.dataDir = folder.Path()}, clock);
+    const RestPlayer again(OverHttp(host.BackendPort()), player->deviceId);
+    for (int waited = 0; again.State().BattleResults.empty() && waited < 1000; ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(again.State().BattleResults.size(), 1U);
 }
 
 /// A socket on a chosen port of loopback, as another server on the machine asks for one: 0 when it cannot have it.

@@ -1,8 +1,11 @@
 #include "server/rest/RestBattleBackend.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <httplib.h>
+#include <unistd.h>
 
+#include "base/Files.h"
 #include "base/Guid.h"
 #include "base/Log.h"
 #include "server/rest/RoomCalls.h"
@@ -37,16 +40,30 @@ bool MayHaveArrived(const Response& response) {
     return response.status == 0 && response.body != httplib::to_string(httplib::Error::Connection);
 }
 
+constexpr std::string_view KeptSuffix = ".result";
+
+/// So that a file just made or renamed there outlives the machine's crash too.
+bool SyncFolder(const std::filesystem::path& folder) {
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    const bool synced = fsync(descriptor) == 0;
+    close(descriptor);
+    return synced;
+}
+
 }  // namespace
 
-RestBattleBackend::RestBattleBackend(Transport transport, std::string roomKey, Clock::duration firstWait,
-                                     Clock::duration longestWait)
+RestBattleBackend::RestBattleBackend(Transport transport, std::string roomKey, std::filesystem::path keptIn,
+                                     Clock::duration firstWait, Clock::duration longestWait)
     : _transport(std::move(transport)),
       _roomKey(std::move(roomKey)),
+      _keptIn(std::move(keptIn)),
       _firstWait(firstWait),
       _longestWait(longestWait),
       _threads(std::make_unique<httplib::ThreadPool>(Threads)),
-      _retrier([this](std::stop_token stop) { RunRetries(stop); }) {}
+      _retrier([this](std::stop_token stop) { RunRetries(stop); }) {
+    if (!_keptIn.empty()) SendKept();
+}
 
 // The retrier stops first, so that nothing is handed to the pool once it is shut; the deliveries the pool still
 // finishes may add to the retries, which then fail.
@@ -55,10 +72,76 @@ RestBattleBackend::~RestBattleBackend() {
     _retrier.join();
     _threads->shutdown();
     for (Delivery& delivery : _retries) {
-        delivery.done({.error = delivery.answerLost
-                                    ? "the room server stopped before the backend answered; the result is lost "
-                                      "unless a sending whose answer was lost was stored"
-                                    : "the room server stopped before the backend could store it; the result is lost"});
+        if (!_keptIn.empty() && std::filesystem::exists(KeptFile(delivery.request.idempotencyKey))) {
+            delivery.done(
+                {.error = fmt::format("the room server stopped before the backend stored it; it is kept in {} "
+                                      "and sent again when the room server starts there",
+                                      _keptIn.string())});
+        } else {
+            delivery.done(
+                {.error = delivery.answerLost
+                              ? "the room server stopped before the backend answered; the result is lost "
+                                "unless a sending whose answer was lost was stored"
+                              : "the room server stopped before the backend could store it; the result is lost"});
+        }
+    }
+}
+
+std::filesystem::path RestBattleBackend::KeptFile(const std::string& key) const {
+    return _keptIn / (key + std::string(KeptSuffix));
+}
+
+bool RestBattleBackend::Keep(const Request& request) const {
+    if (_keptIn.empty()) return false;
+    try {
+        WritePrivateFile(KeptFile(request.idempotencyKey), request.body);
+    } catch (const std::exception& error) {
+        Log::Error("A battle result could not be kept on disk, only in memory: {}", error.what());
+        return false;
+    }
+    if (!SyncFolder(_keptIn)) Log::Warning("The folder of the kept battle results could not be synced");
+    return true;
+}
+
+void RestBattleBackend::Forget(const std::string& key) const {
+    if (_keptIn.empty()) return;
+    std::error_code failed;
+    if (!std::filesystem::remove(KeptFile(key), failed) && failed)
+        Log::Error("A stored battle result stays in {}, and is sent again at the next start: {}", _keptIn.string(),
+                   failed.message());
+}
+
+void RestBattleBackend::SendKept() {
+    std::filesystem::create_directories(_keptIn);
+    std::vector<std::filesystem::path> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(_keptIn)) {
+        const std::string name = entry.path().filename().string();
+        if (name.ends_with(KeptSuffix)) {
+            kept.push_back(entry.path());
+        } else if (name.find(std::string(KeptSuffix) + ".") != std::string::npos) {
+            // A draft that a room server killed while writing it left: its result was never announced.
+            std::error_code ignored;
+            std::filesystem::remove(entry.path(), ignored);
+        }
+    }
+    if (kept.empty()) return;
+    Log::Info("Battle results that the backend had not stored when the room server last stopped are sent again: {}",
+              kept.size());
+    for (const auto& file : kept) {
+        Request request{"POST", RoomCalls::OutcomePath, _roomKey, ReadFile(file)};
+        request.idempotencyKey = file.stem().string();
+        const auto logOutcome = [key = request.idempotencyKey](BackendReply<std::monostate> reply) {
+            if (reply.value) return Log::Info("A battle result kept from before the last stop was stored ({})", key);
+            Log::Error("A battle result kept from before the last stop was not stored ({}): {}", key, reply.error);
+        };
+        // It may have been stored before its answer was lost.
+        Delivery delivery{.request = std::move(request),
+                          .done = logOutcome,
+                          .wait = _firstWait,
+                          .due = {},
+                          .attempts = 0,
+                          .answerLost = true};
+        _threads->enqueue([this, delivery = std::move(delivery)]() mutable { Deliver(std::move(delivery)); });
     }
 }
 
@@ -84,6 +167,8 @@ void RestBattleBackend::ApplyBattle(const std::string& battleToken, const ::Cont
     Request request{"POST", RoomCalls::OutcomePath, _roomKey,
                     RoomCalls::ToBody(RoomCalls::Outcome{battleToken, result})};
     request.idempotencyKey = Guid::New().ToString();
+    // Before the room tells the player that the battle is over, which it does once this returns.
+    Keep(request);
     Delivery delivery{.request = std::move(request), .done = std::move(done), .wait = _firstWait, .due = {}};
     _threads->enqueue([this, delivery = std::move(delivery)]() mutable { Deliver(std::move(delivery)); });
 }
@@ -92,6 +177,7 @@ void RestBattleBackend::Deliver(Delivery delivery) {
     const Response response = _transport(delivery.request);
     ++delivery.attempts;
     if (Answered(response)) {
+        Forget(delivery.request.idempotencyKey);
         if (response.status == 200 && delivery.attempts > 1)
             Log::Info("A battle result was stored at attempt {}", delivery.attempts);
         return delivery.done(Read<std::monostate>(response));

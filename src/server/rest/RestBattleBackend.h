@@ -3,6 +3,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -22,14 +23,20 @@ namespace Server {
 /// A battle result is kept until the backend has stored it or refused it: the player earned it, and a full disk, a
 /// restarting backend or an answer lost on the way must not take it away. One that got no answer (5xx, no backend,
 /// or a time-out after it was sent) is offered again, later and later, under the key it first went with, which the
-/// backend remembers with the result, so that it is stored once however often it comes. Those still waiting when
-/// the room server stops are reported lost.
+/// backend remembers with the result, so that it is stored once however often it comes.
+///
+/// Each result is also written to a file of its own in `keptIn` before `ApplyBattle` returns, and so before the room
+/// tells its players that their battle is over; the file goes once the backend has stored or refused the result. Those
+/// still waiting when the room server stops, or dies, are sent again, under their keys, when it starts on the same
+/// folder. Without a folder they are kept in memory only, and reported lost when it stops.
 class RestBattleBackend final : public IBattleBackend {
 public:
     using Clock = std::chrono::steady_clock;
 
-    /// The first wait before a result is offered again; it doubles up to `longestWait`.
-    RestBattleBackend(Transport transport, std::string roomKey, Clock::duration firstWait = std::chrono::seconds(1),
+    /// The first wait before a result is offered again; it doubles up to `longestWait`. Throws when `keptIn` cannot be
+    /// made or read.
+    RestBattleBackend(Transport transport, std::string roomKey, std::filesystem::path keptIn,
+                      Clock::duration firstWait = std::chrono::seconds(1),
                       Clock::duration longestWait = std::chrono::seconds(60));
     ~RestBattleBackend() override;
 
@@ -53,12 +60,19 @@ private:
 
     template <class Answer>
     void Call(const char* path, std::string body, Done<Answer> done);
+    /// Those kept by a room server that ran on this folder before, whose backend had not stored them.
+    void SendKept();
+    std::filesystem::path KeptFile(const std::string& key) const;
+    /// Durably, before it returns; false when it could not be written.
+    bool Keep(const Request& request) const;
+    void Forget(const std::string& key) const;
     void Deliver(Delivery delivery);
     void RetryLater(Delivery delivery);
     void RunRetries(std::stop_token stop);
 
     Transport _transport;
     std::string _roomKey;
+    std::filesystem::path _keptIn;
     Clock::duration _firstWait, _longestWait;
     std::unique_ptr<httplib::ThreadPool> _threads;
 

@@ -90,6 +90,7 @@ void UIAdditionalReward::CloseAllRewardsView() {
 void UIAdditionalReward::ClickX2() {
     Offer("ClickX2", [this](const std::string& choice) {
         isTakedX2 = true;
+        BattleServices::Match().KeepDoubledReward();
         x2RewardView->SetActive(true);
         ReportWatched(choice, "x2", 0);
     });

@@ -101,7 +101,9 @@ hit_script='while battle me/damage == 0 300 do key Space press; step 2'
 # the reward, where the COMMANDs are given, and checks that the player, whose silver was remembered as $silver, is paid
 # once what the reward screen showed and is the one the backend stored. `get $won` answers 1 where the results said
 # "Victory". The silver of the battle itself is $earned, and that of the victory bonus is $bonus; a row that is not
-# shown counts 0.
+# shown counts 0. On a busy machine the room's result can reach the backend after the collect has asked to be paid;
+# the game then looks for it every 10 s and is paid when it comes, so the payment is waited for, and a whole look is
+# let pass after it, to see it paid once.
 reward_script='while state Battle 300 do step 1
 if state Death then tap control UIDeath_ShowReward 0
 until state TableReward 60
@@ -119,11 +121,11 @@ let bonus 0
 if widget BonusRewards/UIRewardListItem/silver != null then let bonus widget BonusRewards/UIRewardListItem/silver'
 collect_script='tap control UIReward_collectNormal 0
 until state Main 60
-step 2
-expect player money/silver > $silver
+until player money/silver > $silver 60
 expect player money/silver == $silver + $earned + $bonus
 expect player statistics/battles == 12
-step 5
+step 12
+expect player money/silver == $silver + $earned + $bonus
 expect player statistics/battles == 12
 expect agree'
 play_to_reward() {

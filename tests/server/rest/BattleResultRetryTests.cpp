@@ -5,6 +5,7 @@
 
 #include "BackendFixture.h"
 #include "server/rest/RestBattleBackend.h"
+#include "support/TempFolder.h"
 
 namespace Server {
 namespace {
@@ -64,7 +65,7 @@ TEST_F(RoomResults, AResultIsSentAgainUntilTheBackendSaysItIsStoredAndIsStoredOn
         };
         std::promise<BackendReply<std::monostate>> reply;
         {
-            RestBattleBackend rooms(way, RoomKey, 1ms, 4ms);
+            RestBattleBackend rooms(way, RoomKey, {}, 1ms, 4ms);
             rooms.ApplyBattle(tokens.battle_token, Victory(100), [&](auto answer) { reply.set_value(answer); });
             auto answer = reply.get_future();
             ASSERT_EQ(answer.wait_for(10s), std::future_status::ready);
@@ -98,13 +99,57 @@ TEST_F(RoomResults, AResultStillUnstoredWhenTheRoomServerStopsIsReportedLost) {
     const Transport full = [](const Request&) { return Response{500, "database or disk is full"}; };
     std::optional<BackendReply<std::monostate>> reply;
     {
-        RestBattleBackend rooms(full, RoomKey, 1ms, 4ms);
+        RestBattleBackend rooms(full, RoomKey, {}, 1ms, 4ms);
         rooms.ApplyBattle("a-token", Victory(100), [&](auto answer) { reply = answer; });
         std::this_thread::sleep_for(30ms);
     }
     ASSERT_TRUE(reply.has_value());
     EXPECT_FALSE(reply->value.has_value());
     EXPECT_THAT(reply->error, testing::HasSubstr("lost"));
+}
+
+// A room server that stops, or is killed, before its backend has stored a result finds it in its folder when it starts
+// there again, and sends it under its first key: it is stored once, also when the first sending was stored and only its
+// answer was lost. It is on disk from the moment the room was told of it, before any sending.
+TEST_F(RoomResults, AResultUnstoredWhenTheRoomServerStopsIsSentAgainFromItsFolderWhenItStartsThere) {
+    const std::vector<Failure> cases{{{0, "Connection"}}, {{0, "Read"}, Failure::Before}};
+    int results = 0;
+    for (const Failure& failure : cases) {
+        SCOPED_TRACE(failure.reach == Failure::Never ? "never reached" : "stored, answer lost");
+        const TempFolder kept;
+        const auto files = [&] { return std::distance(std::filesystem::directory_iterator(kept.Path()), {}); };
+        const auto token = Json::Deserialize<ServiceTokenResponse>(player.Get("api/auth/battle").body).battle_token;
+        std::optional<BackendReply<std::monostate>> before;
+        {
+            std::promise<void> release;
+            const std::shared_future<void> released = release.get_future().share();
+            std::atomic<int> calls = 0;
+            const Transport way = [&, released](const Request& request) {
+                released.wait();
+                ++calls;
+                if (failure.reach == Failure::Before) http(request);
+                return failure.answer;
+            };
+            RestBattleBackend rooms(way, RoomKey, kept.Path(), 1ms, 4ms);
+            rooms.ApplyBattle(token, Victory(100), [&](auto answer) { before = answer; });
+            EXPECT_EQ(files(), 1) << "written before the room goes on";
+            release.set_value();
+            while (calls < 2) std::this_thread::sleep_for(1ms);
+        }
+        ASSERT_TRUE(before.has_value());
+        EXPECT_THAT(before->error, testing::HasSubstr("kept in"));
+        EXPECT_EQ(files(), 1);
+        if (failure.reach == Failure::Before) ++results;
+        EXPECT_THAT(player.State().BattleResults, testing::SizeIs(results));
+
+        {
+            RestBattleBackend rooms(http, RoomKey, kept.Path(), 1ms, 4ms);
+            for (int waited = 0; files() > 0 && waited < 10'000; ++waited) std::this_thread::sleep_for(1ms);
+        }
+        EXPECT_EQ(files(), 0);
+        if (failure.reach == Failure::Never) ++results;
+        EXPECT_THAT(player.State().BattleResults, testing::SizeIs(results));
+    }
 }
 
 }  // namespace

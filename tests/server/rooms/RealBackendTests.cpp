@@ -120,7 +120,7 @@ protected:
     std::mutex _mutex;
     std::condition_variable _opened;
     bool _open = false;
-    RestBattleBackend rooms{[this](const Request& request) { return Answer(request); }, "room-key"};
+    RestBattleBackend rooms{[this](const Request& request) { return Answer(request); }, "room-key", {}};
 };
 
 TEST_F(SlowBackend, ARoomThatWaitsForTheBackendHoldsUpNoOther) {
