@@ -198,10 +198,9 @@ private:
     void SpawnTopContent();
     void EnterState(UIState state);
     void EnterBank();
-    /// `keepBattleMenu`: the battle's menu, if it is open, stays.
-    void UpdateState(bool keepBattleMenu);
+    void UpdateState();
     void UpdateMusic();
-    void UpdateBattleScreens(bool keepBattleMenu);
+    void UpdateBattleScreens();
     void UpdatePortScreens();
     bool IsIn(std::initializer_list<UIState> states) const;
     /// Opens one of the windows below through the popup queue.
