@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <optional>
-#include <vector>
 
 #include "core/ModelNames.h"
 #include "core/components/BaseUI.h"
@@ -203,8 +202,6 @@ private:
     void UpdateBattleScreens();
     void UpdatePortScreens();
     bool IsIn(std::initializer_list<UIState> states) const;
-    /// Opens one of the windows below through the popup queue.
-    void QueueWindow(std::vector<Ref<BaseUI>> windows, std::function<void()> show);
 
     UIState _state = UIState::Unknown;
     std::optional<NewLevelData> _newLevelData;
