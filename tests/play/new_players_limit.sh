@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Friends behind one home address meet a hosted server's limit of new players. Once the address has made its share,
-# a friend's fresh game is told so and for how long, in place of the general "no connection" words, and it tries
-# again by itself. Optional second argument: a folder for a screenshot.
+# a friend's fresh game stays under the no-connection window and tries again by itself. Optional second argument: a
+# folder for a screenshot.
 set -euo pipefail
 source "$(dirname "$0")/parts/hosted_game.bash" new_players_limit "$@"
 
@@ -26,19 +26,15 @@ done
 [[ $(log_in one-friend-too-many-here) == 429 ]] || fail "the eleventh new player was not refused"
 
 "$bin/quorvane-drive" --size 1280x720 --data-dir "$work/game" --backend "$backend" >"$work/game.out" \
-    2>"$work/game.err" <<SCRIPT || fail "the game did not say that its address has made its new players for now"
+    2>"$work/game.err" <<SCRIPT || fail "the game did not show that it cannot get in"
 pref terms_of_use_accepted true
-until clear "Your address has made as many new captains as the server allows for now" 60
-expect not text "lost sight of the harbour"
+until clear "lost sight of the harbour" 60
 expect state SplashLoading
-ui
 $shot
 step 3
-expect clear "Your address has made as many new captains as the server allows for now"
+expect clear "lost sight of the harbour"
+expect state SplashLoading
 SCRIPT
-# An hour from the first of the ten, less the little time since.
-grep -Eq 'The next can be made in (59|60) min, and the game will go on by itself then' "$work/game.out" ||
-    fail "the screen does not give the minutes until the next new player"
-logins=$(grep -c 'makes no new player from this address' "$work/game/game.log" || true)
+logins=$(grep -c 'HTTP error 429, requested url = .*api/auth/token' "$work/game/game.log" || true)
 ((logins >= 2)) || fail "the game did not try again ($logins refused log-ins in its log)"
-echo "new_players_limit: the game says its address must wait 60 min for its next new player, and tries again"
+echo "new_players_limit: the game stays under the no-connection window over the limit, and tries again"

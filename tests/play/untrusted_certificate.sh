@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A friend's game meets a hosted server whose certificate signs itself, the first thing a host tries. The game does
-# not connect, and its screen says why: this computer does not trust the certificate of that server, which it names.
+# not connect: it stays on its first screen under the no-connection window, and its log says what is wrong with the
+# certificate.
 # Optional second argument: a folder for a screenshot.
 set -euo pipefail
 source "$(dirname "$0")/parts/hosted_game.bash" untrusted_certificate "$@"
@@ -16,12 +17,11 @@ server=${server%/}
 
 "$bin/quorvane-drive" --data-dir "$work/game" --backend "$backend" >"$work/game.out" 2>"$work/game.err" <<SCRIPT ||
 pref terms_of_use_accepted true
-until clear "does not trust the certificate of the server $server" 60
-expect not text "lost sight of the harbour"
+until clear "lost sight of the harbour" 60
 expect state SplashLoading
 $shot
 SCRIPT
-    fail "the game did not say that it does not trust the certificate of $server"
+    fail "the game did not show that it cannot reach $server"
 grep -q "SSL certificate problem: self-signed certificate" "$work/game/game.log" ||
     fail "the log does not say what is wrong with the certificate"
-echo "untrusted_certificate: the screen names $server and its untrusted certificate"
+echo "untrusted_certificate: the game refuses $server and its log says that the certificate signs itself"

@@ -14,7 +14,6 @@
 #include "services/analytics/AnalyticsData.h"
 #include "support/Pointer.h"
 #include "support/WholeGame.h"
-#include "ui/framework/PopupWindowService.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/windows/UIRateGame.h"
 #include "ui/port/MessageContoller.h"
@@ -132,14 +131,8 @@ TEST_F(OutwardServices, ThePlayersWordsCannotChangeWhereAMailGoes) {
 }
 
 TEST_F(OutwardServices, ARatingIsAskedForAtAGoodMomentAndThenOnceADay) {
-    const auto isAskedOnArrival = [this] {
+    const auto isAskedOnArrival = [] {
         App::UI().RateGame->Hide();
-        // The prompt waits in the popup queue behind whatever came before it, such as the day's gift.
-        Play(0.1);
-        while (PopupWindowBase* popup = App::PopupWindowService().CurrentPopup()) {
-            popup->Close();
-            Play(0.1);
-        }
         Messenger::Common().RaiseEvent<BayLoaded>();
         return App::UI().RateGame->Showed();
     };

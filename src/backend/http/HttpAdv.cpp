@@ -16,10 +16,7 @@ namespace {
 
 constexpr long FirstRedirect = 300;
 constexpr long Unauthorized = 401;
-constexpr long TooManyRequests = 429;
 constexpr char JsonType[] = "application/json";
-/// Where a device's log-in goes, which makes a new player for a device the backend does not know.
-constexpr std::string_view TokenPath = "api/auth/token";
 
 bool LogsRequests() {
     return Bootstrapper::Instance().logHTTP;
@@ -49,14 +46,6 @@ HttpRequest MakePost(const std::string& url, std::string body, const char* conte
     HttpRequest request = MakeRequest(HttpMethod::Post, url, std::move(headers));
     request.Body = std::move(body);
     return request;
-}
-
-/// "host:port" of an address such as "https://host:port/path".
-std::string ServerOf(const std::string& url) {
-    const auto start = url.find("://");
-    if (start == std::string::npos) return url;
-    const auto end = url.find_first_of("/?#", start + 3);
-    return url.substr(start + 3, end == std::string::npos ? std::string::npos : end - start - 3);
 }
 
 void RestartBackend(Backend& backend) {
@@ -116,8 +105,6 @@ ServerResponse HttpAdv::SendPostSync(const std::string& url, const std::string& 
         Log::Info("HttpAdv SendPostSync! url = {}, data = {}, header = {}", url, exchange.debugData, NamesOf(headers));
     const HttpResponse response =
         GetEngine().Get<HttpClient>().SendBlocking(MakePost(url, data, JsonType, std::move(headers)));
-    NoteTrust(exchange, response);
-    NoteNewPlayersRefusal(exchange, response);
 
     const auto failure = FailureOf(response, exchange);
     if (response.Code == Unauthorized) {
@@ -135,8 +122,6 @@ Routine HttpAdv::SendCycle(HttpRequest request, Exchange exchange, TextCallback 
     co_await Wait::Until([&call] { return call->IsDone(); });
 
     const HttpResponse& response = call->Response();
-    NoteTrust(exchange, response);
-    NoteNewPlayersRefusal(exchange, response);
     const auto failure = FailureOf(response, exchange);
     if (!failure) {
         _failedRequestCount = 0;
@@ -169,32 +154,6 @@ std::optional<std::string> HttpAdv::FailureOf(const HttpResponse& response, cons
     if (response.Code < FirstRedirect || !response.Body.empty()) return std::nullopt;
     Log::Error("ERROR NUL RESP2");
     return Format("ERROR! Response text is null or empty! url = {0}, data = {1}, code = {2}", url, data, response.Code);
-}
-
-void HttpAdv::NoteTrust(const Exchange& exchange, const HttpResponse& response) {
-    std::string untrusted = _untrustedServer;
-    if (response.IsUntrustedCertificate) {
-        untrusted = ServerOf(exchange.url);
-    } else if (response.Code > 0) {
-        untrusted.clear();
-    }
-    if (untrusted == _untrustedServer) return;
-    _untrustedServer = std::move(untrusted);
-    if (!_untrustedServer.empty()) Log::Error("This machine does not trust the certificate of {}", _untrustedServer);
-    CauseChanged.Raise();
-}
-
-// The backend answers a log-in that would make one new player too many from an address with 429 and the wait; other
-// requests of a player who has logged in never meet that limit, so only a log-in's answer changes what is known.
-void HttpAdv::NoteNewPlayersRefusal(const Exchange& exchange, const HttpResponse& response) {
-    if (response.Code == 0 || !exchange.url.ends_with(TokenPath)) return;
-    std::optional<DateTime> from;
-    if (response.Code == TooManyRequests && response.RetryAfter.count() > 0)
-        from = GetEngine().Clock().UtcNow().AddSeconds(static_cast<double>(response.RetryAfter.count()));
-    if (!from && !_newPlayersFrom) return;
-    _newPlayersFrom = from;
-    if (from) Log::Warning("The backend makes no new player from this address for {} s", response.RetryAfter.count());
-    CauseChanged.Raise();
 }
 
 std::string HttpAdv::HandleError(const Exchange& exchange, const std::string& error, long code) {

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "backend/http/IHttpConnection.h"
-#include "base/DateTime.h"
 #include "base/Event.h"
 #include "core/components/BaseObj.h"
 
@@ -33,16 +32,6 @@ public:
                   TextCallback onFailure) override;
     ServerResponse SendPostSync(const std::string& url, const std::string& data, HttpHeaders headers) override;
 
-    /// The server, as "host:port", that answered the latest request with a certificate this machine does not trust;
-    /// empty once a server has answered. The game refuses such a server, and the player must be told why.
-    const std::string& UntrustedServer() const { return _untrustedServer; }
-    /// When the backend turned the latest log-in away because the player's address has made as many new players as
-    /// it may for a while: the moment, in the game's UTC, from which it says the next can be made. Empty once a log-in
-    /// has got through or been turned away otherwise.
-    const std::optional<DateTime>& NewPlayersFrom() const { return _newPlayersFrom; }
-    /// Raised when `UntrustedServer` or `NewPlayersFrom` changes.
-    Event<> CauseChanged;
-
 private:
     /// What may be said of a request in the log.
     struct Exchange {
@@ -55,12 +44,8 @@ private:
     static std::optional<std::string> FailureOf(const HttpResponse& response, const Exchange& exchange);
     /// Counts and reports a failure, and gives the text for the caller.
     std::string HandleError(const Exchange& exchange, const std::string& error, long code);
-    void NoteTrust(const Exchange& exchange, const HttpResponse& response);
-    void NoteNewPlayersRefusal(const Exchange& exchange, const HttpResponse& response);
 
     int _failedRequestCount = 0;
-    std::string _untrustedServer;
-    std::optional<DateTime> _newPlayersFrom;
 };
 
 }  // namespace Quorvane

@@ -46,14 +46,8 @@ public:
     CURL* Handle() const { return _handle; }
 
     HttpResponse TakeResponse(CURLcode result) {
-        HttpResponse response{.Body = std::move(_received),
-                              .IsNetworkError = result != CURLE_OK,
-                              .IsUntrustedCertificate = IsUntrusted(result)};
+        HttpResponse response{.Body = std::move(_received), .IsNetworkError = result != CURLE_OK};
         curl_easy_getinfo(_handle, CURLINFO_RESPONSE_CODE, &response.Code);
-        // Given in seconds or as a date, which curl turns into seconds from now.
-        curl_off_t retryAfter = 0;
-        if (curl_easy_getinfo(_handle, CURLINFO_RETRY_AFTER, &retryAfter) == CURLE_OK && retryAfter > 0)
-            response.RetryAfter = std::chrono::seconds(retryAfter);
         // The detail says what is wrong with a certificate: "self-signed certificate", "certificate has expired".
         if (response.IsNetworkError) {
             response.Error = curl_easy_strerror(result);
@@ -66,11 +60,6 @@ public:
     const std::shared_ptr<HttpCall> call = std::make_shared<HttpCall>();
 
 private:
-    static bool IsUntrusted(CURLcode result) {
-        return result == CURLE_PEER_FAILED_VERIFICATION || result == CURLE_SSL_ISSUER_ERROR ||
-               result == CURLE_SSL_INVALIDCERTSTATUS || result == CURLE_SSL_PINNEDPUBKEYNOTMATCH;
-    }
-
     void SetTarget() {
         curl_easy_setopt(_handle, CURLOPT_ERRORBUFFER, _detail.data());
         curl_easy_setopt(_handle, CURLOPT_URL, _request.Url.c_str());

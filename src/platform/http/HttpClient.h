@@ -29,11 +29,6 @@ struct HttpResponse {
     std::string Body;
     std::string Error;            // Empty unless one of the two errors holds.
     bool IsNetworkError = false;  // No connection, an unknown name, a time-out or a bad certificate.
-    /// The server answered with a certificate that this machine does not trust: one that signs itself, one from an
-    /// unknown issuer, an expired one or one issued for another name. A network error too.
-    bool IsUntrustedCertificate = false;
-    /// What the server's Retry-After asks: how long to wait before asking again. Zero when it gave none.
-    std::chrono::seconds RetryAfter{0};
 
     bool IsHttpError() const { return !IsNetworkError && Code >= 400; }
 };

@@ -6,13 +6,9 @@ namespace Quorvane {
 
 void BaseUICloseable::ShowImpl() {
     // One that went back to its pool while shown is still subscribed.
-    TakeBackKeyFirst();
-    BaseUI::ShowImpl();
-}
-
-void BaseUICloseable::TakeBackKeyFirst() {
     CoreServices::BackEvent().Back.Remove(this, &BaseUICloseable::HandleHardwareBackButton);
     CoreServices::BackEvent().Back.Add(this, &BaseUICloseable::HandleHardwareBackButton);
+    BaseUI::ShowImpl();
 }
 
 void BaseUICloseable::HideImpl() {

@@ -1,6 +1,5 @@
 #include "ui/framework/FrameworkTemplates.h"
 
-#include "ui/framework/QueuedWindow.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/rewards/RewardShipFromLvLUp.h"
 #include "ui/framework/rewards/UIRewardsList.h"
@@ -41,7 +40,6 @@ void RegisterFrameworkTemplates(Templates& templates) {
     templates.Add<UILog>(Lay);
     templates.Add<UICheats>(Lay);
     templates.Add<PopupWinBonus>(Lay);
-    templates.Add<QueuedWindow>(Lay);
     templates.Add<UIRewardListItem>(Lay);
     templates.Add<TextReward>(Lay);
     templates.Add<RewardShipFromLvLUp>(Lay);

@@ -11,14 +11,8 @@ namespace Quorvane {
 
 void UIRoot::SetState(UIState newState) {
     Log::Info("<b>UIRoot SetState: newState = {}, oldState = {}</b>", EnumName(newState), EnumName(_state));
-    // The back key may open the battle's menu while the ship choice turns into the battle, through the loading: that
-    // menu is the battle's own, and the player who asked for it still wants it.
-    const bool choiceTurnsIntoBattle =
-        newState == UIState::Battle && IsIn({UIState::ChooseShipInBattle, UIState::SplashLoading});
     _state = newState;
-    UpdateState(choiceTurnsIntoBattle);
-    // It stays in front of the battle's screens, which were shown after it.
-    if (choiceTurnsIntoBattle && SettingsBattle->Showed()) SettingsBattle->TakeBackKeyFirst();
+    UpdateState();
     StateChanged.Raise(_state);
 }
 
@@ -43,11 +37,11 @@ bool UIRoot::IsIn(std::initializer_list<UIState> states) const {
 }
 
 // Each line asks for the state anew, since the line before it may have changed it.
-void UIRoot::UpdateState(bool keepBattleMenu) {
+void UIRoot::UpdateState() {
     UpdateMusic();
     Splash->SetShow(IsIn({UIState::SplashLoading, UIState::SplashWaitUser}), false);
     FeedbackWindow->Hide();
-    UpdateBattleScreens(keepBattleMenu);
+    UpdateBattleScreens();
     UpdatePortScreens();
     for (const auto& window :
          std::initializer_list<Ref<BaseUI>>{NewLevel, settingsMenu, SocialPopup, PlayerStats, MoneyExchangePopup,
@@ -63,7 +57,7 @@ void UIRoot::UpdateMusic() {
     if (_state == UIState::Battle) play("Battle");
 }
 
-void UIRoot::UpdateBattleScreens(bool keepBattleMenu) {
+void UIRoot::UpdateBattleScreens() {
     const auto atSea = [this] {
         return IsIn({UIState::Battle, UIState::ShipSinking, UIState::Death, UIState::Spectator});
     };
@@ -82,10 +76,10 @@ void UIRoot::UpdateBattleScreens(bool keepBattleMenu) {
     SkipDeath->SetShow(_state == UIState::ShipSinking);
     TableReward->SetShow(_state == UIState::TableReward);
     Table->SetShow(_state == UIState::TableReward);
-    for (const auto& window : std::initializer_list<Ref<BaseUI>>{Status, Zoom, TableBattle, CriticalDamage}) {
+    for (const auto& window :
+         std::initializer_list<Ref<BaseUI>>{Status, SettingsBattle, Zoom, TableBattle, CriticalDamage}) {
         window->Hide();
     }
-    if (!keepBattleMenu) SettingsBattle->Hide();
 }
 
 void UIRoot::UpdatePortScreens() {

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <optional>
-#include <vector>
 
 #include "core/ModelNames.h"
 #include "core/components/BaseUI.h"
@@ -198,14 +197,11 @@ private:
     void SpawnTopContent();
     void EnterState(UIState state);
     void EnterBank();
-    /// `keepBattleMenu`: the battle's menu, if it is open, stays.
-    void UpdateState(bool keepBattleMenu);
+    void UpdateState();
     void UpdateMusic();
-    void UpdateBattleScreens(bool keepBattleMenu);
+    void UpdateBattleScreens();
     void UpdatePortScreens();
     bool IsIn(std::initializer_list<UIState> states) const;
-    /// Opens one of the windows below through the popup queue.
-    void QueueWindow(std::vector<Ref<BaseUI>> windows, std::function<void()> show);
 
     UIState _state = UIState::Unknown;
     std::optional<NewLevelData> _newLevelData;

@@ -9,7 +9,6 @@
 #include "ui/UIServices.h"
 #include "ui/framework/AllScreens.h"
 #include "ui/framework/PopupWindowService.h"
-#include "ui/framework/QueuedWindow.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/UISound.h"
 #include "ui/framework/widgets/UIExtensions.h"
@@ -110,7 +109,7 @@ void UIRoot::HideRatings() {
 }
 
 void UIRoot::ShowSocialPopup() {
-    QueueWindow({SocialPopup}, [this] { ShowInFront(*SocialPopup); });
+    SocialPopup->Show();
 }
 
 void UIRoot::HideSocialPopup() {
@@ -130,16 +129,8 @@ void UIRoot::HideTableBattle() {
 }
 
 void UIRoot::ShowRateGame() {
-    QueueWindow({RateGame, RateStars}, [this] { ShowInFront(*RateGame); });
-}
-
-// The port opens several windows on arrival, each from its own handler: they come one after another, in the order
-// asked for, and never one under another.
-void UIRoot::QueueWindow(std::vector<Ref<BaseUI>> windows, std::function<void()> show) {
-    QueuedWindowData data;
-    data.windows = std::move(windows);
-    data.show = Guard(std::move(show));
-    UIServices::PopupWindowService().ShowPopup(ObjectTemplate{"QueuedWindow"}, std::move(data), false);
+    RateGame->Show();
+    UISound::Post("UI_WindowOpen");
 }
 
 void UIRoot::ShowRateStars() {

@@ -63,7 +63,6 @@ TEST(HttpClient, RunsRequestsSideBySideAndSortsTheirOutcomes) {
     const HttpResponse late = http.SendBlocking({.Url = serving.Url("/never"), .Timeout = 1s});
     giveUp.set_value();
     EXPECT_TRUE(late.IsNetworkError);
-    EXPECT_FALSE(late.IsUntrustedCertificate);
     EXPECT_TRUE(http.SendBlocking({.Url = serving.Url("/missing")}).IsHttpError());
     EXPECT_TRUE(http.SendBlocking({.Url = "file:///etc/passwd"}).IsNetworkError);
     EXPECT_TRUE(http.SendBlocking({.Url = serving.Url("/missing"), .Headers = {{"a", "b\r\nc: d"}}}).IsNetworkError);
@@ -92,7 +91,6 @@ TEST(HttpClient, RefusesASelfSignedCertificateAndSaysSo) {
 
     const HttpResponse response = Engine().Get<HttpClient>().SendBlocking({.Url = serving.Url("/", "https")});
     EXPECT_TRUE(response.IsNetworkError);
-    EXPECT_TRUE(response.IsUntrustedCertificate);
     EXPECT_THAT(response.Error, testing::HasSubstr("self-signed")) << response.Error;
 }
 

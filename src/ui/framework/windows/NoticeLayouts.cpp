@@ -23,9 +23,7 @@ void Lay(UIDisconnect& screen, Node& root) {
     screen.blink = sign.With<UIBlink>();
     screen.blink->image = sign;
     screen.blink->timeScale = 1.6f;
-    screen.text = Theme::Body(card, "disconnect_text");
-    screen.cause = Theme::Body(card).Tint(Theme::Colors::Warning);
-    screen.cause->GetNode().SetActive(false);
+    Theme::Body(card, "disconnect_text");
 
     const auto stripes = Theme::Skin(Theme::ProgressBar(card, Theme::Colors::Clear, 20), "stripes").Stretch(4);
     stripes.Tint(Theme::Colors::Brass.WithAlpha(0.5f))->uvRect = Rect{0, 0, 24, 1};
