@@ -105,8 +105,8 @@ TutorialSegment FirstBattle() {
             .skipIfBadConnection = true,
             .steps = {
                 battle(step_1, step_1_1).EntersBattle(),
-                battle(step_1_1, step_2).Silent(),
-                // The looks and the runs are shown by the goal's arrow, which points at the buoy or the gate itself.
+                // The card goes from its dimmed ground or from the overlay's next button over it.
+                battle(step_1_1, step_2).Silent().WithNext(),
                 battle(step_2, step_3),
                 battle(step_3, step_4),
                 battle(step_4, step_5).Point(UIEnums::UIBattle_moveBtn_tutor, PointLeftUp, BesideTheGear),
