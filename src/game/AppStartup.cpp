@@ -114,7 +114,7 @@ void CreateGameServices() {
     Create<IAds, RewardedAdsService>().Init();
     MakeShared<TutorialProgress, ITutorialProgress>();
     App::Make<BattleFinalizer>(App::EventsManager(), match);
-    MakeShared<TutorialHandler, ITutorialHandler, ITutorialGuard>();
+    MakeShared<TutorialHandler, ITutorialHandler>();
     App::Make<IBattleTutorial, BattleTutorial>();
     Create<UIBuyController>();
 }

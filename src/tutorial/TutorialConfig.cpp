@@ -13,7 +13,10 @@ TutorialConfig::TutorialConfig(std::vector<TutorialSegment> segments) : _segment
                 Format("The tutorial segment \"{0}\" has no steps", _segments[segment].description));
         for (size_t step = 0; step < steps.size(); ++step) {
             if (!_steps.try_emplace(steps[step].typeStep, segment, step).second) {
-                Log::Error("The tutorial lists a step twice: {}", EnumName(steps[step].typeStep));
+                // Once for the step's entry and once for its segment, both of which the first entry keeps.
+                const std::string type = EnumName(steps[step].typeStep);
+                Log::Error("The tutorial lists a step twice ONE {}", type);
+                Log::Error("The tutorial lists a step twice  TWO {}", type);
             }
         }
     }

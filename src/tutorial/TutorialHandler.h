@@ -8,7 +8,6 @@
 #include "core/GameEnums.h"
 #include "services/tutorial/ITutorialHandler.h"
 #include "services/tutorial/TutorialEnums.h"
-#include "ui/framework/ITutorialGuard.h"
 
 namespace Rooms {
 enum class DisconnectCause;
@@ -24,7 +23,7 @@ struct TutorialStepData;
 
 /// The tutorial's engine. It runs one step at a time and chains them, lets only the controls through that the step
 /// allows, and offers a way on when a battle's connection fails.
-class TutorialHandler : public Lifetime, public ITutorialHandler, public ITutorialGuard {
+class TutorialHandler : public Lifetime, public ITutorialHandler {
 public:
     using StepFactory = std::function<std::shared_ptr<ITutorialStep>(TutorialEnums)>;
 
@@ -51,7 +50,7 @@ public:
     bool IsActive() const override { return _isActive; }
     /// Whether the first segment is running.
     bool IsInCoreTutorial() const override;
-    bool CanClick(UIEnums control, int id) const override;
+    bool CanClick(UIEnums control, int id) const;
     const TutorialConfig& Config() const { return *_config; }
     /// Of the step last started, also after the tutorial has closed. May be null.
     const TutorialSegment* CurrentTutorialSegment() const;

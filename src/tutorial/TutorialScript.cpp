@@ -105,8 +105,8 @@ TutorialSegment FirstBattle() {
             .skipIfBadConnection = true,
             .steps = {
                 battle(step_1, step_1_1).EntersBattle(),
-                battle(step_1_1, step_2).Silent(),
-                // The looks and the runs are shown by the goal's arrow, which points at the buoy or the gate itself.
+                // The card goes from its dimmed ground or from the next button, which stands under the card.
+                battle(step_1_1, step_2).Silent().WithNext().Dialog(60, -140),
                 battle(step_2, step_3),
                 battle(step_3, step_4),
                 battle(step_4, step_5).Point(UIEnums::UIBattle_moveBtn_tutor, PointLeftUp, BesideTheGear),
@@ -185,15 +185,17 @@ TutorialSegment Shipyard() {
             .steps = {
                 Authored(step_25, step_26, State::Main)
                     .Point(UIEnums::UIMainMenu_ShipYard, PointRightDown, {-90, 0, 0}, MainMenuShipyard),
-                yard(step_26, step_27).FreeInput(),
+                // The card, the order and the collect buttons are the shipyard's own and always work; the port's
+                // shipyard button leads back to them.
+                yard(step_26, step_27).Allow({UIEnums::UIMainMenu_ShipYard}),
                 // A restart in the shipyard resumes in the port, which leads back to it, or ends the tutorial for a
                 // player who has the ship by then.
-                yard(step_27, step_28).FreeInput(),
+                yard(step_27, step_28).Allow({UIEnums::UIMainMenu_ShipYard}),
                 yard(step_28, step_29).WithNext(),
                 yard(step_29, step_30).WithNext(),
                 yard(step_30, step_31).WithNext(),
                 yard(step_31, step_32).WithNext(),
-                yard(step_32, step_33).FreeInput(),
+                yard(step_32, step_33).Allow({UIEnums::UIMainMenu_ShipYard}),
                 // Above the card of the new ship: below it there is no room for the words and the next button.
                 Authored(step_33, step_34, State::NewShipYard).Dialog(60, 300).WithNext(),
                 Authored(step_34, step_35, State::NewShipYard).Dialog(60, 300).WithNext(),

@@ -16,7 +16,6 @@ inline TutorialHandler& ReplaceTutorial(TutorialConfig config, TutorialHandler::
     auto& services = Host().Get<Services>();
     services.Set(Services::IndexOf<TutorialHandler>(), made.get(), made, nullptr);
     services.Set(Services::IndexOf<ITutorialHandler>(), static_cast<ITutorialHandler*>(made.get()), made, nullptr);
-    services.Set(Services::IndexOf<ITutorialGuard>(), static_cast<ITutorialGuard*>(made.get()), made, nullptr);
     return *made;
 }
 

@@ -116,25 +116,35 @@ TEST_F(TutorialSteps, APressAfterHalfASecondFinishesOrHidesAsTheDataSays) {
     EXPECT_EQ(Current(), step_30);
 }
 
-TEST_F(TutorialSteps, ALockedStepLetsThroughOnlyWhatItNamesAndOffersNextOnlyWhenItIsNamed) {
-    TutorialStepData locked = Step(step_16, step_30);
+TEST_F(TutorialSteps, ALockedStepLetsThroughOnlyWhatItNamesAndNextWorksWhereTheStepLetsItThrough) {
+    TutorialStepData locked = Step(step_16, step_29);
     locked.dontLockInput = false;
     locked.activeButton = UIEnums::UIMainHeader_StartBattle;
     locked.listOfAllowed = {UIEnums::Tutorial_nextButton};
+    TutorialStepData withoutNext = Step(step_29, step_30);
+    withoutNext.dontLockInput = false;
     TutorialStepData free = Step(step_30, step_31);
-    Run({locked, free}, step_16);
+    Run({locked, withoutNext, free, Step(step_31, step_32)}, step_16);
 
     const TutorialHandler& tutorial = App::TutorialHandler();
     EXPECT_TRUE(tutorial.CanClick(UIEnums::UIMainHeader_StartBattle, 0));
     EXPECT_FALSE(tutorial.CanClick(UIEnums::UIMainHeader_StartBattle, 1));
     EXPECT_FALSE(tutorial.CanClick(UIEnums::UIMainMenu_ShipYard, 1));
-    EXPECT_TRUE(Overlay()._nextButton->GetNode().IsActive());
-
-    App::UIManager().TestClick(UIEnums::Tutorial_nextButton);
-    Play(0.1);
-    ASSERT_EQ(Current(), step_30);
+    // The next button is the overlay's own: it is there in every step, and the step decides whether it works.
+    for (const auto& [step, passes] :
+         std::vector<std::pair<TutorialEnums, bool>>{{step_16, true}, {step_29, false}, {step_30, true}}) {
+        ASSERT_EQ(Current(), step);
+        EXPECT_TRUE(Overlay()._nextButton->GetNode().IsActive()) << EnumName(step);
+        App::UIManager().TestClick(UIEnums::Tutorial_nextButton);
+        Play(0.1);
+        EXPECT_EQ(Current() != step, passes) << EnumName(step);
+        if (!passes) {
+            App::EventsManager().Raise(EventLogic::TutorialNext);
+            Play(0.1);
+        }
+    }
+    EXPECT_EQ(Current(), step_31);
     EXPECT_TRUE(tutorial.CanClick(UIEnums::UIMainMenu_ShipYard, 1));
-    EXPECT_FALSE(Overlay()._nextButton->GetNode().IsActive()) << "a step that holds nothing back offers no next";
 }
 
 TEST_F(TutorialSteps, AHeldClickIsDroppedAndLeavesTheStepAsItWas) {

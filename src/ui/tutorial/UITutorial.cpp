@@ -12,7 +12,6 @@
 #include "presentation/cameras/SceneCamera.h"
 #include "ui/UIServices.h"
 #include "ui/battle_hud/UITutorialMessage.h"
-#include "ui/framework/ITutorialGuard.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRoot.h"
 
@@ -49,13 +48,6 @@ void UITutorial::HideImpl() {
 }
 
 void UITutorial::OnLateFrame() {
-    // The next button is offered by a step that holds input and lets it through. A step that holds nothing back lets
-    // through a control that no one can bind, too.
-    const auto* tutorial = CoreServices::Find<ITutorialGuard>();
-    const bool offered =
-        tutorial && tutorial->CanClick(UIEnums::Tutorial_nextButton, 0) && !tutorial->CanClick(UIEnums::Undefined, -1);
-    _nextButton->GetNode().SetActive(offered);
-
     const float bob =
         BobReach * (0.5f + 0.5f * std::sin(2 * Math::Pi * BobRate * static_cast<float>(Host().Time().now)));
     for (Node* picture : {fingerContainer.Get(), arrowContainer.Get()}) {
