@@ -108,6 +108,7 @@ TEST(Json, TablesSkipTheirIdAndRefuseEndlessPeriods) {
     const CounterPtr unending = Parse<CounterPtr>("{'type':'timePeriod','period':0}");
     ASSERT_TRUE(dynamic_cast<const TimePeriodCounter*>(unending.get()));
     EXPECT_EQ(dynamic_cast<const TimePeriodCounter&>(*unending).Period, 0);
+    EXPECT_THROW(Parse<CounterPtr>("{'type':'timer','period':-1}"), JsonError);
 }
 
 TEST(RestContracts, HaveTheirWireForm) {

@@ -23,6 +23,12 @@ TransactionResult ChangeStored(const Kind& counter, PlayerData& player, int incr
     });
 }
 
+// A period below 0 would move a timer's phase backwards by more at every change, until its time overflows. A period
+// of 0 is taken: the win-bonus reminder reads it as "no reminder".
+void RequirePeriod(std::int64_t period) {
+    if (period < 0) throw JsonError("a counter's period must not be below 0");
+}
+
 [[noreturn]] void ThrowUnknownKind(const std::string& type) {
     throw std::logic_error(fmt::format("Unknown counter type \"{}\"", type));
 }
@@ -48,12 +54,15 @@ TransactionResult MaxCounter::Change(PlayerData& player, int increment) const {
     });
 }
 
+void PeriodCounter::OnRead() const {
+    RequirePeriod(Period);
+}
+
 TransactionResult PeriodCounter::Change(PlayerData& player, int increment) const {
     return ChangeStored(*this, player, increment);
 }
 
-// A counter that the static data leaves out, or gives a period of 0 or less, counts in periods of one second here
-// and below; the win-bonus reminder reads such a period as no reminder at all.
+// A counter that the static data leaves out, or gives a period of 0, counts in periods of one second here and below.
 PeriodCounterValue PeriodCounter::UpdateValue(const PlayerData& player, const Stored& stored) const {
     const std::int64_t current = TimeUtils::ToUnixTimeSeconds(player) / std::max<std::int64_t>(Period, 1);
     return stored && stored->Period >= current ? *stored : PeriodCounterValue{current, Default};
@@ -76,6 +85,10 @@ PeriodCounterValue AutoresetCounter::UpdateValue(const PlayerData& player, const
     PeriodCounterValue updated = PeriodCounter::UpdateValue(player, stored);
     if (stored && stored->Period >= updated.Period - Duration) updated.Value = stored->Value;
     return updated;
+}
+
+void TimerCounter::OnRead() const {
+    RequirePeriod(Period);
 }
 
 int TimerCounter::GetValue(const PlayerData& player) const {

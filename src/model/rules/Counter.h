@@ -53,6 +53,7 @@ struct PeriodCounter : Counter {
     virtual PeriodCounterValue UpdateValue(const PlayerData& player, const Stored& stored) const;
     /// When the next period starts, in UTC.
     DateTime GetNextTime(const PlayerData& player) const;
+    void OnRead() const;
 };
 
 /// Starts each period at `Default`.
@@ -87,6 +88,7 @@ struct TimerCounter : Counter {
     TransactionResult Change(PlayerData& player, int increment) const override;
     /// The stored value as it stands now. A stored time in the future lowers it.
     virtual TimeCounterValue UpdateValue(const PlayerData& player, const Stored& stored) const;
+    void OnRead() const;
 
 protected:
     double PeriodsSince(const PlayerData& player, DateTime time) const;
