@@ -3,12 +3,16 @@
 #include "backend/ApiController.h"
 #include "backend/Backend.h"
 #include "backend/BackendEx.h"
+#include "backend/BackendServices.h"
+#include "backend/INotificationService.h"
+#include "backend/StartupCommands.h"
 #include "backend/TopsController.h"
 #include "backend/actions/Actions.h"
 #include "backend/auth/AuthController.h"
 #include "backend/auth/SocialAuth.h"
 #include "game/App.h"
 #include "model/Names.h"
+#include "model/json/Json.h"
 #include "support/WholeGame.h"
 
 namespace Quorvane {
@@ -199,6 +203,18 @@ TEST_F(LoggedIn, TheEstimateOfARewardDoublesAndNamesGoldOnlyForKills) {
     EXPECT_EQ(BackendEx::CalcRewards(0, 0, 0, false).size(), 2u);
     EXPECT_EQ(BackendEx::CalcRewards(0, 3, 0, false).at(2)->As<Models::MoneyReward>()->Value,
               3 * App::Backend().KillReward().Value);
+}
+
+TEST_F(LoggedIn, TheWinBonusReminderFollowsThePeriodAndAPeriodOfZeroCancelsIt) {
+    const auto scheduled = [] {
+        UpdateNotificationsCommand::SetBonusNotification();
+        return BackendServices::NotificationService().IsScheduled(NotificationType::WinBonus);
+    };
+    App::PlayerData().Update("awards/winBonus/perPeriod", Models::TimeCounterValue{App::PlayerData().Now(), 0});
+    EXPECT_TRUE(scheduled());
+    App::CommonData().Awards.WinBonus.Counters.PerTimePeriod = Json::Deserialize<Models::TimePeriodCounter>(
+        R"({"type": "timePeriod", "path": "awards/winBonus/perPeriod", "period": 0, "default": 1, "maximum": 1})");
+    EXPECT_FALSE(scheduled());
 }
 
 }  // namespace

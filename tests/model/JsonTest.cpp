@@ -104,7 +104,11 @@ TEST(Json, TablesSkipTheirIdAndRefuseEndlessPeriods) {
     EXPECT_EQ(tops.size(), 1u);
     EXPECT_TRUE(tops.Find("daily"));
     EXPECT_THROW(Parse<GlobalOffer>("{'duration':10,'cooldown':-10}"), JsonError);
-    EXPECT_THROW(Parse<CounterPtr>("{'type':'timer','period':0}"), JsonError);
+    // A counter's period of 0 is data the win-bonus reminder reads as "no reminder"; only a leaderboard's is endless.
+    const CounterPtr unending = Parse<CounterPtr>("{'type':'timePeriod','period':0}");
+    ASSERT_TRUE(dynamic_cast<const TimePeriodCounter*>(unending.get()));
+    EXPECT_EQ(dynamic_cast<const TimePeriodCounter&>(*unending).Period, 0);
+    EXPECT_THROW(Parse<CounterPtr>("{'type':'timer','period':-1}"), JsonError);
 }
 
 TEST(RestContracts, HaveTheirWireForm) {

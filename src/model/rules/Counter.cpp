@@ -23,8 +23,10 @@ TransactionResult ChangeStored(const Kind& counter, PlayerData& player, int incr
     });
 }
 
+// A period below 0 would move a timer's phase backwards by more at every change, until its time overflows. A period
+// of 0 is taken: the win-bonus reminder reads it as "no reminder".
 void RequirePeriod(std::int64_t period) {
-    if (period <= 0) throw JsonError("a counter's period must be above 0");
+    if (period < 0) throw JsonError("a counter's period must not be below 0");
 }
 
 [[noreturn]] void ThrowUnknownKind(const std::string& type) {
@@ -60,7 +62,7 @@ TransactionResult PeriodCounter::Change(PlayerData& player, int increment) const
     return ChangeStored(*this, player, increment);
 }
 
-// A counter that the static data leaves out has no period, hence the floor of one second here and below.
+// A counter that the static data leaves out, or gives a period of 0, counts in periods of one second here and below.
 PeriodCounterValue PeriodCounter::UpdateValue(const PlayerData& player, const Stored& stored) const {
     const std::int64_t current = TimeUtils::ToUnixTimeSeconds(player) / std::max<std::int64_t>(Period, 1);
     return stored && stored->Period >= current ? *stored : PeriodCounterValue{current, Default};
