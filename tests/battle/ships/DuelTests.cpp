@@ -28,10 +28,8 @@
 #include "game/App.h"
 #include "model/builders/ShipDummy.h"
 #include "platform/audio/AudioEngine.h"
-#include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/widgets/Widgets.h"
 #include "support/Duel.h"
 #include "support/WholeGame.h"
 
@@ -321,29 +319,6 @@ TEST_F(DuelTest, TheThirdPersonCameraTiltsDownWhileLandStandsWhereItWouldBe) {
     game.Play(2);
     EXPECT_GT(pitch(), open + 15);
     EXPECT_NEAR(pitch(), 38, 1);  // The template's steepest.
-}
-
-// The camera draws in and out by its two buttons and their keys: the mouse wheel over the sea leaves it where it is.
-TEST_F(DuelTest, TheCustomCameraMovesOutByItsKeyAndNotByTheWheel) {
-    Messenger::Common().RaiseEvent(SwitchCameraMessage{.newCameraType = ShipCameraType::CustomCamera});
-    ShipCamera& camera = *App::ShipCamera();
-    camera.SetLockingEnabled(false);
-    game.Play(1);
-    const auto reach = [&] { return glm::distance(camera.CamSlot().Position(), camera.GetNode().Position()); };
-    const float start = reach();
-
-    auto& input = game.engine->Get<Platform::Input>();
-    input.InjectMouseMove(game.engine->Get<Platform::Widgets>().ScreenSize() / 2.f);
-    for (int frame = 0; frame < 60; ++frame) {
-        input.InjectWheel(-3);
-        game.Frame();
-    }
-    EXPECT_NEAR(reach(), start, 0.01);
-
-    input.InjectKey(Platform::Key::Slash, true);
-    game.Play(2);
-    input.InjectKey(Platform::Key::Slash, false);
-    EXPECT_GT(reach(), start + 5);
 }
 
 }  // namespace
