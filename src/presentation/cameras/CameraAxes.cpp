@@ -32,20 +32,14 @@ void CameraAxes::OnBeforeFrame() {
     }
     input.SetAxis("CamX", axes.x);
     input.SetAxis("CamY", axes.y);
-
-    const bool overSea = input.Wheel() != 0 && ui->NotUIReaches(input.MousePosition());
-    _wheel = overSea ? input.Wheel() : 0;
 }
 
 float FollowCamButtons(float value, float down, float up) {
-    constexpr float StepsPerNotch = 12;
     const auto& input = Host().Get<Input>();
     const float step = (Math::Clamp01(Settings::Inst().Sensitivity.Float()) * 0.35f + 0.05f) * 2;
     if (input.IsKeyHeld(Key::Slash) || input.IsButtonHeld("CamDown")) return Math::MoveTowards(value, down, step);
     if (input.IsKeyHeld(Key::Apostrophe) || input.IsButtonHeld("CamUp")) return Math::MoveTowards(value, up, step);
-
-    const float notches = Host().Get<CameraAxes>().Wheel();
-    return Math::MoveTowards(value, notches > 0 ? up : down, std::abs(notches) * StepsPerNotch * step);
+    return value;
 }
 
 void TurnSmoothly(Node& node, Quat target, float rate) {

@@ -9,13 +9,8 @@ class CameraAxes final : public System {
 public:
     using System::System;
 
-    /// Wheel notches turned over the sea in this frame.
-    float Wheel() const { return _wheel; }
-
 private:
     void OnBeforeFrame() override;
-
-    float _wheel = 0;
 };
 
 /// Moves `value` one frame's step toward `down` while the player holds "CamDown" or the slash key, or else toward `up`

@@ -23,14 +23,13 @@ std::optional<T> ByCategory(ShipCategory category, T light, T medium, T heavy) {
 
 /// In pixels of a pinch, positive away from the ship.
 float ZoomInput() {
-    constexpr float PixelsPerNotch = 30;
     const auto& input = Host().Get<Input>();
     if (const auto& touches = input.Touches(); touches.size() == 2) {
         const Vec2 gap = touches[0].Position - touches[1].Position;
         return glm::length(gap - (touches[0].Delta - touches[1].Delta)) - glm::length(gap);
     }
     if (input.IsKeyHeld(Key::A)) return -2;
-    return input.IsKeyHeld(Key::Z) ? 2 : -Host().Get<CameraAxes>().Wheel() * PixelsPerNotch;
+    return input.IsKeyHeld(Key::Z) ? 2 : 0;
 }
 
 }  // namespace

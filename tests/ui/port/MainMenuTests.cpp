@@ -7,6 +7,7 @@
 #include "model/PlayerData.h"
 #include "platform/input/Input.h"
 #include "platform/render/Display.h"
+#include "platform/widgets/Widgets.h"
 #include "presentation/cameras/MapMenu.h"
 #include "presentation/cameras/MenuCamera.h"
 #include "support/LayoutFaults.h"
@@ -173,8 +174,6 @@ TEST_P(MainMenuShapes, NothingOnItIsCutOrOverlaps) {
 constexpr glm::ivec2 PortShapes[] = {ScreenShapes[0], ScreenShapes[1], ScreenShapes[2], {1920, 1080}, {3840, 2160}};
 INSTANTIATE_TEST_SUITE_P(EveryShape, MainMenuShapes, testing::ValuesIn(PortShapes));
 
-}  // namespace
-
 TEST_F(MainMenuScreen, ThePortShowsTheShipThatThePanelNamesWhenTheMenuComesBack) {
     // The port opens on the ships for sale and looks at the first of them; the favourites hold none.
     App::UIManager().TestClick(UIEnums::UIMainMenu_Tab, static_cast<int>(MainMenuTabs::TabsIndex::Shop));
@@ -206,3 +205,26 @@ TEST_F(MainMenuScreen, AShipThatTheStaticDataLacksIsShownAsALightShip) {
     EXPECT_FALSE(App::MapMenu()->ShipSlot().Children().empty());
     Play(0.2);
 }
+
+// A pinch or the keys A and Z draw the port camera in and out; the mouse wheel over the sea does not.
+TEST_F(MainMenuScreen, ThePortCameraZoomsByItsKeysAndNotByTheWheel) {
+    const MenuCamera& camera = App::MenuCamera();
+    Play(2);
+    const auto reach = [&] { return glm::distance(camera.CamSlot().Position(), camera.Pivot().Position()); };
+    const float start = reach();
+
+    auto& input = engine->Get<Platform::Input>();
+    input.InjectMouseMove(engine->Get<Platform::Widgets>().ScreenSize() * Vec2(0.5f, 0.3f));
+    for (int frame = 0; frame < 60; ++frame) {
+        input.InjectWheel(-3);
+        Frame();
+    }
+    EXPECT_NEAR(reach(), start, 0.01);
+
+    input.InjectKey(Platform::Key::Z, true);
+    Play(1);
+    input.InjectKey(Platform::Key::Z, false);
+    EXPECT_GT(reach(), start + 1);
+}
+
+}  // namespace
