@@ -28,13 +28,15 @@ fail() {
 }
 
 # past_offline_limit NAME...: players in the data folders $work/NAME, past the offline limit, written into the backend's
-# store in $work/server before it starts, by way of the drive, whose backend store lives in DATA/server.
+# store in $work/server before it starts, by way of the drive, whose backend store lives in DATA/server. They stand
+# early in a long rank, so that no battle of a script promotes them: a promotion pays silver of its own, which the
+# reward screen does not list.
 past_offline_limit() {
     mkdir -p "$work/server"
     for name in "$@"; do
         mkdir -p "$work/$name"
         ln -s "$work/server" "$work/$name/server"
-        printf 'account statistics/battles 11\n' |
+        printf 'account statistics/battles 11\naccount experience 5500\n' |
             "$bin/quorvane-drive" --data-dir "$work/$name" --backend http://127.0.0.1:9/ >/dev/null
     done
 }

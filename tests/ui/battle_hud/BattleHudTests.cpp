@@ -132,9 +132,13 @@ TEST_F(BattleHud, IndicatorsStandOverTheirShipsEvenWhereTheyOverlap) {
         if (ship != duel.own && ship != duel.enemy) second = ship;
     }
     ASSERT_TRUE(second);
-    // Dead ahead of her, one behind the other, so that their labels fall on each other.
-    Moor(*duel.enemy, {0, 0, 220}, 90);
-    Moor(*second, {0, 0, 240}, 90);
+    // Where the view looks from her, one behind the other and broadside on, so that their labels fall on each other.
+    // The view keeps its own bearing when she is moved, so it is read from the camera once it has settled.
+    Play(0.5);
+    const Vec3 ahead = glm::normalize(Math::Flat(Boot::SceneCamera().GetNode().Forward()));
+    const float across = glm::degrees(std::atan2(ahead.x, ahead.z)) + 90;
+    Moor(*duel.enemy, ahead * 220.f, across);
+    Moor(*second, ahead * 240.f, across);
     Play(1.5);
 
     std::vector<Rect> captions;
