@@ -78,12 +78,15 @@ for name in killed resumed whole; do
     send_script "$name" 'let silver player money/silver
 expect player statistics/battles == 11'
     send_script "$name" "$sail_online_script"
-    send_script "$name" "$hit_script"
-    while IFS= read -r command; do send "$name" "$command"; done <<<"$reward_script"
 
     # The room's own clock: it logs the moment its battle begins, and ends it the match's length later.
     wait_for '"now Playing"' $((playing + 1)) 120
-    sleep $((match - 2)).5
+    began=$EPOCHREALTIME
+    # A battle counts, and pays, only with damage dealt or a win: she has hit a ship before the backend hangs.
+    hit_a_ship "$name"
+    while IFS= read -r command; do send "$name" "$command"; done <<<"$reward_script"
+    rest=$(jq -n "$began + $match - 1.5 - $EPOCHREALTIME")
+    if jq -e "$rest > 0" <<<null >/dev/null; then sleep "$rest"; fi
     stop_own "$backend_pid" STOP
     echo "backend_hangs_at_the_end: $name: the backend hangs 1.5 s before the battle's end"
     answer "$name" >/dev/null

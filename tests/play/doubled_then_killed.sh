@@ -50,7 +50,7 @@ key W down'
         send_script "$name" 'while state Battle 900 do key Space press; step 2'
     else
         send_script "$name" "$sail_online_script"
-        send_script "$name" "$hit_script"
+        hit_a_ship "$name"
         send_script "$name" 'while state Battle 300 do step 1'
     fi
     send_script "$name" 'if state Death then tap control UIDeath_ShowReward 0

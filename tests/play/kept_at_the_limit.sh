@@ -69,7 +69,7 @@ let silver player money/silver
 SCRIPT
 # A battle counts, and pays, only with damage dealt or a win: she fires until she has hit a ship.
 send_script game "$sail_online_script"
-send_script game "$hit_script"
+hit_a_ship game
 answer game >/dev/null
 echo "kept_at_the_limit: the kept result was paid at the start, and the next battle is online"
 play_to_reward game

@@ -17,7 +17,7 @@ source "$(dirname "$0")/parts/online.bash"
 start_game game "$rooms"
 to_harbour game
 send_script game "$sail_online_script"
-send_script game "$hit_script"
+hit_a_ship game
 answer game >/dev/null
 stop_own "${game[game]}" KILL
 { wait "${game[game]}"; } 2>/dev/null || true

@@ -133,6 +133,8 @@ fired=$(jq -n --argjson before "$before" --argjson after "$after" \
 echo "online_rough: meanwhile they fired $fired cannonballs"
 [[ $fired -gt 0 ]] || fail "the bots stopped firing"
 
+# A battle counts, and pays, only with damage dealt or a win: she fights on until she has hit a ship.
+hit_a_ship b
 # To the end of the battle and the reward, which she is paid once: the backend has stored the battle's result.
 play_to_reward b
 answer b >/dev/null

@@ -97,6 +97,50 @@ expect battle online == true
 key W down'
 hit_script='while battle me/damage == 0 300 do key Space press; step 2'
 
+# hit_a_ship NAME: in her online battle, under way, she does as a player does who means to hit: makes for the nearest
+# ship of the other side that floats, to pass her some 45 m off, turns the view onto her once she is in range, and fires
+# whenever her guns are loaded and bear on her, until the battle credits her with damage. Guns fired at random went wide
+# often enough on a busy machine, whose few frames fit little sailing into the room's minute, that the battle ended with
+# no hit and so counted and paid nothing. Fails when the battle is over before she has hit.
+hit_a_ship() {
+    local name=$1 seen target distance wanted aim hold frames
+    while :; do
+        send "$name" 'get battle'
+        seen=$(answer "$name")
+        jq -e '.value.me.damage > 0' <<<"$seen" >/dev/null && return
+        send "$name" 'get state'
+        [[ $(answer "$name" | jq -r '.value') == Battle ]] || fail "$name: the battle was over before she hit a ship"
+        read -r target distance wanted aim hold < <(jq -r '.value.aim as $aim | .value.me as $me
+            | [.value.ships[] | select(.team != $me.team and (.sunk | not))
+               | . + {distance: ((((.x - $me.x) | . * .) + ((.z - $me.z) | . * .)) | sqrt)}]
+            | if length == 0 then "none 0 none none 0.25" else min_by(.distance) as $her
+            | ($her.x - $me.x) as $dx | ($her.z - $me.z) as $dz
+            | ($dx | atan2(.; $dz) * 180 / 3.14159265)
+              + ([1, 45 / ([$her.distance, 45] | max)] | min | asin * 180 / 3.14159265)
+            | (((. - $me.yaw + 540) % 360) - 180) as $off
+            | "\($her.id) \($her.distance | floor) \(if $off > 4 then "D" elif $off < -4 then "A" else "none" end)"
+              + " \($aim) \([0.25, ([1.5, ($off | fabs) / 20] | min)] | max)" end' <<<"$seen")
+        [[ $target != none ]] || fail "$name: no ship of the other side floats, and she has hit none"
+        # Within reach her guns go off whenever they bear on the ship the view is locked onto, frame by frame.
+        local fire='if battle bears == true then key Space press'
+        ((distance >= 280)) || [[ $aim == "$target" ]] || send "$name" "look $target"
+        [[ $wanted == none ]] || send "$name" "key $wanted down"
+        if ((distance < 280)); then
+            frames=$(jq -n "$hold * 60 | ceil")
+            send "$name" 'let frame 0'
+            send "$name" "while \$frame < $frames 60 do let frame \$frame + 1; $fire"
+        else
+            send "$name" "step $hold"
+        fi
+        [[ $wanted == none ]] || send "$name" "key $wanted up"
+        # In range she holds her course two seconds more with her guns ready.
+        if ((distance < 280)); then
+            send "$name" 'let frame 0'
+            send "$name" "while \$frame < 120 60 do let frame \$frame + 1; $fire"
+        fi
+    done
+}
+
 # play_to_reward NAME [COMMAND...]: sends the commands that play on to the end of the battle and through the results to
 # the reward, where the COMMANDs are given, and checks that the player, whose silver was remembered as $silver, is paid
 # once what the reward screen showed and is the one the backend stored. `get $won` answers 1 where the results said
