@@ -137,5 +137,8 @@ stored=$(count 'the result of player [0-9]* was stored')
 ((stored == 2)) || fail "the room server logged $stored results as stored, not 2"
 kept=$(count 'A battle result kept from before the last stop was stored')
 ((kept == 1)) || fail "the room server logged $kept kept results as stored, not 1"
-(($(count 'was not stored') == 0)) || fail "the room server logged a stored result as not stored"
+# A try that the backend could not take while it was down is logged as one to send again; only a result given up
+# names its player, or its key when it was kept from before the stop.
+(($(count 'player [0-9]* was not stored\|before the last stop was not stored') == 0)) ||
+    fail "the room server logged a stored result as not stored"
 echo "backend_hangs_at_the_end: the room server logged each result as stored"
