@@ -68,7 +68,10 @@ void Driver::PressKey(ScriptLine& line) {
 void Driver::LookAtShip(int playerId) {
     constexpr float Near = 3;  // Degrees.
     constexpr float Sweep = ShipCameraLockOnController::maxAngleDifference - 1;
-    constexpr double Patience = 4;
+    // She is given up for lost once the view has turned all the way round without coming to her, however many
+    // frames a busy machine fits into that turn; the time is only a bound for a view that does not turn at all.
+    constexpr float FullTurn = 360;  // Degrees.
+    constexpr double Patience = 60;
     const ShipCamera* camera = App::Find<Match>() ? App::ShipCamera() : nullptr;
     const Ref<Ship> own(App::PlayersHolder().SelfShip());
     const Ref<Ship> ship(App::PlayersHolder().GetShipByID(playerId));
@@ -85,10 +88,20 @@ void Driver::LookAtShip(int playerId) {
     const auto turn = [&](bool left, const std::function<bool()>& until) {
         const Key key = left ? Key::Left : Key::Right;
         input.InjectKey(key, true);
-        const bool done = _game.StepUntil([&] { return gone() || until(); }, Patience);
+        float turned = 0;
+        Vec3 facing = camera->Direction();
+        const bool done = _game.StepUntil(
+            [&] {
+                if (gone() || until()) return true;
+                turned += std::abs(FlatAngle(facing, camera->Direction()));
+                facing = camera->Direction();
+                return turned > FullTurn;
+            },
+            Patience);
         input.InjectKey(key, false);
         _game.DeliverInput();
-        if (!done) throw std::runtime_error(fmt::format("The view did not come round to ship {}", playerId));
+        if (!done || !(gone() || until()))
+            throw std::runtime_error(fmt::format("The view did not come round to ship {}", playerId));
     };
     // A ship that sinks meanwhile ends the look; there is nothing left to see.
     const auto onto = [&] {
