@@ -41,6 +41,8 @@ foreach(script ${scripts})
     endif()
     set_tests_properties(play.${name} PROPERTIES TIMEOUT 1800 COST 100)
 endforeach()
+# The views of a wreck sink twelve ships at once, each in a game of her own: the longest script, started first.
+set_tests_properties(play.wreck_view PROPERTIES PROCESSORS 12 COST 1000)
 # Two games and a server in real time, which set up the map, the lanes and the bots they measure, and hold beside the
 # rest of the suite; they start first, being the longest. The sanitizers slow the games too much for them to measure
 # anything: online play is still checked under them by `OnlineDuel`.

@@ -8,8 +8,6 @@
 set -euo pipefail
 drive=$1/quorvane-drive
 cd "$(dirname "$0")"
-log=$(mktemp)
-trap 'rm -f "$log"' EXIT
 
 # The heading and the tilt, checked now while the battle goes on for her.
 view() {
@@ -49,13 +47,30 @@ SCRIPT
     view
 }
 
-declare -A sunk
-# Seed, then how long she sails before she puts the helm over, to which side and for how long.
-while read -r seed sail side turn; do
-    wreck "$sail" "$side" "$turn" | "$drive" --seed "$seed" --size 1280x720 >"$log" ||
-        { echo "seed $seed:" >&2; grep -v '"ok":true' "$log" >&2; exit 1; }
-    map=$(grep -o '"value":"Map_Battle_[A-Za-z0-9]*"' "$log" | head -1 | cut -d'"' -f4)
-    sunk[$map]=$((${sunk[$map]:-0} + 1))
+# One battle: seed, then how long she sails before she puts the helm over, to which side and for how long. It prints
+# the map she was sunk on.
+sink() {
+    local seed=$1 log
+    log=$(mktemp)
+    if ! wreck "$2" "$3" "$4" | "$drive" --seed "$seed" --size 1280x720 >"$log"; then
+        { echo "seed $seed:"; grep -v '"ok":true' "$log"; } >&2
+        rm -f "$log"
+        return 1
+    fi
+    local map
+    map=$(grep -o '"value":"Map_Battle_[A-Za-z0-9]*"' "$log" | head -1 | cut -d'"' -f4 || true)
+    rm -f "$log"
+    [[ -n $map ]] || { echo "seed $seed: the drive did not tell the map" >&2; return 1; }
+    echo "$map"
+}
+
+# The twelve battles side by side: one after another they took most of an hour under the sanitizers on a busy machine.
+maps=()
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -f "${maps[@]}"' EXIT
+while read -r battle; do
+    maps+=("$(mktemp)")
+    # shellcheck disable=SC2086 # a battle's four words
+    sink $battle >"${maps[-1]}" &
 done <<'SEEDS'
 1 4 A 3
 5 4 A 3
@@ -70,5 +85,10 @@ done <<'SEEDS'
 16 4 A 3
 37 4 D 3
 SEEDS
+failed=0
+for job in $(jobs -p); do wait "$job" || failed=1; done
+declare -A sunk
+while read -r map; do sunk[$map]=$((${sunk[$map]:-0} + 1)); done < <(cat "${maps[@]}")
+((failed == 0)) || exit 1
 [[ ${#sunk[@]} == 4 ]] || { echo "sunk on ${#sunk[@]} maps, not on all four" >&2; exit 1; }
 for map in "${!sunk[@]}"; do echo "$map: ${sunk[$map]}"; done
