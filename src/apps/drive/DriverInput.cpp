@@ -63,16 +63,18 @@ void Driver::PressKey(ScriptLine& line) {
     if (motion != "down") input.InjectKey(*key, false);
 }
 
-// As a player turns the view by the arrow keys: one is held until the line of sight falls on her. When the lock
-// stays on a ship beside her, the view sweeps past her, and back, so that the lock takes her instead.
+// As a player turns the view onto a ship: one arrow key is held, with the lock off as it is while a finger drags over
+// the free sea, until the line of sight falls on her; the lock then drops what it held and takes the ship nearest the
+// line of sight, as it does when the finger lets go. With the lock on, the keys would turn the view against it: it
+// holds the locked ship at her bearing from the rig, which stands apart from the ship, so the view shakes to and fro
+// near other ships and may come round to none.
 void Driver::LookAtShip(int playerId) {
     constexpr float Near = 3;  // Degrees.
-    constexpr float Sweep = ShipCameraLockOnController::maxAngleDifference - 1;
     // She is given up for lost once the view has turned all the way round without coming to her, however many
     // frames a busy machine fits into that turn; the time is only a bound for a view that does not turn at all.
     constexpr float FullTurn = 360;  // Degrees.
     constexpr double Patience = 60;
-    const ShipCamera* camera = App::Find<Match>() ? App::ShipCamera() : nullptr;
+    ShipCamera* camera = App::Find<Match>() ? App::ShipCamera() : nullptr;
     const Ref<Ship> own(App::PlayersHolder().SelfShip());
     const Ref<Ship> ship(App::PlayersHolder().GetShipByID(playerId));
     if (!camera || !camera->IsInited() || !own || !ship || !ship->HasDummy())
@@ -82,39 +84,44 @@ void Driver::LookAtShip(int playerId) {
     const auto off = [&] {
         return FlatAngle(camera->Direction(), ship->GetNode().Position() - own->GetNode().Position());
     };
-    const auto locked = [&] { return camera->PotentialTarget() == ship.Get() || !camera->LockingEnabled(); };
-
-    auto& input = _game.GetEngine().Get<Input>();
-    const auto turn = [&](bool left, const std::function<bool()>& until) {
-        const Key key = left ? Key::Left : Key::Right;
-        input.InjectKey(key, true);
-        float turned = 0;
-        Vec3 facing = camera->Direction();
-        const bool done = _game.StepUntil(
-            [&] {
-                if (gone() || until()) return true;
-                turned += std::abs(FlatAngle(facing, camera->Direction()));
-                facing = camera->Direction();
-                return turned > FullTurn;
-            },
-            Patience);
-        input.InjectKey(key, false);
-        _game.DeliverInput();
-        if (!done || !(gone() || until()))
-            throw std::runtime_error(fmt::format("The view did not come round to ship {}", playerId));
-    };
     // A ship that sinks meanwhile ends the look; there is nothing left to see.
-    const auto onto = [&] {
-        if (gone() || std::abs(off()) < Near) return;
-        const bool left = off() > 0;
-        turn(left, [&] { return std::abs(off()) < Near || (off() > 0) != left; });
-    };
-    onto();
-    for (const bool left : {true, false}) {
-        if (gone() || locked()) break;
-        turn(left, [&] { return locked() || (left ? -off() : off()) > Sweep; });
-        onto();
+    if (gone() || std::abs(off()) < Near) return;
+
+    const bool left = off() > 0;
+    // On her, or past her within a frame.
+    const auto onHer = [&] { return std::abs(off()) < Near || (off() > 0) != left; };
+    const bool locking = camera->LockingEnabled();
+    camera->SetLockingEnabled(false);
+    auto& input = _game.GetEngine().Get<Input>();
+    const Key key = left ? Key::Left : Key::Right;
+    input.InjectKey(key, true);
+    float turned = 0;
+    Vec3 facing = camera->Direction();
+    bool reached = false;
+    _game.StepUntil(
+        [&] {
+            if (gone() || onHer()) return reached = true;
+            turned += std::abs(FlatAngle(facing, camera->Direction()));
+            facing = camera->Direction();
+            return turned > FullTurn;
+        },
+        Patience);
+    input.InjectKey(key, false);
+    _game.DeliverInput();
+    // As a finger that lets go: the lock held before the turn is dropped, and the lock chooses afresh.
+    if (camera->IsInited()) {
+        camera->SetShipTarget(nullptr);
+        camera->SetLockingEnabled(locking);
     }
+    if (!reached) {
+        const float bearing = gone() ? 0.f : off();
+        throw std::runtime_error(
+            fmt::format("The view did not come round to ship {}: turned {:.0f} degrees {}, she bears "
+                        "{:.1f} to the left",
+                        playerId, turned, left ? "left" : "right", bearing));
+    }
+    // The lock chooses again in the next frame.
+    if (locking) _game.StepUntil([] { return false; }, DrivenGame::FrameTime);
 }
 
 std::string Driver::ReadControl(ScriptLine& line) {
