@@ -143,16 +143,14 @@ TEST_F(Combat, AnImpossibleOrForeignCollisionIsRefused) {
     EXPECT_LT(Hull(3), 300) << "the master reports for a bot";
 }
 
-TEST_F(Combat, TheSameTwoShipsMeetAtMostOnceASecond) {
+TEST_F(Combat, EveryReportOfATouchCounts) {
     battle.Receive(1, Ram(1, 2, 1));
-    battle.Receive(2, Ram(1, 2, 1));  // The other side of the same touch.
-    battle.Receive(1, Ram(2, 1, 1));
-    EXPECT_EQ(Hull(2), 300 - 25 * 2);
-    battle.Receive(1, Ram(1, 3, 1));
-    EXPECT_LT(Hull(3), 300);
-    battle.Pass(1);
-    battle.Receive(2, Ram(2, 1, 1));
-    EXPECT_EQ(Hull(1), 300 - 8 * 2 - 8 * 2 - 25 * 2);
+    battle.Receive(2, Ram(2, 1, 1));  // The other side of the same touch, from that ship's own client.
+    EXPECT_EQ(Hull(1), 300 - 8 * 2 - 25 * 2);
+    EXPECT_EQ(Hull(2), 300 - 25 * 2 - 8 * 2);
+    battle.Receive(1, Ram(1, 2, 1));
+    EXPECT_EQ(Hull(2), 300 - 2 * 25 * 2 - 8 * 2);
+    EXPECT_THAT(battle.Sent<HealthAfterCollisionEvent>(), SizeIs(3));
 }
 
 TEST_F(Combat, ARamCountsAtMostTheTopSpeedAndTheHullLeft) {

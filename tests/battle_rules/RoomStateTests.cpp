@@ -109,22 +109,37 @@ TEST(RoomStates, ATieIsALossForAll) {
     for (const FinishEvent& finish : battle.Sent<FinishEvent>()) EXPECT_FALSE(finish.Win);
 }
 
-TEST(RoomStates, AFullRoomOffersTheChoiceAndWaitsForEveryPlayer) {
+TEST(RoomStates, AFullRoomCountsAsManyChoicesAsItHasPlayers) {
+    // The second entry fills the room, which goes to the choice without an offer.
+    const std::vector<std::pair<int, int>> cases[] = {
+        {{1, 12}, {1, 13}},  // Two choices by one player of two.
+        {{2, 99}, {1, 12}},  // A choice of a ship that the player lacks fails, and counts.
+    };
+    for (const auto& choices : cases) {
+        TestBattle battle(MakeSettings(2));
+        battle.input = [] { return MakeInput(3); };
+        battle.Receive(1, EnteredOperation{});
+        battle.Receive(2, EnteredOperation{});
+        ASSERT_EQ(battle.State(), GameState::ChoseShip);
+        EXPECT_THAT(battle.Sent<ChosenEvent>(), IsEmpty());
+
+        battle.Receive(choices[0].first, ChosenOperation{.ChosenShipId = std::uint8_t(choices[0].second)});
+        EXPECT_EQ(battle.State(), GameState::ChoseShip);
+        battle.Receive(choices[1].first, ChosenOperation{.ChosenShipId = std::uint8_t(choices[1].second)});
+        EXPECT_EQ(battle.State(), GameState::Spawning) << choices[0].second;
+        EXPECT_EQ(battle.Entity(2).Ship->Id, 11) << "the first ship of its entry";
+    }
+
     TestBattle battle(MakeSettings(2));
     battle.input = [] { return MakeInput(3); };
     battle.Receive(1, EnteredOperation{});
     battle.Receive(2, EnteredOperation{});
-    EXPECT_THAT(battle.Sent<ChosenEvent>(), SizeIs(2));
-
     battle.Receive(1, ChosenOperation{.ChosenShipId = 12});
-    battle.Receive(1, ChosenOperation{.ChosenShipId = 13});
-    battle.Receive(2, ChosenOperation{.ChosenShipId = 99});
-    EXPECT_EQ(battle.State(), GameState::ChoseShip);
-
     battle.Pass(15);
     EXPECT_EQ(battle.State(), GameState::Spawning);
     EXPECT_EQ(battle.Entity(2).Ship->Id, 11);
     EXPECT_EQ(battle.Sent<ChosenEvent>().back().LeftTime, 0);
+    EXPECT_EQ(battle.Sent<ChosenEvent>().back().PlayerId, 2);
 }
 
 TEST(RoomStates, ABotTakesOverFromASlowLoaderAndCountsOnce) {

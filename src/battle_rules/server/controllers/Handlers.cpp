@@ -34,14 +34,6 @@ bool CollisionEventHandler::MayReport(std::uint8_t sender, const PlayerEntity& s
     return ship.IsBot ? _room.IsMasterClient(sender) : sender == shipId;
 }
 
-bool CollisionEventHandler::IsNewMeeting(int attackerId, int targetId, int now) const {
-    const auto [last, first] = _lastMeetings.try_emplace(std::minmax(attackerId, targetId), now);
-    if (first) return true;
-    if (now - last->second < MinTimeBetweenCollisions) return false;
-    last->second = now;
-    return true;
-}
-
 void CollisionEventHandler::Apply(ServerActions& actions, std::uint8_t sender, const CollisionEvent& event) const {
     const ServerWorld& world = actions.ServerWorld;
     const auto attacker = world.RequirePlayer(event.AttackerId);
@@ -50,7 +42,6 @@ void CollisionEventHandler::Apply(ServerActions& actions, std::uint8_t sender, c
     const bool possible = attacker != target && std::isfinite(event.AttackerSpeed) && event.AttackerSpeed >= 0;
     if (!mayReport || !possible || !attacker->IsAlive || !target->IsAlive) return;
     const int now = world.Now();
-    if (!IsNewMeeting(event.AttackerId, event.TargetId, now)) return;
 
     const float speed = static_cast<float>(
         std::min(double{event.AttackerSpeed}, SpeedHeadroom * std::max(0.0, attacker->Ship->Sail.MaxSpeed)));

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <map>
-
 #include "battle_rules/contracts/BattleEvents.h"
 #include "battle_rules/contracts/Operations.h"
 #include "battle_rules/server/controllers/ServerActions.h"
@@ -47,15 +45,12 @@ class ConsumeEventHandler final : public EventHandlerFor<ConsumeEvent> {
 };
 
 /// Ramming damages both ships, allies too. A collision is taken from a client whose own ship is in it, or from the
-/// master client when a bot is; at most once a second for the same two ships. The speed counts for no more than the
-/// ship can sail, and each ship is credited with no more than the hull the other had left.
+/// master client when a bot is; every such report counts, so each side of one touch may report it. The speed counts
+/// for no more than the ship can sail, and each ship is credited with no more than the hull the other had left.
 class CollisionEventHandler final : public EventHandlerFor<CollisionEvent> {
 public:
     /// Wind and a speed buff together take a ship to about one and a half times the top speed of her sails.
     static constexpr double SpeedHeadroom = 2;
-    /// Two clients may report one touch, and two ships that touch bump again every half second at most.
-    static constexpr int MinTimeBetweenCollisions = 1000;
-
     explicit CollisionEventHandler(IRoom& room) : _room(room) {}
 
     /// The table's factor for that part. Throws for `None`.
@@ -64,11 +59,8 @@ public:
 private:
     void Apply(ServerActions& actions, std::uint8_t sender, const CollisionEvent& event) const override;
     bool MayReport(std::uint8_t sender, const PlayerEntity& ship, int shipId) const;
-    /// Notes the meeting, unless the two have met too lately.
-    bool IsNewMeeting(int attackerId, int targetId, int now) const;
 
     IRoom& _room;
-    mutable std::map<std::pair<int, int>, int> _lastMeetings;  // Lower id first.
 };
 
 /// A ship chosen during play, in answer to the offer that a sinking brings. Any other choice is refused: it would

@@ -42,7 +42,7 @@ void Actor::SetCurrentShip(int shipId) {
 }
 
 void Actor::SetAvailableSpawns(int count) {
-    _availableSpawns = std::clamp(count, 0, static_cast<int>(_ships.size()));
+    _availableSpawns = std::min(count, static_cast<int>(_ships.size()));
 }
 
 void Actor::RemoveShip(const ShipEntity& ship) {

@@ -20,7 +20,7 @@ void InitializeGameState::OnProcess(const RoomMessage& message) {
 }
 
 void GatheringState::OnEnter() {
-    _room.CreateRoomTimer([this] { OpenShipChoice(); }, _mode.GatheringTime);
+    _room.CreateRoomTimer([this] { OnTimeUp(); }, _mode.GatheringTime);
 }
 
 void GatheringState::OnProcess(const RoomMessage& message) {
@@ -30,7 +30,7 @@ void GatheringState::OnProcess(const RoomMessage& message) {
     _events.Gathering(message.actorNr, LeftTime(_deadline));
     _players.Enter(message.actorNr, message.data);
     ++_entryCount;
-    if (_players.Count() >= _mode.MaxPlayers) OpenShipChoice();
+    if (_players.Count() >= _mode.MaxPlayers) _controller.ProcessNextState(GameState::ChoseShip);
 }
 
 void GatheringState::OnLeave() {
@@ -39,10 +39,9 @@ void GatheringState::OnLeave() {
     if (_entryCount <= 0) _room.CleanRoom();
 }
 
-void GatheringState::OpenShipChoice() {
-    // Switch first: an in-process client may answer before the offer returns.
-    _controller.ProcessNextState(GameState::ChoseShip);
+void GatheringState::OnTimeUp() {
     _players.ForEach([this](int, Actor& actor) { _players.SendChoice(actor, PlayerManager::ChoiceTime); });
+    _controller.ProcessNextState(GameState::ChoseShip);
 }
 
 void ChooseShipState::OnEnter() {
@@ -53,21 +52,17 @@ void ChooseShipState::OnProcess(const RoomMessage& message) {
     const auto actor = _players.TryGetActor(message.actorNr);
     if (message.evCode != BattleOperations::ChoosedEvent || !actor) return;
 
-    Choose(*actor, Operation::Deserialize<ChosenOperation>(message.data).value().ChosenShipId,
-           PlayerManager::ChoiceTime);
-    if (EveryoneHasChosen()) _controller.ProcessNextState(GameState::Spawning);
+    const int shipId = Operation::Deserialize<ChosenOperation>(message.data).value().ChosenShipId;
+    // Every choice counts, a second one by the same player too, and also one that names a ship it lacks.
+    ++_choiceCount;
+    Choose(*actor, shipId, PlayerManager::ChoiceTime);
+    if (_choiceCount == _players.Count()) _controller.ProcessNextState(GameState::Spawning);
 }
 
 void ChooseShipState::Choose(Actor& actor, int shipId, int leftTime) {
     _players.Board(actor, shipId);
     actor.DecrementAvailableSpawns();
     _players.SendChoice(actor, leftTime);
-}
-
-bool ChooseShipState::EveryoneHasChosen() const {
-    bool everyone = true;
-    _players.ForEach([&](int, Actor& actor) { everyone = everyone && actor.CurrentShip(); });
-    return everyone;
 }
 
 void ChooseShipState::OnTimeUp() {

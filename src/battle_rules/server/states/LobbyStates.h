@@ -22,14 +22,15 @@ public:
     void OnLeave() override;
 
 private:
-    void OpenShipChoice();
+    /// Offers every player the choice of a ship.
+    void OnTimeUp();
 
     int _entryCount = 0;
     /// Only what players are told: the timer itself starts again with every new player's entry.
     std::int64_t _deadline = _context.clock.Milliseconds() + std::int64_t{_mode.GatheringTime} * 1000;
 };
 
-/// Waits until every player has picked a first ship, and picks for those who do not.
+/// Waits for as many choices as there are players, and picks for those who have no ship when time is up.
 class ChooseShipState final : public BattleState {
 public:
     using BattleState::BattleState;
@@ -39,8 +40,9 @@ public:
 
 private:
     void Choose(Actor& actor, int shipId, int leftTime);
-    bool EveryoneHasChosen() const;
     void OnTimeUp();
+
+    int _choiceCount = 0;
 };
 
 }  // namespace Moravel::Plugin

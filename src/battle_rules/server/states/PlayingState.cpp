@@ -78,9 +78,8 @@ void PlayingState::RespawnBot(int target, BotEntity& bot) {
 void PlayingState::RespawnPlayer(Actor& actor) {
     actor.SetRespawn();
     if (actor.CurrentShip()) actor.RemoveShip(*actor.CurrentShip());
-    // The timer first: an in-process client may choose, and so stop it, before the offer returns.
-    _room.CreateRespawnTimer(actor, [this, id = actor.ActorNr] { OnRespawnTimeUp(id); }, RespawnTime);
     _players.SendChoice(actor, PlayerManager::ChoiceTime);
+    _room.CreateRespawnTimer(actor, [this, id = actor.ActorNr] { OnRespawnTimeUp(id); }, RespawnTime);
 }
 
 void PlayingState::OnRespawnTimeUp(int target) {
