@@ -177,8 +177,12 @@ TEST_F(Actions, TheDailyGiftComesOnceADayEvenWhenItsShipIsOwned) {
     const auto& first = *gift.Rewards.front()->As<MoneyReward>();
     const std::string take = fmt::format("[true,{}]", gift.Id);
     SetMoney(0);
-    Accepts(Paths::TakeDaily, take);
+    const TransactionResult taken = Run(Paths::TakeDaily, take);
+    ASSERT_TRUE(taken.Success) << taken.Message;
     EXPECT_EQ(Int(MoneyPath(first.Kind)), 2 * first.Value);
+    EXPECT_EQ(player.Player().Awards.Daily.Day.Value, 1);
+    EXPECT_FALSE(taken.Result.Find(gift.DaysCounter.Path)) << "the day is counted, but is no part of the answer";
+    EXPECT_TRUE(taken.Result.Find(MoneyPath(first.Kind)));
     Refuses(Paths::TakeDaily, take, "Transaction failed");
 
     ASSERT_TRUE(gift.Rewards.back()->As<ShipBuyReward>()->Award(player).Success);

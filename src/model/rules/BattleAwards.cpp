@@ -101,14 +101,13 @@ int Commercial(bool isPremium, bool commercialViewed) {
 
 std::optional<TransactionResult> GetWinBonus(PlayerData& player) {
     const WinBonusRewardData& bonus = player.Common().Awards.WinBonus;
+    constexpr char statePath[] = "awards/winBonus";
+    TransactionResult state =
+        player.Find(statePath).IsNull() ? player.Update(statePath, WinBonusState{}) : TransactionResult::Ok();
     if (bonus.Counters.PerTimePeriod.GetValue(player) <= 0) return std::nullopt;
 
-    // The counter's parent is part of the answer, so that a copy that lacks it can replay the writes.
-    constexpr char statePath[] = "awards/winBonus";
-    TransactionResult result =
-        player.Find(statePath).IsNull() ? player.Update(statePath, WinBonusState{}) : TransactionResult::Ok();
-    result += bonus.Take(player);
-    return result;
+    // The state is part of the answer, so that a copy that lacks it can write the counter under it.
+    return state + bonus.Take(player);
 }
 
 }  // namespace Moravel::Models::BattleAwards
