@@ -79,10 +79,10 @@ TEST_F(Buses, TicksPauseAndMaintenanceChecksSlowDownAfterTwenty) {
     Play(3.5);
     App::Tickable().Stop();
     Play(5);
-    EXPECT_EQ(seconds, 3);
+    EXPECT_EQ(seconds, 4) << "the second under way when the ticks stop still ends with its tick";
     App::Tickable().Start();
     Play(1.2);
-    EXPECT_EQ(seconds, 4);
+    EXPECT_EQ(seconds, 5);
     Play(309);
     EXPECT_EQ(checks, 20);
     Play(2);

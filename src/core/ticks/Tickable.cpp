@@ -11,7 +11,7 @@ Routine Tickable::TickEvery(double seconds, const Event<>* tick) {
     while (true) {
         co_await Wait::Until([this] { return _isRun; });
         co_await Wait::Seconds(seconds);
-        if (_isRun) tick->Raise();
+        tick->Raise();
     }
 }
 
