@@ -3,7 +3,7 @@
 # while her side fights on. She watches the rest from the spectator's camera and is taken to the results when the
 # battle ends. The seed is one in which her side outlives her. The camera keeps the pose it was handed until she moves
 # it; the arrows turn it, the keys of the battle fly it, and E raises it, also with Q held.
-cd "$(dirname "$0")" && exec "$1/quorvane-drive" --seed 4 <<'SCRIPT'
+cd "$(dirname "$0")" && exec "$1/quorvane-drive" --seed 2 <<'SCRIPT'
 include parts/sunk_spectator.inc
 expect text "fly over the sea"
 expect text "lower, higher"

@@ -4,7 +4,7 @@
 # way, and once it reaches the edge of the battle it goes no farther however long W is held; over the sea there it
 # stands 25 to 140 m above the water.
 #
-# Seeds on all four maps: 37 (Thailand), 4 (Norway), 3 (Barbados) and 9 (Scotland).
+# Seeds on all four maps: 37 (Thailand), 12 (Norway), 3 (Barbados) and 9 (Scotland).
 set -euo pipefail
 drive=$1/quorvane-drive
 cd "$(dirname "$0")"
@@ -29,6 +29,6 @@ key W up
 SCRIPT
 }
 
-for seed in 37 4 3 9; do
+for seed in 37 12 3 9; do
     flight | "$drive" --seed "$seed" >"$log" || { echo "seed $seed:" >&2; grep -v '"ok":true' "$log" >&2; exit 1; }
 done
