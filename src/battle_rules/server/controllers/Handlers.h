@@ -51,6 +51,7 @@ class CollisionEventHandler final : public EventHandlerFor<CollisionEvent> {
 public:
     /// Wind and a speed buff together take a ship to about one and a half times the top speed of her sails.
     static constexpr double SpeedHeadroom = 2;
+
     explicit CollisionEventHandler(IRoom& room) : _room(room) {}
 
     /// The table's factor for that part. Throws for `None`.
