@@ -21,7 +21,7 @@ shot $work/side-menu-$size.png
 tap control UIMainMenu_hideSideMenuButton
 step 1
 show UIRatings
-until text "5,000" 5
+until text "5000" 5
 shot $work/ratings-$size.png
 key Escape press
 step 0.5

@@ -46,13 +46,6 @@ CorsairTakeGold::Strip CorsairTakeGold::StripFor(int day, int last) {
     return {last - 3, day + 4 - last};
 }
 
-CorsairPatent CorsairTakeGold::ActivePatent() {
-    const auto& awards = BackendServices::Backend().Player().Awards;
-    if (awards.Corsair21.Amount > 0) return CorsairPatent::longPeriod;
-    if (awards.Corsair7.Amount > 0) return CorsairPatent::shortPeriod;
-    return CorsairPatent::notHave;
-}
-
 void CorsairTakeGold::OnCreate() {
     Boot::Localization().OnChanged.Add(this, &CorsairTakeGold::RefreshLocalization);
 }
@@ -61,8 +54,6 @@ void CorsairTakeGold::OnShow() {
     RefreshLocalization();
     UIServices::UIManager().Bind(backButton, UIEnums::CorsairTakeGold_CleanPopUp, [this] { BaseUI::Hide(); });
     UIServices::UIManager().Bind(takeItButton, UIEnums::CorsairTakeGold_TakeItFunc, [this] { TakeItFunc(); });
-    // The main menu fills the window after showing it; one opened otherwise shows the running patent.
-    if (const CorsairPatent active = ActivePatent(); active != CorsairPatent::notHave) InitCorsairTakeGoldFunc(active);
 }
 
 void CorsairTakeGold::OnHide() {

@@ -40,8 +40,6 @@ public:
     };
     static Strip StripFor(int currentDay, int maxDays);
 
-    /// The running patent, the 21-day one first when both run; `notHave` without one.
-    static CorsairPatent ActivePatent();
     void InitCorsairTakeGoldFunc(CorsairPatent typeOfPatent);
     void TakeItFunc();
 

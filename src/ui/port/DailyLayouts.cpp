@@ -1,5 +1,6 @@
 #include "ui/port/DailySevenPopup.h"
 #include "ui/port/UIDailyPopup.h"
+#include "ui/port/UIPopUpBuyShipSuccess.h"
 #include "ui/theme/Theme.h"
 
 namespace Quorvane {
@@ -111,20 +112,18 @@ void LayTakeShipWindow(Node& root) {
     auto& animation = root.Add<TakeShipRewardAnimation>();
     animation._background = window.background;
     animation._cardEndPosition = Theme::Box(root, "End").At(Anchor::Center, {0, 60}).GetRect();
-    const auto panel = Theme::Panel(root).At(Anchor::Center, {0, 40}).Width(760);
-    animation._shipPanel = panel.With<CanvasGroup>();
-    animation._shipPanel->alpha = 0;
-    Theme::Title(panel, "daily_ship_won");
-    animation._shipImage = Theme::Picture(panel).Size(560, 300);
-    const auto row = Theme::Row(panel).Gap(Theme::Space::Normal);
-    animation._shipClassImage = Theme::Icon(row, {}, 44);
-    animation._shipRankText = Theme::Heading(row).Tint(Theme::Colors::Gold);
-    animation._shipNameText = Theme::Heading(row);
-    const auto power = Theme::Amount(panel, "cannon", 40);
-    animation._shipPowerText = power.text;
+    // The ship's card comes in with the entrance of a ship just bought, and its take button flies in last.
+    const ShipBoughtCard card = LayShipBoughtCard(root, "daily_take", "gift");
+    animation._buyShipSuccessAnimations = card.animations;
+    card.animations->_mainCanvasGroup->alpha = 0;
+    card.button->GetNode().Get<CanvasGroup>()->alpha = 0;
+    animation._shipImage = card.shipImage;
+    animation._shipClassImage = card.shipClassImage;
+    animation._shipRankText = card.shipRankText;
+    animation._shipNameText = card.shipNameText;
+    animation._shipPowerText = card.shipPowerText;
     window._animation = animation;
-    const auto holder = Theme::Box(root, "TakeButton").At(Anchor::Bottom, {0, 60}).Size(420, 100);
-    window.takeButton = Theme::PrimaryButton(Theme::AsRow(*holder), "daily_take", "gift").Fill();
+    window.takeButton = card.button;
 }
 
 /// The marks that tell a past day, today and a day to come.
@@ -190,7 +189,7 @@ static void LayMoneyBox(DailyAwardsBox& box, Node& root, bool wide) {
 
 static void LayShipBox(UIDailyAwardShipBox& box, Node& root, bool wide) {
     LayBoxMarks(box, root, wide);
-    box._shipRarityBack = Theme::Wash(root, Theme::Colors::Gold.WithAlpha(0.3f));
+    box._shipRarityBack = Theme::Skin(root, "card").Stretch();
     box._shipRarityBack->GetNode().SetSiblingIndex(0);
     box._shipImage = Theme::Picture(root).Size(wide ? 260 : 130, 70);
     const auto row = Theme::Row(root).Gap(4);

@@ -17,6 +17,7 @@
 #include "ui/framework/UISound.h"
 #include "ui/framework/rewards/IRewardView.h"
 #include "ui/framework/widgets/CelebrationAnimations.h"
+#include "ui/port/UIPopUpBuyShipSuccess.h"
 #include "ui/shipyard/ShipParamsForUI.h"
 #include "ui/shop/ConsumablesHelper.h"
 
@@ -179,6 +180,7 @@ void TakeShipRewardAnimation::Animate(DailyRewardItem& rewardItem) {
     const int shipId = view ? view->GetValue() : 0;
     if (const Models::MoravelData* ship = BackendServices::CommonData().GetShipDataSafe(shipId)) {
         _shipImage->SetSprite(PresentationServices::ViewData().ShipIcon(shipId));
+        _buyShipSuccessAnimations->SetSilhouette(PresentationServices::ViewData().ShipIcon(shipId));
         _shipClassImage->SetSprite(PresentationServices::ViewData().ShipType(ship->Category).right);
         _shipRankText->SetText(Utils::ArabicNumToRomanText(ship->Rank));
         _shipNameText->SetText(BackendServices::Backend().GetShipName(shipId));
@@ -187,14 +189,14 @@ void TakeShipRewardAnimation::Animate(DailyRewardItem& rewardItem) {
     Sequence move = GetAnimation(rewardItem);
     move.Join(TweenAlpha(*_background, _endBackgoundFade, _backgroundDuration));
     Ref<DailyRewardItem> card = rewardItem;
-    move.AppendCallback([this, card] {
+    move.AppendCallback([this, card, shipId] {
+        _buyShipSuccessAnimations->PlayAnimation(UIPopUpBuyShipSuccessAnimations::RarityOf(shipId));
         if (!card) return;
         RectTransform& rect = RectTransform::Of(card->GetNode());
         Sequence away(*this);
         away.AppendInterval(_beforeDisapperingDelay);
         away.Append(TweenAnchoredPosition(rect, _cardMoveToPoint, _disapperingDuration));
         away.Join(TweenAlpha(*card->_canvasGroup, 0, _disapperingDuration).SetEase(Ease::OutCubic));
-        away.Join(TweenAlpha(*_shipPanel, 1, _disapperingDuration));
     });
 }
 
@@ -230,11 +232,10 @@ Routine TakeRewardWindow::Show(Ref<TakeRewardWindow> window) {
 void TakeRewardWindow::OnTakeClicked() {
     takeButton->SetInteractable(false);
     UIServices::DailyAwardService().TakeTodayReward(rewardItem->Day, GetNode().Name(),
-                                                    Guard([this](const Models::TransactionResult& result) {
+                                                    Guard([this](const Models::TransactionResult&) {
                                                         auto onTake = std::move(_onTake);
                                                         GetNode().Destroy();
-                                                        // Only a day that the backend gave is marked as taken.
-                                                        if (onTake && result.Success) onTake();
+                                                        if (onTake) onTake();
                                                     }),
                                                     false);
     UISound::Post("UI_ClickBuy");

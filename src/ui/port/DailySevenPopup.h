@@ -115,6 +115,7 @@ public:
 };
 
 class TakeRewardWindow;
+class UIPopUpBuyShipSuccessAnimations;
 
 /// How a take window brings its card forward.
 class TakeRewardAnimation : public Component {
@@ -145,11 +146,12 @@ public:
     void Animate(DailyRewardItem& rewardItem) override;
 };
 
+/// Brings the gift's ship in with the entrance of a ship just bought, once the card has come forward.
 class TakeShipRewardAnimation final : public MoveCardAnimation {
 public:
     Ref<Image> _background, _shipImage, _shipClassImage;
     Ref<Text> _shipRankText, _shipNameText, _shipPowerText;
-    Ref<CanvasGroup> _shipPanel;
+    Ref<UIPopUpBuyShipSuccessAnimations> _buyShipSuccessAnimations;
     float _endBackgoundFade = 0.85f, _backgroundDuration = 0.3f;
     Vec2 _cardMoveToPoint{0, -400};
     float _beforeDisapperingDelay = 0.3f, _disapperingDuration = 0.35f;

@@ -29,14 +29,10 @@ namespace Quorvane {
 
 namespace {
 
-/// The colour of a ship's price class, white for one that the shipyard does not sell.
-Color RarityColor(int shipId) {
+/// The price of a ship in the shipyard, which tells her price class; none for a ship that the shipyard does not sell.
+Models::PricePtr ShipyardPrice(int shipId) {
     const Models::ShopItem* item = BackendServices::Backend().GetShipyardItemByShipId(shipId);
-    if (!item || !item->Price) return Color(1, 1, 1, 1);
-    const auto rarity = ShipRarityColors::GetRarityByPrice(item->Price);
-    return rarity == ShipRarityColors::PriceRarity::Unknown
-               ? Color(1, 1, 1, 1)
-               : PresentationServices::ViewData().ShipRarityColors.GetColorByRarity(rarity);
+    return item ? item->Price : nullptr;
 }
 
 /// A gift's type and amount as the reports and the ship popup take them; empty and 0 for one that cannot be shown.
@@ -99,7 +95,6 @@ void UIDailyPopup::ShowReward(int day) {
     _shipRewardImage->GetNode().SetActive(ship);
     _shipRewardCategory->GetNode().SetActive(ship);
     _shipRewardRank->GetNode().SetActive(ship);
-    _rewardDescription->SetColor(Color(1, 1, 1, 1));
     if (money) {
         const auto& view = *reward->As<IRewardView>();
         _moneyRewardImage->SetSprite(PresentationServices::ViewData().GetNamedIcon(view.GetKind()));
@@ -112,7 +107,7 @@ void UIDailyPopup::ShowReward(int day) {
         _shipRewardRank->SetText(data ? Utils::ArabicNumToRomanText(data->Rank) : std::string());
         if (data) _shipRewardCategory->SetSprite(PresentationServices::ViewData().ShipType(data->Category).right);
         _rewardDescription->SetText(BackendServices::Backend().GetShipName(shipId));
-        const Color color = RarityColor(shipId);
+        const Color color = PresentationServices::ViewData().ShipRarityColors.GetColorByPrice(ShipyardPrice(shipId));
         for (Graphic* tinted : std::initializer_list<Graphic*>{_shipRewardRank.Get(), _shipRewardCategory.Get(),
                                                                _rewardDescription.Get()}) {
             tinted->SetColor(color);
@@ -211,8 +206,9 @@ void UIDailyAwardShipBox::Init(const Models::Reward& reward, int day) {
     const int shipId = reward.As<IRewardView>()->GetValue();
     _shipImage->SetSprite(PresentationServices::ViewData().ShipSpecialIcon(shipId));
     const Models::MoravelData* data = BackendServices::CommonData().GetShipDataSafe(shipId);
-    const Color color = RarityColor(shipId);
-    _shipRarityBack->SetColor(color.WithAlpha(0.35f));
+    const ShipRarityColors& rarity = PresentationServices::ViewData().ShipRarityColors;
+    _shipRarityBack->SetSprite(rarity.GetSpriteByPrice(ShipyardPrice(shipId)));
+    const Color color = rarity.GetColorByPrice(ShipyardPrice(shipId));
     _shipRank->SetText(data ? PresentationServices::ViewData().RankToString(data->Rank) : std::string());
     if (data) _shipCategoryIcon->SetSprite(PresentationServices::ViewData().ShipType(data->Category).right);
     _shipName->SetText(BackendServices::Backend().GetShipName(shipId));

@@ -123,10 +123,7 @@ void UIMainMenu::OnShow() {
     Boot::WaitFrames(1, _showing, [this] {
         if (GetNode().IsActiveInTree()) RefreshTournament();
     });
-    const int current = BackendServices::Backend().CurrentShipIndex();
-    _shipTreeStats->SetShipId(current);
-    // The ship last looked at elsewhere, one for sale or the shipyard's, gives way to the one that the panel names.
-    if (auto* map = PresentationServices::MapMenu(); map && map->ViewedShip() != current) map->ViewShip(current);
+    _shipTreeStats->SetShipId(BackendServices::Backend().CurrentShipIndex());
     shipsPanel->Init(shipsPanel->CurrentTab());
     shipsPanel->ShipSelected.Add(_showing, [this](int shipId) {
         _shipTreeStats->SetShipId(shipId);

@@ -45,7 +45,8 @@ public:
     /// `premiumCounter`, the premium time in days, hours and minutes, is optional: the badge shows hours.
     Ref<Text> PremiumTimerText, premiumCounter, silverBonusPercent, expBonusPercent;
     Ref<Node> DailyPanelAnchor;
-    Ref<Text> dailyCounter, dailyTakeRewardTxt, dailyWaitForRewardTxt;
+    Ref<Text> dailyCounter, dailyWaitForRewardTxt;
+    Ref<Node> dailyTakeRewardTxt;  // The take text on its badge: the two come and go together.
     Ref<Text> torneyTimeLeft;
     Ref<Button> _sideMenuButton, _backLargeButton;
     Ref<TweenTool> _tweener;

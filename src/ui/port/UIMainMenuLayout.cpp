@@ -40,7 +40,7 @@ void LayFeatures(UIMainMenu& menu, Node& column) {
     const auto [daily, dailyButton] = Feature(*top, "calendar", "main_menu_daily");
     menu.DailyPanelAnchor = daily;
     menu._headerDailyButton = dailyButton;
-    menu.dailyTakeRewardTxt = Badge(dailyButton, "main_menu_daily_take", Colors::Good).text;
+    menu.dailyTakeRewardTxt = Badge(dailyButton, "main_menu_daily_take", Colors::Good).GetNode();
     menu.dailyWaitForRewardTxt = Caption(daily, "main_menu_daily_wait").FontSize(22).Outlined();
     menu.dailyCounter = CountdownLine(*daily);
 

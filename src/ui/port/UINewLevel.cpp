@@ -34,13 +34,6 @@ void UINewLevel::SetValues(int level, int gold, int silver, int point) {
     textPoint->SetText(std::to_string(point));
 }
 
-void UIMoralePopUP::OnSpawn() {
-    UIServices::UIManager().Bind(closeButton, UIEnums::UIMoralePopUP_CloseButton, [this] {
-        Hide();
-        UISound::Post("UI_ClickBack");
-    });
-}
-
 void UIMainStats::OnSpawn() {
     UIServices::UIManager().Bind(MoralePopUp, UIEnums::UIMainStats_MoralePopUp,
                                  [] { UIServices::UI().ShowMoralePopUp(); });

@@ -49,13 +49,8 @@ private:
 };
 
 /// A closeable panel about morale. Nothing in the game opens it.
-class UIMoralePopUP : public BaseUICloseable {
-public:
-    Ref<Button> closeButton;  // Set by the layout.
-
-protected:
-    void OnSpawn() override;
-};
+/// A panel of text that the back key closes; nothing opens it.
+class UIMoralePopUP : public BaseUICloseable {};
 
 void Lay(UINewLevel& popup, Node& root);
 void Lay(UIMainStats& bar, Node& root);

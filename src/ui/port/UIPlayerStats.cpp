@@ -62,10 +62,10 @@ void UIPlayerStats::UpdateStats() {
     iconRank->SetSprite(PresentationServices::ViewData().RankIcon(level));
     textRank->SetText(Loc("player_profile_rank", level + 1));
     const auto& statistics = player.Statistics;
-    textWins->SetText(ToText(statistics.Wins, "N0"));
-    textKills->SetText(ToText(statistics.Kills, "N0"));
-    textDamage->SetText(ToText(statistics.Damage, "N0"));
-    textBattles->SetText(ToText(statistics.Battles, "N0"));
+    textWins->SetText(ToText(statistics.Wins));
+    textKills->SetText(ToText(statistics.Kills));
+    textDamage->SetText(ToText(statistics.Damage));
+    textBattles->SetText(ToText(statistics.Battles));
     const Match* match = CoreServices::Find<Match>();
     textAccuracy->SetText(ToText(match ? match->PlayerAccuracy().Accuracy() : 0.0, "F2") + "%");
     const auto& levels = BackendServices::CommonData().Levels;
@@ -86,7 +86,7 @@ void UIPlayerStats::UpdateAccState() {
 }
 
 void UIPlayerStats::UpdateName(const std::string& s) {
-    if (s.empty() || Utf16Length(s) > NameLengthLimit || Strings::HasControls(s)) return;
+    if (s.empty() || Utf16Length(s) > NameLengthLimit) return;
     ChangeNameAction(BackendServices::PlayerData(), {.newName = s})
         .Execute(
             BackendServices::Backend(),

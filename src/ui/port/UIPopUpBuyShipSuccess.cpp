@@ -85,6 +85,16 @@ Routine UIPopUpBuyShipSuccessAnimations::Play(Rarity priceRarity) {
     _uiCrownAnimation->PlayAnimation(priceRarity != Rarity::Normal && priceRarity != Rarity::Premium);
 }
 
+void UIPopUpBuyShipSuccessAnimations::SetSilhouette(const Sprite& picture) {
+    if (auto* silhouette = _shipAnimation->_shipSiluetCanvasGroup->GetNode().Get<Image>())
+        silhouette->SetSprite(picture);
+}
+
+Rarity UIPopUpBuyShipSuccessAnimations::RarityOf(int shipId) {
+    const auto* item = BackendServices::Backend().GetShipyardItemByShipId(shipId);
+    return ShipRarityColors::GetRarityByPrice(item ? item->Price : nullptr);
+}
+
 // The popup
 
 void UIPopUpBuyShipSuccess::OnSpawn() {
@@ -113,19 +123,14 @@ void UIPopUpBuyShipSuccess::Init(int shipId) {
     _shipId = shipId;
     const ViewData& view = PresentationServices::ViewData();
     _shipImage->SetSprite(view.ShipIcon(shipId));
-    // The silhouette is the same picture in shadow.
-    const auto& flight = _uiPopUpBuyShipSuccessAnimations->_shipAnimation;
-    if (auto* silhouette = flight->_shipSiluetCanvasGroup->GetNode().Get<Image>())
-        silhouette->SetSprite(view.ShipIcon(shipId));
+    _uiPopUpBuyShipSuccessAnimations->SetSilhouette(view.ShipIcon(shipId));
     if (const auto* data = BackendServices::CommonData().GetShipDataSafe(shipId)) {
         _shipClassImage->SetSprite(view.ShipType(data->Category).right);
         _shipRankText->SetText(Utils::ArabicNumToRomanText(data->Rank));
         _shipNameText->SetText(data->Name);
     }
     _shipPowerText->SetText(std::to_string(ShipParamsForUI::GetPower(BackendServices::PlayerData(), shipId)));
-    const auto* item = BackendServices::Backend().GetShipyardItemByShipId(shipId);
-    const Rarity rarity = ShipRarityColors::GetRarityByPrice(item ? item->Price : nullptr);
-    _uiPopUpBuyShipSuccessAnimations->PlayAnimation(rarity);
+    _uiPopUpBuyShipSuccessAnimations->PlayAnimation(UIPopUpBuyShipSuccessAnimations::RarityOf(shipId));
 }
 
 void UIPopUpBuyShipSuccess::ClickOnOk() {

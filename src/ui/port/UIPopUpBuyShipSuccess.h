@@ -90,6 +90,11 @@ public:
     Ref<CanvasGroup> _mainCanvasGroup;
 
     void PlayAnimation(ShipRarityColors::PriceRarity priceRarity);
+    /// The silhouette that fades off the ship's picture is the same picture in shadow.
+    void SetSilhouette(const Sprite& picture);
+
+    /// The entrance that a ship of this shipyard price plays.
+    static ShipRarityColors::PriceRarity RarityOf(int shipId);
 
 private:
     Routine Play(ShipRarityColors::PriceRarity priceRarity);
@@ -116,6 +121,17 @@ protected:
 private:
     int _shipId = 0;
 };
+
+/// The ship-bought card with its entrance, as the popup and the daily gift's ship window show it; its one button flies
+/// in last.
+struct ShipBoughtCard {
+    Ref<Node> card;
+    Ref<UIPopUpBuyShipSuccessAnimations> animations;
+    Ref<Button> button;
+    Ref<Image> shipImage, shipClassImage;
+    Ref<Text> shipNameText, shipPowerText, shipRankText;
+};
+ShipBoughtCard LayShipBoughtCard(Node& root, std::string_view buttonKey, Sprite buttonIcon);
 
 void Lay(UIPopUpBuyShipSuccess& popup, Node& root);
 

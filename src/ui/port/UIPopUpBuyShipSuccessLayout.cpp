@@ -65,13 +65,12 @@ UICrownAnimation& LayCrown(Node& card) {
 
 }  // namespace
 
-void Lay(UIPopUpBuyShipSuccess& popup, Node& root) {
-    const auto shade = Wash(root, Colors::Shade).BlocksPointer();
-    popup.backgroundButton = shade.With<Platform::Button>();
-
+ShipBoughtCard LayShipBoughtCard(Node& root, std::string_view buttonKey, Sprite buttonIcon) {
+    ShipBoughtCard parts;
     const auto card = Box(root, "Card").At(Anchor::Center).Size(CardWidth, 760);
+    parts.card = card.GetNode();
     auto& conductor = card.With<UIPopUpBuyShipSuccessAnimations>();
-    popup._uiPopUpBuyShipSuccessAnimations = conductor;
+    parts.animations = conductor;
     conductor._mainCanvasGroup = Group(*card);
     Skin(card, "window").BlocksPointer();
     Skin(card, "rays").Tint(Colors::Gold.WithAlpha(0.12f));
@@ -82,16 +81,16 @@ void Lay(UIPopUpBuyShipSuccess& popup, Node& root) {
 
     const auto shadow =
         Skin(card, "glow").At(Anchor::Center, {0, 40}).Size(640, 260).Tint(Colors::Night.WithAlpha(0.6f));
-    auto& shade2 = shadow.With<UIShadowAnimation>();
-    shade2._canvasGroup = Group(shadow.GetNode());
-    conductor._shadowAnimation = shade2;
+    auto& shade = shadow.With<UIShadowAnimation>();
+    shade._canvasGroup = Group(shadow.GetNode());
+    conductor._shadowAnimation = shade;
 
     const auto ship = Box(card, "Ship").At(Anchor::Center, {0, 100}).Size(560, 280);
     auto& flight = ship.With<UIShipAnimation>();
     flight._targetRectTransform = ship.GetRect();
     flight._startPosition = ship.GetRect().AnchoredPosition() + Vec2(-700, 0);
     const auto picture = Picture(ship).Stretch();
-    popup._shipImage = picture;
+    parts.shipImage = picture;
     flight._shipCanvasGroup = Group(picture.GetNode());
     flight._shipMask = picture;
     const auto silhouette = Picture(ship).Stretch().Tint(Colors::Night);
@@ -109,23 +108,38 @@ void Lay(UIPopUpBuyShipSuccess& popup, Node& root) {
     const auto heading = Title(Row(info), "ship_bought_title").Tint(Colors::Gold).Outlined();
     line(Made<Node>(*heading.GetNode().Parent()));
     const auto name = Row(info).Gap(Space::Normal);
-    popup._shipRankText = Heading(name).Tint(Colors::Gold);
-    popup._shipNameText = Heading(name).FontSize(FontSizes::Title);
-    popup._shipClassImage = Icon(name, {}, 52);
+    parts.shipRankText = Heading(name).Tint(Colors::Gold);
+    parts.shipNameText = Heading(name).FontSize(FontSizes::Title);
+    parts.shipClassImage = Icon(name, {}, 52);
     line(name);
     const auto power = Row(info).Gap(Space::Tight);
     Label(power, "ship_stat_power").Tint(Colors::Muted);
     Icon(power, "swords", 34).Tint(Colors::Gold);
-    popup._shipPowerText = Number(power).Tint(Colors::Gold);
+    parts.shipPowerText = Number(power).Tint(Colors::Gold);
     line(power);
 
-    const auto ok = PrimaryButton(card, "ship_bought_ok", "anchor").At(Anchor::Bottom, {0, 36}).Width(380);
-    popup.okButton = ok;
-    auto& button = ok.With<UIGetButtonAnimation>();
-    button.rectTransform = ok.GetRect();
-    button.canvasGroup = Group(ok.GetNode());
-    button.startPosition = ok.GetRect().AnchoredPosition() + Vec2(0, -30);
-    conductor._uiGetButtonAnimation = button;
+    const auto button = PrimaryButton(card, buttonKey, std::move(buttonIcon)).At(Anchor::Bottom, {0, 36}).Width(380);
+    parts.button = button;
+    auto& fly = button.With<UIGetButtonAnimation>();
+    fly.rectTransform = button.GetRect();
+    fly.canvasGroup = Group(button.GetNode());
+    fly.startPosition = button.GetRect().AnchoredPosition() + Vec2(0, -30);
+    conductor._uiGetButtonAnimation = fly;
+    return parts;
+}
+
+void Lay(UIPopUpBuyShipSuccess& popup, Node& root) {
+    const auto shade = Wash(root, Colors::Shade).BlocksPointer();
+    popup.backgroundButton = shade.With<Platform::Button>();
+
+    const ShipBoughtCard card = LayShipBoughtCard(root, "ship_bought_ok", "anchor");
+    popup._uiPopUpBuyShipSuccessAnimations = card.animations;
+    popup.okButton = card.button;
+    popup._shipImage = card.shipImage;
+    popup._shipClassImage = card.shipClassImage;
+    popup._shipNameText = card.shipNameText;
+    popup._shipPowerText = card.shipPowerText;
+    popup._shipRankText = card.shipRankText;
 }
 
 }  // namespace Quorvane

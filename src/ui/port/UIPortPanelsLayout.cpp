@@ -80,9 +80,8 @@ void Lay(UIMainStats& bar, Node& root) {
     bar.TextPrefab = {"UIMainStatsLabel"};
 }
 
-void Lay(UIMoralePopUP& popup, Node& root) {
-    const auto window = Modal(root, {.title = "morale_title", .width = 760, .closable = true});
-    popup.closeButton = window.closeButton;
+void Lay(UIMoralePopUP&, Node& root) {
+    const auto window = Modal(root, {.title = "morale_title", .width = 760});
     Body(window, "morale_text");
 }
 

@@ -43,20 +43,20 @@ std::vector<const IRewardView*> ViewsOf(const Models::Reward* reward) {
 void UIRatingsItem::SetData(int place, const Models::PlayerTopState& state, const Models::Reward* reward) {
     GetNode().SetActive(true);
     player->SetText(state.Name);
-    points->SetText(ToText(state.Score, "N0"));
+    points->SetText(ToText(state.Score));
     if (place >= 10 && textPlace) {
         textPlace->SetText(ToText(place + 1));
         if (iconPlace) iconPlace->SetActive(false);
     }
     resorces->DeInit();
-    for (const IRewardView* view : ViewsOf(reward)) resorces->View(ToText(view->GetValue(), "N0"), view->GetIcon());
+    for (const IRewardView* view : ViewsOf(reward)) resorces->View(ToText(view->GetValue()), view->GetIcon());
 }
 
 void UIRatingsItem::SetUserData(const std::string& place, const std::string& name, int score) {
     GetNode().SetActive(true);
     if (textPlace) textPlace->SetText(place);
     player->SetText(name);
-    points->SetText(ToText(score, "N0"));
+    points->SetText(ToText(score));
 }
 
 void UIRatingsItem::DeInit() {
@@ -82,7 +82,6 @@ void UIRatings::OnCreate() {
         if (top.Condition && !top.Condition->Check(player)) continue;
         if (listed >= topsHeaders.size()) break;
         Toggle& header = *topsHeaders[listed++];
-        _headers[name] = header;
         header.ValueChanged.Add(*this, [this, name](bool on) {
             if (on) SetTop(name);
         });
@@ -111,7 +110,6 @@ void UIRatings::OnShow() {
 void UIRatings::SetTop(const std::string& newKind) {
     if (newKind == kind) return;
     kind = newKind;
-    if (const auto header = _headers.find(kind); header != _headers.end()) header->second->SetIsOnWithoutNotify(true);
     Refresh(newKind);
 }
 

@@ -54,7 +54,6 @@ private:
     std::vector<Ref<UIRatingsItem>> items;
     std::string kind;
     std::map<std::string, std::string> _locDescription;
-    std::map<std::string, Ref<Toggle>> _headers;
     int _awarded = 0;
 };
 

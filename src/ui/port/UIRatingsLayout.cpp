@@ -60,6 +60,7 @@ void Lay(UIRatings& window, Node& root) {
     const auto side = Theme::Column(body).Width(380).Gap(Theme::Space::Tight);
     side.With<ToggleGroup>();
     for (int i = 0; i < 4; ++i) window.topsHeaders.emplace_back(Theme::Tab(side, "ratings_tab", "ranking"));
+    window.topsHeaders.front()->SetIsOnWithoutNotify(true);  // The first leaderboard, the damage one, opens first.
     Theme::Spacer(side);
     window.description = Theme::Caption(side).Left().Tint(Theme::Colors::Muted);
 

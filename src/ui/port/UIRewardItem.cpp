@@ -13,9 +13,10 @@ void UIRewardItem::SetShip(int shipId) {
 }
 
 void UIRewardItem::DisableAll() {
-    for (const auto& kind : {exp, moneySilver, moneyGold, moneyPoints, chestSilver, slot, ship, wood, sparePart}) {
-        SetVisible(kind, false);
-    }
+    for (const auto& kind : {exp, moneySilver, moneyGold, moneyPoints, chestSilver}) SetVisible(kind, false);
+    // A cell without a slot object leaves its ship, wood and spare-part objects as they are.
+    if (!slot) return;
+    for (const auto& kind : {slot, ship, wood, sparePart}) SetVisible(kind, false);
 }
 
 void UIRewardItem::ShowKind(const Ref<Image>& kind, const FormatArg& shown) {

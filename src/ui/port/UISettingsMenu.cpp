@@ -115,9 +115,8 @@ void UISettingsMenu::OnHide() {
 }
 
 void UISettingsMenu::ChangeGraphic(float value) {
+    // The level toggles show the level the window opened with; they follow the slider at the next showing.
     CoreServices::SetGraphicsLevel(static_cast<int>(value));
-    const int level = CoreServices::GraphicsLevel();
-    if (level >= 0 && level < std::ssize(levels)) levels[level]->SetIsOn(true);
     UISound::Post("UI_ClickSet");
 }
 

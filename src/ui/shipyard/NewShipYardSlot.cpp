@@ -42,8 +42,6 @@ void NewShipYardSlot::Init(int id, const Rest::OperationState& st, NewUIShipYard
     shipId = id;
     _operation = st;
     isTryingFrame = false;
-    SetVisible(lvlCap, false);
-    SetVisible(info, shipId >= 0);
 
     if (isEmpty) {
         isActive = active;
@@ -58,7 +56,6 @@ void NewShipYardSlot::Init(int id, const Rest::OperationState& st, NewUIShipYard
     if (shipId == NewUIShipYard::WoodId) {
         shipImage->SetSprite(woodImage);
         shipName->SetText(Loc("shipyard_wood"));
-        SetVisible(sparePartsCount, false);
     } else {
         shipName->SetText(UIShipInfo::Of(shipId).nameOfShip);
         shipImage->SetSprite(PresentationServices::ViewData().ShipIcon(shipId));
@@ -114,8 +111,7 @@ void NewShipYardSlot::ChangeState(std::optional<TimeSpan> eTime) {
     SetVisible(inQueue, state == State::InQueue);
     SetVisible(set, state == State::InSet);
     SetVisible(progress, state == State::InProgress);
-    SetVisible(progressTime, state == State::InProgress);
-    SetVisible(selectedFrame, state == State::InSet || _selected);
+    SetVisible(selectedFrame, state == State::InSet);
     if (state != State::InProgress) return;
 
     if (videoAd && _yard) {
@@ -173,6 +169,7 @@ void NewShipYardSlot::VideoAdButtonIsPressed() {
 }
 
 void NewShipYardSlot::InfoButtonIsPressed() {
+    // The wood job and an empty slot have no ship: the ship view would refuse the id and open on the ship before.
     if (shipId < 0) return;
     UIServices::UI().ShipYardStats->UpDateShipYardStatsFunc(shipId, false);
     UIShipYardStats::PreviewShip(shipId, false);

@@ -16,9 +16,7 @@ void UIShipStats::OnSpawn() {
     UIServices::UIManager().Bind(upgradeButton, UIEnums::UIShipStats_upgradeButton,
                                  [] { UIServices::UI().ShowWorkshop(); });
     UIShipYardStats::ShipYardStatsUpdate.Add(this, &UIShipStats::UpDateShipYardStatsFunc);
-    BackendServices::PlayerData().OnUpdate.Add(*this, [this] {
-        if (Showed()) ShowCurrentShip();
-    });
+    BackendServices::PlayerData().OnUpdate.Add(*this, [this] { ShowCurrentShip(); });
 }
 
 void UIShipStats::OnDespawn() {

@@ -16,6 +16,7 @@
 #include "ui/framework/PopupWindowService.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRoot.h"
+#include "ui/port/DailyAwardService.h"
 #include "ui/port/UIMainMenuShipsPanel.h"
 #include "ui/port/UIMainMenuWidgets.h"
 #include "ui/port/UIPopUpPremium.h"
@@ -123,6 +124,26 @@ TEST_F(MainMenuScreen, ThePatentButtonOpensTheTakeGoldWindowOnlyWhenGoldIsDue) {
     App::UI().CorsairTakeGoldPopup->Hide();
 }
 
+// Once the day's gift is taken the daily button counts down to the next one, and no badge is left on it.
+TEST_F(MainMenuScreen, TheDailyButtonKeepsNoBadgeOnceTheGiftIsTaken) {
+    Node& button = Menu()._headerDailyButton->GetNode();
+    const auto badgeShown = [&] {
+        const Node* badge = button.FindByName("Badge");
+        return badge && badge->IsActiveInTree();
+    };
+    EXPECT_TRUE(badgeShown()) << "the gift is there to take";
+    EXPECT_FALSE(Menu().dailyCounter->GetNode().IsActiveInTree());
+
+    bool taken = false;
+    App::DailyAwardService().TakeTodayReward(
+        App::PlayerData().Read<int>("awards/daily/day/value"), "test",
+        [&](const Models::TransactionResult& result) { taken = result.Success; }, false);
+    ASSERT_TRUE(PlayUntil([&] { return taken; }));
+    EXPECT_FALSE(badgeShown());
+    EXPECT_TRUE(Menu().dailyCounter->GetNode().IsActiveInTree());
+    EXPECT_TRUE(Menu().dailyWaitForRewardTxt->GetNode().IsActiveInTree());
+}
+
 TEST_F(MainMenuScreen, TheBackKeyClosesTheSideMenuAndOtherwiseAsksToLeave) {
     App::UIManager().TestClick(UIEnums::UIMainMenu_showSideMenuButton);
     Play(0.5);
@@ -173,22 +194,6 @@ TEST_P(MainMenuShapes, NothingOnItIsCutOrOverlaps) {
 
 constexpr glm::ivec2 PortShapes[] = {ScreenShapes[0], ScreenShapes[1], ScreenShapes[2], {1920, 1080}, {3840, 2160}};
 INSTANTIATE_TEST_SUITE_P(EveryShape, MainMenuShapes, testing::ValuesIn(PortShapes));
-
-TEST_F(MainMenuScreen, ThePortShowsTheShipThatThePanelNamesWhenTheMenuComesBack) {
-    // The port opens on the ships for sale and looks at the first of them; the favourites hold none.
-    App::UIManager().TestClick(UIEnums::UIMainMenu_Tab, static_cast<int>(MainMenuTabs::TabsIndex::Shop));
-    Play(0.2);
-    const int current = App::Backend().CurrentShipIndex();
-    ASSERT_NE(App::MapMenu()->ViewedShip(), current);
-    App::UIManager().TestClick(UIEnums::UIMainMenu_Tab, static_cast<int>(MainMenuTabs::TabsIndex::Favorites));
-    Play(0.2);
-
-    Menu().Hide();
-    Play(0.2);
-    Menu().Show();
-    Play(0.2);
-    EXPECT_EQ(App::MapMenu()->ViewedShip(), current);
-}
 
 // Bad data: a ship missing from the static data. The port still shows a ship, and its camera takes her for a light one.
 TEST_F(MainMenuScreen, AShipThatTheStaticDataLacksIsShownAsALightShip) {

@@ -254,7 +254,9 @@ TEST_F(PortWindows, ADayOutsideTheGiftSendsNothing) {
     EXPECT_NE(sent.find("daily_DayIsMoreThanAmount"), std::string::npos);
 }
 
-TEST_F(PortWindows, ARefusedTakeLeavesTheDayOpen) {
+// Whatever the backend answers, the take window goes and today's card is shown again and marked; a refusal changes
+// nothing in the player's gift.
+TEST_F(PortWindows, ARefusedTakeClosesTheTakeWindowAndMarksTheCard) {
     DailySevenPopup* popup = nullptr;
     ASSERT_TRUE(PlayUntil([&] {
         PopupWindowBase* current = App::PopupWindowService().CurrentPopup();
@@ -267,6 +269,7 @@ TEST_F(PortWindows, ARefusedTakeLeavesTheDayOpen) {
     StopServers();
     popup->TakeWindow()->OnTakeClicked();
     ASSERT_TRUE(PlayUntil([&] { return !popup->TakeWindow(); }, 20));
-    EXPECT_FALSE(today->IsDone());
+    EXPECT_TRUE(today->IsDone());
+    for (const Ref<Node>& shown : today->_objectsToHide) EXPECT_TRUE(shown->IsActive());
     EXPECT_EQ(App::PlayerData().Read<int>("awards/daily/day/value"), 0);
 }
