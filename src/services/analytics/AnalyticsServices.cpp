@@ -47,7 +47,7 @@ void EngineAnalyticsService::Event(const std::string& eventName, const Analytics
 }
 
 IAnalytics& AttributionAnalyticsService::Init() {
-    Event("session_start", "app_id", "quorvane");
+    // Nothing to configure or start here: the journal stands in for the attribution service.
     return *this;
 }
 

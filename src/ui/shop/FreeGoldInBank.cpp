@@ -14,15 +14,12 @@
 #include "ui/UIServices.h"
 #include "ui/battle_hud/UIAdditionalReward.h"
 #include "ui/framework/UIRoot.h"
-#include "ui/framework/UISound.h"
 #include "ui/shop/UIBank.h"
 
 namespace Quorvane {
 
 void FreeGoldInBank::OnCreate() {
     button->Clicked.Add(this, &FreeGoldInBank::GetFreeGold);
-    const auto* gold = BackendEx::GetFreeGoldReward();
-    amount->SetText(gold ? "+" + std::to_string(gold->Value) : "");
 }
 
 void FreeGoldInBank::CheckGold() {
@@ -38,7 +35,6 @@ void FreeGoldInBank::Check() {
 }
 
 void FreeGoldInBank::GetFreeGold() {
-    UISound::Post("UI_ClickAd");
     const std::string name = GetNode().Name();
     const std::string place = name + " BankFreeGold";
     ExternalServices::Ads().ShowRewarded(Guard([name, place](AdShowResult result) {

@@ -11,7 +11,6 @@ public:
     // Set by the layout.
     Ref<Button> button;
     Ref<Node> entry;
-    Ref<Text> amount;
 
     void CheckGold();
     void Check();

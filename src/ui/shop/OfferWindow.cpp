@@ -97,8 +97,6 @@ void OfferWindow::BuyForMoney() {
 }
 
 void OfferWindow::BuyOffer(const std::string& offerId) {
-    // The window closes with the answer; until then a second tap buys nothing more.
-    if (std::exchange(_buying, true)) return;
     BuyOfferAction(BackendServices::PlayerData(), {offerId})
         .Execute(BackendServices::Backend(),
                  Guard([this](const Models::TransactionResult& result) { OnOfferBought(result); }), true);

@@ -49,8 +49,6 @@ private:
     void BuyForMoney();
     void BuyOffer(const std::string& offerId);
     void OnOfferBought(const Models::TransactionResult& result);
-
-    bool _buying = false;
 };
 
 enum class MoneyOfferType { None, Silver, Gold, Point };

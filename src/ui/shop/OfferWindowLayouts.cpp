@@ -9,13 +9,12 @@ using namespace Theme;
 
 namespace {
 
-/// The window, its heading and a ribbon; answers the window for the kind's content.
+/// The window and its heading; answers the window for the kind's content.
 ModalParts LayFrame(OfferWindow& window, Node& root, std::string_view titleKey) {
     const auto card = Modal(root, {.title = titleKey, .width = 980, .closable = true});
     window.title = card.title;
     window.hideButton = card.closeButton;
     window.backButton = card.backdrop;
-    Caption(card, "offer_ribbon").Tint(Colors::Gold);
     return card;
 }
 

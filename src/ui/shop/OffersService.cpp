@@ -100,7 +100,7 @@ Routine OffersService::ShowOffer(Rest::OfferDataResponse offer) {
     const OfferWindowType kind = GetWindowType(offer);
     const std::string path = PresentationServices::ViewData().GetPathToOffer(kind);
     if (path.empty()) {
-        Log::Error("No offer window for type {}", EnumName(kind));
+        Log::Error("No offer window for type {}!", EnumName(kind));
         co_return;
     }
 

@@ -152,7 +152,6 @@ void LayFreeGold(UIBank& bank, Node& row) {
     free.entry = card.GetNode();
     Heading(card, "bank_free_gold").FontSize(FontSizes::Heading - 4);
     Picture(card, "gold").Flex();
-    free.amount = Title(card).Tint(Colors::Gold);
     free.button = Button(card, "bank_free_gold_watch", {.icon = "video", .look = Look::Positive}).Fill();
     bank.freeGold = free;
 }

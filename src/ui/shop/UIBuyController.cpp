@@ -14,15 +14,10 @@
 namespace Quorvane {
 
 void UIBuyController::BuyProductForVirtual(const std::string& codeName, ActionCallback callback) {
-    if (!_buying.insert(codeName).second) {
-        Log::Info("{} is being bought already", codeName);
-        return;
-    }
     const Models::BuyItemActionData data{Models::ShopNames::Orders, codeName};
     BuyItemAction(BackendServices::PlayerData(), data)
         .Execute(BackendServices::Backend(),
-                 Guard([this, codeName, callback = std::move(callback)](const Models::TransactionResult& result) {
-                     _buying.erase(codeName);
+                 Guard([codeName, callback = std::move(callback)](const Models::TransactionResult& result) {
                      if (!result.Success) Log::Info("Buying {} failed: {}", codeName, result.Message);
                      if (callback) callback(result);
                  }),

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <set>
 #include <string>
 
 #include "backend/actions/ActionBase.h"
@@ -16,8 +15,7 @@ namespace Quorvane {
 /// Buys the items of the shop "orders" with game currency, and sends a player who lacks the money where to get it.
 class UIBuyController : public BaseObj {
 public:
-    /// Runs the purchase on the backend behind the wait overlay. While one purchase of an item is on its way, a second
-    /// of the same item is refused at once, so that a double tap buys once.
+    /// Runs the purchase on the backend behind the wait overlay, which holds back further taps until the answer.
     void BuyProductForVirtual(const std::string& codeName, ActionCallback callback);
 
     /// Silver that is short opens the exchange for the whole price, and `retry` runs once it has been exchanged. Any
@@ -25,9 +23,6 @@ public:
     static void NotEnoughMoney(const Models::MoneyPrice& price, std::function<void()> retry);
     /// The dialog alone.
     static void ShowNoMoneyDialog(const std::string& bankTab);
-
-private:
-    std::set<std::string, std::less<>> _buying;
 };
 
 }  // namespace Quorvane

@@ -15,7 +15,6 @@ void UIChestContentPrfb::OnSpawn() {
 
 void UIChestContentPrfb::OnDespawn() {
     _icon->SetSprite({});
-    SetHighlighted(false);
 }
 
 void UIChestContentPreviewPrfb::Init(const Sprite& icon, std::string description, float width) {
@@ -34,7 +33,6 @@ void Lay(UIChestContentPrfb& card, Node& root) {
     const auto face = AsCard(root).Size(150, 190).Pad(Space::Tight);
     card._frame = face.With<Image>();
     card._icon = Picture(face).Flex();
-    card._highlight = Skin(face, "selection").Stretch(-6).Hidden().GetNode();
 }
 
 void Lay(UIChestContentPreviewPrfb& card, Node& root) {

@@ -11,15 +11,11 @@ public:
     // Set by the layout.
     Ref<Image> _icon;
     Ref<Image> _frame;
-    Ref<Node> _highlight;  // The gold frame of the prize.
 
     const Sprite& Icon() const { return _icon->GetSprite(); }
     Vec2 SizeDelta() const { return RectTransform::Of(GetNode()).SizeDelta(); }
     /// Keeps the height that the layout gave.
     void Init(const Sprite& icon, float width);
-    void SetHighlighted(bool on) {
-        if (_highlight) _highlight->SetActive(on);
-    }
 
     int PreSpawn() const override { return 40; }
 

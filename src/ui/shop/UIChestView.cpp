@@ -154,7 +154,6 @@ void UIChestView::FullReset() {
          {&getButton->GetNode(), &skipButton->GetNode(), specialResultPanel.Get(), resourcesResultPanel.Get(),
           vipProgress.Get(), pointInfo.Get(), &inactiveOpenButton->GetNode()})
         hidden->SetActive(false);
-    _target.reset();
     _wonKey.clear();
 }
 
@@ -265,7 +264,6 @@ void UIChestView::InitNormalOpen(int count) {
             const int needed = price ? price->Value : 0;
             const int have = count;
             inactiveOpenText->SetText(Loc("popup_open_chest_open"));
-            if (inactiveOpenIcon) inactiveOpenIcon->SetSprite("lock");
             vipProgressText->SetText(fmt::format("{}/{}", std::min(have, needed), needed));
             openButton->GetNode().SetActive(have >= needed);
             inactiveOpenButton->GetNode().SetActive(have < needed);
@@ -290,7 +288,6 @@ void UIChestView::InitNormalOpen(int count) {
             break;
         }
         case ChestsType::bronze: {
-            if (inactiveOpenIcon) inactiveOpenIcon->SetSprite("timer");
             inactiveOpenButton->GetNode().SetActive(true);
             if (chest) SetPointInfo(chest->Bonus);
             if (BackendEx::GetBronzeChestCommercialTimeLeft().TotalSeconds() < 1) {

@@ -56,7 +56,6 @@ public:
     Ref<UIPriceButton> buyButton;
     Ref<Button> inactiveOpenButton;
     Ref<Text> inactiveOpenText;
-    Ref<Image> inactiveOpenIcon;
     Ref<Text> header;
     Ref<Image> chestIcon;
     std::vector<Ref<Image>> chestStages;  // The three stages of opening, over the closed chest.
@@ -89,8 +88,6 @@ public:
     ChestsType Type() const { return _type; }
     /// The card that the line stops on for each reward, by the reward's full type.
     const std::map<std::string, Ref<UIChestContentPrfb>>& RewardItems() const { return _rewardItemList; }
-    /// Where the slide is heading; null before an answer.
-    std::optional<float> Target() const { return _target; }
     /// The full type of the prize on show; empty before one is.
     const std::string& WonKey() const { return _wonKey; }
 
@@ -112,7 +109,6 @@ private:
     void Spin();
     void SpinCallback(const Models::TransactionResult& result);
     void Skip();
-    void HighlightPrize();
     void HandleBackButton();
     void DespawnCards();
     int DrawShowAdditionalCnt();
@@ -140,7 +136,6 @@ private:
     Ref<Node> _additionalItem;
     RoutineHandle _spinRoutine;
     Subscription _timer;
-    std::optional<float> _target;
     std::string _wonKey;
     /// The screen's own, so that the look of an opening draws nothing from the game's random numbers.
     Random _random{0};

@@ -186,11 +186,10 @@ void Lay(UIChestView& screen, Node& root) {
     const auto buttons = Row(column).Height(110).Gap(Space::Normal);
     screen.buyButton = AddPriceButton(buttons, "popup_open_chest_buy", {.look = Look::Primary}).Width(420);
     screen.openButton = PrimaryButton(buttons, "popup_open_chest_open", "play").Width(420);
-    const auto inactive = Button(buttons, {}, {.icon = "timer"}).Width(420);
+    const auto inactive = Button(buttons, {}, {.icon = "lock"}).Width(420);
     inactive->SetInteractable(false);
     screen.inactiveOpenButton = inactive;
     screen.inactiveOpenText = inactive->label;
-    screen.inactiveOpenIcon = inactive.GetNode().Child(0).Get<Image>();  // The icon comes before the label.
     screen.skipButton = Button(buttons, "popup_open_chest_skip", {.icon = "skip"}).Width(300);
     screen.getButton = PrimaryButton(buttons, "popup_open_chest_get", "check").Width(420);
 

@@ -154,7 +154,6 @@ void UIChestView::SpinCallback(const Models::TransactionResult& result) {
         const float spread = std::max(width / 2 - StopMargin, 0.f);
         stop = position + _random.Range(-spread, spread);
     }
-    _target = -stop;
     skipButton->GetNode().SetActive(true);
     _spinRoutine = StartRoutine(Spiner(-stop));
 }
@@ -182,7 +181,6 @@ Routine UIChestView::Spiner(float x) {
     }
     line.SetAnchoredPosition(target);
     skipButton->GetNode().SetActive(false);
-    HighlightPrize();
     UISound::Post("UI_ChestReward");
     animator->SetTrigger("Reward");
     animator->SetBool("AnimBG", true);
@@ -191,16 +189,9 @@ Routine UIChestView::Spiner(float x) {
 void UIChestView::Skip() {
     animator->SetTrigger("RewardFast");
     _spinRoutine.Stop();
-    if (_target) RectTransform::Of(*_rtRewardLine).SetAnchoredPosition({*_target, 0});
     skipButton->GetNode().SetActive(false);
-    HighlightPrize();
     UISound::Post("UI_ClickButton");
     UISound::Post("UI_ChestReward");
-}
-
-void UIChestView::HighlightPrize() {
-    const auto card = _rewardItemList.find(_wonKey);
-    if (card != _rewardItemList.end() && card->second) card->second->SetHighlighted(true);
 }
 
 void UIChestView::ShowGetButton() {

@@ -6,8 +6,6 @@
 #include "base/Log.h"
 #include "base/Strings.h"
 #include "model/PlayerData.h"
-#include "presentation/PresentationServices.h"
-#include "presentation/views/ViewData.h"
 #include "ui/UIServices.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRoot.h"
@@ -60,12 +58,9 @@ void UIMoneyExchangePopup::Init(int fullTargetValue, Rest::ExchangePriceType sou
     toBankButton->GetNode().SetActive(!can);
     SetButtonsInteractable(true);
 
-    targetIcon->SetSprite(PresentationServices::ViewData().GetNamedIcon(KindOf(target)));
-    sourceIcon->SetSprite(PresentationServices::ViewData().GetNamedIcon(KindOf(source)));
     silverValueText->SetText(std::to_string(requiredAmountTarget));
     goldValueText->SetText(
         priced ? std::to_string(ExchangeResponseExtension::GetSourceValue(*exchanger, requiredAmountTarget)) : "");
-    sourceIcon->GetNode().SetActive(priced);
 }
 
 void UIMoneyExchangePopup::ExchangeMoney() {

@@ -21,8 +21,6 @@ public:
     Ref<Button> backgroundButton;
     Ref<Text> silverValueText;
     Ref<Text> goldValueText;
-    Ref<Image> targetIcon;
-    Ref<Image> sourceIcon;
 
     void Init(int fullTargetValue, Rest::ExchangePriceType priceSource, Rest::ExchangePriceType priceTarget,
               std::function<void(bool)> callback);

@@ -16,13 +16,11 @@ void Lay(UIMoneyExchangePopup& popup, Node& root) {
     const auto missing = Column(row).AlignItems(Align::Center).Gap(Space::Tight);
     Caption(missing, "exchange_missing");
     const auto silver = Amount(missing, "silver", 56);
-    popup.targetIcon = silver.icon;
     popup.silverValueText = Made<Text>(*silver.text).FontSize(FontSizes::Title);
     Icon(row, "exchange", 64).Tint(Colors::Brass);
     const auto cost = Column(row).AlignItems(Align::Center).Gap(Space::Tight);
     Caption(cost, "exchange_costs");
     const auto gold = Amount(cost, "gold", 56);
-    popup.sourceIcon = gold.icon;
     popup.goldValueText = Made<Text>(*gold.text).FontSize(FontSizes::Title);
 
     const auto buttons = Row(card).Gap(Space::Normal);

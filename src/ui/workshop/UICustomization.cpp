@@ -83,11 +83,8 @@ void UICustomizationItem::Apply(const std::shared_ptr<IUICustomizationElementCon
         throw std::logic_error("Not impl customization type item apply");
     }
     chosenImage->SetActive(content->IsSet);
-    priceText->SetText(content->IsBought ? std::string() : Format("{0}", content->Price));
-    currencyIcon->GetNode().SetActive(!content->IsBought);
-    if (!content->IsBought) currencyIcon->SetSprite(host.PriceKindOf(*content));
     SetLocked(!content->IsBought && content->Price != 0);
-    if (content->IsSet && !content->IsChosen) OnClick();
+    if (content->IsSet) OnClick();
     Activate();
 }
 
@@ -250,13 +247,7 @@ void UICustomization::Reset(Quorvane::CustomizationType type, const std::vector<
     customizationInfoPanel->ActivateTargetFields(std::nullopt);
     alreadySetButton->SetActive(true);
     CustomizationType = type;
-    // Coming back to a sub-tab shows what is fitted, which selects itself as it is drawn.
-    for (const Content& item : list) item->IsChosen = false;
-    if (type == CustomizationType::Sails) {
-        _sailsChosenData = nullptr;
-    } else {
-        _flagChosenData = nullptr;
-    }
+    // What is fitted selects itself as it is drawn.
     listContainer->Reset(list);
 }
 

@@ -34,8 +34,6 @@ public:
     Ref<Node> chosenImage;
     Ref<RectTransform> selectAnchor;
     Ref<Tapper> buttonComponent;
-    Ref<Text> priceText;
-    Ref<Image> currencyIcon;
 
     void Init(Ref<RectTransform> selectorFrame, UICustomization& host, int id);
     RectTransform& CachedRectTransform() override { return RectTransform::Of(GetNode()); }

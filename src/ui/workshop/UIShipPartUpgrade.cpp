@@ -80,7 +80,7 @@ void UIShipPartUpgrade::Refresh() {
     const auto& levels = _shipPartUpgradeData->PartLevelsData;
     const PartLevelState& part = _shipPartUpgradeData->PartLevelState;
     maxPartLvl = static_cast<int>(levels.size()) - 1;
-    currentPartLvl = std::clamp(part.GetLevel(BackendServices::PlayerData()), 0, maxPartLvl);
+    currentPartLvl = part.GetLevel(BackendServices::PlayerData());
     nextPartLvl = currentPartLvl < maxPartLvl ? currentPartLvl + 1 : currentPartLvl;
     if (currentPartLvl < maxPartLvl) {
         if (part.IsUpgrading(BackendServices::PlayerData())) {

@@ -106,7 +106,7 @@ void UIWorkshopShipUpgradePanel::Refresh() {
     const PartLevelState& state = _shipPartUpgradeData.PartLevelState;
 
     _maxPartLvl = static_cast<int>(levels.size()) - 1;
-    _currentPartLvl = std::clamp(state.GetLevel(player), 0, _maxPartLvl);
+    _currentPartLvl = state.GetLevel(player);
     _nextPartLvl = _currentPartLvl < _maxPartLvl ? _currentPartLvl + 1 : _currentPartLvl;
     _nextLevelPart = levels.at(_nextPartLvl);
     const auto* money = _nextLevelPart->Price ? _nextLevelPart->Price->As<MoneyPrice>() : nullptr;
@@ -117,7 +117,6 @@ void UIWorkshopShipUpgradePanel::Refresh() {
     maxLevelButton->SetActive(_currentPartLvl >= _maxPartLvl);
     upgradeButton->GetNode().SetActive(!upgrading && _currentPartLvl < _maxPartLvl);
     skipButton->GetNode().SetActive(upgrading);
-    if (scipTimerText) scipTimerText->GetNode().SetActive(upgrading);
     if (upgrading) {
         CoreServices::Tickable().SecondTick.Add(this, &UIWorkshopShipUpgradePanel::UpdateTimer);
         _ticking = true;

@@ -132,10 +132,11 @@ UIWorkshopShipUpgradePanel& LayShipPartPanel(Node& parent, Sprite icon, std::str
     LayBars(upgrade, *panel, std::move(icon), name);
 
     const auto foot = Row(panel).Gap(Space::Normal).Justify(Align::End).AlignItems(Align::Center).Height(84);
-    upgrade.scipTimerText = Number(foot).Tint(Colors::Parchment).Hidden();
     Spacer(foot);
     upgrade.upgradeButton = AddPriceButton(foot, "work_shop_upgrade", {.icon = "silver", .look = Look::Positive});
     upgrade.skipButton = AddPriceButton(foot, "work_shop_skip", {.icon = "gold"}).Hidden();
+    // The countdown rides on the skip, and goes and comes with it.
+    upgrade.scipTimerText = Number(upgrade.skipButton).Tint(Colors::Parchment).At(Anchor::Left, {-170, 0});
     upgrade.maxLevelButton = MaxLevelMark(*foot).GetNode();
     return upgrade;
 }

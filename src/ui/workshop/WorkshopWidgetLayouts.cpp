@@ -148,9 +148,6 @@ void Lay(UICustomizationItem& item, Node& root) {
     item.skinImage = Picture(card).Stretch({16, 16, 16, 44});
     item.flagImage = Picture(card).Stretch({22, 30, 22, 56}).Hidden();
     item.selectAnchor = Box(card, "SelectAnchor").Stretch(-6).GetRect();
-    const auto price = Row(card).Gap(6).AlignItems(Align::Center).At(Anchor::Bottom, {0, 8});
-    item.currencyIcon = Icon(price, "gold", 28);
-    item.priceText = Caption(price).Tint(Colors::Gold);
     const auto lock = Box(card, "Locked").Stretch();
     Wash(lock, Colors::Night.WithAlpha(0.45f)).Stretch(6);
     Icon(lock, "lock", 48).Tint(Colors::Parchment).At(Anchor::TopRight, {-10, -10});

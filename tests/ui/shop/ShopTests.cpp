@@ -241,8 +241,12 @@ TEST_P(ShopLayouts, TheChestsFillTheirPanelAndTheirContentsStayInViewWhileTheLin
     Play(0.5);
     EXPECT_TRUE(view.previewPanel->IsActiveInTree());
     EXPECT_FALSE(view.specialResultPanel->IsActiveInTree());
-    Tap(*view.skipButton);
+    // Skipping stops the line where it stands; the prize is shown in its panel.
+    ASSERT_TRUE(view.skipButton->GetNode().IsActiveInTree());
+    const Vec2 stopped = RectTransform::Of(*view._rtRewardLine).AnchoredPosition();
+    view.skipButton->Clicked.Raise();
     ASSERT_TRUE(PlayUntil([&] { return view.getButton->GetNode().IsActiveInTree(); }));
+    EXPECT_EQ(RectTransform::Of(*view._rtRewardLine).AnchoredPosition(), stopped);
     EXPECT_FALSE(view.previewPanel->IsActiveInTree());
     EXPECT_TRUE(view.specialResultPanel->IsActiveInTree());
 }
