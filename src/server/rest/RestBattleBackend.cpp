@@ -49,8 +49,9 @@ bool MayHaveArrived(const Response& response) {
 constexpr std::string_view KeptSuffix = ".result";
 /// Where an entry of the folder that cannot be a kept result is moved, out of the way of the next start.
 constexpr std::string_view SetAsideFolder = "set-aside";
-/// More than any result holds: a battle token and a few dozen numbers take well under 2 kB.
-constexpr std::size_t LargestKept = 64 * 1024;
+/// The most that the backend takes in one body, and far more than any result holds: a battle token and a few dozen
+/// numbers take well under 2 kB.
+constexpr std::size_t LargestKept = 16 * 1024;
 
 /// A kept result's body, or why the entry cannot be one.
 struct KeptEntry {
