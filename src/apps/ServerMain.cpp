@@ -112,8 +112,9 @@ struct Stops {
     int signal = 0;
 };
 
+// Never destroyed: the thread that hears the signals may still use it while the process exits.
 Stops& TheStops() {
-    static Stops stops;
+    static Stops& stops = *new Stops;
     return stops;
 }
 
