@@ -273,7 +273,7 @@ void RestBattleBackend::StartBattle(int roomNumber, const std::string& battleTok
     Call(RoomCalls::EntryPath, RoomCalls::ToBody(RoomCalls::EntryRequest{battleToken, roomNumber}), std::move(done));
 }
 
-void RestBattleBackend::ApplyBattle(const std::string& battleToken, const ::Contracts::BattleResult& result,
+bool RestBattleBackend::ApplyBattle(const std::string& battleToken, const ::Contracts::BattleResult& result,
                                     Done<std::monostate> done) {
     Request request{"POST", RoomCalls::OutcomePath, _roomKey,
                     RoomCalls::ToBody(RoomCalls::Outcome{battleToken, result})};
@@ -283,6 +283,7 @@ void RestBattleBackend::ApplyBattle(const std::string& battleToken, const ::Cont
     Delivery delivery{
         .request = std::move(request), .done = std::move(done), .wait = _firstWait, .due = {}, .kept = kept};
     _threads->enqueue([this, delivery = std::move(delivery)]() mutable { Deliver(std::move(delivery)); });
+    return kept;
 }
 
 void RestBattleBackend::Deliver(Delivery delivery) {

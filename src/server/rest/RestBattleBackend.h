@@ -45,7 +45,7 @@ public:
     void GetBattleSettings(const ::Contracts::BattleSettingsRequest& request,
                            Done<::Contracts::BattleSettingsResponse> done) override;
     void StartBattle(int roomNumber, const std::string& battleToken, Done<::Contracts::BattleInput> done) override;
-    void ApplyBattle(const std::string& battleToken, const ::Contracts::BattleResult& result,
+    bool ApplyBattle(const std::string& battleToken, const ::Contracts::BattleResult& result,
                      Done<std::monostate> done) override;
 
 private:
