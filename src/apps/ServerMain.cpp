@@ -1,5 +1,10 @@
+#include <unistd.h>
 #include <CLI/CLI.hpp>
+
+#include <condition_variable>
 #include <csignal>
+#include <mutex>
+#include <thread>
 
 #include "base/Files.h"
 #include "base/Log.h"
@@ -99,28 +104,60 @@ sigset_t StopSignals() {
     return stop;
 }
 
-void Serve(const HostOptions& options) {
+/// What the thread that hears the stop signals tells the server.
+struct Stops {
+    std::mutex lock;
+    std::condition_variable heard;
+    bool serving = false;  // Guarded by lock, as is signal.
+    int signal = 0;
+};
+
+// Never destroyed: the thread that hears the signals may still use it while the process exits.
+Stops& TheStops() {
+    static Stops& stops = *new Stops;
+    return stops;
+}
+
+/// A stop signal that comes while the server starts ends it there, as a kill would, since a start may wait on what
+/// it cannot have; its stores are kept whole through a kill. One that comes once it serves stops it in order.
+void HearStops() {
     const sigset_t stop = StopSignals();
+    int signal = 0;
+    while (sigwait(&stop, &signal) != 0) {
+    }
+    Stops& stops = TheStops();
+    const std::scoped_lock lock(stops.lock);
+    if (!stops.serving) {
+        Log::Info("Stopping at signal {} ({}) while starting", signal, sigdescr_np(signal));
+        _exit(128 + signal);
+    }
+    stops.signal = signal;
+    stops.heard.notify_all();
+}
+
+void Serve(const HostOptions& options) {
     const SystemClock clock;
     const Host host(options, clock);
     const char* scheme = options.address.certificate.empty() ? "http" : "https";
+    Stops& stops = TheStops();
+    std::unique_lock lock(stops.lock);
     if (options.runBackend) fmt::print("backend {}://{}:{}/\n", scheme, options.address.host, host.BackendPort());
     if (options.runRooms) fmt::print("rooms {}:{}\n", options.address.host, host.RoomsPort());
     std::fflush(stdout);
 
-    int signal = 0;
-    sigwait(&stop, &signal);
-    Log::Info("Stopping at signal {} ({})", signal, sigdescr_np(signal));
+    stops.serving = true;
+    stops.heard.wait(lock, [&] { return stops.signal != 0; });
+    Log::Info("Stopping at signal {} ({})", stops.signal, sigdescr_np(stops.signal));
 }
 
 }  // namespace
 }  // namespace Server
 
 int main(int argc, char** argv) {
-    // Blocked before any thread starts, so that only the server's wait hears them, and one that comes while it starts
-    // stops it once it has started, saying so.
+    // Blocked before any thread starts, so that only the thread that waits for them hears them, from the first moment.
     const sigset_t stop = Server::StopSignals();
     pthread_sigmask(SIG_BLOCK, &stop, nullptr);
+    std::thread(Server::HearStops).detach();
     std::signal(SIGPIPE, SIG_IGN);
     Server::Arguments args;
     CLI::App commandLine("Quorvane's backend and room server, for a group of players");

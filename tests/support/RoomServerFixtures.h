@@ -12,6 +12,10 @@ public:
     /// Change these before a server is given this backend.
     std::optional<Contracts::BattleSettingsResponse> settings = BattleFixtures::MakeSettings(10);
     std::vector<Contracts::ShipEntity> ships = BattleFixtures::MakeInput().Ships;
+    /// Whether each result is kept where it outlives the room server, as on a disk, or only in memory, as where its
+    /// folder cannot be written; and whether the backend's answers to results wait until `AnswerResults`.
+    bool keepsResults = true;
+    bool holdsResults = false;
 
     void GetBattleSettings(const Contracts::BattleSettingsRequest&,
                            Done<Contracts::BattleSettingsResponse> done) override {
@@ -23,11 +27,26 @@ public:
         if (token != "slow") done({Contracts::BattleInput{.Ships = ships, .AvailableSpawns = 1}});
     }
 
-    void ApplyBattle(const std::string& token, const Contracts::BattleResult& result,
+    bool ApplyBattle(const std::string& token, const Contracts::BattleResult& result,
                      Done<std::monostate> done) override {
         const std::scoped_lock lock(_mutex);
         _results[token].push_back(result);
-        done({std::monostate{}});
+        if (holdsResults) {
+            _unanswered.push_back(std::move(done));
+        } else {
+            done({std::monostate{}});
+        }
+        return keepsResults;
+    }
+
+    /// Says that each result held so far is stored.
+    void AnswerResults() {
+        std::vector<Done<std::monostate>> answers;
+        {
+            const std::scoped_lock lock(_mutex);
+            answers.swap(_unanswered);
+        }
+        for (const auto& done : answers) done({std::monostate{}});
     }
 
     std::vector<Contracts::BattleResult> ResultsOf(const std::string& token) {
@@ -38,6 +57,7 @@ public:
 private:
     std::mutex _mutex;
     std::map<std::string, std::vector<Contracts::BattleResult>> _results;
+    std::vector<Done<std::monostate>> _unanswered;
 };
 
 /// Plays the game's part on a room client: it finds a room, enters, chooses a ship and reports ready.

@@ -43,6 +43,11 @@ int MostKills(const CommonData& common, const ::Contracts::BattleResult& result)
     return common.Modes.at(result.Mode).MaxPlayers * (1 + comebacks);
 }
 
+/// A room server keeps a result until the backend has stored it, through stops of its own however long, so the token of
+/// its battle names the player however long ago it ran out; it must still be one that the backend issued. The room
+/// key tells who sends it, and the result's key has it stored once.
+const TimeSpan KeptResultGrace = TimeSpan::FromDays(365.0 * 1000);
+
 /// Longer than any key that the game makes.
 constexpr std::size_t LongestResultKey = 64;
 
@@ -135,7 +140,7 @@ void RestApi::AddBattleRoutes() {
     });
     Post(OutcomePath, Door::RoomServer, [this](Call& call) {
         const auto outcome = FromBody<Outcome>(call.request.body);
-        call.account = Authenticate(TokenKind::Battle, outcome.BattleToken, TimeSpan::FromHours(1));
+        call.account = Authenticate(TokenKind::Battle, outcome.BattleToken, KeptResultGrace);
         // The room server sends a result again when it never heard the answer; an older one sends no key.
         Ledger& ledger = call.account->ledger;
         if (WasStored(ledger, call.request.idempotencyKey)) return "";

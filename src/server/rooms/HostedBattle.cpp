@@ -115,6 +115,7 @@ void HostedBattle::AdmitWaiting() {
 
 void HostedBattle::Process(int actor, std::uint8_t code, const Bytes& content) {
     _rules->Controller().ProcessOnRaiseEvent(actor, code, content, _members.Info().FindPlayer(actor)->NickName);
+    SendHeld();
 }
 
 bool HostedBattle::IsOutOfReach(std::uint8_t code, const Bytes& content) const {
@@ -139,10 +140,12 @@ bool HostedBattle::IsOutOfReach(std::uint8_t code, const Bytes& content) const {
 void HostedBattle::OnLeft(int actor) {
     _entries.erase(actor);
     if (_rules) _rules->Players().LeaveInfo(actor);
+    SendHeld();
 }
 
 void HostedBattle::Tick() {
     RunDueTimers();
+    SendHeld();
     if (State() == GameState::Finishing) return;
     if (!IsGathering()) _members.SetFlags(false, false);
     RemoveLatecomers();
@@ -201,14 +204,37 @@ void HostedBattle::Send(const Moravel::Plugin::ServerEvent& event) {
     std::visit(
         [this]<class TEvent>(const TEvent& typed) {
             const Rooms::Protocol::RoomEvent message{BattleOperations::GameplayEvent, BattleEvent::Serialize(typed)};
-            if (TEvent::Code == GatheringEvent::Code || TEvent::Code == ChosenEvent::Code)
-                return _members.SendTo(typed.PlayerId, message);
+            const bool own = TEvent::Code == GatheringEvent::Code || TEvent::Code == ChosenEvent::Code;
             if (TEvent::Code == SpawnEvent::Code && State() == GameState::Playing && IsBot(typed.PlayerId)) {
                 _unansweredRespawns[typed.PlayerId] = message;
             }
-            _members.Broadcast(message);
+            // Whether her result is safe is known once the rules have handed it over, which they do after they
+            // announce the finish; so a finish waits until they are done.
+            const bool finish = TEvent::Code == FinishEvent::Code;
+            if (finish || !_held.empty()) {
+                _held.push_back({.message = message,
+                                 .member = own ? std::optional<int>(typed.PlayerId) : std::nullopt,
+                                 .finishOf = finish ? std::optional<int>(typed.PlayerId) : std::nullopt});
+            } else if (own) {
+                _members.SendTo(typed.PlayerId, message);
+            } else {
+                _members.Broadcast(message);
+            }
         },
         event);
+}
+
+void HostedBattle::SendHeld() {
+    while (!_held.empty()) {
+        const Held& next = _held.front();
+        if (next.finishOf && _unsafeResults.contains(*next.finishOf)) return;
+        if (next.member) {
+            _members.SendTo(*next.member, next.message);
+        } else {
+            _members.Broadcast(next.message);
+        }
+        _held.pop_front();
+    }
 }
 
 BattleInput HostedBattle::StartBattle(int, const std::string& bearerToken) {
@@ -220,12 +246,28 @@ BattleInput HostedBattle::StartBattle(int, const std::string& bearerToken) {
 }
 
 void HostedBattle::ApplyBattle(const Actor& actor, const Moravel::Plugin::ActorEntity& player, int mode) {
+    const int id = actor.ActorNr;
+    auto answered = OnReply<std::monostate>([this, id](BackendReply<std::monostate>) {
+        _unsafeResults.erase(id);
+        SendHeld();
+    });
     // Heard once the backend has stored it or refused it, or the room server stops with it unsent.
-    const auto logOutcome = [room = _members.Info().Name, actorNr = actor.ActorNr](BackendReply<std::monostate> reply) {
-        if (reply.value) return Log::Info("Room {}: the result of player {} was stored", room, actorNr);
-        Log::Error("Room {}: the result of player {} was not stored: {}", room, actorNr, reply.error);
+    const auto logOutcome = [room = _members.Info().Name, id, answered](BackendReply<std::monostate> reply) {
+        if (reply.value) {
+            Log::Info("Room {}: the result of player {} was stored", room, id);
+        } else {
+            Log::Error("Room {}: the result of player {} was not stored: {}", room, id, reply.error);
+        }
+        answered(std::move(reply));
     };
-    _context.backend.ApplyBattle(actor.BearerToken, player.MakeResult(mode), logOutcome);
+    // Its answer comes through the mailbox, and so only after this.
+    if (!_context.backend.ApplyBattle(actor.BearerToken, player.MakeResult(mode), logOutcome)) {
+        _unsafeResults.insert(id);
+        Log::Warning(
+            "Room {}: the result of player {} could not be kept; she is told that the battle is over once "
+            "the backend has stored it",
+            _members.Info().Name, id);
+    }
 }
 
 void HostedBattle::LogMessage(const std::string& msg) {

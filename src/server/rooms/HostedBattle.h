@@ -1,5 +1,8 @@
 #pragma once
 
+#include <deque>
+#include <set>
+
 #include "battle_rules/server/BattleEventDispatcher.h"
 #include "battle_rules/server/BattleRules.h"
 #include "battle_rules/server/TimedRoom.h"
@@ -11,6 +14,9 @@ namespace Server {
 ///
 /// The rules cannot wait for the backend. So the room's settings and each player's input are fetched first, and a
 /// player's entry message reaches the rules only when both have come.
+///
+/// A player is told that her battle is over only once her result is safe: kept by the backend where it outlives the
+/// room server, or else stored. Until then her finish, and every message of the rules after it, waits in order.
 class HostedBattle final : private Moravel::Plugin::TimedRoom,
                            private Moravel::Plugin::BattleEventDispatcher,
                            private Moravel::Plugin::IMoravelClient,
@@ -44,6 +50,15 @@ private:
         std::int64_t time = 0;
     };
 
+    /// A message of the rules that waits to be sent.
+    struct Held {
+        Rooms::Protocol::RoomEvent message;
+        /// Its one addressee; all members without one.
+        std::optional<int> member;
+        /// The player whose finish it is.
+        std::optional<int> finishOf;
+    };
+
     /// An entry message on its way to the rules.
     struct Entry {
         Rooms::Bytes message;
@@ -63,6 +78,8 @@ private:
     bool IsOutOfReach(std::uint8_t code, const Rooms::Bytes& content) const;
     void RemoveLatecomers();
     void RepeatRespawnsToNewMaster();
+    /// Sends what waits, in order, up to the first finish of a player whose result is not safe yet.
+    void SendHeld();
 
     // IRoom
     int GetRoomNumber() const override;
@@ -96,6 +113,10 @@ private:
     std::map<int, Entry> _entries;
     std::map<int, Rooms::Protocol::RoomEvent> _unansweredRespawns;  // By bot id.
     std::map<int, Sighting> _sightings;                             // By participant.
+    /// The rules' messages from a finish on; and the players whose result the backend could not keep and has not
+    /// stored yet.
+    std::deque<Held> _held;
+    std::set<int> _unsafeResults;
     int _knownMaster = 0;
     int _linesLogged = 0;
 };

@@ -36,7 +36,9 @@ public:
     virtual void StartBattle(int roomNumber, const std::string& battleToken, Done<Contracts::BattleInput> done) = 0;
 
     /// Stores a player's result. The token is one that StartBattle accepted, and may have expired during the battle.
-    virtual void ApplyBattle(const std::string& battleToken, const Contracts::BattleResult& result,
+    /// True when the result is kept, before this returns, where it outlives the room server; otherwise it is safe
+    /// only once `done` hears that the backend has it.
+    virtual bool ApplyBattle(const std::string& battleToken, const Contracts::BattleResult& result,
                              Done<std::monostate> done) = 0;
 };
 

@@ -94,6 +94,39 @@ TEST_F(OnlineBattle, AServerThatKeepsBattlesShortEndsThemOnTheClockItShows) {
     for (const ScriptedPlayer* player : {&ann, &bob}) EXPECT_THAT(backend.ResultsOf(player->name), SizeIs(1));
 }
 
+// A result that the room server could not keep where it outlives the server (its folder cannot be written) is safe
+// only once the backend has stored it: until then the players are not told that the battle is over, so that a server
+// killed meanwhile has shown no reward that it then loses.
+TEST_F(OnlineBattle, TellsTheFinishOnlyOnceAResultThatCouldNotBeKeptIsStored) {
+    serverOptions.maxMatchSeconds = 30;
+    for (const bool kept : {true, false}) {
+        SCOPED_TRACE(kept ? "kept" : "not kept");
+        FakeBattleBackend slow;
+        slow.keepsResults = kept;
+        slow.holdsResults = true;
+        roomBackend = &slow;
+        server.reset();
+        ScriptedPlayer& cid = Add(kept ? "cid" : "dee");
+        ScriptedPlayer& eve = Add(kept ? "eve" : "fay");
+        Join(cid);
+        Join(eve);
+        StartBattle(cid, eve);
+        serverClock.Skip(31);
+        Until([&] { return slow.ResultsOf(cid.name).size() == 1 && slow.ResultsOf(eve.name).size() == 1; });
+        Settle(cid, eve);
+        Settle(eve, cid);
+        EXPECT_THAT(cid.Heard<FinishEvent>(), SizeIs(kept ? 2 : 0));
+        EXPECT_THAT(eve.Heard<FinishEvent>(), SizeIs(kept ? 2 : 0));
+        slow.AnswerResults();
+        Until([&] { return cid.Heard<FinishEvent>().size() == 2 && eve.Heard<FinishEvent>().size() == 2; });
+        Until([&] { return cid.Heard<LeaveEvent>().size() == 2; });
+        cid.client.Disconnect();
+        eve.client.Disconnect();
+        server.reset();
+        roomBackend = nullptr;
+    }
+}
+
 TEST_F(OnlineBattle, AServerSetUpForATestChoosesTheMapAndDisarmsTheBots) {
     serverOptions.test = {.map = 3, .harmlessBots = true};
     ann.room.Properties.Set("map", 1);
