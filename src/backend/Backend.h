@@ -44,9 +44,6 @@ public:
     /// The player's document is in place, ahead of the splash's progress and of `Initialized`: the analytics report
     /// the player's profile.
     Event<> PlayerDataInitialized;
-    /// Log-in has failed (true), or has succeeded again after failures (false): the screens show or hide the
-    /// connection screen.
-    Event<bool> DisconnectChanged;
 
     /// Makes the next run log in by device id, even when a refresh token is stored.
     bool force = false;
@@ -57,8 +54,7 @@ public:
     /// a retry that waits.
     void Initialize();
     /// After a failed log-in: starts the backend up again once a wait has passed that doubles with each failure in a
-    /// row, from 1 s up to 30 s, so that a backend that refuses is not asked every frame. A failure like the one before
-    /// it is not logged again. Answers the wait, in seconds.
+    /// row, from 1 s up to 30 s, so that a backend that refuses is not asked every frame. Answers the wait, in seconds.
     double RetryLogIn(const std::string& reason);
     /// Ends a series of failed log-ins.
     void LogInSucceeded();
@@ -209,7 +205,6 @@ private:
     int _failedLogIns = 0;
     /// Tells a waiting retry whether it is still the latest start-up.
     int _startUps = 0;
-    std::string _lastLogInFailure;
 };
 
 }  // namespace Quorvane

@@ -78,11 +78,8 @@ void Backend::Initialize() {
 
 double Backend::RetryLogIn(const std::string& reason) {
     const double wait = RetryWait(++_failedLogIns);
-    if (reason != std::exchange(_lastLogInFailure, reason)) {
-        Log::Warning("<color=red> LOGIN FAIL </color>{}", reason);
-        Log::Error("Backend: Auth Failed {}{}; trying again in {} s, and longer after each failure like it",
-                   reason.starts_with("401") ? "Maybe wrong password: " : "", reason, wait);
-    }
+    Log::Warning("AAAAAAAAAAAAAAAAAAA  <color=red> LOGIN FAIL </color>{}", reason);
+    Log::Error("Backend: Auth Failed {}{}", reason.starts_with("401") ? "Maybe wrong password: " : "", reason);
     force = true;
     Boot::WaitTime(static_cast<float>(wait), *this, [this, startUp = _startUps] {
         if (startUp == _startUps) Initialize();
@@ -93,7 +90,6 @@ double Backend::RetryLogIn(const std::string& reason) {
 void Backend::LogInSucceeded() {
     if (_failedLogIns > 0) Log::Info("Backend: logged in after {} failed attempts", _failedLogIns);
     _failedLogIns = 0;
-    _lastLogInFailure.clear();
 }
 
 void Backend::DropRunningFlows() {

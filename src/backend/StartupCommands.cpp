@@ -43,16 +43,13 @@ void AuthUserCommand::Login_OnLogin() {
 
 void AuthUserCommand::Auth_OnLogin() {
     CancelCallbacks();
-    if (_backend.FailedLogIns() > 0) _backend.DisconnectChanged.Raise(false);
     _backend.LogInSucceeded();
     OnDoneCommand();
 }
 
-// The player sees the connection screen while the game waits to try again.
 void AuthUserCommand::Auth_OnFail(const std::string& text) {
     CancelCallbacks();
     _backend.RetryLogIn(text);
-    _backend.DisconnectChanged.Raise(true);
 }
 
 void CheckUserGroupCommandClass::DoCommand() {

@@ -156,24 +156,27 @@ void FinishInit() {
     HasTutorialBehind() ? App::GotoMenu(false, true) : StartTutorial();
 }
 
+bool InBattle() {
+    return BattleServices::IsMapBattle() || App::Net().InRoom();
+}
+
+/// Each run of the backend's start-up ends here, a later one too (after a log-in that was lost for good): the game
+/// goes to the port, or on with the tutorial.
 void OnBackendInitialized(BackendDiscovery& discovery) {
     App::Net().SetPlayerName(App::Backend().PlayerName());
-    SendDiagnostic("starting_OnBackendInitialized");
-    // The backend starts up again when it has lost its log-in. The game then goes on where it is, which may be a
-    // battle.
-    if (App::Backend().backendIsInitialized) return;
-
     App::UI().LateLoadMenu();
     App::UI().LateLoadBattle();
     App::EventsManager().Subscribe(EventLogic::InMenu, &discovery, &BackendDiscovery::RefreshRoomServers);
+    SendDiagnostic("starting_OnBackendInitialized");
+    // Going to the port would leave the room, which costs the player the battle as a defeat. She gets to the port at
+    // its end all the same.
+    if (App::Backend().backendIsInitialized && InBattle()) return;
     FinishInit();
 }
 
 /// The battle being fought, and the one whose reward waits on its screens, pay their own results at their end.
 void RetryUnsentResults() {
-    Backend& backend = App::Backend();
-    const bool inBattle = BattleServices::IsMapBattle() || App::Net().InRoom();
-    backend.UnsentResults().Retry(!inBattle);
+    App::Backend().UnsentResults().Retry(!InBattle());
 }
 
 /// Results that the backend did not store go again whenever it may be back: at each of its answers, every few seconds
@@ -188,8 +191,7 @@ void KeepSendingUnsentResults(Backend& backend) {
     CoreServices::Tickable().SecondTick.Add(backend, [&backend, whenStarted, seconds = std::make_shared<int>(0)] {
         if (++*seconds % SecondsBetweenTries != 0) return;
         whenStarted();
-        const bool inBattle = BattleServices::IsMapBattle() || App::Net().InRoom();
-        if (backend.backendIsInitialized) backend.UnsentResults().Poll(!inBattle);
+        if (backend.backendIsInitialized) backend.UnsentResults().Poll(!InBattle());
     });
     // The next battle is offline or online by the backend's figures, not by those that it has just corrected.
     backend.UnsentResults().Followed.Add(backend, [] {
@@ -210,7 +212,6 @@ void ConnectBackend(BackendDiscovery& discovery) {
     backend.LoadingProgress.Add(ui, ShowProgress);
     backend.WaitRequested.Add(&ui, &UIRoot::SetWait);
     backend.NewLevel.Add(&ui, &UIRoot::OnNewLevel);
-    backend.DisconnectChanged.Add(&ui, &UIRoot::ShowDisconnect);
     backend.AccountSwitching.Add(ui, [] {
         if (IsTutorialActive()) App::TutorialHandler().CloseAllTutorial();
     });

@@ -10,10 +10,13 @@
 #include "backend/actions/Actions.h"
 #include "backend/auth/AuthController.h"
 #include "backend/auth/SocialAuth.h"
+#include "core/events/Messages.h"
+#include "core/events/Messenger.h"
 #include "game/App.h"
 #include "model/Names.h"
 #include "model/json/Json.h"
 #include "support/WholeGame.h"
+#include "ui/framework/UIRoot.h"
 
 namespace Quorvane {
 namespace {
@@ -127,11 +130,15 @@ TEST_F(LoggedIn, ALostLogInStartsTheBackendUpAgainWhileThePortStaysReadable) {
     Play(0.2);
     EXPECT_TRUE(App::Backend().HasShip(App::Backend().CurrentShipIndex()));
 
+    bool arrived = false;
+    const Subscription arrival = Messenger::Common().Subscribe<GameStarted>([&] { arrived = true; });
     StartServers();
     Play(2);
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(ship->Name, App::Backend().GetShipName(0));
     EXPECT_TRUE(Rename("Anne").Success);
+    EXPECT_TRUE(PlayUntil([&] { return arrived; })) << "the completed run takes her to the port again";
+    EXPECT_EQ(App::UI().State(), UIRoot::UIState::Main);
 }
 
 TEST_F(LoggedIn, OnlyTheLatestOfOverlappingRunsCompletes) {

@@ -423,6 +423,20 @@ TEST_F(OfflineBattleEnd, ShipAnalyticsLeaveOutAShipThatThePlayerDoesNotHold) {
 
 // Settings that cannot be made for a battle (static data without its maps, say) take the player back to the port,
 // instead of leaving him waiting for a battle that never begins. The reason goes to the log.
+// The backend's start-up may run again in the middle of a battle, after a log-in lost for good: she fights on, and
+// is not taken to the port, where leaving the room would count as her defeat.
+TEST_F(OfflineBattleEnd, ALaterStartUpOfTheBackendLeavesHerInHerBattle) {
+    int runs = 0;
+    const Subscription watch = App::Backend().Initialized.Subscribe([&] { ++runs; });
+    App::Backend().force = true;
+    App::Backend().Initialize();
+    ASSERT_TRUE(game.PlayUntil([&] { return runs == 1; }));
+    game.Play(3);
+    EXPECT_TRUE(App::Net().InRoom());
+    EXPECT_EQ(App::UI().State(), UIState::Battle);
+    EXPECT_FALSE(own->Dead());
+}
+
 TEST(BattleStart, WithoutSettingsReturnsToThePort) {
     WholeGame game;
     ASSERT_TRUE(game.LaunchToPort());

@@ -132,8 +132,9 @@ private:
     StubWebServer _server;
 };
 
-// While the backend refuses log-ins the game waits longer after each failure, 1, 2, 4 s and so on up to 30 s, with the
-// connection screen up and the failure logged once; it comes in as soon as a log-in is let through.
+// While the backend refuses log-ins the game waits longer after each failure, 1, 2, 4 s and so on up to 30 s, and logs
+// each failure; the connection screen comes up only at the check after the tenth failed request in a row, and goes at
+// the check after a log-in is let through.
 TEST_F(Startup, AFailedLogInIsTriedAgainAfterLongerAndLongerWaits) {
     Gate gate(servers->BackendPort(), "/api/auth/");
     LaunchBehind(gate.Url());
@@ -144,33 +145,44 @@ TEST_F(Startup, AFailedLogInIsTriedAgainAfterLongerAndLongerWaits) {
     // Tried at 0, 1, 3, 7, 15 and 31 s; the next comes at 61 s.
     EXPECT_EQ(gate.asked, 6);
     EXPECT_EQ(App::Backend().FailedLogIns(), 6);
+    EXPECT_FALSE(App::UI().Disconnect->Showed()) << "six failed requests are no lost connection";
+    const std::string failure = "Backend: Auth Failed 500 ";
+    std::size_t logged = 0;
+    for (auto at = log.find(failure); at != std::string::npos; at = log.find(failure, at + 1)) ++logged;
+    EXPECT_EQ(logged, 6u);
+
+    // Then at 61, 91, 121 and 151 s: the tenth failure, and a check of the connection within 6 s of it.
+    ASSERT_TRUE(PlayUntil([&] { return gate.asked == 10; }, 95));
+    Play(6.5);
     EXPECT_TRUE(App::UI().Disconnect->Showed());
-    const std::string failure = "Backend: Auth Failed";
-    EXPECT_THAT(log, HasSubstr(failure));
-    EXPECT_EQ(log.find(failure), log.rfind(failure)) << "the same failure is logged once";
 
     gate.refusing = false;
     bool arrived = false;
     const Subscription arrival = Messenger::Common().Subscribe<GameStarted>([&] { arrived = true; });
     EXPECT_TRUE(PlayUntil([&] { return arrived; }, 35));
     EXPECT_EQ(App::Backend().FailedLogIns(), 0);
+    Play(6.5);
     EXPECT_FALSE(App::UI().Disconnect->Showed());
     EXPECT_EQ(App::BackendServer(), gate.Url());
 }
 
 // A backend that does not answer with its settings, or an address that is wrong, is asked again after the same
-// lengthening waits, not every frame, with the connection screen up.
+// lengthening waits, not every frame; the connection screen comes with the tenth failure, as for any requests.
 TEST_F(Startup, ABackendThatGivesNoSettingsIsAskedAgainAfterLongerAndLongerWaits) {
     Gate gate(servers->BackendPort(), "/Api/new/settings");
     LaunchBehind(gate.Url());
     ASSERT_TRUE(PlayUntil([&] { return gate.asked > 0; }));
     Play(60);
     EXPECT_EQ(gate.asked, 6);
+    EXPECT_FALSE(App::UI().Disconnect->Showed());
+    ASSERT_TRUE(PlayUntil([&] { return gate.asked == 10; }, 95));
+    Play(6.5);
     EXPECT_TRUE(App::UI().Disconnect->Showed());
     gate.refusing = false;
     EXPECT_TRUE(PlayUntil([&] { return App::BackendServer() == gate.Url(); }, 35));
-    EXPECT_FALSE(App::UI().Disconnect->Showed());
     EXPECT_TRUE(ReachPort());
+    Play(6.5);
+    EXPECT_FALSE(App::UI().Disconnect->Showed());
 }
 
 TEST_F(Startup, TheRoomServerIsTheFastestOfThisRevisionsOwn) {

@@ -2,7 +2,7 @@
 # Two games meet in a room with bots on a hosted server. The first makes the room and runs its bots; the second comes
 # over a line with 150 ms of delay each way and 5% loss. Her copies of the first one's ship stay near where he has it.
 # Then the first game is killed outright in the middle of the battle: the second takes over as master, the bots sail
-# and fire on, she steers and fires, and she is told the outcome and paid once. About 120 s.
+# and fire on, she steers and fires, and she is told the outcome and paid once. About 180 s.
 set -euo pipefail
 export LC_ALL=C
 bin=$1
@@ -14,7 +14,12 @@ past_offline_limit a b
 # land for some 550 m, and he on the next one of his, 75 m to her starboard, so that neither he nor his wreck lies in
 # her way; and no bot can shoot her sails away or sink her before she has steered. What is measured is what the room
 # and the hand-over do, not what the room drew.
-start_hosted_server 60 --map 3 --harmless-bots --seed 9
+# The battle's clock is the room's, which runs on in real time while a busy machine takes its time over each command of
+# this script: at a load of 75 on 15 cores the look at the copies below took 50 s of a minute's battle, whose end came
+# 3.5 s after the kill, before the room had seen that its master was gone; and a room that is finishing hands his part
+# on to no one. Two minutes leave the rest of the script its time, and the kill checks that they did.
+match_seconds=120
+start_hosted_server $match_seconds --map 3 --harmless-bots --seed 9
 
 "$bin/quorvane-relay" --to "${rooms##*:}" --delay-ms 150 --loss 0.05 >"$work/relay.out" 2>"$work/relay.err" &
 pids+=($!)
@@ -34,6 +39,7 @@ send a 'until state Battle 90'
 send b 'until state Battle 90'
 answer a >/dev/null
 answer b >/dev/null
+begun=$(stamp_of b)
 both 'step 3'
 both 'let silver player money/silver'
 send a 'get battle'
@@ -52,43 +58,31 @@ jq -e '.value.me.x - 75 | fabs < 1' <<<"$of_a" >/dev/null || fail "a is not 75 m
 # room's clock at which the other game answered, with the other's copy of her.
 both 'key W down'
 both 'step 5'
-seen_by_b=()
-seen_by_a=()
-judged=()  # B's copies of a ship whose game ran steadily.
+# The answers are only gathered here, and weighed at the end, which spares the battle's clock the script's own work
+# on them.
+battles_a=()
+battles_b=()
+tracks_a=()
+tracks_b=()
 for _ in $(seq 6); do
     both 'step 1'
     send a 'get battle'
     send b 'get battle'
-    of_a=$(answer a)
-    of_b=$(answer b)
+    battles_a+=("$(answer a)")
+    battles_b+=("$(answer b)")
     send a 'get track'
     send b 'get track'
-    track_a=$(answer a)
-    track_b=$(answer b)
-    jq -e '.value.online' <<<"$of_b" >/dev/null || fail "not online: $of_b"
-    seen_by_b+=("$(apart "$track_a" "$of_a" "$of_b")")
-    seen_by_a+=("$(apart "$track_b" "$of_b" "$of_a")")
-    # Over this line a report is 150 to 300 ms old when it lands and may be lost, so only a wait beyond any that the
-    # line makes itself says that something held the reports up.
-    if steady "$track_a" "$of_a" "$of_b" 1000; then judged+=("${seen_by_b[-1]}"); fi
+    tracks_a+=("$(answer a)")
+    tracks_b+=("$(answer b)")
 done
-figures() { printf '%s\n' "$@" | sort -g | jq -s -c 'map(. * 100 | round / 100)'; }
-echo "online_rough: b's copies of a's ship lay $(figures "${seen_by_b[@]}") m from it"
-echo "online_rough: a's copies of b's ship lay $(figures "${seen_by_a[@]}") m from it"
-# Each report is 150 to 300 ms old when it lands, and is taken on by its age on the server's clock, so the delay
-# alone costs nothing on a steady course; a lost one leaves a gap of 133 ms, over which a ship at 18 m/s turning as hard
-# as she can strays well under a metre from where her last report sends her. A copy of a ship whose game a crowded
-# machine held up, or whose reports the relay or the server held up, is not judged: the copy sailed on without them.
-((${#judged[@]} > 0)) || fail "a's game never ran steadily"
-for apart in "${judged[@]}"; do
-    jq -e -n "$apart < 1.5" >/dev/null || fail "b's copy of a's ship lay $apart m from it"
-done
-echo "online_rough: ${#judged[@]} of 6 of b's copies were of a ship whose game ran steadily"
-bots=$(jq '[.value.ships[] | select(.id > 2)] | length' <<<"$of_b")
-[[ $bots -gt 0 ]] || fail "no bots in the room"
+of_b=${battles_b[-1]}
 
 # The master's game dies. Soon the room hands his part to the one who is left.
 killed=$EPOCHREALTIME
+gone=$(jq -n "$killed - $begun | round")
+echo "online_rough: a was killed ${gone} s into the battle of ${match_seconds} s"
+((gone + 60 <= match_seconds)) ||
+    fail "the machine was too busy: ${gone} s of the battle's ${match_seconds} were gone before a was killed"
 stop_own "${game[a]}" KILL
 wait "${game[a]}" 2>/dev/null || true
 send b 'until battle master == true 20'
@@ -139,4 +133,31 @@ hit_a_ship b
 play_to_reward b
 answer b >/dev/null
 echo "online_rough: b saw the battle to its end and was paid once"
+
+# How near each game's copies of the other's ship lay, from the answers gathered before the kill.
+seen_by_b=()
+seen_by_a=()
+judged=()  # B's copies of a ship whose game ran steadily.
+for i in "${!battles_a[@]}"; do
+    jq -e '.value.online' <<<"${battles_b[i]}" >/dev/null || fail "not online: ${battles_b[i]}"
+    seen_by_b+=("$(apart "${tracks_a[i]}" "${battles_a[i]}" "${battles_b[i]}")")
+    seen_by_a+=("$(apart "${tracks_b[i]}" "${battles_b[i]}" "${battles_a[i]}")")
+    # Over this line a report is 150 to 300 ms old when it lands and may be lost, so only a wait beyond any that the
+    # line makes itself says that something held the reports up.
+    if steady "${tracks_a[i]}" "${battles_a[i]}" "${battles_b[i]}" 1000; then judged+=("${seen_by_b[-1]}"); fi
+done
+figures() { printf '%s\n' "$@" | sort -g | jq -s -c 'map(. * 100 | round / 100)'; }
+echo "online_rough: b's copies of a's ship lay $(figures "${seen_by_b[@]}") m from it"
+echo "online_rough: a's copies of b's ship lay $(figures "${seen_by_a[@]}") m from it"
+# Each report is 150 to 300 ms old when it lands, and is taken on by its age on the server's clock, so the delay
+# alone costs nothing on a steady course; a lost one leaves a gap of 133 ms, over which a ship at 18 m/s turning as hard
+# as she can strays well under a metre from where her last report sends her. A copy of a ship whose game a crowded
+# machine held up, or whose reports the relay or the server held up, is not judged: the copy sailed on without them.
+((${#judged[@]} > 0)) || fail "a's game never ran steadily"
+for apart in "${judged[@]}"; do
+    jq -e -n "$apart < 1.5" >/dev/null || fail "b's copy of a's ship lay $apart m from it"
+done
+echo "online_rough: ${#judged[@]} of 6 of b's copies were of a ship whose game ran steadily"
+bots=$(jq '[.value.ships[] | select(.id > 2)] | length' <<<"$of_b")
+[[ $bots -gt 0 ]] || fail "no bots in the room"
 exit 0

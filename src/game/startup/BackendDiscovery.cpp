@@ -13,7 +13,6 @@
 #include "model/rest/RestContracts.h"
 #include "platform/http/HostLookup.h"
 #include "services/analytics/Analytics.h"
-#include "ui/framework/UIRoot.h"
 
 namespace Quorvane {
 namespace {
@@ -64,8 +63,6 @@ Routine BackendDiscovery::AskInTurn(std::vector<ServerParams> backends) {
                     Guard(std::bind_front(&BackendDiscovery::OnSettingsFailed, this, backend)));
         co_await Wait::Until([this] { return _endAction; });
         if (_backOk || (turn + 1) % backends.size() != 0) continue;
-        // The player sees the connection screen while the game waits to ask again.
-        if (App::Find<UIRoot>()) App::UI().ShowDisconnect(_waited = true);
         co_await Wait::Seconds(RetryWait(++failedRounds));
     }
 }
@@ -74,7 +71,6 @@ void BackendDiscovery::OnSettings(const std::string& backend, const Rest::Settin
     Log::Info("Got settings from backend: {}", backend);
     App::SetBackendServer(backend);
     _backOk = true;
-    if (std::exchange(_waited, false) && App::Find<UIRoot>()) App::UI().ShowDisconnect(false);
     _endAction = true;
     if (!CheckVersion(settings)) return ClientIsTooOld.Raise();
 

@@ -37,8 +37,6 @@ private:
     bool _backOk = false;
     bool _endAction = false;
     int _failCount = 0;
-    /// The connection screen is up for a wait between rounds.
-    bool _waited = false;
 };
 
 }  // namespace Quorvane

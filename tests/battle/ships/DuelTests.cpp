@@ -219,6 +219,17 @@ TEST_F(DuelTest, ASecondBuffOutlastsTheFirstAndHidingEndsIt) {
     EXPECT_EQ(stops, 1);
 }
 
+// The wheel's creak loops while the rudder is hard over, and nothing steers a ship that has sunk: her sinking ends it.
+TEST_F(DuelTest, TheWheelFallsSilentWhenHerShipSinks) {
+    AudioEngine& audio = Host().Get<AudioEngine>();
+    ASSERT_TRUE(audio.Open(AudioOutput::Loopback));
+    own->SetSteer(1);
+    ASSERT_TRUE(audio.IsPlaying("Ship_TurnShipWheel_Start", own->SoundObject()));
+    own->SetDeath();
+    game.Play(2);
+    EXPECT_FALSE(audio.IsPlaying("Ship_TurnShipWheel_Start", own->SoundObject()));
+}
+
 TEST_F(DuelTest, RammingCostsBothShipsHull) {
     Moor(*enemy, {0, 0, 150}, 90);
     own->StartShip();
