@@ -28,7 +28,9 @@ done
 "$bin/quorvane-drive" --size 1280x720 --data-dir "$work/game" --backend "$backend" >"$work/game.out" \
     2>"$work/game.err" <<SCRIPT || fail "the game did not show that it cannot get in"
 pref terms_of_use_accepted true
-until clear "lost sight of the harbour" 60
+# The window comes once ten requests in a row have failed, and the refused log-ins are tried again after 1, 2, 4, 8
+# and 16 s and then every 30 s: the tenth fails about two and a half minutes in.
+until clear "lost sight of the harbour" 240
 expect state SplashLoading
 $shot
 step 3
