@@ -26,6 +26,8 @@ void FillColors(ViewData& views) {
     views.enemyShipIndicatorHullDarkColor = Colors::Enemy.Scaled(Dark);
     views.enemyShipIndicatorSailColor = enemySails;
     views.enemyShipIndicatorSailDarkColor = enemySails.Scaled(Dark);
+    views.teamDeadColor = Color::Hex(0x227265, 0.6f);
+    views.enemyDeadColor = Color::Hex(0x842d22, 0.6f);
 }
 
 void FillShipMarks(ViewData& views) {

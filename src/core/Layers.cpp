@@ -13,7 +13,6 @@ void SetUpCollisions(Platform::PhysicsWorld& world) {
     meetsOnly(Water, {Ball});
     meetsOnly(ShipParts, {Ball});
     meetsOnly(SectorView, {Hull});
-    meetsOnly(Canopy, {});
 }
 
 }  // namespace Quorvane::Layers

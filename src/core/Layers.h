@@ -16,8 +16,6 @@ constexpr int Water = 4;
 constexpr int Ground = 9;
 /// Shallows and rocks, which stop ships but not shot.
 constexpr int IslandPerimeter = 10;
-/// The land with its trees, lifted by the height of the tallest, which nothing meets.
-constexpr int Canopy = 11;
 /// The root of a battle ship, with the collider that it rams with.
 constexpr int Hull = 13;
 /// The triggers of a ship's view that shot can hit.

@@ -8,6 +8,7 @@
 #include "battle/TurnBack.h"
 #include "battle/ships/weapons/GunInfo.h"
 #include "content/Content.h"
+#include "content/maps/DrawnLand.h"
 #include "content/maps/Maps.h"
 #include "game/App.h"
 #include "platform/navigation/Navigation.h"
@@ -15,7 +16,6 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/widgets/Sprites.h"
-#include "presentation/cameras/LandClearance.h"
 #include "presentation/cameras/SceneCamera.h"
 #include "presentation/views/ShipMenuView.h"
 #include "presentation/views/ShipView.h"
@@ -229,6 +229,7 @@ TEST_P(BattleMaps, StopShipsWhereTheirDrawnShoresRiseOutOfTheSea) {
             const Node& node = hit.collider->GetNode();
             return &node == island || node.Parent() == island;
         };
+        const DrawnLand land(*island);
         std::vector<Vec2> wall;
         // The wall's foot along the shore: the first corner of each of its quads.
         const auto& triangles = *island->Require<MeshCollider>().triangles;
@@ -249,12 +250,9 @@ TEST_P(BattleMaps, StopShipsWhereTheirDrawnShoresRiseOutOfTheSea) {
             const auto stop = std::ranges::find_if(hits, ofIsland);
             ASSERT_NE(stop, hits.end()) << "bearing " << bearing;
             float sand = 0;
-            for (std::vector<RaycastHit> below; sand < Reach; sand += Step) {
+            for (; sand < Reach; sand += Step) {
                 const Vec3 over = start + inwards * sand;
-                physics.RaycastAll({over.x, 1000, over.z}, -Math::Up, 2000, LayerBit(Layers::Canopy), below);
-                if (std::ranges::any_of(
-                        below, [&](const RaycastHit& hit) { return ofIsland(hit) && hit.point.y - CanopyHeight > 0; }))
-                    break;
+                if (land.HeightAt({over.x, over.z}).value_or(-1) > 0) break;
             }
             EXPECT_NEAR(stop->distance, sand, Margin) << "bearing " << bearing;
             ++measured;

@@ -6,6 +6,8 @@
 #include "backend/Backend.h"
 #include "backend/auth/AuthController.h"
 #include "base/Strings.h"
+#include "battle/BattleServices.h"
+#include "battle/MapBattle.h"
 #include "battle/Match.h"
 #include "battle/P2PNet.h"
 #include "battle/Player.h"
@@ -17,6 +19,7 @@
 #include "battle/ships/ShipPhysController.h"
 #include "battle/ships/weapons/ShipWeaponMain.h"
 #include "battle/ships/weapons/WeaponSector.h"
+#include "content/maps/DrawnLand.h"
 #include "core/Layers.h"
 #include "core/boot/Boot.h"
 #include "game/App.h"
@@ -26,7 +29,6 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/widgets/Widgets.h"
-#include "presentation/cameras/LandClearance.h"
 #include "presentation/cameras/MapMenu.h"
 #include "presentation/cameras/SceneCamera.h"
 #include "presentation/views/ShipMenuView.h"
@@ -114,6 +116,19 @@ void CountWound(int attackerId, int victimId, Contracts::PartType part, int heal
     TheWounds().byVictim[victimId][attackerId] += std::max(0, victim->HullHealth() - health);
 }
 
+/// The drawn land of the battle map now loaded. A condition may ask for it every frame, so it is gathered once a map.
+const DrawnLand& LandOfTheMap() {
+    static Ref<Node> map;
+    static std::optional<DrawnLand> land;
+    const MapBattle* battle = BattleServices::MapBattle();
+    Node* now = battle ? &battle->GetNode() : nullptr;
+    if (!land || map.Get() != now || land->Empty()) {
+        land.emplace(Host());
+        map = now ? Ref<Node>(*now) : Ref<Node>();
+    }
+    return *land;
+}
+
 /// The highest drawn ground under a ship's hull, where her collider reaches, in metres; -1 over open water. Above 0 she
 /// lies on land that the player sees above the sea.
 float GroundUnder(const Ship& ship) {
@@ -121,11 +136,11 @@ float GroundUnder(const Ship& ship) {
     const auto* capsule = node.Get<CapsuleCollider>();
     if (!capsule) return -1;
     const float along = capsule->height / 2 - capsule->radius / 2, across = capsule->radius * 0.8f;
+    const DrawnLand& land = LandOfTheMap();
     float highest = -1;
     for (const Vec2& offset : {Vec2(0, 0), Vec2(0, along), Vec2(0, -along), Vec2(across, 0), Vec2(-across, 0)}) {
         const Vec3 at = node.Position() + node.Right() * offset.x + node.Forward() * offset.y;
-        if (const auto ground = DrawnGround(Host().Get<PhysicsWorld>(), {at.x, at.z}))
-            highest = std::max(highest, *ground);
+        if (const auto ground = land.HeightAt({at.x, at.z})) highest = std::max(highest, *ground);
     }
     return highest;
 }

@@ -62,10 +62,10 @@ void ObservingCamera::Move(Vec3 mov) {
     _manipulatedY = Math::Clamp(_manipulatedY + v.y, minHeight, maxHeight);
     _desiredPos += Vec3(v.x, 0, v.z);
 
-    constexpr LayerMask Surfaces = LayerBit(Layers::Water) | LayerBit(Layers::Ground);
-    const auto below =
-        GetEngine().Get<PhysicsWorld>().Raycast(_camSlot->Position() + Math::Up * 50.f, -Math::Up, 1000, Surfaces);
-    if (below) _hitPoint = below->point;
+    // Whatever the ray meets first: over a ship, the height stays that of the sea or land last seen.
+    const auto below = GetEngine().Get<PhysicsWorld>().Raycast(_camSlot->Position() + Math::Up * 50.f, -Math::Up, 1000);
+    if (below && (below->node->Layer() == Layers::Water || below->node->Layer() == Layers::Ground))
+        _hitPoint = below->point;
 
     const Vec2 c(map->MapCenter().x, map->MapCenter().z), h = map->MapHalfSize();
     _desiredPos.x = Math::Clamp(_desiredPos.x, c.x - h.x, c.x + h.x);

@@ -5,7 +5,6 @@
 #include "core/Layers.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Renderer.h"
-#include "presentation/cameras/LandClearance.h"
 #include "presentation/environment/QualityObjects.h"
 
 namespace Quorvane {
@@ -113,7 +112,7 @@ void AddIsland(Node& root, const Island& island) {
     node.SetLocalPosition(island.Center());
 
     const float near = NearRange + std::max(island.Plan().radius.x, island.Plan().radius.y);
-    const MeshPtr ground = AddPart(node, "Ground", island.BuildGround(false), palette.ground, {0, near}).mesh;
+    AddPart(node, "Ground", island.BuildGround(false), palette.ground, {0, near});
     const MeshPtr coarse = AddPart(node, "FarGround", island.BuildGround(true), palette.ground, {near}).mesh;
     AddPart(node, "Growth", island.BuildGrowth(1), palette.plain, {0, near});
     AddPart(node, "FarGrowth", island.BuildGrowth(3), palette.plain, {near, near * 2.2f})
@@ -127,15 +126,6 @@ void AddIsland(Node& root, const Island& island) {
     for (uint32_t index : coarse->Indices())
         triangles->push_back(coarse->Vertices()[index].position * Vec3(0.9f, 1, 0.9f));
     node.Add<MeshCollider>().triangles = triangles;
-
-    // The drawn ground itself, raised over the tallest tree, on a layer that nothing meets: it tells where the land
-    // that a player sees lies.
-    auto canopy = std::make_shared<TriangleList>();
-    for (uint32_t index : ground->Indices())
-        canopy->push_back(ground->Vertices()[index].position + Math::Up * CanopyHeight);
-    Node& shell = node.AddChild("Canopy");
-    shell.SetLayer(Layers::Canopy);
-    shell.Add<MeshCollider>().triangles = canopy;
 }
 
 void AddDistantIsland(Node& root, const Island& island) {

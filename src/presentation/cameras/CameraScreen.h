@@ -14,8 +14,6 @@ public:
     virtual bool NotUIHeld() const = 0;
     /// True for the frame in which the pointer let go of the open sea.
     virtual bool NotUIReleasing() const = 0;
-    /// Whether a point of the screen, in window pixels, lies on the open sea.
-    virtual bool NotUIReaches(Vec2 point) const = 0;
     virtual void SetZoom(bool enabled) = 0;
 };
 

@@ -9,16 +9,6 @@
 #include "presentation/views/ShipViewData.h"
 
 namespace Quorvane {
-namespace {
-
-const Models::MoravelData* LightShip() {
-    for (const auto& [id, ship] : BackendServices::CommonData().ShipsMap) {
-        if (ship.Category == ::Contracts::ShipCategory::Light) return &ship;
-    }
-    return nullptr;
-}
-
-}  // namespace
 
 void MapMenu::OnLoad() {
     _isFirstTime = true;
@@ -37,15 +27,12 @@ void MapMenu::DeinitView() {
 
 void MapMenu::ViewShip(int id) {
     DeinitView();
-    // A ship that the static data does not know has no model of her own: she is shown as its first light ship, and
-    // the camera and her sails take her for a light one.
+    // The view data is found through the ship's template, which only the static data knows.
     const auto* data = BackendServices::CommonData().GetShipDataSafe(id);
-    const auto* model = data ? data : LightShip();
-    if (!model) throw std::out_of_range(fmt::format("Can't find ShipViewData for ship id = {}", id));
-    if (!data) Log::Warning("Ship {} is not in the static data: she is shown as a light ship", id);
-    const auto category = data ? data->Category : ::Contracts::ShipCategory::Light;
+    if (!data) throw std::out_of_range(fmt::format("Can't find ShipViewData for ship id = {}", id));
+    const auto category = data->Category;
 
-    _shipMenuView = ShipViewDataMap::Of(model->Template).SpawnMenu(*shipSlot);
+    _shipMenuView = ShipViewDataMap::Of(data->Template).SpawnMenu(*shipSlot);
     _viewedShip = id;
     const ShipMenuView& view = _shipMenuView->SetFoamParent(*foamSlot);
     PresentationServices::MenuCamera().SetTarget(view.GetNode(), category, view.camFrontDist, view.shipHeightMax,

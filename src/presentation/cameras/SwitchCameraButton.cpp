@@ -12,8 +12,7 @@ void SwitchCameraButton::OnCreate() {
 }
 
 void SwitchCameraToggle::Init() {
-    const auto saved = static_cast<ShipCameraType>(Settings::Inst().ShipCameraType.Int());
-    ShowChoice(saved == ShipCameraType::None ? ShipCameraType::Vosk : saved);
+    ShowChoice(static_cast<ShipCameraType>(Settings::Inst().ShipCameraType.Int()));
 }
 
 void SwitchCameraToggle::OnStart() {
@@ -21,7 +20,6 @@ void SwitchCameraToggle::OnStart() {
     bus.Subscribe<ShipCameraSwitchedMessage>(
         *this, [this](const ShipCameraSwitchedMessage& done) { ShowChoice(done.currentType); });
     bus.Subscribe<SwitchCameraMessage>(*this, [this](const SwitchCameraMessage& request) {
-        if (request.newCameraType == ShipCameraType::None) return;  // A request to cycle is no choice to keep.
         ShowChoice(request.newCameraType);
         Settings::Inst().ShipCameraType.SetInt(static_cast<int>(request.newCameraType));
     });

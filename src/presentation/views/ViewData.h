@@ -35,6 +35,8 @@ public:
 
     Color teamColor{0, 1, 0};
     Color enemyColor{1, 0, 0};
+    /// Of sunk ships.
+    Color teamDeadColor{0, 0.5f, 0}, enemyDeadColor{0.5f, 0, 0};
     Color teamShipIndicatorCategoryColor{0, 1, 1};
     Color teamShipIndicatorHullColor{0, 0, 1};
     Color teamShipIndicatorHullDarkColor{0, 0, 0.5f};
@@ -111,6 +113,7 @@ public:
     // Colours
 
     Color TeamEnemyColor(bool enemy) const { return enemy ? enemyColor : teamColor; }
+    Color TeamEnemyDeadColor(bool enemy) const { return enemy ? enemyDeadColor : teamDeadColor; }
     Color TeamOrEnemyIndicatorCategoryColor(bool enemy) const;
     Color TeamOrEnemyIndicatorHullColor(bool enemy, bool dark) const;
     Color TeamOrEnemyIndicatorSailColor(bool enemy, bool dark) const;

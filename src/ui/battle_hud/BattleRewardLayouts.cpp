@@ -1,5 +1,3 @@
-#include "platform/tween/Animator.h"
-#include "platform/tween/Ease.h"
 #include "ui/battle_hud/UIAdditionalReward.h"
 #include "ui/battle_hud/UIReward.h"
 #include "ui/framework/rewards/WinBonusRewardController.h"
@@ -18,10 +16,6 @@ Ref<Node> Headline(Node& parent, std::string_view key, Sprite emblem, Color colo
     Icon(row, emblem, 76).Tint(color);
     Banner(row, key).Tint(color);
     Icon(row, emblem, 76).Tint(color);
-    const auto grow = [node = Ref<Node>(row)](float t) {
-        node->SetLocalScale(Vec3(Math::LerpUnclamped(0.7f, 1, Eased(Ease::OutBack, t))));
-    };
-    row.With<Animator>().AddState("Appear", {.seconds = 0.35f, .pose = grow});
     return row;
 }
 
@@ -107,8 +101,7 @@ void Lay(UIAdditionalReward& screen, Node& root) {
     screen.x2Offer = doubled->Parent();
     screen.x2Silver = Amount(doubled, "silver").text;
     screen.x2Exp = Amount(doubled, "experience").text;
-    screen.x2Gold =
-        Amount(OfferCard(screen, *offers, "extra_gold", "gold", &UIAdditionalReward::ClickGold), "gold").text;
+    screen.x2Gold = Body(OfferCard(screen, *offers, "extra_gold", "gold", &UIAdditionalReward::ClickGold));
     OfferCard(screen, *offers, "extra_chest", "silver_chest", &UIAdditionalReward::ClickSilverChest);
 
     const auto allowance = Column(window).Gap(0).MinHeight(80);
@@ -119,7 +112,7 @@ void Lay(UIAdditionalReward& screen, Node& root) {
     const auto both = Confirmation(screen, screen.x2RewardView, "extra_doubled");
     screen.silverOnRewardView = RewardTile(both, "silver").Named("DoubledSilver").text;
     screen.expOnRewardView = RewardTile(both, "experience").Named("DoubledExperience").text;
-    screen.goldOnRewardView = RewardTile(Confirmation(screen, screen.moneyRewardView, "extra_received"), "gold").text;
+    Picture(Box(Confirmation(screen, screen.moneyRewardView, "extra_received"), "Gold").Size(160, 160), "gold");
 }
 
 }  // namespace Quorvane

@@ -151,7 +151,6 @@ void UIAdditionalReward::ReportWatched(const std::string& choice, const std::str
 }
 
 void UIAdditionalReward::RefreshViews() {
-    if (!Showed()) return;
     RequestViews(Guard([this](const AdvDailyResponse& answer) { ShowViews(answer.Foo); }),
                  Guard([this](const std::string& error) {
                      Log::Error("fail {}", error);
@@ -203,11 +202,6 @@ void UIAdditionalReward::FillOfferTexts() {
     };
     show(plain.silver, doubled.silver, *x2Silver, *silverOnRewardView);
     show(plain.experience, doubled.experience, *x2Exp, *expOnRewardView);
-
-    const auto* gold = BackendEx::GetFreeGoldReward();
-    const std::string goldText = gold ? std::to_string(gold->Value) : std::string();
-    x2Gold->SetText(goldText);
-    goldOnRewardView->SetText(goldText);
 }
 
 }  // namespace Quorvane

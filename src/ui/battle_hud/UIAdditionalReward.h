@@ -19,9 +19,11 @@ public:
     // Set by the layout.
     Ref<Button> closeButton;
     Ref<Text> views, everyBattlePlusOneView;
-    Ref<Text> x2Silver, x2Exp, x2Gold;
+    Ref<Text> x2Silver, x2Exp;
+    /// The template's; the screen leaves it as it is.
+    Ref<Text> x2Gold;
     Ref<Node> moneyRewardView, x2RewardView;
-    Ref<Text> silverOnRewardView, expOnRewardView, goldOnRewardView;
+    Ref<Text> silverOnRewardView, expOnRewardView;
     Ref<Node> x2Offer;
     /// Those that ask for a video, and those that take what the unasked video has earned.
     std::vector<Ref<Button>> buttons, freeButtons;

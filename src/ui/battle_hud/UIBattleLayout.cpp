@@ -73,20 +73,14 @@ void LayAmmunition(UIBattle& screen, Parent parent) {
     screen.tutorSelectBombsBtn = panel.bombSlot->button;
 }
 
-/// Gold while the aiming sector is loaded; dark, with a ring that closes, while it is not.
+/// The ring fills as the aiming sector loads.
 void LayFireButton(UIBattle& screen, Parent parent) {
     const auto disc = Box(parent, "Fire").Background("button_round").Size(FireSize, FireSize);
     disc.At(Anchor::BottomRight, {-Space::Edge - 16, Baseline});
-    const auto ring = Hud::Radial(disc, "ring", Colors::Warning).Stretch({9, 7, 9, 11});
-    const auto loaded = Skin(disc, "button_round_primary");
-    const auto cannon = Icon(disc, "cannon", 92).At(Anchor::Center, {0, 22});
+    const auto ring = Hud::Radial(disc, "ring", Colors::Gold).Stretch({9, 7, 9, 11});
+    Icon(disc, "cannon", 92).At(Anchor::Center, {0, 22}).Tint(Colors::Parchment);
     const auto guns = Number(disc).Named("Guns").FontSize(42).At(Anchor::Center, {0, -40});
-    Hud::Follow(*disc, [=] {
-        const bool isLoaded = ring->FillAmount() >= 1;
-        loaded.GetNode().SetActive(isLoaded);
-        cannon.Tint(isLoaded ? Colors::Ink : Colors::Muted);
-        guns.Tint(isLoaded ? Colors::Ink : Colors::Muted);
-    });
+    guns.Tint(Colors::Parchment);
 
     screen.tutorFireBtn = screen.fireCurrentSectorButton = disc.With<Platform::Button>();
     screen.shootCooldownFillImage = ring;

@@ -19,14 +19,12 @@ void UIHullSails::OnSpawn() {
 }
 
 void UIHullSails::SetHull(float fillAmountHull, const std::string& hull) {
-    Resize(*imageHull, *imageHullTweak, _origHullWidth * Math::Clamp01(fillAmountHull));
-    imageHull->SetColor(CalcHullColor(fillAmountHull));
+    Resize(*imageHull, *imageHullTweak, _origHullWidth * fillAmountHull);
     textHull->SetText(hull);
 }
 
 void UIHullSails::SetSail(float fillAmountSails, const std::string& sails) {
-    Resize(*imageSails, *imageSailsTweak, _origSailsWidth * Math::Clamp01(fillAmountSails));
-    imageSails->SetColor(CalcSailsColor(fillAmountSails));
+    Resize(*imageSails, *imageSailsTweak, _origSailsWidth * fillAmountSails);
     textSails->SetText(sails);
 }
 

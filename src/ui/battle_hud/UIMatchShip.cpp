@@ -5,13 +5,6 @@
 #include "ui/battle_hud/HudHelpers.h"
 
 namespace Quorvane {
-namespace {
-
-constexpr float SunkBrightness = 0.55f;
-constexpr float SunkOpacity = 0.6f;
-
-}  // namespace
-
 void UIMatchShip::Init(int playerId, ShipCategory category, bool isEnemy) {
     Enable();
     PlayerId = playerId;
@@ -27,9 +20,9 @@ void UIMatchShip::Deinit() {
 
 void UIMatchShip::Paint(bool isEnemy, bool alive) {
     Alive = alive;
-    const Color color = PresentationServices::ViewData().TeamEnemyColor(isEnemy);
-    for (const auto& image : types)
-        image->SetColor(alive ? color : color.Scaled(SunkBrightness).WithAlpha(SunkOpacity));
+    const ViewData& views = PresentationServices::ViewData();
+    const Color color = alive ? views.TeamEnemyColor(isEnemy) : views.TeamEnemyDeadColor(isEnemy);
+    for (const auto& image : types) image->SetColor(color);
 }
 
 }  // namespace Quorvane

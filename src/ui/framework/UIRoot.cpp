@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/audio/AudioEngine.h"
-#include "platform/widgets/Widgets.h"
 #include "ui/battle_hud/PointHandlerButton.h"
 #include "ui/framework/AllScreens.h"
 
@@ -22,10 +21,6 @@ bool UIRoot::NotUIHeld() const {
 
 bool UIRoot::NotUIReleasing() const {
     return NotUIHandlerButton->Releasing.Value();
-}
-
-bool UIRoot::NotUIReaches(Vec2 point) const {
-    return NotUIHandlerButton && GetEngine().Get<Widgets>().Reaches(NotUIHandlerButton->GetNode(), point);
 }
 
 void UIRoot::EnterState(UIState state) {

@@ -119,7 +119,6 @@ public:
     bool NotStateReward() const { return !IsStateReward(); }
     bool NotUIHeld() const override;
     bool NotUIReleasing() const override;
-    bool NotUIReaches(Vec2 point) const override;
 
     // To another screen
 

@@ -1,19 +1,10 @@
 #include "ui/theme/Windows.h"
 
-#include "platform/tween/Animator.h"
-#include "platform/tween/Ease.h"
 #include "ui/theme/Buttons.h"
 #include "ui/theme/Displays.h"
 
 namespace Quorvane::Theme {
 namespace {
-
-void PopOnShow(Node& window) {
-    const auto grow = [&window](float t) {
-        window.SetLocalScale(Vec3(Math::LerpUnclamped(0.94f, 1, Eased(Ease::OutBack, t))));
-    };
-    window.Add<Animator>().AddState("Pop", {.seconds = 0.16f, .pose = grow});
-}
 
 Made<Node> TopRow(Parent parent, float top) {
     const auto row = Row(parent).Named("Bar").Justify(Align::Start).Pad({Space::Edge, 0}).Stretch();
@@ -33,7 +24,6 @@ ModalParts Modal(Parent parent, const ModalOptions& options) {
     window.Width(options.width).Pad({56, 40, 56, 44}).Gap(Space::Wide);
     if (options.height > 0) window.Height(options.height);
     window.GetRect().shrinkToFit = true;
-    PopOnShow(*window);
 
     const auto title = Title(window, options.title);
     if (options.title.empty()) title.Hidden();

@@ -195,20 +195,21 @@ TEST_P(MainMenuShapes, NothingOnItIsCutOrOverlaps) {
 constexpr glm::ivec2 PortShapes[] = {ScreenShapes[0], ScreenShapes[1], ScreenShapes[2], {1920, 1080}, {3840, 2160}};
 INSTANTIATE_TEST_SUITE_P(EveryShape, MainMenuShapes, testing::ValuesIn(PortShapes));
 
-// Bad data: a ship missing from the static data. The port still shows a ship, and its camera takes her for a light one.
-TEST_F(MainMenuScreen, AShipThatTheStaticDataLacksIsShownAsALightShip) {
+// Bad data: a ship missing from the static data has no view to show. The port's ship goes, and the call says why.
+TEST_F(MainMenuScreen, AShipThatTheStaticDataLacksIsNotShown) {
     auto& ships = App::CommonData().ShipsMap;
-    const auto heavy = std::ranges::find(ships, ::Contracts::ShipCategory::Heavy,
-                                         [](const auto& entry) { return entry.second.Category; });
-    ASSERT_NE(heavy, ships.end());
-    const int id = heavy->first;
-    auto missing = ships.extract(heavy);
-    EXPECT_NO_THROW(App::MapMenu()->ViewShip(id));
+    const int id = ships.begin()->first;
+    auto missing = ships.extract(ships.begin());
+    try {
+        App::MapMenu()->ViewShip(id);
+        ADD_FAILURE() << "shown";
+    } catch (const std::out_of_range& error) {
+        EXPECT_EQ(std::string(error.what()), "Can't find ShipViewData for ship id = " + std::to_string(id));
+    }
     ships.insert(std::move(missing));
-    EXPECT_EQ(App::MapMenu()->ViewedShip(), id);
-    EXPECT_EQ(App::MenuCamera().CurrentShipCutegory(), ::Contracts::ShipCategory::Light);
-    EXPECT_FALSE(App::MapMenu()->ShipSlot().Children().empty());
+    EXPECT_EQ(App::MapMenu()->ViewedShip(), -1);
     Play(0.2);
+    EXPECT_TRUE(App::MapMenu()->ShipSlot().Children().empty());
 }
 
 // A pinch or the keys A and Z draw the port camera in and out; the mouse wheel over the sea does not.

@@ -76,7 +76,7 @@ UIBattleSectorFireButton& AddSectorButton(Parent plan, Broadside side, float bea
     arc("hud_plan_arc", Colors::Night.WithAlpha(0.72f));
     const auto progress = arc("hud_plan_arc", Colors::Warning.WithAlpha(0.45f));
     button.sectorReadyBar = arc("hud_plan_arc", Colors::Gold.WithAlpha(0.92f));
-    button.outlineSector = arc("hud_plan_rim", Colors::White);
+    button.outlineSector = arc("hud_plan_rim", Colors::Brass);
     const auto count = Number(box).FontSize(34).At(Anchor::Center);
     button.sectorCannonsAmount = count;
 

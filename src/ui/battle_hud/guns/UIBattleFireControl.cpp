@@ -46,7 +46,6 @@ void UIBattleSectorFireButton::TriggerReload(double startTime, double endTime) {
 void UIBattleSectorFireButton::OnFrame() {
     const WeaponSector* guns = OwnSector(sector);
     if (!guns) return;
-    SetVisible(outlineSector, guns == OwnShip()->Weapon().CurrentSector());
     const WeaponSectorState state = guns->State();
     if (state != WeaponSectorState::Unknown) ShowReady(state == WeaponSectorState::Ready);
     sectorAnimator->SetFloat(RELOAD_PROGRESS_VALUE, _window.Progress());

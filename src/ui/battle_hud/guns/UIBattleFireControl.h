@@ -20,7 +20,7 @@ public:
 
     // Set by the layout. The last two default to those on this node.
     Broadside sector{};
-    /// Shown while the player aims with this sector, and while it is loaded.
+    /// The rim is decoration; the bar shows while the side is loaded.
     Ref<Image> outlineSector, sectorReadyBar;
     Ref<Toggle> checkboxLoading;
     Ref<Text> sectorCannonsAmount;

@@ -1,4 +1,3 @@
-#include "platform/tween/Animator.h"
 #include "ui/framework/windows/PopupWinBonus.h"
 #include "ui/framework/windows/UIDisconnect.h"
 #include "ui/framework/windows/UIMaintenanceWindow.h"
@@ -56,9 +55,6 @@ void Lay(UIMaintenanceWindow& window, Node& root) {
 void Lay(UIWait&, Node& root) {
     const auto shade = Theme::Wash(root, Theme::Colors::Shade.WithAlpha(0.45f)).BlocksPointer();
     Theme::Spinner(shade, 130);
-    // Most answers come within a few frames: the overlay shows itself only for a slow one.
-    const auto fadeIn = [&group = shade.With<CanvasGroup>()](float t) { group.alpha = Math::InverseLerp(0.6f, 1, t); };
-    shade.With<Animator>().AddState("FadeIn", {.seconds = 0.6f, .pose = fadeIn});
 }
 
 void Lay(UIRequestGDPR& window, Node& root) {
