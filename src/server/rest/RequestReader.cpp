@@ -212,10 +212,12 @@ size_t RequestReader::Put(std::string_view bytes) {
             parser.Failed(error, waiting);
             break;
         }
-        // The library holds each part of the head to the limit on its own, the request's line apart from the rest.
-        if (inHead && parser.is_header_done() && parser.headTaken > parser.limits.headBytes) {
-            parser.refused = ReadRefusal{HeadTooLarge, fmt::format("A request's line and headers take at most {} bytes",
-                                                                   parser.limits.headBytes)};
+        // The library holds each part of the head to the limit on its own, the request's line apart from the rest,
+        // and may wait for the head's end over more than the limit: the head is held to it as a whole here.
+        const size_t unread = bytes.size() - taken;
+        if (inHead && (parser.is_header_done() ? parser.headTaken > parser.limits.headBytes
+                                               : parser.headTaken + unread >= parser.limits.headBytes)) {
+            parser.Failed(http::error::header_limit, bytes.substr(taken));
             break;
         }
         // The body's bytes as they come, the lines of its chunks included, and those that wait for the end of a
