@@ -1,7 +1,9 @@
 // Sends arbitrary requests to the backend's request reader, whole and in pieces of every size, and checks that no
 // request is ever taken beyond the limits, that nothing waits beyond them, and that the pieces change nothing.
 
+#include <cstdio>
 #include <cstdlib>
+#include <source_location>
 
 #include "server/rest/RequestReader.h"
 #include "support/FuzzInput.h"
@@ -26,8 +28,10 @@ struct Outcome {
     std::optional<ReadRefusal> refused;
 };
 
-void Check(bool holds) {
-    if (!holds) std::abort();
+void Check(bool holds, std::source_location at = std::source_location::current()) {
+    if (holds) return;
+    std::fprintf(stderr, "Broken at line %u\n", at.line());
+    std::abort();
 }
 
 /// Feeds the bytes in pieces of the sizes that `pieces` gives, or all at once, and checks what waits after each.

@@ -21,6 +21,8 @@ std::string_view Std(string_view text) {
 
 /// The longest request line and header line, their line endings included.
 constexpr size_t LineBytes = 8192;
+/// "0\r\n\r\n", the least that ends a body in chunks.
+constexpr size_t LastChunkBytes = 5;
 
 constexpr int BadRequest = 400, NotAllowed = 405, PayloadTooLarge = 413, UriTooLong = 414, NotPacked = 415,
               ExpectationFailed = 417, HeadTooLarge = 431;
@@ -201,6 +203,10 @@ size_t RequestReader::Put(std::string_view bytes) {
     while (!parser.refused && !parser.is_done()) {
         const std::string_view waiting = bytes.substr(taken);
         const bool inHead = !parser.is_header_done();
+        // The library takes it for granted that it is shown the last chunk's "0\r\n\r\n" whole once it has seen its
+        // first line, and stops the process otherwise. Fewer bytes than that are never all that is left of a body in
+        // chunks, so they can wait.
+        if (!inHead && parser.chunked() && waiting.size() < LastChunkBytes) break;
         // What is left of the head's limit: the library refuses a head that does not end within it.
         if (inHead) parser.header_limit(static_cast<std::uint32_t>(parser.limits.headBytes - parser.headTaken));
         parser.reading = waiting;
@@ -221,9 +227,9 @@ size_t RequestReader::Put(std::string_view bytes) {
             break;
         }
         // The body's bytes as they come, the lines of its chunks included, and those that wait for the end of a
-        // chunk's line.
-        const size_t left = parser.is_done() ? 0 : bytes.size() - taken;
-        if (parser.is_header_done() && parser.bodyTaken + left > parser.limits.bodyBytes) {
+        // chunk's line: when the library takes none, all that waits is the line it is reading.
+        const size_t waitingForLine = parser.is_done() || took > 0 ? 0 : bytes.size() - taken;
+        if (parser.is_header_done() && parser.bodyTaken + waitingForLine > parser.limits.bodyBytes) {
             parser.refused =
                 ReadRefusal{PayloadTooLarge, fmt::format("A request's body takes at most {} bytes, its chunks' lines "
                                                          "included",

@@ -65,6 +65,9 @@ std::vector<Case> Cases(const ConnectionLimits& limits) {
         {"a plain GET", get + "\r\n", Whole},
         {"a POST with a body", post + "Content-Length: 2\r\n\r\n{}", Whole},
         {"a POST in chunks", post + chunked + "\r\n2;ext=1\r\n{}\r\n0\r\n\r\n", Whole},
+        // The library stopped the process when the last chunk came first, and in pieces.
+        {"an empty body in chunks", post + chunked + "\r\n0\r\n\r\n", Whole},
+        {"a POST in chunks, and more after it", post + chunked + "\r\n2\r\n{}\r\n0\r\n\r\n" + endless, Whole},
         {"a POST of the largest body", post + fmt::format("Content-Length: {}\r\n\r\n", body.size()) + body, Whole},
         {"a POST a byte over", post + fmt::format("Content-Length: {}\r\n\r\n", body.size() + 1) + body + "b", 413},
         {"chunks of the largest body, lines included",
