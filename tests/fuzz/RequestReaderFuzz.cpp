@@ -1,6 +1,7 @@
 // Sends arbitrary requests to the backend's request reader, whole and in pieces of every size, and checks that no
 // request is ever taken beyond the limits, that nothing waits beyond them, and that the pieces change nothing.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <source_location>
@@ -55,7 +56,10 @@ Outcome Read(std::string_view bytes, FuzzInput* pieces) {
         Check(in.method == "GET" || in.method == "POST");
         Check(in.body.size() <= Limits.bodyBytes);
         Check(in.headers.size() <= Limits.headers);
-        Check(in.Header("Content-Encoding").empty() || in.Header("Content-Encoding") == "identity");
+        for (std::string packing : in.Headers("Content-Encoding")) {
+            std::ranges::transform(packing, packing.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; });
+            Check(packing.empty() || packing == "identity");
+        }
         Check(in.method == "POST" || in.body.empty());
     }
     if (outcome.refused) Check(outcome.refused->status >= 400 && outcome.refused->status < 500);

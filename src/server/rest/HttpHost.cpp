@@ -25,6 +25,7 @@
 #include <thread>
 
 #include "base/ListenPorts.h"
+#include "base/Log.h"
 #include "base/Strings.h"
 #include "server/rest/ClientAddress.h"
 #include "server/rest/ConnectionShare.h"
@@ -159,7 +160,8 @@ Answer AnswerTo(const HostState& host, const WholeRequest& in, const std::string
     try {
         response = host.handler(request);
     } catch (const std::exception& error) {
-        response = {500, error.what()};
+        Log::Exception("HttpHost", error);
+        response = {500, "The backend could not answer"};
     }
     std::vector<std::string> headers;
     if (response.retryAfterSeconds > 0) headers.push_back(fmt::format("Retry-After: {}", response.retryAfterSeconds));

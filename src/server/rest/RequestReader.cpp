@@ -133,15 +133,18 @@ struct RequestReader::Parser final : http::basic_parser<true> {
     void on_header_impl(error_code& error) override {
         const bool chunked = this->chunked();
         const auto length = content_length();
-        const std::string encoding = request.Header("Transfer-Encoding"),
-                          packing = Strings::ToLower(Strings::Trim(request.Header("Content-Encoding"))),
-                          expect = request.Header("Expect");
+        const std::string encoding = request.Header("Transfer-Encoding"), expect = request.Header("Expect");
+        const auto packings = request.Headers("Content-Encoding");
+        const bool packed = std::ranges::any_of(packings, [](const std::string& packing) {
+            const std::string_view coding = Strings::Trim(packing);
+            return !coding.empty() && !SameName(coding, "identity");
+        });
         const bool hasBody = chunked || length.value_or(0) > 0;
         if (!encoding.empty() && !chunked) {
             Refuse(BadRequest, "A body is sent whole or in chunks, and in no other coding", error);
         } else if (!encoding.empty() && Strings::ToLower(Strings::Trim(encoding)) != "chunked") {
             Refuse(BadRequest, "A body is sent whole or in chunks, and in no other coding", error);
-        } else if (!packing.empty() && packing != "identity") {
+        } else if (packed) {
             Refuse(NotPacked, "A body is sent as it is: the backend unpacks none", error);
         } else if (length && *length > limits.bodyBytes) {
             Refuse(PayloadTooLarge, fmt::format("A request's body takes at most {} bytes", limits.bodyBytes), error);

@@ -474,6 +474,19 @@ TEST(HostileClientBody, ChunksEndWhereTheLibraryEndsThemAndTakeNoMoreThanABody) 
     EXPECT_FALSE(accepted);
 }
 
+TEST(HostileClientBody, AClientThatWaitsBeforeItsBodyIsToldToSendIt) {
+    const LoopbackBackend backend;
+    const std::string device = R"({"aId":"a-device-that-nobody-has"})";
+    RawConnection connection(backend.Port());
+    connection.Send(
+        fmt::format("POST /api/auth/check_guest HTTP/1.1\r\nHost: here\r\nExpect: 100-continue\r\n"
+                    "Content-Length: {}\r\n\r\n",
+                    device.size()));
+    EXPECT_EQ(connection.ReadFirstLine(), "HTTP/1.1 100 Continue");
+    connection.Send(device);
+    EXPECT_THAT(connection.ReadAll(), testing::HasSubstr("HTTP/1.1 200 OK\r\n"));
+}
+
 TEST_F(HostileClient, ABodyInChunksHasNoMoreTimeThanAnyRequest) {
     // A byte now and then of a chunk's line: only the limit on the whole request ends it.
     RawConnection slow(backend.Port());

@@ -107,6 +107,8 @@ std::vector<Case> Cases(const ConnectionLimits& limits) {
         {"a body packed by br", post + "Content-Encoding: br\r\nContent-Length: 4\r\n\r\nxxxx", 415},
         {"a body packed by gzip, in chunks", post + "Content-Encoding: gzip\r\n" + chunked + "\r\n" + endless, 415},
         {"a body of no packing", post + "Content-Encoding: identity\r\nContent-Length: 2\r\n\r\n{}", Whole},
+        {"a body packed on a second line",
+         post + "Content-Encoding: identity\r\nContent-Encoding: br\r\n" + "Content-Length: 2\r\n\r\n{}", 415},
         {"a GET with a body", get + "Content-Length: 2\r\n\r\n{}", 400},
         {"a GET in chunks", get + chunked + "\r\n" + endless, 400},
         {"a POST of no length", post + "\r\n" + endless, 400},
