@@ -6,6 +6,8 @@ find_package(fmt REQUIRED)
 find_package(spdlog REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(GTest REQUIRED)
+# Asio and Beast, for the backend's HTTP server: header-only.
+find_package(Boost 1.74 REQUIRED)
 
 pkg_check_modules(Media REQUIRED IMPORTED_TARGET sdl2 SDL2_image glesv2 freetype2 fontconfig openal x11)
 pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)

@@ -3,14 +3,9 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <thread>
 
 #include "server/rest/ConnectionLimits.h"
 #include "server/rest/Request.h"
-
-namespace httplib {
-class Server;
-}
 
 namespace Server {
 
@@ -25,22 +20,20 @@ struct HttpHostOptions {
     bool behindProxy = false;
 };
 
-/// Listens for HTTP requests and hands them to one function, from several threads. Stops when destroyed.
+/// Listens for HTTP requests and hands them to one function, from several threads. One thread reads and writes
+/// every connection, each through one `RequestReader` and within `ConnectionLimits`, and serves one request on each;
+/// the function runs on a few threads of its own. Stops when destroyed.
 class HttpHost {
 public:
     /// Throws when the port or the certificate cannot be had.
     HttpHost(const HttpHostOptions& options, Transport handler);
     ~HttpHost();
 
-    int Port() const { return _port; }
+    int Port() const;
 
 private:
-    void Route(Transport handler, const HttpHostOptions& options);
-    void Bind(const HttpHostOptions& options);
-
-    std::unique_ptr<httplib::Server> _server;
-    int _port = 0;
-    std::thread _thread;
+    struct Serving;
+    std::unique_ptr<Serving> _serving;
 };
 
 }  // namespace Server
