@@ -1,7 +1,11 @@
 #include "backend/ApiController.h"
 
+#include <cstdlib>
+
 #include "backend/ReadAnswer.h"
 #include "backend/auth/AuthController.h"
+#include "backend/http/HttpAdv.h"
+#include "base/Guid.h"
 #include "base/Strings.h"
 #include "model/data/Tops.h"
 #include "model/rest/AuthContracts.h"
@@ -108,60 +112,163 @@ std::string ApiController::CacheHeaderValue() {
     return current;
 }
 
-std::pair<TextCallback, TextCallback> ApiController::AsChange(TextCallback onSuccess, TextCallback onFailure) {
+/// One change of the player, from the moment that a caller asks for it until the caller has had its answer.
+struct ApiController::Change {
+    /// Empty for a log-in, which its caller sends.
+    ChangeSender send;
+    FiguresCallback onAnswer;
+    TextCallback onFailure;
+    std::string id = Guid::New().ToString();
+    bool logIn = false;
+    /// A battle's result, which the copy takes nothing from: its answer leaves the copy as it was.
+    bool leavesCopy = false;
+    bool sent = false;
+    bool repeated = false;
+    /// Whether no other change was out when it went, and its place among all that were sent.
+    bool quiet = false;
+    std::uint64_t index = 0;
+};
+
+std::shared_ptr<ApiController::Change> ApiController::Register(FiguresCallback onAnswer, TextCallback onFailure) {
+    auto change = std::make_shared<Change>();
+    change->onAnswer = std::move(onAnswer);
+    change->onFailure = std::move(onFailure);
     ++_changesOnTheWay;
-    ++_changesSent;
-    return {Answering(std::move(onSuccess)), Answering(std::move(onFailure))};
+    return change;
+}
+
+void ApiController::SendChange(ChangeSender send, FiguresCallback onAnswer, TextCallback onFailure) {
+    auto change = Register(std::move(onAnswer), std::move(onFailure));
+    change->send = std::move(send);
+    WhenLoggedIn([this, change] { Put(change); });
 }
 
 // The transport calls one of a request's two callbacks, once.
-TextCallback ApiController::Answering(TextCallback callback) {
-    return [this, alive = Watch(), callback = std::move(callback)](const std::string& text) {
+void ApiController::Put(const std::shared_ptr<Change>& change) {
+    if (!std::exchange(change->sent, true)) {
+        change->quiet = _changesOut == 0;
+        change->index = ++_changesSent;
+        ++_changesOut;
+    }
+    if (!change->send) return;
+    const auto alive = Watch();
+    TextCallback onAnswer = [this, alive, change](const std::string& text) {
+        if (!alive.expired()) return OnChangeAnswered(change, text, true, false);
+        if (change->onAnswer) change->onAnswer(text, true);
+    };
+    TextCallback onFailed = [this, alive, change](const std::string& text) {
         if (alive.expired()) {
-            if (callback) callback(text);
+            if (change->onFailure) change->onFailure(text);
             return;
         }
-        --_changesOnTheWay;
-        // The caller gives the copy the change here, and may send the next one: a read that waits goes after that.
-        try {
-            if (callback) callback(text);
-        } catch (...) {
-            SendWaitingReads();
-            throw;
+        // No answer came, or not all of one (a code below 300 fails only so), and the backend may well have applied
+        // it. The same request under the same id is answered as the first was, or served now if the first never
+        // reached the backend. A log-in is not kept so, and a battle's result goes again under its own key.
+        const bool unanswered = std::strtol(text.c_str(), nullptr, 10) < 300;
+        if (unanswered && !change->logIn && !change->leavesCopy && !std::exchange(change->repeated, true)) {
+            Log::Warning("No answer came to a change of the player ({}): it is sent again under the same id", text);
+            return WhenLoggedIn([this, change] { Put(change); });
         }
-        SendWaitingReads();
+        OnChangeAnswered(change, text, false, unanswered);
     };
+    change->send({{HttpAdv::HEADER_X_CORRELATION_ID, change->id}}, std::move(onAnswer), std::move(onFailed));
+}
+
+void ApiController::OnChangeAnswered(const std::shared_ptr<Change>& change, const std::string& text, bool success,
+                                     bool unanswered) {
+    --_changesOnTheWay;
+    --_changesOut;
+    const bool crossed = !change->quiet || _changesSent != change->index;
+    // A change that had no answer may have been applied all the same; one that the backend refused was not.
+    if ((crossed || unanswered) && !change->leavesCopy) _inDoubt = true;
+    const auto after = [this, change] {
+        if (change->logIn) --_logInsOnTheWay;
+        AfterAnswer();
+    };
+    // The caller gives the copy the change here, and may send the next one: what waits goes after that.
+    try {
+        if (success && change->onAnswer) change->onAnswer(text, crossed);
+        if (!success && change->onFailure) change->onFailure(text);
+    } catch (...) {
+        after();
+        throw;
+    }
+    after();
+}
+
+void ApiController::WhenLoggedIn(std::function<void()> send) {
+    if (_logInsOnTheWay > 0) return _afterLogIn.push_back(std::move(send));
+    send();
+}
+
+void ApiController::AfterAnswer() {
+    if (_logInsOnTheWay == 0) {
+        for (auto& send : std::exchange(_afterLogIn, {})) send();
+    }
+    if (_changesOnTheWay > 0) return;
+    if (std::exchange(_inDoubt, false)) {
+        Log::Info("The game cannot tell that its copy of the player holds what the backend did: it is read again");
+        CopyInDoubt.Raise();
+    }
+    SendWaitingReads();
 }
 
 void ApiController::SendPost(const std::string& url, const std::string& data, TextCallback onSuccess,
                              TextCallback onFailure) {
-    auto [onAnswer, onFailed] = AsChange(std::move(onSuccess), std::move(onFailure));
-    _connection.SendPost(url, data, {{IAuthController::HeaderKey, CacheHeaderValue()}}, std::move(onAnswer),
-                         std::move(onFailed));
+    SendChange(
+        [this, url, data](HttpHeaders headers, TextCallback onAnswer, TextCallback onFailed) {
+            headers.emplace_back(IAuthController::HeaderKey, CacheHeaderValue());
+            _connection.SendPost(url, data, std::move(headers), std::move(onAnswer), std::move(onFailed));
+        },
+        [onSuccess = std::move(onSuccess)](const std::string& text, bool) {
+            if (onSuccess) onSuccess(text);
+        },
+        std::move(onFailure));
 }
 
 void ApiController::SendPost(const std::string& url, const std::vector<uint8_t>& data, HttpHeaders headers,
                              TextCallback onSuccess, TextCallback onFailure) {
-    headers.emplace_back(IAuthController::HeaderKey, CacheHeaderValue());
-    auto [onAnswer, onFailed] = AsChange(std::move(onSuccess), std::move(onFailure));
-    _connection.SendPost(url, data, std::move(headers), std::move(onAnswer), std::move(onFailed));
+    auto change = Register(
+        [onSuccess = std::move(onSuccess)](const std::string& text, bool) {
+            if (onSuccess) onSuccess(text);
+        },
+        std::move(onFailure));
+    change->leavesCopy = true;
+    change->send = [this, url, data, own = std::move(headers)](HttpHeaders headers, TextCallback onAnswer,
+                                                               TextCallback onFailed) {
+        HttpHeaders all = own;
+        all.emplace_back(IAuthController::HeaderKey, CacheHeaderValue());
+        all.insert(all.end(), headers.begin(), headers.end());
+        _connection.SendPost(url, data, std::move(all), std::move(onAnswer), std::move(onFailed));
+    };
+    WhenLoggedIn([this, change] { Put(change); });
 }
 
-std::pair<TextCallback, TextCallback> ApiController::AsChangeOfFigures(FiguresCallback onAnswer,
-                                                                       TextCallback onFailure) {
-    const bool quiet = _changesOnTheWay == 0;
-    const std::uint64_t itself = _changesSent + 1;
-    auto onFigures = [this, alive = Watch(), quiet, itself, onAnswer = std::move(onAnswer)](const std::string& text) {
-        if (onAnswer) onAnswer(text, alive.expired() || !quiet || _changesSent != itself);
-    };
-    return AsChange(std::move(onFigures), std::move(onFailure));
+std::pair<TextCallback, TextCallback> ApiController::AsLogIn(FiguresCallback onAnswer, TextCallback onFailure) {
+    auto change = Register(std::move(onAnswer), std::move(onFailure));
+    change->logIn = true;
+    ++_logInsOnTheWay;
+    Put(change);
+    const auto alive = Watch();
+    return {[this, alive, change](const std::string& text) {
+                if (!alive.expired()) return OnChangeAnswered(change, text, true, false);
+                if (change->onAnswer) change->onAnswer(text, true);
+            },
+            [this, alive, change](const std::string& text) {
+                if (!alive.expired())
+                    return OnChangeAnswered(change, text, false, std::strtol(text.c_str(), nullptr, 10) < 300);
+                if (change->onFailure) change->onFailure(text);
+            }};
 }
 
 void ApiController::SendPostOfFigures(const std::string& url, const std::string& data, FiguresCallback onAnswer,
                                       TextCallback onFailure) {
-    auto [onFigures, onFailed] = AsChangeOfFigures(std::move(onAnswer), std::move(onFailure));
-    _connection.SendPost(url, data, {{IAuthController::HeaderKey, CacheHeaderValue()}}, std::move(onFigures),
-                         std::move(onFailed));
+    SendChange(
+        [this, url, data](HttpHeaders headers, TextCallback onFigures, TextCallback onFailed) {
+            headers.emplace_back(IAuthController::HeaderKey, CacheHeaderValue());
+            _connection.SendPost(url, data, std::move(headers), std::move(onFigures), std::move(onFailed));
+        },
+        std::move(onAnswer), std::move(onFailure));
 }
 
 void ApiController::SendGet(const std::string& url, TextCallback onSuccess, TextCallback onFailure) {
@@ -169,7 +276,9 @@ void ApiController::SendGet(const std::string& url, TextCallback onSuccess, Text
 }
 
 void ApiController::GetWithAuth(const std::string& url, TextCallback onSuccess, TextCallback onFailure) {
-    _connection.SendGet(url, Authorization(), std::move(onSuccess), std::move(onFailure));
+    WhenLoggedIn([this, url, onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)] {
+        _connection.SendGet(url, Authorization(), onSuccess, onFailure);
+    });
 }
 
 void ApiController::PostAction(const Rest::ActionRequest* actionRequest, Callback<TransactionResult> resultAction) {
@@ -183,8 +292,12 @@ void ApiController::PostAction(const Rest::ActionRequest* actionRequest, Callbac
         Log::Info("PostAction SendPost ERROR! url = {}, actionData = {}. error = {}", url, actionData, text);
         resultAction(TransactionResult::Fail(RequestFailed + text));
     };
-    auto [onSuccess, onFailed] = AsChange(onAnswer, Failure(onFailure));
-    _connection.SendPost(url, actionData, Authorization(), std::move(onSuccess), std::move(onFailed));
+    SendChange(
+        [this, url, actionData](HttpHeaders headers, TextCallback onSuccess, TextCallback onFailed) {
+            headers.insert(headers.begin(), Authorization().front());
+            _connection.SendPost(url, actionData, std::move(headers), std::move(onSuccess), std::move(onFailed));
+        },
+        [onAnswer](const std::string& text, bool) { onAnswer(text); }, Failure(onFailure));
 }
 
 TransactionResult ApiController::PostActionSync(const Rest::ActionRequest* actionRequest) {
@@ -209,9 +322,13 @@ TransactionResult ApiController::PostActionSync(const Rest::ActionRequest* actio
 void ApiController::PostCommand(const Rest::CommandRequest& command, Callback<TransactionResult> onResult,
                                 TextCallback onFail) {
     const TextCallback failure = Failure(onFail);
-    auto [onAnswer, onFailed] = AsChange(ReadAnswer(onResult, failure), failure);
-    _connection.SendPost(PlayerUrl() + "/command", Json::Serialize(command), Authorization(), std::move(onAnswer),
-                         std::move(onFailed));
+    SendChange(
+        [this, url = PlayerUrl() + "/command", body = Json::Serialize(command)](
+            HttpHeaders headers, TextCallback onAnswer, TextCallback onFailed) {
+            headers.insert(headers.begin(), Authorization().front());
+            _connection.SendPost(url, body, std::move(headers), std::move(onAnswer), std::move(onFailed));
+        },
+        [onAnswer = ReadAnswer(onResult, failure)](const std::string& text, bool) { onAnswer(text); }, failure);
 }
 
 void ApiController::GetTop(const std::string& topKind, Callback<Models::TopState> onLoadTop, TextCallback onError) {
@@ -229,9 +346,11 @@ void ApiController::GetServiceTokens(const std::string& battleKey, Callback<Rest
     const TextCallback failure = Failure(onError);
     // The reader's own complaint could quote a token.
     const TextCallback noData = [failure](const std::string&) { failure("ServiceTokens: No data"); };
-    HttpHeaders headers = Authorization();
-    if (!battleKey.empty()) headers.emplace_back("Idempotency-Key", battleKey);
-    _connection.SendGet(_domain + "api/auth/battle", std::move(headers), ReadAnswer(onLoad, noData), failure);
+    WhenLoggedIn([this, battleKey, onAnswer = ReadAnswer(onLoad, noData), failure] {
+        HttpHeaders headers = Authorization();
+        if (!battleKey.empty()) headers.emplace_back("Idempotency-Key", battleKey);
+        _connection.SendGet(_domain + "api/auth/battle", std::move(headers), onAnswer, failure);
+    });
 }
 
 void ApiController::GetStatus(Callback<Rest::StatusResponse> onLoad, TextCallback onError) {

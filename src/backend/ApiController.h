@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,12 @@ public:
 
     /// Every failure of the operations with a fixed path.
     Event<const std::string&> OnError;
+    /// The game can no longer know that its copy of the player holds exactly what the backend did: an answer crossed
+    /// another change, a replay read the copy's own clock (`Doubt`), or no answer came to a change, even when sent
+    /// again, which the backend may have applied all the same. Raised once no change is on its way, after the caller of
+    /// the last answer has given the copy its change; whoever hears it puts the backend's document in the copy's place
+    /// (`ReadPlayerDocument`).
+    Event<> CopyInDoubt;
 
     std::string PlayerUrl() const { return _domain + "api/player"; }
     void CallError(const std::string& errorMessage);
@@ -59,9 +66,14 @@ public:
     /// JSON or nothing, with the player's authorization, for a change whose answer holds figures of the player whole.
     void SendPostOfFigures(const std::string& url, const std::string& data, FiguresCallback onAnswer,
                            TextCallback onFailure);
-    /// Counts a request that goes by another way (a log-in, which the backend notes on the player and answers with her
-    /// document) as such a change, from now until one of the two callbacks given back has been called.
-    std::pair<TextCallback, TextCallback> AsChangeOfFigures(FiguresCallback onAnswer, TextCallback onFailure);
+    /// Counts a log-in, which the caller sends itself, as a change of figures (the backend notes it on the player and
+    /// answers with her document), from now until one of the two callbacks given back has been called. Meanwhile every
+    /// request that carries the player's authorization waits, and goes once the log-in is over with the token that it
+    /// brought: sent now it would carry a token that the log-in is replacing, and be refused.
+    std::pair<TextCallback, TextCallback> AsLogIn(FiguresCallback onAnswer, TextCallback onFailure);
+    /// The replay of the answer being taken in depended on what only the copy holds, such as its clock: the copy is
+    /// read again once no change is on its way.
+    void Doubt() { _inDoubt = true; }
     /// Without authorization.
     void SendGet(const std::string& url, TextCallback onSuccess, TextCallback onFailure);
     void GetWithAuth(const std::string& url, TextCallback onSuccess, TextCallback onFailure);
@@ -73,7 +85,11 @@ public:
     /// Reads the player's document to put in place of the game's copy.
     ///
     /// Every POST made here counts as a change: it may change the player on the backend, and its caller repeats the
-    /// change on the copy when the answer comes (a few do so as they send). A document read while one is on its way
+    /// change on the copy when the answer comes (a few do so as they send). Each goes with an "x-correlation-id" of
+    /// its own; when no answer at all came back (the connection died, or the time ran out), it is sent once more
+    /// under the same id, which the backend answers as it answered the first, applying nothing again, or serves now
+    /// if the first never reached it. So a change whose answer was lost is neither reported failed when it was made,
+    /// nor made twice. A document read while one is on its way
     /// may lack a change that the copy has, or hold one that the copy is still to be given; in place of the copy it
     /// would lose that change, or have it twice. So the read goes only once no change is on its way, and is made again
     /// when one was sent before its answer came. A failure goes to `onFailure` and does not raise `OnError`.
@@ -109,12 +125,25 @@ private:
         TextCallback onRead;
         TextCallback onFailure;
     };
+    struct Change;
 
     HttpHeaders Authorization() const;
-    /// Counts a change as sent, and wraps its two callbacks so that it counts as answered once its caller has had
-    /// the answer.
-    std::pair<TextCallback, TextCallback> AsChange(TextCallback onSuccess, TextCallback onFailure);
-    TextCallback Answering(TextCallback callback);
+    /// Puts a change on the wire with its correlation id among the headers, adding the player's authorization as it
+    /// is at that moment.
+    using ChangeSender = std::function<void(HttpHeaders, TextCallback, TextCallback)>;
+    /// Counts a change as on its way from now. `send` runs now or once a log-in under way is over, and once more after
+    /// an answer that never came; `onAnswer` or `onFailure` is told once, after which it counts as answered.
+    void SendChange(ChangeSender send, FiguresCallback onAnswer, TextCallback onFailure);
+    std::shared_ptr<Change> Register(FiguresCallback onAnswer, TextCallback onFailure);
+    void Put(const std::shared_ptr<Change>& change);
+    /// `unanswered`: a failure with no answer, or not all of one.
+    void OnChangeAnswered(const std::shared_ptr<Change>& change, const std::string& text, bool success,
+                          bool unanswered);
+    /// Runs `send` now, or once no log-in is on its way.
+    void WhenLoggedIn(std::function<void()> send);
+    /// After each answer: what waited for a log-in goes, and once no change is on its way, a copy in doubt is read
+    /// again and the reads that wait go.
+    void AfterAnswer();
     /// The reads that wait go once no change is on its way.
     void SendWaitingReads();
     void SendRead(DocumentRead read);
@@ -126,10 +155,16 @@ private:
     std::string _domain;
     IHttpConnection& _connection;
     Bearer _bearer;
+    /// Changes not answered yet, those that wait for a log-in too, and those of them that have been sent.
     int _changesOnTheWay = 0;
-    /// Of the whole run: tells a read whether a change was sent while it was out.
+    int _changesOut = 0;
+    /// Of the whole run: tells a read, or a change, whether a change was sent while it was out.
     std::uint64_t _changesSent = 0;
+    int _logInsOnTheWay = 0;
+    bool _inDoubt = false;
     std::vector<DocumentRead> _waitingReads;
+    /// Requests that wait for the log-in on its way.
+    std::vector<std::function<void()>> _afterLogIn;
 };
 
 }  // namespace Quorvane

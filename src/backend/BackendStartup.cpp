@@ -107,6 +107,7 @@ void Backend::InitializeVariables() {
     _api = std::make_unique<ApiController>(CoreServices::BackendServer(), _http,
                                            [this] { return _authController->HeaderValue(); });
     _api->OnError.Add(*this, [](const std::string& error) { Log::Error("Backend: Api Error: {}", error); });
+    _api->CopyInDoubt.Add(*this, [this] { _unsentResults->FollowBackend(); });
     _staticData = std::make_unique<CommonDataLoader>(_commonData, *_api, Settings::Inst());
 }
 

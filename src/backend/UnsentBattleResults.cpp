@@ -347,7 +347,10 @@ void UnsentBattleResults::FollowBackend() {
 }
 
 void UnsentBattleResults::Follow() {
-    if (std::exchange(_following, true)) return;
+    // The copy holds the battles whose results wait here, and the backend's document does not yet: it follows once
+    // they are stored, when they are paid.
+    if (_following || Waiting() > 0) return;
+    _following = true;
     const std::string account = Account();
     _backend.Api().ReadPlayerDocument(
         Guard([this, account](const std::string& document) { OnFollowed(account, document); }),

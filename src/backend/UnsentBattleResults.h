@@ -69,8 +69,8 @@ public:
     void Poll(bool mayPay);
     /// Of the player signed in.
     bool AwaitsRoomResult() const;
-    /// The game's copy of the player may differ from the backend's (an answer that holds figures whole was crossed by
-    /// another change): it is read again, once no change is on its way, outside battle.
+    /// The game's copy of the player may differ from the backend's (`ApiController::CopyInDoubt`): it is read again,
+    /// once no change is on its way, outside battle.
     void FollowBackend();
 
     /// Of every account.

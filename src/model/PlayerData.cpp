@@ -23,6 +23,7 @@ PlayerData::PlayerData(const CommonData& common, const IClock& clock, ITops* top
     : _common(common), _clock(clock), _tops(tops) {}
 
 DateTime PlayerData::Now() const {
+    ++_clockReads;
     return _clock.UtcNow();
 }
 
@@ -33,7 +34,9 @@ bool PlayerData::SetUser(JsonValue document) {
     }
     _player = std::move(document);
     MarkStale();
+    const std::uint64_t clockReads = _clockReads;
     OnUpdate("");
+    _clockReads = clockReads;
     return true;
 }
 
@@ -94,9 +97,12 @@ TransactionResult PlayerData::Write(const std::string& path, JsonValue value) {
     MarkStale();
     // A null is a value taken away, such as a cleared leaderboard snapshot: nothing to show, so nobody is told.
     if (!value.IsNull()) {
+        // What those who hear of the write ask of the clock is no part of the rule that wrote.
+        const std::uint64_t clockReads = _clockReads;
         OnUpdate(path);
         if (path.find("experience") != std::string::npos) HandleExperience();
         OnStatsUpdate();
+        _clockReads = clockReads;
     }
 
     TransactionResult result = TransactionResult::Ok();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "base/Event.h"
 #include "model/TransactionResult.h"
 #include "model/json/Json.h"
@@ -32,6 +34,9 @@ public:
     ITops* Tops() const { return _tops; }
     /// In UTC. Every timer of the model compares against it.
     DateTime Now() const;
+    /// How often `Now` has been asked, leaving out the asking of those who hear of a write: a rule replayed on the
+    /// copy that asks it depends on the copy's own clock, and may come to another outcome than the backend's run.
+    std::uint64_t ClockReads() const { return _clockReads; }
 
     /// Replaces the document. Anything but a JSON object is refused.
     bool SetUser(JsonValue document);
@@ -110,6 +115,7 @@ private:
     mutable State::Player _playerRoot;
     mutable bool _playerRootIsStale = true;
     mutable bool _playerRootFailureReported = false;
+    mutable std::uint64_t _clockReads = 0;
 };
 
 }  // namespace Moravel::Models

@@ -7,6 +7,9 @@
 #include "backend/BackendEx.h"
 #include "backend/UnsentBattleResults.h"
 #include "backend/actions/Actions.h"
+#include "battle_rules/contracts/BattleResult.h"
+#include "battle_rules/contracts/Resolvers.h"
+#include "core/CoreServices.h"
 #include "game/App.h"
 #include "model/Names.h"
 #include "model/rest/RestContracts.h"
@@ -31,10 +34,14 @@ struct Change {
     std::function<void()> send;
     /// Its answer has come and been taken in.
     std::function<bool()> answered;
-    /// What it does to her silver and silver chests on the backend.
+    /// What it does to her silver and silver chests on the backend; a payment's silver is not told.
     int silver = 0;
     int silverChests = 0;
+    bool silverKnown = true;
 };
+
+/// The game's clock, which the backend keeps too.
+ManualClock* theClock = nullptr;
 
 /// Sends by `send(flag)` a request whose caller sets the flag at its answer.
 Change Flagged(std::function<bool(const httplib::Request&)> isIt, std::function<void(bool&)> send, int silver = 0,
@@ -115,6 +122,121 @@ Change BuySpareParts() {
             [&view] { return view.response.has_value(); }};
 }
 
+/// Bombs for 10 gold, as much as her first frigate's spare parts cost.
+Change BuyBombs() {
+    return Flagged(
+        [](const httplib::Request& request) {
+            return request.path == "/api/player/action" && request.body.find("ammo_bomb") != std::string::npos;
+        },
+        [](bool& answered) {
+            BuyItemAction(App::PlayerData(), {Models::ShopNames::Orders, "ammo_bomb"})
+                .Execute(
+                    App::Backend(),
+                    [&answered](const Models::TransactionResult& result) {
+                        EXPECT_TRUE(result.Success) << result.Message;
+                        answered = true;
+                    },
+                    false);
+        });
+}
+
+/// A battle's result, stored on the backend as an offline battle's is, and then paid: the payment's answer tells her
+/// balances whole.
+Change PayABattle() {
+    auto change = Flagged(
+        [](const httplib::Request& request) {
+            return request.path == "/api/player/action" &&
+                   request.body.find(Models::ActionPaths::ApplyBattleResult) != std::string::npos;
+        },
+        [](bool& answered) {
+            Contracts::BattleResult result{};
+            result.Ship = App::Backend().Player().CurrentShip;
+            result.Statistics = {.Win = true, .Kills = 1, .Damage = 900};
+            const auto pay = [&answered](const std::string&) {
+                App::Backend().ApplyBattleResult(
+                    [&answered](const Models::TransactionResult& paid) {
+                        EXPECT_TRUE(paid.Success) << paid.Message;
+                        answered = true;
+                    },
+                    false, false);
+            };
+            App::Backend().Api().SendPost(
+                CoreServices::BackendServer() + "api/Battle/apply", Contracts::Serialize(result),
+                {{"Accept", "application/x-msgpack"}, {"Idempotency-Key", Guid::New().ToString()}}, pay,
+                [](const std::string& error) { ADD_FAILURE() << error; });
+        });
+    change.silverKnown = false;
+    return change;
+}
+
+/// Her current ship's hull upgraded, whose end the rule reckons by the clock of whoever runs it.
+Change UpgradeTheHull() {
+    auto change = Flagged(
+        [](const httplib::Request& request) {
+            return request.path == "/api/player/action" &&
+                   request.body.find(Models::ActionPaths::UpgradePart) != std::string::npos;
+        },
+        [](bool& answered) {
+            UpgradePartAction(App::PlayerData(), {App::Backend().CurrentShip(), Models::PartNames::Hull})
+                .Execute(
+                    App::Backend(),
+                    [&answered](const Models::TransactionResult& result) {
+                        EXPECT_TRUE(result.Success) << result.Message;
+                        answered = true;
+                    },
+                    false);
+        });
+    change.silverKnown = false;
+    return change;
+}
+
+/// A bronze chest opened: the game replays the backend's roll on its own list of prizes, from which the ships that
+/// she owns are left out.
+Change OpenABronzeChest() {
+    auto change = Flagged(
+        [](const httplib::Request& request) {
+            return request.path == "/api/player/action" &&
+                   request.body.find(Models::ActionPaths::OpenChest) != std::string::npos;
+        },
+        [](bool& answered) {
+            OpenChestAction(App::PlayerData(), {"bronze", false})
+                .Execute(
+                    App::Backend(),
+                    [&answered](const Models::TransactionResult& result) {
+                        EXPECT_TRUE(result.Success) << result.Message;
+                        answered = true;
+                    },
+                    false);
+        });
+    change.silverKnown = false;
+    return change;
+}
+
+/// Her first frigate bought, which is among the bronze chest's prizes while she has none.
+Change BuyTheFirstFrigate() {
+    auto change = Flagged(
+        [](const httplib::Request& request) {
+            return request.path == "/api/player/action" && request.body.find("ship_1_buy") != std::string::npos;
+        },
+        [](bool& answered) {
+            App::Backend().BuyShip(
+                1,
+                [&answered](const Models::TransactionResult& result) {
+                    EXPECT_TRUE(result.Success) << result.Message;
+                    answered = true;
+                },
+                false);
+        });
+    change.silverKnown = false;
+    return change;
+}
+
+/// No request: five seconds pass while an answer is held, as on a slow line.
+Change FiveSecondsPass() {
+    return {[](const httplib::Request&) { return false; }, [] { theClock->Advance(TimeSpan::FromSeconds(5)); },
+            [] { return true; }};
+}
+
 /// A new log-in, whose answer holds her whole document.
 Change LogIn() {
     return Flagged(
@@ -148,12 +270,14 @@ void PrintTo(const Crossing& crossing, std::ostream* out) {
 class ThePlayerReadAgain : public testing::TestWithParam<Crossing>, protected WholeGame {
 protected:
     void SetUp() override {
+        theClock = &clock;
         engine.emplace(EngineOptions{.dataDir = folder.Path(), .clock = &clock, .seed = 1});
         StopServers();
         Server::EditStoredPlayer(folder.Path() / "server", engine->Get<Platform::Device>().Id(), clock,
                                  [](Server::Account& account) {
                                      account.player.Update("money/silver", Silver);
                                      account.player.Update("money/gold", Gold);
+                                     account.player.Update("chests/bronze", 1);
                                  });
         StartServers();
         proxy.emplace(servers->BackendPort());
@@ -211,7 +335,8 @@ TEST_P(ThePlayerReadAgain, NeverLosesNorRepeatsAChangeThatItCrosses) {
     App::Backend().Api().GetPlayer([&](const Models::JsonValue& document) { theirs = document; });
     ASSERT_TRUE(PlayUntil([&] { return theirs.has_value(); }));
     const auto state = Json::Convert<Models::State::Player>(*theirs);
-    EXPECT_EQ(state.Money.Silver, before.Money.Silver + held.silver + other.silver);
+    if (held.silverKnown && other.silverKnown)
+        EXPECT_EQ(state.Money.Silver, before.Money.Silver + held.silver + other.silver);
     EXPECT_EQ(state.Chests.Silver, before.Chests.Silver + held.silverChests + other.silverChests);
     for (const char* path : {"money", "chests", "statistics", "ships"})
         EXPECT_EQ(App::PlayerData().Find(path).Dump(), theirs->Find(path).Dump()) << path;
@@ -229,7 +354,15 @@ INSTANTIATE_TEST_SUITE_P(
                     Crossing{"SparePartsAnsweredBeforeTheExchange", ExchangeGold, BuySpareParts},
                     Crossing{"ExchangeAnsweredBeforeALogInServedBeforeIt", LogIn, ExchangeGold},
                     Crossing{"LogInAnsweredBeforeTheBuy", BuyAChest, LogIn},
-                    Crossing{"LogInAnsweredBeforeAReadServedBeforeIt", ReadThePlayer, LogIn}),
+                    Crossing{"LogInAnsweredBeforeAReadServedBeforeIt", ReadThePlayer, LogIn},
+                    Crossing{"BuyAnsweredBeforeABattlesPaymentServedBeforeIt", PayABattle, BuyAChest},
+                    Crossing{"PaymentAnsweredBeforeTheBuy", BuyAChest, PayABattle},
+                    Crossing{"BombsAnsweredBeforeSparePartsOfTheirPriceServedBeforeThem", BuySpareParts, BuyBombs},
+                    Crossing{"SparePartsAnsweredBeforeBombsOfTheirPrice", BuyBombs, BuySpareParts},
+                    Crossing{"UpgradeAnsweredFiveSecondsLate", UpgradeTheHull, FiveSecondsPass},
+                    Crossing{"ShipBoughtBeforeAChestOpenedBeforeIt", OpenABronzeChest, BuyTheFirstFrigate},
+                    Crossing{"ChestOpenedBeforeTheShipBought", BuyTheFirstFrigate, OpenABronzeChest},
+                    Crossing{"BuySentWhileALogInIsUnderWay", LogIn, BuyAChest}),
     [](const testing::TestParamInfo<Crossing>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -18,7 +18,7 @@ namespace {
 std::pair<TextCallback, TextCallback> AsChangeOfThePlayer(ApiController::FiguresCallback onReply,
                                                           TextCallback onFailure) {
     if (Backend* backend = CoreServices::Find<Backend>(); backend && backend->HasApi())
-        return backend->Api().AsChangeOfFigures(std::move(onReply), std::move(onFailure));
+        return backend->Api().AsLogIn(std::move(onReply), std::move(onFailure));
     return {[onReply = std::move(onReply)](const std::string& data) { onReply(data, false); }, std::move(onFailure)};
 }
 

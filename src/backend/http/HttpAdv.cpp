@@ -2,6 +2,8 @@
 
 #include <fmt/ranges.h>
 
+#include <algorithm>
+
 #include "backend/Backend.h"
 #include "base/Format.h"
 #include "base/Guid.h"
@@ -33,8 +35,12 @@ std::string NamesOf(const HttpHeaders& headers) {
     return Strings::Join(names, ",");
 }
 
+// A change that the REST client sends again, its answer never having come, keeps the id that it chose for it.
 HttpRequest MakeRequest(HttpMethod method, const std::string& url, HttpHeaders headers) {
-    headers.emplace_back(HttpAdv::HEADER_X_CORRELATION_ID, Guid::New().ToString());
+    const bool named = std::ranges::any_of(headers, [](const auto& header) {
+        return Strings::EqualsIgnoreCase(header.first, HttpAdv::HEADER_X_CORRELATION_ID);
+    });
+    if (!named) headers.emplace_back(HttpAdv::HEADER_X_CORRELATION_ID, Guid::New().ToString());
     return {.Method = method,
             .Url = url,
             .Headers = std::move(headers),

@@ -131,16 +131,8 @@ void NewUIShipYard::RefreshAmounts() {
     moreProductionPrice->SetText(std::to_string(yard->RentSlotConfig.Price.Value));
     moreQueuePrice->SetText(std::to_string(yard->BuySlotConfig.Price.Value));
     if (_respCrossed) {
-        // Balances that another change crossed may hold it or lack it. Where they differ from the copy's, the copy is
-        // read again from the backend; the bar shows the copy's meanwhile.
-        const auto has = [](const char* kind, int figure) {
-            return BackendServices::PlayerData().Read<std::optional<int>>(Models::MoneyPath(kind)).value_or(0) ==
-                   figure;
-        };
-        const bool same = has(Models::MoneyKinds::Gold, _resp->Gold) &&
-                          has(Models::MoneyKinds::Silver, _resp->Silver) &&
-                          has(Models::MoneyKinds::Point, _resp->Points);
-        if (!same) BackendServices::Backend().UnsentResults().FollowBackend();
+        // Balances that another change crossed may hold it or lack it, even where they equal the copy's: the REST
+        // client has the copy read again from the backend, and the bar shows the copy's.
         if (money) money->InitValues(0, 0, 0);
     } else if (money) {
         money->RefreshAmounts(_resp->Gold, _resp->Silver, _resp->Points);

@@ -178,13 +178,9 @@ void UIShipViewFromShipYard::BuyForGold() {
             }
             response = answer;
             // The answer tells the gold whole. When another change crossed it, that gold may hold the change or lack
-            // it, and where it differs from the copy's the copy is read again from the backend instead.
-            auto& player = BackendServices::PlayerData();
-            const std::string goldPath = Models::MoneyPath(Models::MoneyKinds::Gold);
+            // it, even where it equals the copy's, and the REST client has the copy read again from the backend.
             if (!crossed)
-                player.Update(goldPath, answer.Gold);
-            else if (player.Read<std::optional<int>>(goldPath).value_or(0) != answer.Gold)
-                BackendServices::Backend().UnsentResults().FollowBackend();
+                BackendServices::PlayerData().Update(Models::MoneyPath(Models::MoneyKinds::Gold), answer.Gold);
             NewUIShipYard& yard = Yard();
             const Guid job = yard.GetMyGuid(ship);
             const auto collected = answer.Progress.find(job);
