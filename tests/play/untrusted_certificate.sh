@@ -17,7 +17,9 @@ server=${server%/}
 
 "$bin/quorvane-drive" --data-dir "$work/game" --backend "$backend" >"$work/game.out" 2>"$work/game.err" <<SCRIPT ||
 pref terms_of_use_accepted true
-until clear "lost sight of the harbour" 60
+# The window comes once ten requests in a row have failed, and the rounds of start-up are tried again after 1, 2, 4, 8
+# and 16 s and then every 30 s: the tenth fails about two and a half minutes in.
+until clear "lost sight of the harbour" 240
 expect state SplashLoading
 $shot
 SCRIPT
