@@ -236,14 +236,12 @@ TEST_F(Startup, BattlesAreOfflineUntilThePlayerIsPastTheLimit) {
     Launch();
     ASSERT_TRUE(ReachPort());
     const int limit = App::CommonData().OfflineResponse.Limit;
+    // The count is the backend's: the game reads the player again whenever it cannot tell that its copy holds what
+    // the backend did, so a count written into the copy alone would not last.
     for (const int battles : {limit + 1, limit}) {
-        bool arrived = false;
-        const Subscription arrival = Messenger::Common().Subscribe<BayLoaded>([&] { arrived = true; });
-        App::PlayerData().Update("statistics/battles", battles);
-        Bootstrapper::Instance().OfflineBattleMode = battles > limit;
-        App::GotoMenu(true, false);
-        ASSERT_TRUE(PlayUntil([&] { return arrived; }));
+        ASSERT_TRUE(LaunchSeasonedToPort(battles));
         Play(0.1);
+        EXPECT_EQ(App::PlayerData().Read<int>("statistics/battles"), battles);
         EXPECT_EQ(Bootstrapper::Instance().OfflineBattleMode, battles <= limit);
     }
 }
