@@ -30,7 +30,7 @@ void UIKillIndicator::OnDisable() {
 }
 
 void UIKillIndicator::AddKill(Ship& ship) {
-    if (IsActiveAndEnabled()) _killQueue.emplace_back(ship);
+    _killQueue.emplace_back(ship);
 }
 
 Routine UIKillIndicator::Check() {

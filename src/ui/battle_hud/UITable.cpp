@@ -24,11 +24,16 @@ PlayersHolder::Players ByDamage(PlayersHolder::Players side) {
     return side;
 }
 
+// A row comes on with the first ship it shows; a place without a ship only empties its row.
 void FillRows(const std::vector<Ref<UITableItem>>& rows, const PlayersHolder::Players& side, int places) {
-    for (int place = 0; place < std::ssize(rows); ++place) {
+    for (int place = 0; place < std::min<int>(places, std::ssize(rows)); ++place) {
         Ship* ship = place < std::ssize(side) ? side[place]->Ship() : nullptr;
-        rows[place]->SetEnabled(place < places);
-        ship && ship->HasDummy() ? rows[place]->Init(*ship) : rows[place]->Deinit();
+        if (!ship || !ship->HasDummy()) {
+            rows[place]->Deinit();
+            continue;
+        }
+        rows[place]->Enable();
+        rows[place]->Init(*ship);
     }
 }
 

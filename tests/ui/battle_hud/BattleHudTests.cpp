@@ -13,6 +13,7 @@
 #include "support/WholeGame.h"
 #include "ui/battle_hud/HudHelpers.h"
 #include "ui/battle_hud/UIIndicators.h"
+#include "ui/battle_hud/UIKillIndicator.h"
 #include "ui/battle_hud/UIShipIndicators.h"
 #include "ui/battle_hud/UIShipSight.h"
 #include "ui/battle_hud/UIStatus.h"
@@ -154,6 +155,21 @@ TEST_F(BattleHud, IndicatorsStandOverTheirShipsEvenWhereTheyOverlap) {
     }
     ASSERT_EQ(checked, 2);
     EXPECT_FALSE(captions[0].Intersection(captions[1]).Empty());
+}
+
+// A kill made while the kill feed is off waits in its queue and shows once the feed is on again.
+TEST_F(BattleHud, AKillMadeWhileTheFeedIsOffShowsWhenItComesBack) {
+    ASSERT_TRUE(PlayUntil([] { return App::Match().Started(); }, 30));
+    ASSERT_FALSE(App::PlayersHolder().Enemies().empty());
+    Ship* victim = App::PlayersHolder().Enemies().front()->Ship();
+    ASSERT_TRUE(victim);
+    UIKillIndicator& feed = *App::UI().KillIndicator;
+    Node& node = feed.GetNode();
+    ASSERT_TRUE(node.IsActiveInTree());
+    node.SetActive(false);
+    feed.AddKill(*victim);
+    node.SetActive(true);
+    EXPECT_TRUE(PlayUntil([&] { return feed.shipNameText->GetText() == victim->ShipName(); }, 1));
 }
 
 }  // namespace
