@@ -1,11 +1,21 @@
 #include "presentation/cameras/OrbitCameras.h"
 
-#include "core/util/Utils.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "presentation/cameras/CameraAxes.h"
 
 namespace Quorvane {
+
+namespace {
+
+// Unlike the general angle clamp, a pitch above the horizon stays negative here: only a whole turn is taken off.
+float ClampAngle(float angle, float min, float max) {
+    if (angle < -360) angle += 360;
+    if (angle > 360) angle -= 360;
+    return Math::Clamp(angle, min, max);
+}
+
+}  // namespace
 
 void OrbitRig::SetSlotDistance(float distance) {
     _slotDistance = distance;
@@ -24,11 +34,16 @@ void OrbitRig::Restart(float horizontal, float vertical) {
     SetSlotDistance(slotOffset);
 }
 
-void OrbitRig::Orbit(Node& root, Vec2 turn) {
+void OrbitRig::Orbit(Node& root, Vec2 turn, RootTurn rootTurn) {
     _horizontal += turn.x;
     _vertical = Math::Clamp(_vertical + turn.y, rangeVertical.x, rangeVertical.y);
     pivot->SetLocalPosition(Math::Up * pivotHeight);
-    TurnSmoothly(root, Math::Euler(0, _horizontal, 0), smoothTurning);
+    const Quat yaw = Math::Euler(0, _horizontal, 0);
+    if (rootTurn == RootTurn::Local) {
+        TurnSmoothly(root, yaw, smoothTurning);
+    } else {
+        root.SetRotation(Math::Slerp(root.Rotation(), yaw, smoothTurning * root.GetEngine().Time().delta));
+    }
     TurnSmoothly(*pivot, Math::Euler(-_vertical, 0, 0), smoothTurning);
     if (_ignoreColliders) return SetSlotDistance(slotOffset);
     ProtectFromCollision();
@@ -84,7 +99,7 @@ void OrbitCamera::SetTarget(Node* target) {
 
 void OrbitCamera::UpdateCam(float rotateHorizontal, float rotateVertical) {
     GetNode().SetPosition(_target ? _target->Position() : _staticPoint);
-    Orbit(GetNode(), {rotateHorizontal, rotateVertical});
+    Orbit(GetNode(), {rotateHorizontal, rotateVertical}, RootTurn::Local);
 }
 
 Orbiter::Orbiter() {
@@ -100,7 +115,7 @@ Node& Orbiter::Go() {
 
 void Orbiter::OnFrame() {
     const auto& input = GetEngine().Get<Input>();
-    Orbit(GetNode(), {input.Axis("RotateX") * 0.19f, input.Axis("RotateY") * 0.085f});
+    Orbit(GetNode(), {input.Axis("RotateX") * 0.19f, input.Axis("RotateY") * 0.085f}, RootTurn::World);
 }
 
 void CameraControll::OnEnable() {
@@ -129,7 +144,7 @@ void CameraControll::OnLateFrame() {
             zoom += mouse.y * 0.125f;
         } else {
             _xDeg += mouse.x * xSpeed * 0.02f;
-            _yDeg = Utils::ClampAngle(_yDeg - mouse.y * ySpeed * 0.02f, yMinLimit, yMaxLimit);
+            _yDeg = ClampAngle(_yDeg - mouse.y * ySpeed * 0.02f, yMinLimit, yMaxLimit);
             camera.SetRotation(
                 Math::Lerp(camera.Rotation(), Math::Euler(_yDeg, _xDeg, 0), DeltaTime() * zoomDampening));
         }

@@ -30,9 +30,12 @@ public:
     void SetIgnoreColliders(bool val);
 
 protected:
+    /// Whether the root yaws in its parent's space or in the world's.
+    enum class RootTurn { Local, World };
+
     /// Puts the slot at its full distance and the pivot at that pitch, at once.
     void Restart(float horizontal, float vertical);
-    void Orbit(Node& root, Vec2 turn);
+    void Orbit(Node& root, Vec2 turn, RootTurn rootTurn);
 
 private:
     void SetSlotDistance(float distance);
