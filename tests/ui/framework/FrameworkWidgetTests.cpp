@@ -212,12 +212,16 @@ TEST_F(FrameworkWidgets, ATweenActionRunsOnceToItsEndAndALoopUntilItIsStopped) {
     Play(1.2);
     EXPECT_FLOAT_EQ(panel.GetRect().AnchoredPosition().x, 200);
 
-    tool.DoAction("Sway", [&] { heard += "stopped"; });
+    // Stopped, it is still running while its callback runs, so the callback cannot start it again.
+    tool.DoAction("Sway", [&] { heard += tool.DoAction("Sway") ? "restarted" : "stopped"; });
     Play(0.53);
     EXPECT_NEAR(panel.GetRect().AnchoredPosition().x, 200, 15);
     tool.Stop("Slide");
     tool.Stop("Sway");
     EXPECT_EQ(heard, "done stopped");
+    const float stoppedAt = panel.GetRect().AnchoredPosition().x;
+    Play(0.3);
+    EXPECT_FLOAT_EQ(panel.GetRect().AnchoredPosition().x, stoppedAt);
 }
 
 TEST_F(FrameworkWidgets, ALeafSwingsInOvershootsAndComesToRest) {

@@ -46,9 +46,10 @@ void TweenTool::Stop(std::string_view actionName) {
     const auto running = std::find_if(_actionsInProcess.rbegin(), _actionsInProcess.rend(),
                                       [&](const TweenAction* action) { return action->ActionName == actionName; });
     if (running == _actionsInProcess.rend()) return;
+    // Still listed while its callback runs, so the callback cannot start it again.
     TweenAction* action = *running;
-    std::erase(_actionsInProcess, action);
     action->Stop();
+    std::erase(_actionsInProcess, action);
 }
 
 std::vector<TweenAction>& TweenTool::GetCurrentTweenActions() {
