@@ -96,6 +96,21 @@ TEST_F(FrameworkWidgets, ATapperTellsOfEachStepUnlessItIsFrozen) {
     EXPECT_EQ(heard, "down up click ");
     Play(0.5);
     EXPECT_TRUE(tapper->IsInteractable());
+
+    // Frozen while held, it is still held after the release: no step of it runs.
+    auto& input = engine.Get<Platform::Input>();
+    input.InjectMouseMove(MiddleOf(*tapper));
+    input.InjectMouseButton(Platform::MouseButton::Left, true);
+    DeliverInput(engine);
+    tapper->SetInteractable(false);
+    input.InjectMouseButton(Platform::MouseButton::Left, false);
+    DeliverInput(engine);
+    EXPECT_EQ(heard, "down up click down ");
+    EXPECT_TRUE(tapper->IsDown());
+    EXPECT_TRUE(tapper->IsPressed());
+    tapper->SetInteractable(true);
+    Tap(*tapper);
+    EXPECT_EQ(heard, "down up click down down up click ");
 }
 
 TEST_F(FrameworkWidgets, AReleaseBesideTheControlsIsSeenByExactlyOneFrame) {

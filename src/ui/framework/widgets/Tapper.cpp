@@ -14,9 +14,11 @@ void Tapper::OnPointerDown(const PointerEvent& event) {
     OnDown.Raise(*this);
 }
 
+// Frozen while held, it stays held: the release that counts is a later one, once it can be used again.
 void Tapper::OnPointerUp(const PointerEvent& event) {
+    if (!IsInteractable()) return;
     Button::OnPointerUp(event);
-    if (IsInteractable() && std::exchange(_isDown, false)) OnUp.Raise(*this);
+    if (std::exchange(_isDown, false)) OnUp.Raise(*this);
 }
 
 void Tapper::OnPointerClick(const PointerEvent& event) {
