@@ -125,6 +125,22 @@ TEST_F(FrameworkWidgets, AReleaseBesideTheControlsIsSeenByExactlyOneFrame) {
     EXPECT_EQ(watcher.releases, 1);
 }
 
+// Snapped to, a card stands at the start of the view, unless the row would then end short of the view's end.
+TEST_F(FrameworkWidgets, SnappingARowToACardBringsItToTheStartOfTheView) {
+    const auto scroll = Theme::ScrollRow(screen).Size(300, 100);
+    std::vector<Ref<RectTransform>> cards;
+    for (int card = 0; card < 8; ++card) cards.push_back(Theme::Box(scroll).Size(100, 80).GetRect());
+    Play(0.1);
+    const Rect view = scroll->viewport->ScreenRect();
+    UIExtensions::HorizontalSnapToElement(*scroll, cards[3].Get());
+    Play(0.1);
+    EXPECT_NEAR(cards[3]->ScreenRect().x, view.x, 0.5);
+    UIExtensions::HorizontalSnapToElement(*scroll, cards[6].Get());
+    Play(0.1);
+    EXPECT_NEAR(cards[7]->ScreenRect().Max().x, view.Max().x, 0.5);
+    EXPECT_FLOAT_EQ(scroll->NormalizedPosition().x, 1);
+}
+
 TEST_F(FrameworkWidgets, ATimerLeavesOutDaysAndEndsAtZero) {
     const auto text = Theme::Number(screen);
     auto& timer = text.With<UITimer>();

@@ -79,7 +79,17 @@ Node& UIExtensions::InstanceForUI(const ObjectTemplate& source, Node& parent) {
 
 void UIExtensions::HorizontalSnapToElement(ScrollView& scrollRect, RectTransform* targetChild) {
     if (!targetChild) return Log::Warning("HorizontalScrollToElement: Target child is null!");
-    scrollRect.ScrollTo(*targetChild);
+    RectTransform& frame = RectTransform::Of(scrollRect.GetNode());
+    RectTransform& content = *scrollRect.content;
+    RectTransform& viewport = *scrollRect.viewport;
+    // A rectangle's own origin is its pivot.
+    const auto pivotX = [&frame](RectTransform& rect) { return frame.ScreenToLocal(rect.ToScreen().origin).x; };
+    const float x = std::abs(viewport.SizeDelta().x * 0.5f) + targetChild->Size().x * 0.5f +
+                    (pivotX(content) - pivotX(*targetChild));
+    content.SetAnchoredPosition({std::max(x, viewport.Size().x - content.Size().x), content.AnchoredPosition().y});
+    const Vec2 position = scrollRect.NormalizedPosition();
+    if (position.x > 1 || position.x < 0)
+        scrollRect.SetNormalizedPosition({Math::Clamp(position.x, 0.0f, 1.0f), position.y});
 }
 
 void UIExtensions::SetPivot(RectTransform* rectTransform, Vec2 pivot) {
