@@ -51,8 +51,6 @@ int UIExtensions::CalculateBonus(int price, int bonus) {
 }
 
 void UIExtensions::ChangeCurrentShip(int id) {
-    // Asking again for the current ship would only race the request that made it current.
-    if (BackendServices::PlayerData().Player().CurrentShip == id) return ViewInPort(id);
     BackendServices::Backend().ChangeCurrentShipID(id, [id](const Models::TransactionResult& result) {
         if (result.Success) return ViewInPort(id);
         Log::Error("Cannot change ship to {}", id);
