@@ -168,6 +168,10 @@ TEST_F(SystemWindows, OnlyAnErrorOpensTheLog) {
     Log::Error("a hole");
     Play(0.02);
     EXPECT_THAT(Texts(), ElementsAre("a leak", "a hole"));
+    // Every message adds a line, however many came before.
+    for (int line = 0; line < 250; ++line) Log::Info("line {}", line);
+    Play(0.02);
+    EXPECT_GE(log.container->ChildCount(), 252);
 }
 
 TEST(SystemWindowLayouts, FitEveryScreenShape) {

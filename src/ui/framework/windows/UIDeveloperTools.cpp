@@ -4,12 +4,6 @@
 
 namespace Quorvane {
 
-namespace {
-
-constexpr int MostLogLines = 200;
-
-}  // namespace
-
 void UIFps::Init() {
     _frames = 0;
     _nextTime = Host().Time().realNow + fpsPeriod;
@@ -39,7 +33,6 @@ void UILog::Set(bool val) {
 void UILog::OnFrame() {
     if (!_feed) return;
     for (const auto& line : _feed->Take()) AddLine(line);
-    for (int i = 0; i < container->ChildCount() - MostLogLines; ++i) container->Child(i).Destroy();
 }
 
 void UILog::AddLine(const Log::Feed::Line& line) {
