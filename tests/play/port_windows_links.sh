@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Each button of the port that leads out of the game answers on a desktop that has no web browser and no account
-# sign-in: the settings' links and the rate window's five stars say where their pages are.
+# sign-in: the settings' links say where their pages are.
 # Each answer is read on screen, clear of every other window, and put away with the back key.
 set -euo pipefail
 drive=$(readlink -f "$1")/quorvane-drive
@@ -15,7 +15,6 @@ cases=(
     "UISettingsMenu|UISettingsMenu_privacy|documents/terms_of_use.html"
     "UISettingsMenu|UISettingsMenu_fb|Find Harbour news at https://community.quorvane.example/harbour"
     "UISettingsMenu|UISettingsMenu_vk|Find Fleet club at https://community.quorvane.example/fleet"
-    "UIRateGame|UIRateGame_Stars5|Rate the game at https://quorvane.example/download"
 )
 
 # One game for each case, so that every button without an answer is named.

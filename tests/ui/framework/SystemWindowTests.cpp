@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/CoreServices.h"
 #include "core/settings/Settings.h"
 #include "game/App.h"
 #include "platform/device/Device.h"
@@ -143,12 +144,16 @@ TEST_F(SystemWindows, TheRatePromptStaysUntilAnsweredAndFewerStarsLeadToTheRatin
     EXPECT_EQ(std::ranges::count_if(stars, [](auto* star) { return star->on->IsActiveInTree(); }), 2);
     Tap(*ui.RateStars->send);
 
+    std::vector<std::string> opened;
+    const Subscription opening =
+        engine.Get<Device>().UrlOpened.Subscribe([&](const std::string& url) { opened.push_back(url); });
     ui.ShowRateGame();
     Tap(*ui.RateGame->stars5);
     EXPECT_EQ(engine.Get<Preferences>().GetString("FiveStars"), App::Version().ToString());
-    // The prompt is answered and gone; what is left says where the store page is.
+    // The prompt is answered and gone, and the store page is opened.
     EXPECT_FALSE(ui.RateGame->GetNode().IsActiveInTree());
-    EXPECT_THAT(Texts(), Contains(testing::HasSubstr("https://")));
+    EXPECT_THAT(opened, ElementsAre(CoreServices::StorePage()));
+    EXPECT_FALSE(dialog.Showed());
 }
 
 TEST_F(SystemWindows, MaintenanceShowsMinutesAndSecondsAndStopsAtZero) {

@@ -21,7 +21,7 @@ struct TermsLink : testing::Test, FrameworkUI {
 };
 
 TEST_F(TermsLink, TheTermsAreAPageThatComesWithTheGame) {
-    UIRequestGDPR::OpenLink(Loc("gdpr_link_href"));
+    UIRequestGDPR::OpenPage(Loc("gdpr_link_href"));
     EXPECT_THAT(links, ElementsAre("file://" + page.string()));
     EXPECT_THAT(ReadFile(page), HasSubstr("terms of use"));
 }
@@ -40,22 +40,21 @@ TEST_F(TermsLink, ALinkOpensTheWebOrADocumentInsideTheAssetsOnly) {
     };
     for (const auto& [link, opened] : cases) {
         links.clear();
-        const std::string place = UIRequestGDPR::OpenLink(link);
+        const auto handedOver = UIRequestGDPR::OpenPage(link);
         EXPECT_EQ(links, opened) << link;
-        EXPECT_EQ(place.empty(), opened.empty()) << link;
+        EXPECT_EQ(handedOver.has_value(), !opened.empty()) << link;
     }
 }
 
-// Where nothing opens links, the window says where the terms are; here, with no desktop, nothing can open them.
-TEST_F(TermsLink, TheWindowSaysWhereTheTermsAreOnceItsLinkIsPressed) {
+// The terms' button opens the page, and the window stays as it was, even where nothing on the desktop could show it.
+TEST_F(TermsLink, TheWindowsLinkOpensTheTermsAndAddsNothingToIt) {
     auto& window = engine.Instantiate("UIRequestGDPR", &Boot::Canvas()).Require<UIRequestGDPR>();
     Play(0.2);
-    EXPECT_FALSE(window.termsPlace->IsActiveAndEnabled());
+    const auto before = Texts();
     Tap(*window.termsOfUseButton);
     Play(0.2);
-    ASSERT_TRUE(window.termsPlace->IsActiveAndEnabled());
-    EXPECT_THAT(window.termsPlace->GetText(), HasSubstr("Nothing on this computer opens web pages"));
-    EXPECT_THAT(window.termsPlace->GetText(), HasSubstr(page.string()));
+    EXPECT_THAT(links, ElementsAre("file://" + page.string()));
+    EXPECT_EQ(Texts(), before);
     EXPECT_THAT(LayoutFaults(window.GetNode()), testing::IsEmpty());
 }
 

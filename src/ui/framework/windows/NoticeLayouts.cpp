@@ -63,10 +63,6 @@ void Lay(UIRequestGDPR& window, Node& root) {
     card.GetRect().SetAnchoredPosition({0, -110});
     Theme::Body(card, "gdpr_text");
     window.termsOfUseButton = Theme::LinkButton(card, "gdpr_link");
-    // A path is no markup, and may be longer than a line.
-    window.termsPlace = Theme::Caption(card).Tint(Theme::Colors::Parchment);
-    window.termsPlace->style.markup = false;
-    window.termsPlace->GetNode().SetActive(false);
     window.acceptButton = Theme::PrimaryButton(card, "gdpr_accept");
 }
 

@@ -8,7 +8,6 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/UISound.h"
-#include "ui/framework/windows/UIRequestGDPR.h"
 
 namespace Quorvane {
 
@@ -27,8 +26,7 @@ void UIRateGame::OnFiveStars() {
     Hide();
     ExternalServices::Analytics().SendStarsClicked5();
     Host().Get<Preferences>().SetString("FiveStars", CoreServices::Version().ToString());
-    // No page may open, and the game cannot tell: the player is told where the page is.
-    UIRequestGDPR::OpenStorePage("settings_rate");
+    CoreServices::OpenStoreAppPage();
     UISound::Post("UI_ClickStar");
 }
 

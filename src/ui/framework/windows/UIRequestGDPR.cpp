@@ -29,10 +29,7 @@ void UIRequestGDPR::OnCreate() {
 void UIRequestGDPR::OpenTerms() const {
     // Each language has its own page.
     const std::string& termsURL = Strings().Get(termsUrlLocKey);
-    if (termsURL.empty()) return;
-    const std::string place = OpenLink(termsURL);
-    termsPlace->GetNode().SetActive(!place.empty());
-    termsPlace->SetText(place);
+    if (!termsURL.empty()) OpenPage(termsURL);
 }
 
 std::string UIRequestGDPR::PlaceOf(const std::string& where, const std::string& keys, const std::string& name) {
@@ -48,10 +45,15 @@ void UIRequestGDPR::OpenStorePage(const std::string& keys) {
 }
 
 std::string UIRequestGDPR::OpenLink(const std::string& link, const std::string& keys, const std::string& name) {
+    const auto opened = OpenPage(link);
+    return opened ? PlaceOf(*opened, keys, name) : std::string();
+}
+
+std::optional<std::string> UIRequestGDPR::OpenPage(const std::string& link) {
     Device& device = Host().Get<Device>();
-    const auto placeOf = [&](const std::string& where) { return PlaceOf(where, keys, name); };
     if (link.find("://") != std::string::npos || link.starts_with("mailto:")) {
-        return device.OpenUrl(link) ? placeOf(link) : std::string();
+        if (device.OpenUrl(link)) return link;
+        return {};
     }
     // Only a document inside the assets: a link is no way to open any file on the machine.
     const std::filesystem::path folder = AssetPath().lexically_normal();
@@ -61,7 +63,8 @@ std::string UIRequestGDPR::OpenLink(const std::string& link, const std::string& 
         Log::Warning("The terms' link {} leads out of the game's assets", link);
         return {};
     }
-    return device.OpenDocument(file) ? placeOf(file.string()) : std::string();
+    if (device.OpenDocument(file)) return file.string();
+    return {};
 }
 
 }  // namespace Quorvane
