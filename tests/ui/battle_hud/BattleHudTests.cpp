@@ -17,6 +17,7 @@
 #include "ui/battle_hud/UIShipIndicators.h"
 #include "ui/battle_hud/UIShipSight.h"
 #include "ui/battle_hud/UIStatus.h"
+#include "ui/battle_hud/UITable.h"
 #include "ui/battle_hud/damage/DamageLabels.h"
 #include "ui/framework/UIRoot.h"
 
@@ -170,6 +171,30 @@ TEST_F(BattleHud, AKillMadeWhileTheFeedIsOffShowsWhenItComesBack) {
     feed.AddKill(*victim);
     node.SetActive(true);
     EXPECT_TRUE(PlayUntil([&] { return feed.shipNameText->GetText() == victim->ShipName(); }, 1));
+}
+
+}  // namespace
+
+namespace {
+
+// The score table has five rows a side for a room of ten. With no one on the water yet (before a battle, in the port)
+// none of them comes on: a row comes on only with the ship it shows.
+TEST(ScoreTable, ARowComesOnOnlyWithAShip) {
+    WholeGame game;
+    ASSERT_TRUE(game.LaunchToPort());
+    ASSERT_EQ(App::Match().GetSelectedBattleModeDataByMode()->MaxPlayers, 10);
+    const UITable& table = *App::UI().Table;
+    App::UI().ShowTableBattle();
+    game.Play(0.2);
+    int rows = 0, shown = 0;
+    for (const Node* box : {table.boxTeam.Get(), table.boxEnemy.Get()}) {
+        for (const UITableItem* row : box->FindAllInChildren<UITableItem>(Search::IncludeInactive)) {
+            ++rows;
+            shown += row->GetNode().IsActive();
+        }
+    }
+    EXPECT_EQ(rows, 10);
+    EXPECT_EQ(shown, 0);
 }
 
 }  // namespace
