@@ -46,6 +46,8 @@ struct ChangingShips : testing::Test, WholeGame {
         ASSERT_NE(first, Second);
     }
 
+    /// Counted by the proxy's thread; declared first, so that it outlives the proxy.
+    std::atomic<int> changes = 0;
     std::optional<HoldingProxy> proxy;
     int first = 0;
 };
@@ -53,8 +55,7 @@ struct ChangingShips : testing::Test, WholeGame {
 // The copy takes a new current ship at once and tells the backend after. When the backend refuses that change and the
 // captain, who sees the ship as hers, picks it again, the backend is asked again: she sails the ship the port shows.
 TEST_F(ChangingShips, AShipPickedAgainAfterARefusedChangeBecomesCurrentOnTheBackend) {
-    std::atomic<int> changes = 0;
-    proxy->Refuse([&changes](const httplib::Request& request) { return IsAShipChange(request) && ++changes == 1; });
+    proxy->Refuse([this](const httplib::Request& request) { return IsAShipChange(request) && ++changes == 1; });
     UIExtensions::ChangeCurrentShip(Second);
     EXPECT_EQ(App::PlayerData().Player().CurrentShip, Second);
     UIExtensions::ChangeCurrentShip(Second);
