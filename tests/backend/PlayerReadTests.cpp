@@ -329,11 +329,13 @@ bool HullUpgrading(WholeGame& game) {
     return App::PlayerData().Read<Models::PartLevelState>(HullPath()).IsUpgrading(App::PlayerData());
 }
 
-/// The same, until one second of it is left.
-bool HullUpgradingWithOneSecondLeft(WholeGame& game) {
+/// The same, until `Left` seconds of it are left. Of its 60 s, finishing it at once costs 2 gold while more than 30 s
+/// are left, and 1 gold after.
+template <int Left>
+bool HullUpgradingWithSecondsLeft(WholeGame& game) {
     if (!HullUpgrading(game)) return false;
     const auto state = App::PlayerData().Read<Models::PartLevelState>(HullPath());
-    game.clock.Advance(state.Time.value() - game.clock.UtcNow() - TimeSpan::FromSeconds(1));
+    game.clock.Advance(state.Time.value() - game.clock.UtcNow() - TimeSpan::FromSeconds(Left));
     return state.IsUpgrading(App::PlayerData());
 }
 
@@ -436,9 +438,10 @@ INSTANTIATE_TEST_SUITE_P(
                  AJobRunning},
         Crossing{"InstantFinishAnsweredBeforeBombs", BuyBombs, FinishTheJobForGold, nullptr, AJobRunning},
         Crossing{"UpgradeAnsweredFiveSecondsLate", UpgradeTheHull, SecondsPass<5>},
-        Crossing{"SkipAnsweredTwoSecondsLate", UpgradeTheHull, SecondsPass<2>, nullptr, HullUpgrading},
+        Crossing{"SkipAnsweredTwoSecondsLate", UpgradeTheHull, SecondsPass<2>, nullptr,
+                 HullUpgradingWithSecondsLeft<31>},
         Crossing{"SkipWithOneSecondLeftAnsweredAfterTheEnd", UpgradeTheHull, SecondsPass<2>, nullptr,
-                 HullUpgradingWithOneSecondLeft},
+                 HullUpgradingWithSecondsLeft<1>},
         Crossing{"BuyAnsweredBeforeAnOfferServedBeforeIt", BuyTheOffer, BuyAChest, FiveBattlesFought, OfferShown},
         Crossing{"OfferAnsweredBeforeTheBuy", BuyAChest, BuyTheOffer, FiveBattlesFought, OfferShown},
         Crossing{"ShipBoughtBeforeAChestOpenedBeforeIt", OpenABronzeChest, BuyTheFirstFrigate},
