@@ -244,6 +244,13 @@ void ApiController::SendPost(const std::string& url, const std::vector<uint8_t>&
     WhenLoggedIn([this, change] { Put(change); });
 }
 
+void ApiController::PostForReading(const std::string& url, const std::string& data, TextCallback onSuccess,
+                                   TextCallback onFailure) {
+    WhenLoggedIn([this, url, data, onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)] {
+        _connection.SendPost(url, data, {{IAuthController::HeaderKey, CacheHeaderValue()}}, onSuccess, onFailure);
+    });
+}
+
 std::pair<TextCallback, TextCallback> ApiController::AsLogIn(FiguresCallback onAnswer, TextCallback onFailure) {
     auto change = Register(std::move(onAnswer), std::move(onFailure));
     change->logIn = true;

@@ -63,6 +63,10 @@ public:
     /// MessagePack, with the player's authorization after the caller's headers.
     void SendPost(const std::string& url, const std::vector<uint8_t>& data, HttpHeaders headers, TextCallback onSuccess,
                   TextCallback onFailure);
+    /// JSON or nothing, with the player's authorization, to a path that only reads (the backend changes nothing of the
+    /// player for it): no change, so that an answer that never comes, or that crosses one, leaves the copy be.
+    void PostForReading(const std::string& url, const std::string& data, TextCallback onSuccess,
+                        TextCallback onFailure);
     /// JSON or nothing, with the player's authorization, for a change whose answer holds figures of the player whole.
     void SendPostOfFigures(const std::string& url, const std::string& data, FiguresCallback onAnswer,
                            TextCallback onFailure);

@@ -33,6 +33,9 @@ namespace OutcomeKeys {
 inline constexpr const char* Range = "range";
 /// In `Info`: the index of the variant on which a roulette stopped.
 inline constexpr const char* Reward = "reward";
+/// In `Info`: the place of that variant in the roulette's own list, which, unlike the index, does not hang on what the
+/// player holds.
+inline constexpr const char* Variant = "variant";
 /// In `Info`: how many stored battle results a payment paid; 0 when the backend had none of them yet.
 inline constexpr const char* BattlesPaid = "battlesPaid";
 /// In `Result`: whether a gun upgrade took.

@@ -6,6 +6,7 @@
 #include "backend/Backend.h"
 #include "backend/actions/Actions.h"
 #include "game/App.h"
+#include "game/flows/PortCommands.h"
 #include "model/Names.h"
 #include "support/LosingProxy.h"
 #include "support/WholeGame.h"
@@ -18,20 +19,11 @@ constexpr int ChestPrice = 2'000;
 
 /// A rich captain in the port, whose game reaches the real backend through a proxy that can lose her requests on the
 /// way, or their answers.
-class ALostAnswer : public testing::TestWithParam<LosingProxy::Loss>, protected WholeGame {
+class ALosingLine : public testing::Test, protected WholeGame {
 protected:
     void SetUp() override {
-        engine.emplace(EngineOptions{.dataDir = folder.Path(), .clock = &clock, .seed = 1});
-        StopServers();
-        Server::EditStoredPlayer(folder.Path() / "server", engine->Get<Platform::Device>().Id(), clock,
-                                 [](Server::Account& account) { account.player.Update("money/silver", Silver); });
-        StartServers();
-        proxy.emplace(servers->BackendPort());
-        engine->Get<Preferences>().SetString("terms_of_use_accepted", "true");
-        TutorialProgress().SetCurrentStep(TutorialEnums::Finished);
-        RegisterContent(*engine);
-        StartGame({.backendUrl = proxy->Url()});
-        ASSERT_TRUE(ReachPort());
+        ASSERT_TRUE(LaunchEditedToPort([](Server::Account& account) { account.player.Update("money/silver", Silver); },
+                                       [this] { return proxy.emplace(servers->BackendPort()).Url(); }));
         Play(1);
     }
 
@@ -59,6 +51,21 @@ protected:
 
     std::optional<LosingProxy> proxy;
 };
+
+// The count of her offline battles only reads, so an answer to it that never comes cannot have changed her: the copy
+// is not read again for it, and that read does not ask for the count once more, and so on without a rest.
+TEST_F(ALosingLine, AnOfflineCountThatIsNeverAnsweredLeavesTheCopyBe) {
+    proxy->Lose("api/player/offline", "", LosingProxy::Loss::Answer, true);
+    const int reads = proxy->Came("GET", "api/player");
+    const int counts = proxy->Came("POST", "api/player/offline");
+    CheckOfflineBattleCountCommand::Decide();
+    Play(3);
+    EXPECT_TRUE(proxy->Lost());
+    EXPECT_EQ(proxy->Came("POST", "api/player/offline") - counts, 1);
+    EXPECT_EQ(proxy->Came("GET", "api/player") - reads, 0);
+}
+
+class ALostAnswer : public ALosingLine, public testing::WithParamInterface<LosingProxy::Loss> {};
 
 // The answer to her tap is lost after the backend bought the chest, or the tap itself is held on the way until the
 // game has given up on it and reaches the backend only later. Either way she has bought one chest, sees it, and is

@@ -180,7 +180,7 @@ TEST_F(Rules, ARouletteCountsOnlyTheVariantsThatCanBeGiven) {
         ",{'type':'weight','weight':1,'reward':" + Money("gold", 1) +
         "},{'type':'weight','weight':3,'reward':" + Money("silver", 1) + "}]}";
     const std::pair<int, const char*> cases[] = {
-        {1, "{'reward':0}"}, {2, "{'reward':1}"}, {4, "{'reward':1}"}, {5, "{}"}};
+        {1, "{'reward':0,'variant':2}"}, {2, "{'reward':1,'variant':3}"}, {4, "{'reward':1,'variant':3}"}, {5, "{}"}};
     for (const auto& [roll, info] : cases) EXPECT_EQ(Award(roulette, {.Range = roll}).Info, Parse(info)) << roll;
     EXPECT_FALSE(Award(roulette).Success);
     EXPECT_EQ(Int("money/point"), 50);

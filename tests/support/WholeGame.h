@@ -50,10 +50,21 @@ public:
         engine.emplace(EngineOptions{.dataDir = folder.Path(), .clock = &clock, .seed = seed});
         if (window)
             engine->Emplace<Platform::Display>(Platform::DisplayOptions{.width = window->x, .height = window->y});
-        engine->Get<Preferences>().SetString("terms_of_use_accepted", "true");
-        TutorialProgress().SetCurrentStep(TutorialEnums::Finished);
-        RegisterContent(*engine);
-        StartGame({.backendUrl = BackendUrl()});
+        StartTheGame(BackendUrl());
+    }
+
+    /// A new run like `Launch`'s, for a captain whose record `edit` writes while the servers are down; the game reaches
+    /// the backend at the address that `reachedAt` gives once they are up again (a proxy before it, say), or directly.
+    /// Whether it came up in the port.
+    [[nodiscard]] bool LaunchEditedToPort(const std::function<void(Server::Account&)>& edit,
+                                          const std::function<std::string()>& reachedAt = {}) {
+        using namespace Quorvane;
+        engine.emplace(EngineOptions{.dataDir = folder.Path(), .clock = &clock, .seed = 1});
+        StopServers();
+        Server::EditStoredPlayer(folder.Path() / "server", engine->Get<Platform::Device>().Id(), clock, edit);
+        StartServers();
+        StartTheGame(reachedAt ? reachedAt() : BackendUrl());
+        return ReachPort();
     }
 
     /// Whether the port came up.
@@ -111,5 +122,13 @@ public:
     std::optional<Quorvane::GameEngine> engine;
 
 private:
+    void StartTheGame(const std::string& backendUrl) {
+        using namespace Quorvane;
+        engine->Get<Preferences>().SetString("terms_of_use_accepted", "true");
+        TutorialProgress().SetCurrentStep(TutorialEnums::Finished);
+        RegisterContent(*engine);
+        StartGame({.backendUrl = backendUrl});
+    }
+
     int _port = 0;
 };

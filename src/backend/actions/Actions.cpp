@@ -27,7 +27,15 @@ TransactionResult ReplayWeaponUpgrade(const UpgradeWeaponActionData& data, Playe
 
 TransactionResult ReplayChest(const OpenChestActionData& data, PlayerData& player, const TransactionResult& answer) {
     const JsonView range = answer.Info.Find(OutcomeKeys::Range);
-    return range.IsNull() ? answer : ActionRules::OpenChest(player, data, Json::ToObject<int>(range));
+    if (range.IsNull()) return answer;
+    TransactionResult replayed = ActionRules::OpenChest(player, data, Json::ToObject<int>(range));
+    // The roll falls on the copy's own list of variants, which lacks a ship that the backend could still give, or
+    // holds one that it could not, when a purchase crossed the opening: the prize is the one the backend gave.
+    const JsonView theirs = answer.Info.Find(OutcomeKeys::Variant);
+    if (theirs.IsNull() || replayed.Info.Find(OutcomeKeys::Variant).Dump() == theirs.Dump()) return replayed;
+    Log::Warning("The copy's roulette gave variant {} where the backend gave {}: the backend's prize is shown",
+                 replayed.Info.Find(OutcomeKeys::Variant).Dump(), theirs.Dump());
+    return answer;
 }
 
 TransactionResult WriteBattleRewards(PlayerData& player, const TransactionResult& answer) {

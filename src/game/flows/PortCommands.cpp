@@ -153,7 +153,10 @@ void CheckOfflineBattleCountCommand::Decide() {
         const auto onFailure = [](const std::string& error) {
             Log::Error("FAIL TO AQUIRED OFFLINE BATTLE COUNT {}", error);
         };
-        Post("api/player/offline", ReadAnswer<OfflineBattleCount>(onCount, onFailure), onFailure);
+        // It only reads: a lost answer leaves the copy be, where a lost change would have her read again, and the
+        // read ask for the count once more.
+        App::Backend().Api().PostForReading(App::BackendServer() + "api/player/offline", "",
+                                            ReadAnswer<OfflineBattleCount>(onCount, onFailure), onFailure);
     }
 }
 

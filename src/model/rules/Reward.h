@@ -198,7 +198,7 @@ struct WeightReward : Reward {
 };
 
 /// Gives every member that has no weight, and the first variant whose running sum of weights reaches the roll.
-/// The result's `Info` holds that variant's index under "reward".
+/// The result's `Info` holds that variant's index under "reward", and its place among `Rewards` under "variant".
 struct RouletteReward : Reward {
     using Variants = std::vector<std::shared_ptr<const WeightReward>>;
 

@@ -75,6 +75,8 @@ TransactionResult RouletteReward::Award(PlayerData& player, const AwardOptions& 
         if (const TransactionResult won = variants[i]->Reward->Award(player, options); won.Success) {
             parts += won;
             info.Set(OutcomeKeys::Reward, static_cast<int>(i));
+            const auto place = std::ranges::find(Rewards, variants[i].get(), &RewardPtr::get);
+            info.Set(OutcomeKeys::Variant, static_cast<int>(place - Rewards.begin()));
             break;
         }
     }

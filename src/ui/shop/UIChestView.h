@@ -108,6 +108,8 @@ private:
     void OpenChest();
     void Spin();
     void SpinCallback(const Models::TransactionResult& result);
+    /// The variant that the opening's result gave, of which `index` is its "reward"; null when it names none.
+    const Models::WeightReward* WonVariant(const Models::TransactionResult& result, int index) const;
     void Skip();
     void HandleBackButton();
     void DespawnCards();

@@ -104,11 +104,12 @@ void UIChestView::SpinCallback(const Models::TransactionResult& result) {
         const ResourceViewData& data = entry->second;
         resultPicture->SetSprite(data.icon);
 
-        if (index < 0 || index >= std::ssize(_variants)) {
+        const Models::WeightReward* prize = WonVariant(result, index);
+        if (!prize) {
             Log::Error("The chest's answer names variant {} of {}", index, _variants.size());
             continue;
         }
-        const auto* view = _variants[index]->Reward->As<IRewardView>();
+        const auto* view = prize->Reward->As<IRewardView>();
         if (!view) continue;
         const int amount = view->GetValue();
         AnalyticsData::ChestOpen(_kind, view->GetFullType() + "/" + std::to_string(amount));
@@ -156,6 +157,20 @@ void UIChestView::SpinCallback(const Models::TransactionResult& result) {
     }
     skipButton->GetNode().SetActive(true);
     _spinRoutine = StartRoutine(Spiner(-stop));
+}
+
+const Models::WeightReward* UIChestView::WonVariant(const Models::TransactionResult& result, int index) const {
+    const Models::WeightReward* listed = index >= 0 && index < std::ssize(_variants) ? _variants[index].get() : nullptr;
+    // The index counts among the variants of whoever rolled: the copy at the answer, or the backend where the copy's
+    // list could not give its prize, and a purchase that crossed the opening may have changed either list since the
+    // spin. The place in the roulette's own list names the prize all the same; it is the listed one when they agree.
+    const Models::JsonView place = result.Info.Find(Models::OutcomeKeys::Variant);
+    if (place.IsNull() || !_rouletteData) return listed;
+    const int at = Json::ToObject<int>(place);
+    const auto& all = _rouletteData->Rewards;
+    const auto* placed =
+        at >= 0 && at < std::ssize(all) ? dynamic_cast<const Models::WeightReward*>(all[at].get()) : nullptr;
+    return placed ? placed : listed;
 }
 
 float UIChestView::CardPosition(Node& card) const {
