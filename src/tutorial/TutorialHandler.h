@@ -75,6 +75,7 @@ private:
 
     void OnNextStep();
     void OnSkipTutorial();
+    void OnConnectedToMaster();
     void OnDisconnected();
     void OnConnectionFailed(Rooms::DisconnectCause cause);
     bool TryRevertStep();

@@ -31,7 +31,7 @@ void TutorialHandler::Initialize() {
     net.Disconnected.Add(this, &TutorialHandler::OnDisconnected);
     net.FailedToConnect.Add(this, &TutorialHandler::OnConnectionFailed);
     net.ConnectionFail.Add(this, &TutorialHandler::OnConnectionFailed);
-    net.ConnectToMaster.Add(this, &TutorialHandler::ResetConnectionErrors);
+    net.ConnectToMaster.Add(this, &TutorialHandler::OnConnectedToMaster);
 }
 
 void TutorialHandler::OnNextStep() {
@@ -49,7 +49,13 @@ void TutorialHandler::OnSkipTutorial() {
     SkipSegment();
 }
 
+void TutorialHandler::OnConnectedToMaster() {
+    Log::Info("TutorialHandler: connected to the room service");
+    ResetConnectionErrors();
+}
+
 void TutorialHandler::OnDisconnected() {
+    Log::Info("TutorialHandler: the room connection closed");
     if (_currentStep) _currentStep->HandleDisconnect();
 }
 

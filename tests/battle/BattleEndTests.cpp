@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "backend/ApiController.h"
 #include "backend/Backend.h"
+#include "backend/BackendEx.h"
 #include "backend/UnsentBattleResults.h"
 #include "battle/Match.h"
 #include "battle/P2PNet.h"
@@ -24,6 +27,7 @@
 #include "model/actions/ActionRules.h"
 #include "model/builders/ShipDummy.h"
 #include "model/rules/BattleAwards.h"
+#include "model/rules/Reward.h"
 #include "platform/device/Device.h"
 #include "support/Duel.h"
 #include "support/StoredPlayer.h"
@@ -419,6 +423,29 @@ TEST_F(OfflineBattleEnd, ShipAnalyticsLeaveOutAShipThatThePlayerDoesNotHold) {
     ASSERT_TRUE(player.Update("ships", Models::JsonValue::Parse("{}")).Success);
     EXPECT_NO_THROW(AnalyticsData::ShipSpawn(App::Match(), own.Get()));
     player.Update("ships", ships);
+}
+
+// The win bonus is reported by the rewards that it holds; those of an "and" inside it are not counted as its own.
+TEST_F(OfflineBattleEnd, TheFinishReportsTheWinBonusByTheRewardsThatItHolds) {
+    auto inner = std::make_shared<Models::AndReward>();
+    inner->Rewards = {std::make_shared<Models::MoneyReward>(Models::MoneyKinds::Gold, 15)};
+    auto bonus = std::make_shared<Models::AndReward>();
+    bonus->Rewards = {std::make_shared<Models::MoneyReward>(Models::MoneyKinds::Silver, 500), inner};
+    Models::RewardPtr& winBonus = App::CommonData().Awards.WinBonus.Reward;
+    const Models::RewardPtr kept = std::exchange(winBonus, bonus);
+    ASSERT_TRUE(BackendEx::GetBonusReward());
+    AnalyticsData::BattleEnd(App::Match(), AnalyticsData::QuitReason::Normal);
+    winBonus = kept;
+
+    std::ifstream analytics(game.folder.Path() / "analytics.jsonl");
+    std::string line, finish;
+    while (std::getline(analytics, line)) {
+        if (line.find("player_battle_finish") != std::string::npos) finish = line;
+    }
+    const bool silver = finish.find("\"bonus_soft_reward\":500") != std::string::npos ||
+                        finish.find("\"bonus_soft_reward\":\"500\"") != std::string::npos;
+    EXPECT_TRUE(silver) << finish;
+    EXPECT_EQ(finish.find("bonus_hard_reward"), std::string::npos) << finish;
 }
 
 // Settings that cannot be made for a battle (static data without its maps, say) take the player back to the port,

@@ -298,6 +298,21 @@ TEST_F(TutorialSteps, AnOwnerOfTheTutorialShipLeavesTheTutorialAtTheShipyard) {
     }
 }
 
+// A bubble plays its entrance when it is shown; a new text in a bubble already up replaces the words and nothing more.
+TEST_F(TutorialSteps, ANewTextInABubbleAlreadyUpDoesNotReplayItsEntrance) {
+    UITutorial& overlay = Overlay();
+    overlay.Show();
+    overlay.SetMentorAlign(EAlign::Left, true);
+    overlay.SetDescription("The first words");
+    Play(1);
+    const Animator& entrance = *overlay._mentorLeft->messageAnimation;
+    ASSERT_FLOAT_EQ(entrance.Progress(), 1);
+    overlay.SetDescription("The next words");
+    Frame();
+    EXPECT_FLOAT_EQ(entrance.Progress(), 1);
+    EXPECT_EQ(Said(), "The next words");
+}
+
 TEST_F(TutorialSteps, ThePointerTakesTheShapeOfItsMotion) {
     UITutorial& overlay = Overlay();
     struct Case {

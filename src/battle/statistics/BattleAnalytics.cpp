@@ -73,7 +73,12 @@ void AppendReward(AnalyticsParams& parameters, const std::string& prefix, const 
     } else if (const auto* experience = reward->As<Models::ExperienceReward>()) {
         parameters.push_back({prefix + "exp_reward", experience->Value});
     }
-    for (const auto& child : reward->Children()) AppendReward(parameters, prefix, child);
+}
+
+/// The rewards of a bonus, with those of an "and" in its place; an "and" inside that one stays whole.
+std::vector<Models::RewardPtr> Flattened(const Models::RewardPtr& bonus) {
+    if (!bonus) return {};
+    return bonus->Type == Models::RewardTypes::And ? bonus->Children() : std::vector{bonus};
 }
 
 AnalyticsParams Outcome(const Match& match) {
@@ -94,7 +99,7 @@ AnalyticsParams Outcome(const Match& match) {
     parameters.push_back({"player_result", EnumName(match.Result())});
     for (const auto& reward : BackendEx::CalcRewards(match.Damage(), match.Kills()))
         AppendReward(parameters, "", reward);
-    AppendReward(parameters, "bonus_", BackendEx::GetBonusReward());
+    for (const auto& reward : Flattened(BackendEx::GetBonusReward())) AppendReward(parameters, "bonus_", reward);
     parameters.push_back({"place_in_team", Match::CurrentPlayerPlace().value_or(match.PlayerPlaceOnFinish())});
     return parameters;
 }

@@ -65,6 +65,16 @@ void AttributionAnalyticsService::Event(const std::string& eventName, const Anal
     GetEngine().Get<AnalyticsJournal>().Write("attribution", eventName, texts);
 }
 
+void MetricsAnalyticsService::Event(const std::string& eventName) {
+    Log::Info("Analytics event {}", eventName);
+    AnalyticsService::Event(eventName);
+}
+
+void MetricsAnalyticsService::Event(const std::string& eventName, const std::string& param) {
+    Log::Info("Analytics event {}: {}", eventName, param);
+    AnalyticsService::Event(eventName, param);
+}
+
 void MetricsAnalyticsService::Event(const std::string& eventName, const AnalyticsParams& parameters) {
     GetEngine().Get<MetricsJournal>().Report(eventName, parameters);
 }

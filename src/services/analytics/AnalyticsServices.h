@@ -39,6 +39,9 @@ public:
 class MetricsAnalyticsService final : public AnalyticsService {
 public:
     using AnalyticsService::Event;
+    /// These two also log what they report.
+    void Event(const std::string& eventName) override;
+    void Event(const std::string& eventName, const std::string& param) override;
     void Event(const std::string& eventName, const AnalyticsParams& parameters) override;
     void ForceSend() override;
 

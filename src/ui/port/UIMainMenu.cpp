@@ -314,8 +314,13 @@ void UIMainMenu::StopChestCoroutine() {
 // The daily gift
 
 void UIMainMenu::CheckDailyCounter() {
-    const auto& daily = BackendServices::CommonData().Awards.Daily;
     const auto& player = BackendServices::PlayerData();
+    // The gifts share their day counter, and the one that the player runs sets its length: measured against the
+    // seven-day gift's, every day past the seventh of the longer gift would hide the panel of a gift still to take.
+    const auto& common = BackendServices::CommonData();
+    const auto own =
+        std::ranges::find(common.DailyAwards, player.Player().Awards.Daily.DailyId, &Models::DailyGiftData::Id);
+    const Models::DailyGiftData& daily = own != common.DailyAwards.end() ? *own : common.Awards.Daily;
     const int takesLeft = daily.RequirementCounter.GetValue(player);
     const int days = daily.DaysCounter.GetValue(player);
     const int maximum = daily.DaysCounter.Maximum;

@@ -115,7 +115,6 @@ void NewShipYardSlot::ChangeState(std::optional<TimeSpan> eTime) {
     if (state != State::InProgress) return;
 
     if (videoAd && _yard) {
-        SetVisible(videoAd, _yard->currentViews > 0);
         _yard->RefreshCurrentViews(Guard([this] { SetVisible(videoAd, _yard && _yard->currentViews > 0); }));
     }
     _countdown.Stop();
@@ -149,7 +148,7 @@ bool NewShipYardSlot::Blocked() const {
 }
 
 void NewShipYardSlot::TakeButtonIsPressed() {
-    if (!Blocked()) _yard->Dequeue(_operation.OperationId);
+    if (!Blocked()) _yard->Dequeue(shipId);
 }
 
 void NewShipYardSlot::SkipByGoldButtonIsPressed() {

@@ -16,7 +16,8 @@ void RegisterShopTemplates(Templates& templates) {
     templates.Add<UICorsairOffer>(Lay);
     templates.Add<CorsairBuyPopUp>(Lay);
     templates.Add<UIBank>(Lay);
-    templates.Add<UIBankItemView>(Lay);
+    templates.Add<UIBankItemView>(LayGoldCard, "UIBankItemViewGold");
+    templates.Add<UIBankItemView>(LaySilverCard, "UIBankItemViewSilver");
     templates.Add<UIChestView>(Lay);
     templates.Add<UIChestContentPrfb>(Lay);
     templates.Add<UIChestContentPreviewPrfb>(Lay);

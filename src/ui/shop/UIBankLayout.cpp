@@ -156,12 +156,27 @@ void LayFreeGold(UIBank& bank, Node& row) {
     bank.freeGold = free;
 }
 
+/// A card of a currency tab; the amount it sells stands beside the tab's own currency.
+void LayBankCard(UIBankItemView& card, Node& root, Sprite currency) {
+    const auto face = AsCard(root).Size(CardSize.x, CardSize.y).Pad(Space::Normal).Gap(Space::Tight);
+    card.ItemHeader = Heading(face).FontSize(FontSizes::Heading - 4);
+    const auto picture = Box(face, "Picture").Flex();
+    card.ItemImage = Picture(picture).Stretch();
+    const auto bonus = Badge(picture, {}, Colors::Ally).Hidden();
+    card.BonusObj = bonus.GetNode();
+    card.BonusText = bonus.text;
+    const auto amount = Amount(face, std::move(currency), 52);
+    card.RewardText = Made<Text>(*amount.text).FontSize(FontSizes::Title);
+    card.PriceButton = AddPriceButton(face, "bank_buy", {.icon = "gold", .look = Look::Primary}).Fill();
+}
+
 Ref<UICurrencyBank> LayCurrency(Parent panel, Models::ProductsType type, std::string_view headerKey,
                                 UIBank* withFreeGold) {
     const auto row = AddCardRow(panel);
     if (withFreeGold) LayFreeGold(*withFreeGold, *row);
     auto& bank = row.With<UICurrencyBank>();
     bank._productsType = type;
+    bank._cardPrefab = {type == Models::ProductsType::Gold ? "UIBankItemViewGold" : "UIBankItemViewSilver"};
     bank._content = row.GetNode();
     bank._headerTextLocKey = headerKey;
     bank._headerTextColor = type == Models::ProductsType::Gold ? Colors::Gold : Colors::Parchment;
@@ -175,18 +190,12 @@ void LaySales(Parent panel, std::initializer_list<std::pair<const char*, const c
 
 }  // namespace
 
-void Lay(UIBankItemView& card, Node& root) {
-    const auto face = AsCard(root).Size(CardSize.x, CardSize.y).Pad(Space::Normal).Gap(Space::Tight);
-    card.ItemHeader = Heading(face).FontSize(FontSizes::Heading - 4);
-    const auto picture = Box(face, "Picture").Flex();
-    card.ItemImage = Picture(picture).Stretch();
-    const auto bonus = Badge(picture, {}, Colors::Ally).Hidden();
-    card.BonusObj = bonus.GetNode();
-    card.BonusText = bonus.text;
-    const auto amount = Amount(face, {}, 52);
-    card.CurrencyImage = amount.icon;
-    card.RewardText = Made<Text>(*amount.text).FontSize(FontSizes::Title);
-    card.PriceButton = AddPriceButton(face, "bank_buy", {.icon = "gold", .look = Look::Primary}).Fill();
+void LayGoldCard(UIBankItemView& card, Node& root) {
+    LayBankCard(card, root, "gold");
+}
+
+void LaySilverCard(UIBankItemView& card, Node& root) {
+    LayBankCard(card, root, "silver");
 }
 
 void Lay(UIBank& bank, Node& root) {

@@ -47,8 +47,6 @@ void UIVirtualBankItemController::Init() {
     _view->ItemImage->SetSprite(icon);
     RewardValue = reward ? reward->Value : 0;
     _view->RewardText->SetText(std::to_string(RewardValue));
-    if (_view->CurrencyImage && reward)
-        _view->CurrencyImage->SetSprite(PresentationServices::ViewData().GetNamedIcon(reward->Kind));
     _view->PriceButton->Init(product->Price, [this] { BuyForVirtual(); });
 }
 

@@ -25,7 +25,6 @@ public:
     Ref<Node> BonusObj;
     Ref<Text> BonusText;
     Ref<Text> RewardText;
-    Ref<Image> CurrencyImage;
     Ref<Text> ItemHeader;
 };
 
@@ -72,7 +71,7 @@ public:
 
     // Set by the layout.
     Models::ProductsType _productsType = Models::ProductsType::Gold;
-    ObjectTemplate _cardPrefab{"UIBankItemView"};
+    ObjectTemplate _cardPrefab;
     Ref<Node> _content;
     Color _headerTextColor{1, 1, 1};
     std::string _headerTextLocKey;
@@ -93,6 +92,8 @@ private:
 /// A panel of the bank with no behaviour of its own.
 class BankItems : public BaseUI {};
 
-void Lay(UIBankItemView& card, Node& root);
+/// The cards of the gold and of the silver tab.
+void LayGoldCard(UIBankItemView& card, Node& root);
+void LaySilverCard(UIBankItemView& card, Node& root);
 
 }  // namespace Quorvane

@@ -72,7 +72,6 @@ void UITutorial::HideMentor() {
 void UITutorial::SetDescription(std::string text) {
     if (!_currentActiveMessage) _currentActiveMessage = _mentorLeft;
     _currentActiveMessage->SetDescription(std::move(text));
-    _currentActiveMessage->RestartAnimation();
 }
 
 void UITutorial::SetDialogPosition(Vec3 position) {

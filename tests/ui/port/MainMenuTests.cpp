@@ -144,6 +144,21 @@ TEST_F(MainMenuScreen, TheDailyButtonKeepsNoBadgeOnceTheGiftIsTaken) {
     EXPECT_TRUE(Menu().dailyWaitForRewardTxt->GetNode().IsActiveInTree());
 }
 
+// The daily panel measures the day counter against the gift that the player runs: the seven-day gift's first, then
+// the thirty-day one, which shares the counter.
+TEST_F(MainMenuScreen, TheDailyPanelFollowsTheDaysOfTheGiftThatThePlayerRuns) {
+    const struct {
+        int gift, day;
+        bool shown;
+    } cases[] = {{1, 6, true}, {1, 8, false}, {2, 8, true}, {2, 27, true}, {2, 28, false}};
+    for (const auto& [gift, day, shown] : cases) {
+        Write("awards/daily/dailyId", gift);
+        Write("awards/daily/day/value", day);
+        Frame();
+        EXPECT_EQ(Menu().DailyPanelAnchor->IsActive(), shown) << "gift " << gift << ", day " << day;
+    }
+}
+
 TEST_F(MainMenuScreen, TheBackKeyClosesTheSideMenuAndOtherwiseAsksToLeave) {
     App::UIManager().TestClick(UIEnums::UIMainMenu_showSideMenuButton);
     Play(0.5);

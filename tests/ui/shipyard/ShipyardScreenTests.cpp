@@ -97,6 +97,59 @@ TEST_F(ShipyardInPort, ASkipFinishesThePressedSlotsJobAtItsPriceAndIsReportedAsA
     EXPECT_THAT(skip, testing::HasSubstr(fmt::format("\"value\":\"{}\"", -price)));
 }
 
+// The take button of any finished wood job takes the first finished one: all of a ship's finished jobs are alike.
+TEST_F(ShipyardInPort, TakingAFinishedJobTakesTheFirstFinishedJobOfThatShip) {
+    yard().MoreProductionClicked();
+    Play(0.5);
+    for (int job = 0; job < 2; ++job) {
+        yard().Enqueue(NewUIShipYard::WoodId);
+        Play(0.5);
+    }
+    for (const auto& operation : yard().Response()->Operations) {
+        if (operation.State == State::InProgress) yard().SkipForGold(NewUIShipYard::WoodId, operation.OperationId);
+        Play(0.5);
+    }
+    std::vector<Guid> finished;
+    for (const auto& operation : yard().Response()->Operations) {
+        if (operation.State == State::Complete) finished.push_back(operation.OperationId);
+    }
+    ASSERT_EQ(finished.size(), 2u);
+
+    NewShipYardSlot* second = nullptr;
+    for (auto* cell : Cells(yard().parentForProductionSlots)) {
+        if (cell->state == NewShipYardSlot::State::InTake && cell->Operation().OperationId == finished[1])
+            second = cell;
+    }
+    ASSERT_TRUE(second);
+    second->TakeButtonIsPressed();
+    Play(0.5);
+    std::vector<Guid> left;
+    for (const auto& operation : yard().Response()->Operations) {
+        if (operation.State == State::Complete) left.push_back(operation.OperationId);
+    }
+    EXPECT_THAT(left, testing::ElementsAre(finished[1]));
+}
+
+// A running job offers its video skip from the backend's count of videos left, once it has answered.
+TEST_F(ShipyardInPort, ARunningJobOffersItsVideoSkipOnlyOnceTheBackendHasCountedTheVideosLeft) {
+    yard().currentViews = 5;  // What an earlier answer said.
+    auto answer = Answer({Operation(FirstFrigate, State::InProgress)});
+    answer.ProcessQueueSize = 1;
+    yard().RefreshShipyard(answer);
+    const auto running = [&] {
+        for (auto* cell : Cells(yard().parentForProductionSlots)) {
+            if (cell->state == NewShipYardSlot::State::InProgress) return cell;
+        }
+        return static_cast<NewShipYardSlot*>(nullptr);
+    };
+    ASSERT_TRUE(running());
+    EXPECT_FALSE(running()->videoAd->GetNode().IsActive()) << "shown before the backend answered";
+    yard().currentViews = -1;
+    ASSERT_TRUE(PlayUntil([&] { return yard().currentViews >= 0; }));
+    Frame();
+    EXPECT_EQ(running()->videoAd->GetNode().IsActive(), yard().currentViews > 0);
+}
+
 TEST_F(ShipyardInPort, LooksUpJobsAndTellsWhetherAnotherFits) {
     NewUIShipYard& screen = yard();
     EXPECT_EQ(screen.GetMyId(screen.GetMyGuid(NewUIShipYard::WoodId)), NewUIShipYard::WoodId);
