@@ -233,10 +233,11 @@ void UnsentBattleResults::Pay() {
 void UnsentBattleResults::PayNext(std::vector<Owed> owed, std::size_t next, bool paidAny) {
     if (next == owed.size()) {
         _paying = false;
-        if (paidAny) {
-            _followDue = true;
-            Follow();
-        }
+        // Paid before an answer was lost, perhaps: the copy follows the backend either way. What is still unpaid
+        // then waits for results that have not come, unless this round paid something.
+        _payAfterFollow = paidAny;
+        _followDue = true;
+        Follow();
         return;
     }
     // As it is kept now: a collect may have paid it meanwhile, or a video doubled it.
@@ -395,7 +396,7 @@ void UnsentBattleResults::OnFollowed(const std::string& account, const std::stri
     _followDue = false;
     Followed.Raise();
     // A room server's result, or one stored and never paid.
-    if (!copy.Player().BattleResults.empty()) {
+    if (std::exchange(_payAfterFollow, true) && !copy.Player().BattleResults.empty()) {
         _payDue = true;
         Pay();
     }

@@ -143,8 +143,10 @@ private:
     bool _sending = false;
     bool _payDue = false;
     bool _mayPay = false;
-    /// Late payments are being asked for.
+    /// Late payments are being asked for; and whether the results that the backend holds are to be paid once the
+    /// copy has followed it, which they are not after a round of late payments that paid none.
     bool _paying = false;
+    bool _payAfterFollow = true;
     /// The key of the one that `Send` was asked for, and what to tell its caller.
     std::string _awaitedKey;
     std::function<void(Outcome)> _done;
