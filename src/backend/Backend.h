@@ -151,9 +151,10 @@ public:
     Event<bool> WaitRequested;
 
     void MakeActionRequest(const std::string& actionName, const ActionParams& parameters, ActionCallback callback);
-    /// Has the backend pay every result that it holds. One that could not be asked is asked again later by
-    /// `UnsentResults`.
-    void ApplyBattleResult(ActionCallback callback, bool commerceViewAd, bool isCoreTutorial);
+    /// Has the backend pay every result that it holds, or, when `battle` names one, that battle's and those stored
+    /// without a name. One that could not be asked is asked again later by `UnsentResults`.
+    void ApplyBattleResult(ActionCallback callback, bool commerceViewAd, bool isCoreTutorial,
+                           std::optional<std::string> battle = std::nullopt);
     /// The offline battles' results that wait for the backend to store them.
     UnsentBattleResults& UnsentResults() { return *_unsentResults; }
     /// With `forShards` nothing is sent or paid: the ship is only added to this copy of the document.

@@ -18,13 +18,16 @@ void Backend::MakeActionRequest(const std::string& actionName, const ActionParam
     Api().PostAction(&request, std::move(callback));
 }
 
-void Backend::ApplyBattleResult(ActionCallback callback, bool commerceViewAd, bool isCoreTutorial) {
+void Backend::ApplyBattleResult(ActionCallback callback, bool commerceViewAd, bool isCoreTutorial,
+                                std::optional<std::string> battle) {
     // The backend pays a result once, so asking again is safe; what it refuses is not asked for again.
     const auto onAnswer = [this, callback](const Models::TransactionResult& result) {
         if (!result.Success && result.Message.starts_with(ApiController::RequestFailed)) _unsentResults->PayLater();
         if (callback) callback(result);
     };
-    Quorvane::ApplyBattleResult(_playerData, {commerceViewAd, isCoreTutorial}).Execute(*this, Guard(onAnswer), false);
+    Models::ApplyBattleResultData data{commerceViewAd, isCoreTutorial};
+    data.battle = std::move(battle);
+    Quorvane::ApplyBattleResult(_playerData, data).Execute(*this, Guard(onAnswer), false);
 }
 
 void Backend::BuyShip(int shipID, ActionCallback result, bool forShards) {

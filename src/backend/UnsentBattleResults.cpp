@@ -70,10 +70,11 @@ UnsentBattleResults::Outcome OutcomeOf(const std::string& failure) {
     return refused ? UnsentBattleResults::Outcome::Refused : UnsentBattleResults::Outcome::Kept;
 }
 
-/// How many results a payment paid, by its answer; nothing when the backend did not say.
-std::optional<std::int64_t> BattlesPaid(const Models::TransactionResult& answer) {
-    const Models::JsonView paid = answer.Info.Find(Models::OutcomeKeys::BattlesPaid);
-    return paid.IsInteger() ? std::optional<std::int64_t>(paid.AsInteger()) : std::nullopt;
+/// How many results a payment paid, by its answer, in all or of the battle that it named; 0 when the backend did not
+/// say.
+std::int64_t BattlesPaid(const Models::TransactionResult& answer, const char* key) {
+    const Models::JsonView paid = answer.Info.Find(key);
+    return paid.IsInteger() ? paid.AsInteger() : 0;
 }
 
 }  // namespace
@@ -108,8 +109,8 @@ std::string UnsentBattleResults::Account() const {
     return _backend.PlayerData().Find("_id").Dump();
 }
 
-std::string UnsentBattleResults::BeginBattle(bool offline) {
-    _battleKey = offline ? Guid::New().ToString() : std::string();
+std::string UnsentBattleResults::BeginBattle(bool) {
+    _battleKey = Guid::New().ToString();
     _permit.clear();
     // One that began before and never had its reward taken stays owed, on plain terms.
     _roomBattle.clear();
@@ -176,10 +177,7 @@ void UnsentBattleResults::OnSent(const std::string& key, Outcome outcome, bool r
         std::erase_if(entries, [&](const Entry& entry) { return entry.key == key; });
         Save(entries);
         // A battle that has just ended is paid by its own end; one stored later is paid here.
-        if (outcome == Outcome::Stored && retried) {
-            _payDue = true;
-            _storedKey = key;
-        }
+        if (outcome == Outcome::Stored && retried) _payDue = true;
     }
     if (outcome == Outcome::Refused) {
         Log::Error("The backend refused a battle result; its reward is lost");
@@ -200,14 +198,17 @@ void UnsentBattleResults::OnSent(const std::string& key, Outcome outcome, bool r
     SendNext(retried);
 }
 
-void UnsentBattleResults::PaidOwed(std::optional<std::int64_t> paid, const std::string& first) {
+void UnsentBattleResults::PaidOwed(const Models::TransactionResult& answer, const std::string& id) {
     const std::string account = Account();
+    const std::int64_t named = BattlesPaid(answer, Models::OutcomeKeys::NamedBattlesPaid);
+    std::int64_t unnamed = BattlesPaid(answer, Models::OutcomeKeys::BattlesPaid) - named;
     auto owed = LoadOwed();
-    std::int64_t left = paid.value_or(std::ssize(owed));
     const auto before = owed.size();
-    if (left > 0 && std::erase_if(owed, [&](const Owed& payment) { return !first.empty() && payment.id == first; }))
-        --left;
-    std::erase_if(owed, [&](const Owed& payment) { return payment.account == account && left-- > 0; });
+    std::erase_if(owed, [&](const Owed& payment) {
+        if (payment.account != account) return false;
+        if (!payment.resultKey.empty()) return named > 0 && payment.id == id;
+        return unnamed-- > 0;
+    });
     if (owed.size() != before) SaveOwed(owed);
 }
 
@@ -217,33 +218,55 @@ void UnsentBattleResults::Pay() {
         if (_followDue) Follow();
         return;
     }
+    if (_paying) return;
     _payDue = false;
-    // An offline result that has just been stored is on the backend for certain; otherwise the oldest owed is the
-    // likeliest to be. With none owed, a result stored and never paid (its game closed on the reward screen, say) is
+    // Each owed payment has its own battle paid, on its own terms; one whose result has not come yet is paid none
+    // and stays owed. With none owed, a result stored and never paid (its game closed on the reward screen, say) is
     // paid plainly.
-    const auto owed = LoadOwed();
-    const std::string account = Account(), storedKey = std::exchange(_storedKey, {});
-    auto terms = std::ranges::find_if(owed, [&](const Owed& payment) {
-        return payment.account == account && !storedKey.empty() && payment.resultKey == storedKey;
-    });
-    if (terms == owed.end()) terms = std::ranges::find(owed, account, &Owed::account);
-    const bool doubled = terms != owed.end() && terms->doubled;
-    const bool coreTutorial = terms != owed.end() && terms->coreTutorial;
-    const std::string first = terms != owed.end() ? terms->id : std::string();
-    Log::Info("Paying the battle results that the backend stored late{}", doubled ? ", doubled" : "");
-    const auto onPaid = [this, first](const Models::TransactionResult& answer) {
+    std::vector<Owed> owed = LoadOwed();
+    std::erase_if(owed, [account = Account()](const Owed& payment) { return payment.account != account; });
+    if (owed.empty()) owed.push_back({});
+    _paying = true;
+    PayNext(std::move(owed), 0, false);
+}
+
+void UnsentBattleResults::PayNext(std::vector<Owed> owed, std::size_t next, bool paidAny) {
+    if (next == owed.size()) {
+        _paying = false;
+        // Paid before an answer was lost, perhaps: the copy follows the backend either way. What is still unpaid
+        // then waits for results that have not come, unless this round paid something.
+        _payAfterFollow = paidAny;
+        _followDue = true;
+        Follow();
+        return;
+    }
+    // As it is kept now: a collect may have paid it meanwhile, or a video doubled it.
+    Owed terms = owed[next];
+    if (!terms.id.empty()) {
+        const auto kept = LoadOwed();
+        const auto now = std::ranges::find(kept, terms.id, &Owed::id);
+        if (now == kept.end()) return PayNext(std::move(owed), next + 1, paidAny);
+        terms = *now;
+    }
+    // With none owed the payment names no battle, and pays every result. One owed from before battles were named
+    // names none either way: it asks for the results that came without a name.
+    std::optional<std::string> battle;
+    if (!terms.id.empty()) battle = terms.resultKey;
+    Log::Info("Paying the battle results that the backend stored late{}", terms.doubled ? ", doubled" : "");
+    const auto onPaid = [this, owed, next, paidAny](const Models::TransactionResult& answer) {
         // One that never reached the backend is asked for again (`PayLater`); one that did may have been paid before
         // its answer was lost, so the game's copy may be behind the backend's either way.
         if (!answer.Success) {
+            _paying = false;
             if (_payDue) Rest();
+            if (paidAny) _followDue = true;
             return;
         }
         _failures = 0;
-        PaidOwed(BattlesPaid(answer), first);
-        _followDue = true;
-        Follow();
+        PaidOwed(answer, owed[next].id);
+        PayNext(owed, next + 1, paidAny || BattlesPaid(answer, Models::OutcomeKeys::BattlesPaid) > 0);
     };
-    _backend.ApplyBattleResult(Guard(onPaid), doubled, coreTutorial);
+    _backend.ApplyBattleResult(Guard(onPaid), terms.doubled, terms.coreTutorial, std::move(battle));
 }
 
 void UnsentBattleResults::RoomBattleBegun(bool coreTutorial) {
@@ -251,7 +274,7 @@ void UnsentBattleResults::RoomBattleBegun(bool coreTutorial) {
     _roomBattle = Guid::New().ToString();
     auto owed = LoadOwed();
     const auto until = _backend.PlayerData().Now().AddSeconds(HoursForARoomResult * 3600).UnixSeconds();
-    owed.push_back({_roomBattle, Account(), false, coreTutorial, {}, until});
+    owed.push_back({_roomBattle, Account(), false, coreTutorial, _battleKey, until});
     SaveOwed(owed);
 }
 
@@ -262,7 +285,7 @@ UnsentBattleResults::Owed* UnsentBattleResults::EndedBattle(std::vector<Owed>& o
         if (own != owed.end()) return &*own;
         _roomBattle = Guid::New().ToString();
         const auto until = _backend.PlayerData().Now().AddSeconds(HoursForARoomResult * 3600).UnixSeconds();
-        owed.push_back({_roomBattle, account, false, coreTutorial, {}, until});
+        owed.push_back({_roomBattle, account, false, coreTutorial, _battleKey, until});
         return &owed.back();
     }
     if (_sentRefused || _sentKey.empty()) return nullptr;
@@ -290,39 +313,36 @@ void UnsentBattleResults::Collect(bool doubled, bool coreTutorial, bool online) 
     const std::string id = own ? own->id : std::string();
     const bool earlier =
         std::ranges::any_of(owed, [&](const Owed& payment) { return payment.account == account && payment.id != id; });
-    std::string first;
+    // Only this battle's result is paid on these terms; those of earlier battles are paid on their own.
+    std::string battle;
     if (own) {
         own->doubled = doubled;
         own->coreTutorial = coreTutorial;
-        // Taken by the backend before the reward was collected, an offline result is among those paid now for certain.
-        const auto unsent = Load();
-        if (!online && std::ranges::find(unsent, own->resultKey, &Entry::key) == unsent.end()) first = id;
+        battle = own->resultKey;
     }
     if (online) _roomBattle.clear();
     _sentKey.clear();
     SaveOwed(owed);
 
-    const auto onPaid = [this, earlier, first](const Models::TransactionResult& answer) {
+    const auto onPaid = [this, earlier, id](const Models::TransactionResult& answer) {
         // A payment that failed on the way is asked for again (`PayLater`), and one refused is not.
         if (!answer.Success) {
             if (_payDue) Rest();
             return;
         }
         _failures = 0;
-        const auto paid = BattlesPaid(answer);
-        PaidOwed(paid, first);
-        // It paid results that the game's copy never counted: a room's, stored after the game was closed in its
-        // battle, say.
-        if (earlier || paid.value_or(0) > 1) _followDue = true;
+        PaidOwed(answer, id);
+        // It paid results that the game's copy never counted (a room's, stored after the game was closed in its
+        // battle, say), or others owed are to be paid once they are found on the backend.
+        if (earlier || BattlesPaid(answer, Models::OutcomeKeys::BattlesPaid) > 1) _followDue = true;
     };
-    _backend.ApplyBattleResult(Guard(onPaid), doubled, coreTutorial);
+    _backend.ApplyBattleResult(Guard(onPaid), doubled, coreTutorial, battle);
 }
 
 bool UnsentBattleResults::AwaitsRoomResult() const {
     const std::string account = Account();
-    return std::ranges::any_of(LoadOwed(), [&](const Owed& payment) {
-        return payment.account == account && payment.resultKey.empty() && payment.until > 0;
-    });
+    return std::ranges::any_of(LoadOwed(),
+                               [&](const Owed& payment) { return payment.account == account && payment.until > 0; });
 }
 
 void UnsentBattleResults::Poll(bool mayPay) {
@@ -376,7 +396,7 @@ void UnsentBattleResults::OnFollowed(const std::string& account, const std::stri
     _followDue = false;
     Followed.Raise();
     // A room server's result, or one stored and never paid.
-    if (!copy.Player().BattleResults.empty()) {
+    if (std::exchange(_payAfterFollow, true) && !copy.Player().BattleResults.empty()) {
         _payDue = true;
         Pay();
     }

@@ -8,6 +8,7 @@
 
 #include "base/Event.h"
 #include "base/Lifetime.h"
+#include "model/ModelFwd.h"
 #include "model/json/JsonMembers.h"
 
 namespace Quorvane {
@@ -32,9 +33,11 @@ public:
 
     explicit UnsentBattleResults(Backend& backend);
 
-    /// Names the result of the battle that begins now, for an offline one; an online one's result comes from the room
-    /// server. The backend gives a permit under that name when it lets the battle be fought offline, and judges the
-    /// result by it, however the player's counts move while the result waits. Empty when online.
+    /// Names the battle that begins now. The backend keeps its result under that name, whether the game sends it
+    /// (offline) or its room server does (online, by the battle token that the backend issued under it), and the
+    /// battle's payment names it, so that each result is paid on its own battle's terms whatever order they come in.
+    /// The backend also gives a permit under that name when it lets the battle be fought offline, and judges an
+    /// offline result by it, however the player's counts move while the result waits.
     std::string BeginBattle(bool offline);
     const std::string& BattleKey() const { return _battleKey; }
     /// What the backend gave for the battle named `key`: its permit, or nothing.
@@ -97,14 +100,16 @@ private:
         JSON_MEMBERS(key, account, body, permit)
     };
     /// A payment that the backend owes, on the terms that the battle's reward screen showed (plain for one whose
-    /// reward was never taken). The backend pays all the results that it holds at once, on the terms asked, so the
-    /// oldest owed gives the terms of a payment made late, and each result paid takes the oldest off.
+    /// reward was never taken). Each is asked for by its battle's name, and the backend pays only that battle's result
+    /// on its terms, and those stored without a name.
     struct Owed {
         std::string id;
         std::string account;
         bool doubled = false;
         bool coreTutorial = false;
-        /// The key of an offline battle's result; empty for a room server's.
+        /// The name of the battle, under which the backend keeps its result: the key of an offline battle's result,
+        /// or the name that an online battle's token was issued under. Empty for a room server's result owed from
+        /// before battles were named: such a one pays the results that came without a name, oldest first.
         std::string resultKey;
         /// For a room server's result: until when it may still come, in Unix seconds.
         std::int64_t until = 0;
@@ -122,10 +127,12 @@ private:
     /// The owed payment of the battle that has just ended, made on plain terms if there is none yet; none for an
     /// offline result that was refused, or never sent.
     Owed* EndedBattle(std::vector<Owed>& owed, bool coreTutorial, bool online);
-    /// Takes `paid` of this account's off: `first`, which the backend is known to have had, then the oldest. All of
-    /// them when the backend did not say how many it paid.
-    void PaidOwed(std::optional<std::int64_t> paid, const std::string& first);
+    /// Takes off what a payment paid, by its answer: the owed payment `id` when the result of the battle that it named
+    /// was among them, and as many of those from before battles were named as results without a name were paid.
+    void PaidOwed(const Moravel::Models::TransactionResult& answer, const std::string& id);
     void Pay();
+    /// Asks for the owed payments from `next` on, one after the other.
+    void PayNext(std::vector<Owed> owed, std::size_t next, bool paidAny);
     /// The backend could not take a result or a payment: what waits rests before it goes again.
     void Rest();
     /// Reads the player's document again and puts it in the place of the game's copy.
@@ -136,17 +143,19 @@ private:
     bool _sending = false;
     bool _payDue = false;
     bool _mayPay = false;
+    /// Late payments are being asked for; and whether the results that the backend holds are to be paid once the
+    /// copy has followed it, which they are not after a round of late payments that paid none.
+    bool _paying = false;
+    bool _payAfterFollow = true;
     /// The key of the one that `Send` was asked for, and what to tell its caller.
     std::string _awaitedKey;
     std::function<void(Outcome)> _done;
-    /// The battle being fought offline, and its permit once the backend has given it.
+    /// The battle being fought, and its permit once the backend has given it for one fought offline.
     std::string _battleKey;
     std::string _permit;
     /// The key of the result that the battle that has just ended sent, and whether the backend turned it down.
     std::string _sentKey;
     bool _sentRefused = false;
-    /// The key of the last result that was stored late, whose payment is due.
-    std::string _storedKey;
     /// The owed payment of the online battle being fought, until its reward is taken.
     std::string _roomBattle;
     bool _following = false;

@@ -38,6 +38,9 @@ inline constexpr const char* Reward = "reward";
 inline constexpr const char* Variant = "variant";
 /// In `Info`: how many stored battle results a payment paid; 0 when the backend had none of them yet.
 inline constexpr const char* BattlesPaid = "battlesPaid";
+/// In `Info`, for a payment that names its battle: how many of those paid were that battle's; 0 while its result has
+/// not reached the backend.
+inline constexpr const char* NamedBattlesPaid = "namedBattlesPaid";
 /// In `Result`: whether a gun upgrade took.
 inline constexpr const char* ChanceResult = "chance_result";
 }  // namespace OutcomeKeys

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <future>
 
 #include "backend/ApiController.h"
 #include "backend/Backend.h"
@@ -29,6 +30,8 @@
 #include "model/rules/BattleAwards.h"
 #include "model/rules/Reward.h"
 #include "platform/device/Device.h"
+#include "server/rest/HttpTransport.h"
+#include "server/rest/RestBattleBackend.h"
 #include "support/Duel.h"
 #include "support/StoredPlayer.h"
 #include "support/WholeGame.h"
@@ -135,6 +138,28 @@ protected:
             account.player.Update("battleResults", stored);
         });
         game.StartServers();
+    }
+
+    /// The token with which she enters the room of the battle that has just begun, as her game asks for it.
+    std::string BattleToken() {
+        std::optional<std::string> token;
+        App::Backend().GetServiceTokens([&](const std::string& battle, const std::string&) { token = battle; },
+                                        [&](const std::string& error) {
+                                            ADD_FAILURE() << error;
+                                            token = "";
+                                        });
+        EXPECT_TRUE(game.PlayUntil([&] { return token.has_value(); }));
+        return token.value_or("");
+    }
+
+    /// The room server of the battle entered with `token` brings its result to the backend, however late.
+    void StoredByItsRoom(const std::string& token, const Contracts::BattleResult& result) {
+        Server::RestBattleBackend room(Server::HttpTransport(game.BackendUrl()), WholeGame::RoomKey, {});
+        std::promise<bool> stored;
+        room.ApplyBattle(token, result, [&](const auto& reply) { stored.set_value(reply.value.has_value()); });
+        auto answer = stored.get_future();
+        ASSERT_EQ(answer.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+        ASSERT_TRUE(answer.get());
     }
 
     [[nodiscard]] static bool NothingOwed() {
@@ -356,12 +381,12 @@ TEST_F(OfflineBattleEnd, ADoubledRewardOwedWhenTheGameClosesIsPaidDoubledAtItsNe
 // another start, and the game counts what the backend counts.
 TEST_F(OfflineBattleEnd, AResultStoredAfterANewStartIsPaidThenAndTheNextBattleIsPaidToo) {
     ASSERT_NO_FATAL_FAILURE(BackInPortAfterALostRoom());
-    const std::string device = game.engine->Get<Platform::Device>().Id();
     for (const bool inPort : {true, false}) {
         SCOPED_TRACE(inPort ? "it comes while she is in port" : "it comes while she fights the next battle");
         // Closed in the middle of an online battle.
         UnsentBattleResults* unsent = &App::Backend().UnsentResults();
         unsent->BeginBattle(false);
+        const std::string closed = BattleToken();
         unsent->RoomBattleBegun(false);
         game.engine.reset();
         ASSERT_TRUE(game.LaunchToPort());
@@ -371,7 +396,7 @@ TEST_F(OfflineBattleEnd, AResultStoredAfterANewStartIsPaidThenAndTheNextBattleIs
         const Contracts::BattleResult orphan = AWin();
         if (inPort) {
             const int silver = SilverOnTheBackend(), pays = PaidFor(orphan, false);
-            StoredByTheRoom(orphan, device);
+            StoredByItsRoom(closed, orphan);
             ASSERT_TRUE(game.PlayUntil(NothingOwed, 30)) << "not paid in this sitting";
             EXPECT_EQ(SilverOnTheBackend(), silver + pays);
             EXPECT_TRUE(Agree());
@@ -379,17 +404,60 @@ TEST_F(OfflineBattleEnd, AResultStoredAfterANewStartIsPaidThenAndTheNextBattleIs
 
         // The next battle; its reward is taken before its room server's result comes.
         unsent->BeginBattle(false);
+        const std::string token = BattleToken();
         unsent->RoomBattleBegun(false);
-        if (!inPort) StoredByTheRoom(orphan, device);
+        if (!inPort) StoredByItsRoom(closed, orphan);
         const Contracts::BattleResult next = AWin();
         Models::BattleAwards::ApplyResult(App::PlayerData(), next);
         unsent->Collect(false, false, true);
         game.Play(3);
-        StoredByTheRoom(next, device);
+        StoredByItsRoom(token, next);
         ASSERT_TRUE(game.PlayUntil(NothingOwed, 60)) << "the next battle's own result was not asked for";
         game.Play(5);
         EXPECT_EQ(UnpaidOnTheBackend(), 0u);
         EXPECT_EQ(App::Backend().Battles(), battles + 2);
+        EXPECT_TRUE(Agree());
+    }
+}
+
+// Her reward is taken before the backend has her battle's result (a slow backend, or a room server that sends its
+// kept result again later), and the next battle's reward once both results are there: each battle is paid on the
+// terms that its own reward screen showed, whichever of the two was doubled.
+TEST_F(OfflineBattleEnd, TwoResultsOwedOnDifferentTermsArePaidEachOnItsOwn) {
+    ASSERT_NO_FATAL_FAILURE(BackInPortAfterALostRoom());
+    for (const bool firstDoubled : {false, true}) {
+        SCOPED_TRACE(firstDoubled ? "doubled, then plain" : "plain, then doubled");
+        UnsentBattleResults& unsent = App::Backend().UnsentResults();
+        const int silver = SilverOnTheBackend();
+
+        unsent.BeginBattle(false);
+        const std::string late = BattleToken();
+        unsent.RoomBattleBegun(false);
+        // Lost battles, which a win bonus that runs out by the hour leaves alone.
+        Contracts::BattleResult first = AWin();
+        first.Statistics = {.Win = false, .Kills = 0, .Damage = 400};
+        const int shownFirst = PaidFor(first, firstDoubled);
+        Models::BattleAwards::ApplyResult(App::PlayerData(), first);
+        unsent.Collect(firstDoubled, false, true);
+        game.Play(3);
+
+        unsent.BeginBattle(false);
+        const std::string token = BattleToken();
+        unsent.RoomBattleBegun(false);
+        StoredByItsRoom(late, first);
+        Contracts::BattleResult second = AWin();
+        second.Statistics = {.Win = false, .Kills = 0, .Damage = 700};
+        StoredByItsRoom(token, second);
+        const int shownSecond = PaidFor(second, !firstDoubled);
+        ASSERT_NE(shownFirst, shownSecond);
+        Models::BattleAwards::ApplyResult(App::PlayerData(), second);
+        unsent.Collect(!firstDoubled, false, true);
+
+        ASSERT_TRUE(game.PlayUntil(NothingOwed, 60));
+        game.Play(5);
+        EXPECT_EQ(SilverOnTheBackend() - silver, shownFirst + shownSecond)
+            << "shown " << shownFirst << " + " << shownSecond;
+        EXPECT_EQ(UnpaidOnTheBackend(), 0u);
         EXPECT_TRUE(Agree());
     }
 }

@@ -22,6 +22,9 @@
 /// in tests/play.
 class WholeGame {
 public:
+    /// What a room server of another machine would be given to reach this backend.
+    static constexpr char RoomKey[] = "room-key";
+
     WholeGame() { StartServers(); }
 
     /// The servers come back on the port they had.
@@ -30,6 +33,7 @@ public:
         // Like the game's own backend, which only its game reaches: the captains of a test all come from one address.
         servers.emplace(Server::HostOptions{.dataDir = folder.Path() / "server",
                                             .address = {.port = _port},
+                                            .roomKey = RoomKey,
                                             .seed = 1,
                                             .newcomers = Server::NewcomerLimits::None()},
                         clock);

@@ -126,8 +126,19 @@ CommercialViewAction::CommercialViewAction(const std::string& commercialType, Pl
     : ActionBase(ActionPaths::CommercialView(commercialType), player, std::nullopt,
                  Replay(ActionRules::CommercialView, commercialType)) {}
 
+namespace {
+
+/// The battle goes third, and only when named, as a backend from before battles were named takes two.
+std::vector<JsonValue> BattleResultParams(const ApplyBattleResultData& data) {
+    auto parameters = GetParams(data);
+    if (data.battle) parameters.push_back(Json::FromObject(*data.battle));
+    return parameters;
+}
+
+}  // namespace
+
 ApplyBattleResult::ApplyBattleResult(PlayerData& player, const ApplyBattleResultData& data)
-    : ActionBase(ActionPaths::ApplyBattleResult, player, GetParams(data), WriteBattleRewards) {}
+    : ActionBase(ActionPaths::ApplyBattleResult, player, BattleResultParams(data), WriteBattleRewards) {}
 
 ApplyMessagesAction::ApplyMessagesAction(PlayerData& player)
     : ActionBase(ActionPaths::ApplyMessages, player, GetParams(ActionData{}), Replay(ActionRules::ApplyMessages)) {}

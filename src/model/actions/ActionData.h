@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "model/json/Json.h"
 
 namespace Moravel::Models {
@@ -104,6 +106,9 @@ struct ApplyBattleResultData {
     bool commercialViewed = false;
     bool isCoreTutorial = false;  // A tutorial battle earns no win bonus.
     JSON_MEMBERS(commercialViewed, isCoreTutorial)
+    /// Sent third when set: the battle whose result this pays, by the name that the game gave it before it began.
+    /// Only that one is paid, and those stored without a name; without it, every stored result is paid on these terms.
+    std::optional<std::string> battle;
     /// Not sent: false for a request that named neither, whose battles are paid at 1, premium or not.
     bool anyGiven = true;
 };

@@ -31,8 +31,10 @@ TransactionResult TakeDaily(PlayerData& player, const TakeDailyActionData& data)
 TransactionResult TakeReward(PlayerData& player, std::string_view rewardType);
 TransactionResult CommercialView(PlayerData& player, std::string_view commercialType);
 
-/// The backend's half: pays every stored result once and empties the list. Always succeeds.
-TransactionResult PayBattleResults(PlayerData& player, const ApplyBattleResultData& data);
+/// The backend's half: pays each stored result once and takes it off the list; those whose entry of `paid` is false
+/// stay. Every one is paid when `paid` is shorter. Always succeeds.
+TransactionResult PayBattleResults(PlayerData& player, const ApplyBattleResultData& data,
+                                   const std::vector<bool>& paid = {});
 /// The game's half: writes an accepted answer into the document and empties the list.
 void ApplyBattleResult(PlayerData& player, const TransactionResult& answer);
 

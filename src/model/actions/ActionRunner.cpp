@@ -122,11 +122,12 @@ void ReadParameter(JsonView json, std::string& value) {
 
 ApplyBattleResultData ReadBattleResultParams(const ActionRequest& request) {
     const std::size_t count = request.parameters ? request.parameters->size() : 0;
-    if (count > 2) throw JsonError("expected at most 2 parameters");
+    if (count > 3) throw JsonError("expected at most 3 parameters");
     ApplyBattleResultData data;
     data.anyGiven = count > 0;
     if (count > 0) ReadParameter((*request.parameters)[0], data.commercialViewed);
     if (count > 1) ReadParameter((*request.parameters)[1], data.isCoreTutorial);
+    if (count > 2) ReadParameter((*request.parameters)[2], data.battle.emplace());
     return data;
 }
 

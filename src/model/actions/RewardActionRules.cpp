@@ -57,13 +57,20 @@ TransactionResult CommercialView(PlayerData& player, std::string_view commercial
     return player.Common().Awards.FreeGold.Counters.UserViews.Change(player, 1);
 }
 
-TransactionResult PayBattleResults(PlayerData& player, const ApplyBattleResultData& data) {
+TransactionResult PayBattleResults(PlayerData& player, const ApplyBattleResultData& data,
+                                   const std::vector<bool>& paid) {
     // A battle fought without a ship, or at the last level, fails in part. It is paid all the same, and only once.
     TransactionResult result = TransactionResult::Ok();
-    for (const auto& battle : player.Read<StoredResults>(BattleResultsPath)) {
-        result |= BattleAwards::Apply(player, battle, data);
+    StoredResults left;
+    const auto stored = player.Read<StoredResults>(BattleResultsPath);
+    for (std::size_t i = 0; i < stored.size(); ++i) {
+        if (i < paid.size() && !paid[i]) {
+            left.push_back(stored[i]);
+            continue;
+        }
+        result |= BattleAwards::Apply(player, stored[i], data);
     }
-    result |= player.Update(BattleResultsPath, StoredResults());
+    result |= player.Update(BattleResultsPath, left);
     return result;
 }
 

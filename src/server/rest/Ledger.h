@@ -67,8 +67,12 @@ struct Ledger {
     std::string MadeBy;
     /// Results that came from the room server, which the player cannot write alone.
     int OnlineBattles = 0;
+    /// The battle that each unpaid result of the document's "battleResults" comes from, in the same order: the name
+    /// that the game gave it. Empty for one that came without, and missing at the front for those stored before
+    /// results were named.
+    std::vector<std::string> UnpaidBattles;
     JSON_MEMBERS(OfflineBattles, Videos, Shipyard, BoughtOffers, JoinedCommunities, StoredResults, MadeBy,
-                 OnlineBattles)
+                 OnlineBattles, UnpaidBattles)
 };
 
 }  // namespace Server

@@ -91,15 +91,40 @@ TransactionResult PlayerActions::Dispatch(Account& account, const ActionRequest&
 
 TransactionResult PlayerActions::PayBattleResults(Account& account, const ActionRequest& request) {
     auto data = ReadBattleResultParams(request);
-    const auto waiting = std::ssize(account.player.Player().BattleResults);
+    auto battles = UnpaidBattles(account);
+    // A payment that names its battle pays that one's result on its terms, and those that came without a name, as
+    // every payment did before; the others wait for their own.
+    std::vector<bool> pays(battles.size(), true);
+    std::int64_t named = 0;
+    for (std::size_t i = 0; i < battles.size() && data.battle; ++i) {
+        pays[i] = battles[i].empty() || battles[i] == *data.battle;
+        if (!battles[i].empty() && battles[i] == *data.battle) ++named;
+    }
+    const auto waiting = std::ranges::count(pays, true);
     data.commercialViewed = data.commercialViewed && waiting > 0 && account.ledger.Videos.Use(account.player.Now());
-    auto paid = ActionRules::PayBattleResults(account.player, data);
+    auto paid = ActionRules::PayBattleResults(account.player, data, pays);
+    std::vector<std::string> left;
+    for (std::size_t i = 0; i < battles.size(); ++i) {
+        if (!pays[i]) left.push_back(std::move(battles[i]));
+    }
+    account.ledger.UnpaidBattles = std::move(left);
     // The game learns from it whether a result that it expects has reached the backend yet.
-    if (paid.Success) paid.Info.Set(OutcomeKeys::BattlesPaid, waiting);
+    if (paid.Success) {
+        paid.Info.Set(OutcomeKeys::BattlesPaid, waiting);
+        if (data.battle) paid.Info.Set(OutcomeKeys::NamedBattlesPaid, named);
+    }
     return paid + _leaderboards.DeliverPrizes(account);
 }
 
-void PlayerActions::StoreBattleResult(Account& account, ::Contracts::BattleResult result) {
+std::vector<std::string> PlayerActions::UnpaidBattles(const Account& account) {
+    auto battles = account.ledger.UnpaidBattles;
+    const std::size_t waiting = account.player.Player().BattleResults.size();
+    if (battles.size() > waiting) battles.erase(battles.begin(), battles.end() - static_cast<std::ptrdiff_t>(waiting));
+    battles.insert(battles.begin(), waiting - battles.size(), std::string());
+    return battles;
+}
+
+void PlayerActions::StoreBattleResult(Account& account, ::Contracts::BattleResult result, const std::string& battle) {
     PlayerData& player = account.player;
     // An empty view would have the unpaid results written over with this one alone.
     if (!player.PlayerFits()) throw Refusal(Refusal::Conflict, "The player's document cannot be read");
@@ -116,6 +141,9 @@ void PlayerActions::StoreBattleResult(Account& account, ::Contracts::BattleResul
     CapAtOwned(result.Consumables.SpeedBuff, state.Consumables.SpeedBuff);
     CapAtOwned(result.Buffs.BlackMark, state.Buffs.BlackMark);
 
+    auto battles = UnpaidBattles(account);
+    battles.push_back(battle);
+    account.ledger.UnpaidBattles = std::move(battles);
     auto stored = state.BattleResults;
     stored.push_back({player.Now(), result.Ship, result.Mode, score});
     player.Update("battleResults", stored);

@@ -16,8 +16,9 @@ public:
 
     TransactionResult Run(Account& account, const ActionRequest& request);
 
-    /// Counts the battle and keeps its result until the player collects the reward. Throws a `Refusal` for nonsense.
-    void StoreBattleResult(Account& account, ::Contracts::BattleResult result);
+    /// Counts the battle and keeps its result until the player collects the reward, under the name that the game
+    /// gave the battle (none from a game or a token from before battles were named). Throws a `Refusal` for nonsense.
+    void StoreBattleResult(Account& account, ::Contracts::BattleResult result, const std::string& battle = {});
     /// Brings the document up to date just before the game is given all of it.
     void PrepareLogIn(Account& account);
 
@@ -29,6 +30,8 @@ private:
     TransactionResult Dispatch(Account& account, const ActionRequest& request);
     TransactionResult BuyOffer(Account& account, const std::string& offerId) const;
     TransactionResult PayBattleResults(Account& account, const ActionRequest& request);
+    /// The battle of each result that waits in the document, in its order.
+    static std::vector<std::string> UnpaidBattles(const Account& account);
 
     const Catalogue& _catalogue;
     Leaderboards& _leaderboards;

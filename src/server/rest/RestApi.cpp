@@ -119,9 +119,12 @@ std::string RestApi::Serve(const Route& route, Call& call) {
     return answer;
 }
 
-std::unique_ptr<Account> RestApi::Authenticate(TokenKind kind, const std::string& token, TimeSpan grace) {
-    const auto playerId = _tokens.Verify(kind, token, grace);
-    auto account = playerId ? _accounts.Load(*playerId) : nullptr;
+std::unique_ptr<Account> RestApi::Authenticate(TokenKind kind, const std::string& token, TimeSpan grace,
+                                               std::string* scope) {
+    const auto holder = _tokens.Read(kind, token, grace);
+    const bool fits = holder && (scope || holder->scope.empty());
+    auto account = fits ? _accounts.Load(holder->playerId) : nullptr;
+    if (account && scope) *scope = holder->scope;
     if (!account) throw Refusal(Refusal::Unauthorized, "The token is missing, forged or expired");
     return account;
 }

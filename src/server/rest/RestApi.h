@@ -75,8 +75,12 @@ private:
     /// Runs the route, and turns a refusal or a failure into its answer.
     Response Answer(const Route& route, Call& call);
     std::string Serve(const Route& route, Call& call);
-    std::unique_ptr<Account> Authenticate(TokenKind kind, const std::string& token, TimeSpan grace = {});
+    /// Takes a token of any scope only when asked to tell it (`scope`).
+    std::unique_ptr<Account> Authenticate(TokenKind kind, const std::string& token, TimeSpan grace = {},
+                                          std::string* scope = nullptr);
     std::string LogIn(Call& call, const std::string& playerId);
+    /// The name that the game gives the battle that begins now (its request's key), or none.
+    static std::string BattleKey(const Call& call);
     /// A battle that begins now may be fought offline: the permit for the result under the request's key, or nothing.
     std::string OfflinePermit(const Call& call) const;
     /// Whether the result of an offline battle comes with the permit that its beginning was given.

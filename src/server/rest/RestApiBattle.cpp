@@ -95,9 +95,14 @@ void Remember(Ledger& ledger, const std::string& key) {
 
 using namespace RoomCalls;
 
-std::string RestApi::OfflinePermit(const Call& call) const {
+std::string RestApi::BattleKey(const Call& call) {
     const std::string& key = call.request.idempotencyKey;
-    if (key.empty() || key.size() > LongestResultKey || !MayFightOffline(*call.account)) return {};
+    return key.size() > LongestResultKey ? std::string() : key;
+}
+
+std::string RestApi::OfflinePermit(const Call& call) const {
+    const std::string key = BattleKey(call);
+    if (key.empty() || !MayFightOffline(*call.account)) return {};
     return _tokens.Issue(TokenKind::OfflineBattle, call.account->id, key);
 }
 
@@ -115,7 +120,7 @@ void RestApi::AddBattleRoutes() {
         // Answered as the first time was, though nothing is stored again.
         if (WasStored(ledger, call.request.idempotencyKey)) return "ok";
         AdmitOfflineResult(*call.account, *result, IsPermitted(call));
-        _actions.StoreBattleResult(*call.account, *result);
+        _actions.StoreBattleResult(*call.account, *result, BattleKey(call));
         ++ledger.OfflineBattles;
         Remember(ledger, call.request.idempotencyKey);
         return "ok";
@@ -133,18 +138,21 @@ void RestApi::AddBattleRoutes() {
     });
     Post(EntryPath, Door::RoomServer, [this](Call& call) {
         const auto request = FromBody<EntryRequest>(call.request.body);
-        const auto account = Authenticate(TokenKind::Battle, request.BattleToken);
+        std::string battle;  // Any battle's token enters.
+        const auto account = Authenticate(TokenKind::Battle, request.BattleToken, {}, &battle);
         auto input = BattleEntityBuilder::MakeBattleInput(request.RoomNumber, account->player);
         input.AvailableSpawns = account->player.Player().AvailableSpawns;
         return ToBody(input);
     });
     Post(OutcomePath, Door::RoomServer, [this](Call& call) {
         const auto outcome = FromBody<Outcome>(call.request.body);
-        call.account = Authenticate(TokenKind::Battle, outcome.BattleToken, KeptResultGrace);
+        // A token issued before battles were named names none, and its result is paid by any payment.
+        std::string battle;
+        call.account = Authenticate(TokenKind::Battle, outcome.BattleToken, KeptResultGrace, &battle);
         // The room server sends a result again when it never heard the answer; an older one sends no key.
         Ledger& ledger = call.account->ledger;
         if (WasStored(ledger, call.request.idempotencyKey)) return "";
-        _actions.StoreBattleResult(*call.account, outcome.Result);
+        _actions.StoreBattleResult(*call.account, outcome.Result, battle);
         ++ledger.OnlineBattles;
         Remember(ledger, call.request.idempotencyKey);
         return "";

@@ -80,7 +80,8 @@ void RestApi::AddAuthRoutes() {
     });
     Get("api/auth/battle", Door::Player, [this](Call& call) {
         const std::string& id = call.account->id;
-        return Json::Serialize(ServiceTokenResponse{_tokens.Issue(TokenKind::Battle, id),
+        // The battle token names the battle that the game asks it for, and so does the room server's result.
+        return Json::Serialize(ServiceTokenResponse{_tokens.Issue(TokenKind::Battle, id, BattleKey(call)),
                                                     _tokens.Issue(TokenKind::Profile, id), true, OfflinePermit(call)});
     });
 }

@@ -44,8 +44,7 @@ std::string Tokens::Issue(TokenKind kind, const std::string& playerId, const std
 
 // A token is good when it is the very text that we would issue for its claims. Nothing in its header is believed, and
 // nothing in its claims is read before its signature holds.
-std::optional<std::string> Tokens::Verify(TokenKind kind, const std::string& token, TimeSpan grace,
-                                          const std::string& scope) const {
+std::optional<Tokens::Holder> Tokens::Read(TokenKind kind, const std::string& token, TimeSpan grace) const {
     const size_t start = token.find('.') + 1, end = token.rfind('.');
     if (start == 0 || end <= start) return std::nullopt;
     if (!Secrets::Match(std::string_view(token).substr(end + 1),
@@ -55,17 +54,26 @@ std::optional<std::string> Tokens::Verify(TokenKind kind, const std::string& tok
         const auto claims = nlohmann::json::parse(jwt::base64_uri_decode(token.data() + start, end - start));
         const auto& sub = claims.at("sub");
         const auto& until = claims.at(ExpiryClaim);
+        const auto scope = claims.find(ScopeClaim);
         // A float or a huge number is none that we issue; converting it would be undefined.
         if (!sub.is_string() || !until.is_number_integer() ||
-            (until.is_number_unsigned() && until.get<uint64_t>() > std::numeric_limits<int64_t>::max()))
+            (until.is_number_unsigned() && until.get<uint64_t>() > std::numeric_limits<int64_t>::max()) ||
+            (scope != claims.end() && !scope->is_string()))
             return std::nullopt;
-        const auto playerId = sub.get<std::string>();
+        Holder holder{sub.get<std::string>(), scope != claims.end() ? scope->get<std::string>() : std::string()};
         const auto expiry = until.get<int64_t>();
-        const bool genuine = Secrets::Match(token, Sign(_key, EnumName(kind), playerId, expiry, scope));
-        if (genuine && (_clock.UtcNow() - grace).UnixSeconds() < expiry) return playerId;
+        const bool genuine = Secrets::Match(token, Sign(_key, EnumName(kind), holder.playerId, expiry, holder.scope));
+        if (genuine && (_clock.UtcNow() - grace).UnixSeconds() < expiry) return holder;
     } catch (const nlohmann::json::exception&) {
     }
     return std::nullopt;
+}
+
+std::optional<std::string> Tokens::Verify(TokenKind kind, const std::string& token, TimeSpan grace,
+                                          const std::string& scope) const {
+    auto holder = Read(kind, token, grace);
+    if (!holder || holder->scope != scope) return std::nullopt;
+    return std::move(holder->playerId);
 }
 
 }  // namespace Server

@@ -34,6 +34,13 @@ public:
     std::optional<std::string> Verify(TokenKind kind, const std::string& token, TimeSpan grace = {},
                                       const std::string& scope = {}) const;
 
+    struct Holder {
+        std::string playerId;
+        std::string scope;
+    };
+    /// As `Verify`, for a token of any scope, which it tells: a battle's token names the battle that it was asked for.
+    std::optional<Holder> Read(TokenKind kind, const std::string& token, TimeSpan grace = {}) const;
+
 private:
     std::string _key;
     const IClock& _clock;

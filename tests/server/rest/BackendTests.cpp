@@ -157,6 +157,60 @@ TEST_F(Backend, OfflineResultsAreTakenOnlyForTheBattlesAllowedAndWithinWhatTheyC
     EXPECT_GT(paid(storeOnline), 0);
 }
 
+// Each battle's payment names it, so that a result that reaches the backend late is paid on its own battle's terms and
+// not on the next one's. A result that names no battle (its token, or its game, from before battles were named, as a
+// room server's kept result may be) is paid by whichever payment comes first, as every result was before.
+TEST_F(Backend, APaymentThatNamesItsBattlePaysThatOneAndThoseThatNameNone) {
+    const RestPlayer fresh(http);
+    const auto storeOnline = [&](const std::string& battle) {
+        const RoomCalls::Outcome outcome{BattleTokens(fresh, battle).battle_token, Victory(9000)};
+        return http({"POST", RoomCalls::OutcomePath, RoomKey, ToBody(outcome)}).status;
+    };
+    const auto pay = [&](std::optional<std::string> battle, bool doubled) {
+        ActionRequest request{.action_name = ActionPaths::ApplyBattleResult,
+                              .parameters = GetParams(ApplyBattleResultData{doubled, false})};
+        if (battle) request.parameters->push_back(Json::FromObject(*battle));
+        const auto answer = fresh.Post("api/player/action", Json::Serialize(request));
+        EXPECT_EQ(answer.status, 200) << answer.body;
+        return Json::Deserialize<TransactionResult>(answer.body);
+    };
+    const auto silver = [&] { return fresh.State().Money.Silver; };
+    const auto count = [](const TransactionResult& paid, const char* key) { return paid.Info.Find(key).AsInteger(); };
+
+    ASSERT_EQ(storeOnline("first"), 200);
+    ASSERT_EQ(storeOnline("second"), 200);
+    const int before = silver();
+    auto paid = pay("second", false);
+    EXPECT_GT(silver(), before);
+    EXPECT_EQ(count(paid, OutcomeKeys::BattlesPaid), 1);
+    EXPECT_EQ(count(paid, OutcomeKeys::NamedBattlesPaid), 1);
+    ASSERT_EQ(fresh.State().BattleResults.size(), 1u);
+
+    // Not on the backend yet: nothing is paid, and no video view is spent on it.
+    const auto views = [&] {
+        return JsonValue::Parse(fresh.Post("api/player/adv").body).Find("advDailyViews").AsInteger();
+    };
+    const auto viewsBefore = views();
+    paid = pay("third", true);
+    EXPECT_EQ(count(paid, OutcomeKeys::BattlesPaid), 0);
+    EXPECT_EQ(views(), viewsBefore);
+
+    // One without a name goes with the next payment, on its terms.
+    ASSERT_EQ(storeOnline(""), 200);
+    ASSERT_EQ(storeOnline("third"), 200);
+    paid = pay("first", true);
+    EXPECT_EQ(count(paid, OutcomeKeys::BattlesPaid), 2);
+    EXPECT_EQ(count(paid, OutcomeKeys::NamedBattlesPaid), 1);
+    EXPECT_EQ(fresh.State().BattleResults.size(), 1u);
+
+    // A game from before battles were named names none, and is paid all.
+    ASSERT_EQ(storeOnline("fourth"), 200);
+    paid = pay(std::nullopt, false);
+    EXPECT_EQ(count(paid, OutcomeKeys::BattlesPaid), 2);
+    EXPECT_TRUE(paid.Info.Find(OutcomeKeys::NamedBattlesPaid).IsNull());
+    EXPECT_TRUE(fresh.State().BattleResults.empty());
+}
+
 // The game sends a result again when it heard no answer, which may be because the answer alone was lost.
 TEST_F(Backend, AnOfflineResultSentAgainUnderItsKeyIsStoredOnce) {
     const RestPlayer fresh(http);
