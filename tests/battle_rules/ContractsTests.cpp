@@ -135,6 +135,10 @@ TEST(Contracts, RefuseMalformedBytes) {
         endlessNesting,
     };
     for (const Bytes& bytes : cases) EXPECT_THROW(Deserialize<LoadingEvent>(bytes), FormatError);
+
+    // A time and an id have no empty form.
+    EXPECT_THROW(Deserialize<StatsEvent>(Bytes{0x96, 12, 0, 0, 0, 0, 0xc0}), FormatError);
+    EXPECT_THROW(Deserialize<CollisionDto>(Bytes{0x92, 0xc0, 0xc0}), FormatError);
 }
 
 TEST(ShipEntity, RepairsEvenlyAndNeverBeyondFullHealth) {
