@@ -1,6 +1,7 @@
 #include "battle/Player.h"
 
 #include "backend/BackendServices.h"
+#include "base/Format.h"
 #include "battle/BattleServices.h"
 #include "battle/MapBattle.h"
 #include "battle/MatchHud.h"
@@ -166,7 +167,7 @@ int Player::Damage() const {
 
 const Contracts::BattleStatistics* Player::Statistics() const {
     if (_playerEntity && _playerEntity->Statistics) return _playerEntity->Statistics.get();
-    Log::Info("NULL : {}", !_playerEntity);
+    Log::Info("NULL : {}", ToText(!_playerEntity));
     return nullptr;
 }
 
