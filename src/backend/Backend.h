@@ -39,8 +39,8 @@ public:
     Event<> Initialized;
     /// For the splash.
     Event<float> LoadingProgress;
-    /// A log-in is about to replace the document by that of another account.
-    Event<> AccountSwitching;
+    /// A log-in by token has brought a document, which is about to replace the player's, of whichever account.
+    Event<> LoggedInByToken;
     /// The player's document is in place, ahead of the splash's progress and of `Initialized`: the analytics report
     /// the player's profile.
     Event<> PlayerDataInitialized;
@@ -69,8 +69,8 @@ public:
     /// These log in with the current controller, and put the reply's document into the player data.
     void SetUser(const std::string& authData);
     void SetUserWithTokenAndAndroidID(const std::string& token, const std::string& deviceId);
-    /// Raises `AccountSwitching` when the document is not the current player's.
-    void NoticeAccountOf(const Models::JsonValue& document);
+    /// Raises `LoggedInByToken`.
+    void NoticeTokenLogIn();
 
     /// Null before the first run.
     IAuthController* AuthController() const { return _authController.get(); }

@@ -196,8 +196,8 @@ void Backend::LogInWithToken(const std::shared_ptr<IAuthController>& controller,
     dynamic_cast<GoogleAuthController&>(*controller).LoginWithGTokenAndDeviceId(token, deviceId, onLogin, onFail);
 }
 
-void Backend::NoticeAccountOf(const Models::JsonValue& document) {
-    if (_playerData.HasUser() && _playerData.Find("_id") != document.Find("_id")) AccountSwitching.Raise();
+void Backend::NoticeTokenLogIn() {
+    LoggedInByToken.Raise();
 }
 
 void Backend::BindMyAccountWithGoogle(std::function<void()> success, std::function<void()> fail) {

@@ -16,7 +16,7 @@
 /// A record lists its members once, in wire order, as `static constexpr auto Members = std::tuple{&T::A, ...}`.
 /// A base class puts its own in front with `BaseMembers`. Reading skips extra elements and leaves missing members
 /// at their defaults. Nil empties an optional or a pointer, and gives the default of any other member that is not
-/// a number.
+/// a number, a time or an id: those have no empty form, so nil there is malformed.
 namespace MessagePack {
 
 /// How one type is written and read. Specialise it for a type with a form of its own.
@@ -30,7 +30,7 @@ void Write(Writer& writer, const T& value) {
 
 template <class T>
 T Read(Reader& reader) {
-    if constexpr (std::is_class_v<T>) {
+    if constexpr (std::is_class_v<T> && !std::same_as<T, DateTime> && !std::same_as<T, Guid>) {
         if (reader.TryNil()) {
             return T{};
         }

@@ -1,6 +1,7 @@
 #include "battle/Player.h"
 
 #include "backend/BackendServices.h"
+#include "base/Format.h"
 #include "battle/BattleServices.h"
 #include "battle/MapBattle.h"
 #include "battle/MatchHud.h"
@@ -155,11 +156,19 @@ ShipCategory Player::Category() const {
 }
 
 int Player::Kills() const {
-    return _playerEntity ? _playerEntity->Statistics->Kills : 0;
+    const auto* statistics = Statistics();
+    return statistics ? statistics->Kills : 0;
 }
 
 int Player::Damage() const {
-    return _playerEntity ? _playerEntity->Statistics->Damage : 0;
+    const auto* statistics = Statistics();
+    return statistics ? statistics->Damage : 0;
+}
+
+const Contracts::BattleStatistics* Player::Statistics() const {
+    if (_playerEntity && _playerEntity->Statistics) return _playerEntity->Statistics.get();
+    Log::Info("NULL : {}", ToText(!_playerEntity));
+    return nullptr;
 }
 
 bool Player::IsSelf() const {

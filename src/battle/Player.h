@@ -9,6 +9,10 @@
 #include "battle_rules/contracts/Enums.h"
 #include "presentation/views/Skins.h"
 
+namespace Contracts {
+struct BattleStatistics;
+}  // namespace Contracts
+
 namespace Moravel::Plugin {
 class ActorEntity;
 class PlayerEntity;
@@ -110,6 +114,8 @@ private:
     bool IsAfloat() const;
     static bool CanFire();
     void Consume(Contracts::ConsumeType type) const;
+    /// The entity's figures; none, with a log line, before the entity or its figures are there.
+    const Contracts::BattleStatistics* Statistics() const;
 
     int _id = -1;
     std::string _name;

@@ -212,7 +212,7 @@ void ConnectBackend(BackendDiscovery& discovery) {
     backend.LoadingProgress.Add(ui, ShowProgress);
     backend.WaitRequested.Add(&ui, &UIRoot::SetWait);
     backend.NewLevel.Add(&ui, &UIRoot::OnNewLevel);
-    backend.AccountSwitching.Add(ui, [] {
+    backend.LoggedInByToken.Add(ui, [] {
         if (IsTutorialActive()) App::TutorialHandler().CloseAllTutorial();
     });
     backend.Initialized.Add(discovery, [&discovery] { OnBackendInitialized(discovery); });

@@ -98,6 +98,14 @@ TEST_F(Transport, TenFailuresInARowAreAConnectionError) {
     }
     Answer(200, "", get);
     EXPECT_FALSE(http.ConnectionError());
+
+    // An answer is an answer, whatever its handler makes of it.
+    for (int failures = 1; failures <= 10; ++failures) Answer(404, "", get);
+    Answer(200, "", [&] {
+        http.SendGet(server.Url(), {}, [](const std::string&) { throw std::runtime_error("the handler's own fault"); },
+                     {});
+    });
+    EXPECT_FALSE(http.ConnectionError());
 }
 
 /// Keeps what the transport reports, by event.
@@ -224,6 +232,25 @@ TEST_F(Transport, ARefreshTokenLogInWithoutAPlayerFails) {
     EXPECT_THAT(LastRequest().body, testing::HasSubstr(R"("refresh_token":"stored")"));
     EXPECT_EQ(credentials.Read(AuthController::LoginTokenCacheKey), "next");
     EXPECT_FALSE(auth->InAuthProcess());
+}
+
+// A re-authentication waits only for a log-in by token, not for a guest registration.
+TEST_F(Transport, OnlyALogInByTokenIsAwaitedWhileItIsOnItsWay) {
+    auto& credentials = engine.Get<CredentialStore>();
+    for (const bool stored : {false, true}) {
+        SCOPED_TRACE(stored);
+        stored ? credentials.Write(AuthController::LoginTokenCacheKey, "stored")
+               : credentials.Delete(AuthController::LoginTokenCacheKey);
+        const auto auth = std::make_shared<UniversalAuthController>(server.Url(), credentials, http);
+        bool awaited = !stored;
+        Answer(200, "", [&] {
+            auth->Login("", {});
+            awaited = auth->InAuthProcess();
+        });
+        EXPECT_EQ(awaited, stored);
+        EXPECT_EQ(LastRequest().path, stored ? "/api/auth/refresh_token" : "/api/auth/register_guest");
+        EXPECT_FALSE(auth->InAuthProcess());
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "backend/Backend.h"
 #include "backend/BackendEx.h"
 #include "backend/UnsentBattleResults.h"
+#include "base/LogFeed.h"
 #include "battle/Match.h"
 #include "battle/P2PNet.h"
 #include "battle/Player.h"
@@ -570,6 +571,30 @@ TEST_F(OfflineBattleEnd, AShipThatCameFirstIsBoundWhenHerEntityArrives) {
     players.SpawnPlayer(Late, entity, 0, {0, -600});
     EXPECT_EQ(late->Ship(), players.GetShipByID(Late));
     EXPECT_EQ(added, 1);
+}
+
+// The table and the match panel read these every frame, so a participant without figures yet counts nothing.
+TEST_F(OfflineBattleEnd, AParticipantWithoutHerEntityOrItsFiguresCountsNothing) {
+    constexpr int Late = 43;
+    App::Net().Client().Instantiate("Player", {}, {}, {std::string("Late"), Late});
+    game.Play(0.2);
+    Player* late = App::PlayersHolder().GetPlayerByID(Late);
+    ASSERT_TRUE(late);
+    const auto countsNothing = [late](const std::string& logged) {
+        Log::Feed log;
+        EXPECT_EQ(late->Kills(), 0);
+        EXPECT_EQ(late->Damage(), 0);
+        EXPECT_EQ(std::ranges::count(log.Take(), logged, &Log::Feed::Line::text), 2) << logged;
+    };
+    countsNothing("NULL : True");
+
+    const Player& model = *enemy->Player();
+    auto entity = std::make_shared<Moravel::Plugin::BotEntity>(
+        std::make_shared<Contracts::ShipEntity>(*model.PlayerEntity()->Ship));
+    App::PlayersHolder().SpawnPlayer(Late, entity, 0, {0, -600});
+    ASSERT_EQ(late->PlayerEntity(), entity.get());
+    entity->Statistics = nullptr;
+    countsNothing("NULL : False");
 }
 
 }  // namespace

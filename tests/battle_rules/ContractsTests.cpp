@@ -92,6 +92,9 @@ TEST(Contracts, HaveTheAgreedBytes) {
         {Serialize(SpawnPoint{3, 0}), {0x92, 0xca, 0x40, 0x40, 0, 0, 0xca, 0, 0, 0, 0}},
         {Serialize(StatsEvent{.TimeStamp = DateTime::FromUnixSeconds(258)}),
          {0x96, 12, 0, 0, 0, 0, 0xd6, 0xff, 0, 0, 1, 2}},
+        // Before 1970 the seconds go negative and the fraction stays positive, in the 96-bit form.
+        {Serialize(StatsEvent{.TimeStamp = DateTime::FromUnixSeconds(-0.5)}),
+         {0x96, 12, 0, 0, 0, 0, 0xc7, 12, 0xff, 0x1d, 0xcd, 0x65, 0, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff}},
         {Serialize(damaged), {0x91, 100}},
         {Serialize(result), {0x97, 12, 0, 0x93, 0xc3, 2, 0xcd, 1, 0x5e, 0x91, 3, 0x93, 1, 0, 2, 0x91, 0, 0xc2}},
         {Serialize(BattleInput{}), {0x99, 0xc0, 0x90, 0xc0, 0xc0, 0xc0, 0xc0, 0xc0, 0xc0, 0}},
@@ -99,6 +102,8 @@ TEST(Contracts, HaveTheAgreedBytes) {
         {Serialize<BattleEventUnion>(SpawnEvent{}), {0xc0}},
     };
     for (const auto& [written, expected] : cases) EXPECT_EQ(written, expected);
+    const DateTime early = DateTime::FromUnixSeconds(-0.5);
+    EXPECT_EQ(Deserialize<StatsEvent>(Serialize(StatsEvent{.TimeStamp = early}))->TimeStamp, early);
 
     const Bytes collision = Serialize(CollisionDto{});
     EXPECT_EQ(Bytes(collision.begin(), collision.begin() + 4), (Bytes{0x92, 0xd9, 36, '0'}));
@@ -135,6 +140,10 @@ TEST(Contracts, RefuseMalformedBytes) {
         endlessNesting,
     };
     for (const Bytes& bytes : cases) EXPECT_THROW(Deserialize<LoadingEvent>(bytes), FormatError);
+
+    // A time and an id have no empty form.
+    EXPECT_THROW(Deserialize<StatsEvent>(Bytes{0x96, 12, 0, 0, 0, 0, 0xc0}), FormatError);
+    EXPECT_THROW(Deserialize<CollisionDto>(Bytes{0x92, 0xc0, 0xc0}), FormatError);
 }
 
 TEST(ShipEntity, RepairsEvenlyAndNeverBeyondFullHealth) {

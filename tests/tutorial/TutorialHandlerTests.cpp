@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "backend/Backend.h"
 #include "base/Format.h"
 #include "battle/P2PNet.h"
 #include "core/events/EventsManager.h"
@@ -104,6 +105,16 @@ TEST_F(TutorialEngine, ClosingStopsTheStepAndSilencesTheQuestion) {
     App::Net().ConnectionFail.Raise(Rooms::DisconnectCause::Timeout);
     EXPECT_EQ(trace, "1x");
     EXPECT_FALSE(App::UI().DialogWindow->Showed());
+}
+
+// Her own account logging in again by token, after a refused token, ends the tutorial as another account's would.
+TEST_F(TutorialEngine, ALogInByTokenClosesTheTutorial) {
+    App::TutorialHandler().Start(step_1);
+    bool loggedIn = false;
+    App::Backend().ReAuth([&](bool ok, const std::string&) { loggedIn = ok; });
+    ASSERT_TRUE(PlayUntil([&] { return loggedIn; }));
+    EXPECT_EQ(trace, "1x");
+    EXPECT_FALSE(App::TutorialHandler().IsActive());
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ TextCallback AuthController::WhileAlive(TextCallback callback) {
 }
 
 void AuthController::PostLogin(LoginRequest request) {
-    _inAuthProcess = true;
+    if (request.inAuthProcess) _inAuthProcess = true;
     ApiController::FiguresCallback onReply = [controller = weak_from_this(), request](const std::string& data,
                                                                                       bool crossed) {
         if (const auto alive = controller.lock()) alive->OnLoginReply(request, data, crossed);

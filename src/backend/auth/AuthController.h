@@ -67,6 +67,8 @@ protected:
         /// Told before `OnFail` when the request itself fails.
         TextCallback onFailure;
         const char* missingPlayerText = "Can`t recieve player data";
+        /// A guest registration is not a log-in that a re-authentication waits for.
+        bool inAuthProcess = true;
     };
 
     void PostLogin(LoginRequest request);

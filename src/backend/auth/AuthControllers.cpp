@@ -21,9 +21,9 @@ std::string IosBody() {
     return Json::Serialize(Rest::IosId{.aId = CoreServices::DeviceID(), .appVersion = GameVersion});
 }
 
-IAuthController::LoginCallback NoticingAccount(IAuthController::LoginCallback onLogin) {
+IAuthController::LoginCallback NoticingTokenLogIn(IAuthController::LoginCallback onLogin) {
     return [onLogin](const Models::JsonValue& player, bool crossed) {
-        if (Backend* backend = CoreServices::Find<Backend>()) backend->NoticeAccountOf(player);
+        if (Backend* backend = CoreServices::Find<Backend>()) backend->NoticeTokenLogIn();
         if (onLogin) onLogin(player, crossed);
     };
 }
@@ -31,7 +31,8 @@ IAuthController::LoginCallback NoticingAccount(IAuthController::LoginCallback on
 }  // namespace
 
 void UniversalAuthController::Login(const std::string&, LoginCallback onLogin) {
-    if (!IsTokenValid()) return PostLogin({.path = "api/auth/register_guest", .onLogin = std::move(onLogin)});
+    if (!IsTokenValid())
+        return PostLogin({.path = "api/auth/register_guest", .onLogin = std::move(onLogin), .inAuthProcess = false});
 
     const Rest::RefreshTokenRequest body{
         .refresh_token = StoredRefreshToken(), .aId = CoreServices::DeviceID(), .appVersion = GameVersion};
@@ -48,7 +49,7 @@ void GoogleAuthController::LoginWithGTokenAndDeviceId(const std::string& loginTo
         if (onLogin) onLogin(player, crossed);
         Log::Info("LOG WITH DEV & GOOGLE  END ");
     };
-    const LoginRequest request{TokenPath, TokenBody(loginToken, androidId), NoticingAccount(onPlayer),
+    const LoginRequest request{TokenPath, TokenBody(loginToken, androidId), NoticingTokenLogIn(onPlayer),
                                std::move(onFail)};
     const auto logIn = [this, request] { PostLogin(request); };
     TryBindGoogle(loginToken, logIn, logIn);
@@ -94,7 +95,7 @@ void EditorFakeAuthController::Login(const std::string& loginToken, LoginCallbac
     Log::Info("Logging in with the fake device id");
     const auto onFailure = [](const std::string& error) { Log::Error("Login failed with error: {}", error); };
     PostLogin({TokenPath, TokenBody(loginToken, CoreServices::DebugSettings().FakeDeviceId()),
-               NoticingAccount(std::move(onLogin)), onFailure, "Can`t receive player data"});
+               NoticingTokenLogIn(std::move(onLogin)), onFailure, "Can`t receive player data"});
 }
 
 void IosAuthController::Login(const std::string&, LoginCallback onLogin) {

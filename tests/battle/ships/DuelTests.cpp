@@ -13,6 +13,7 @@
 #include "battle/cameras/ShipCameras.h"
 #include "battle/ships/Ball.h"
 #include "battle/ships/Bearings.h"
+#include "battle/ships/Constants.h"
 #include "battle/ships/Ship.h"
 #include "battle/ships/ShipCollider.h"
 #include "battle/ships/ShipPhysController.h"
@@ -94,6 +95,22 @@ TEST_F(DuelTest, ABroadsideHitsAlikeAt15And60FramesASecond) {
     EXPECT_NEAR(damageAt(15), atSixty, atSixty * 0.01);
     EXPECT_EQ(hits, 2 * own->Dummy().FiringSectors.Right.CannonCount);
     EXPECT_EQ(Lent("Ball"), 0);
+}
+
+// A change of shot reloads every squad at once: an armed volley fires nothing more, and its sector reads as shooting
+// only until the moment its next shot was due.
+TEST_F(DuelTest, AnAmmunitionChangeEndsAVolleyWhoseNextShotStillReadsAsDue) {
+    ShipWeaponMain& weapon = own->Weapon();
+    const WeaponSector& side = *weapon.Sectors().at(Broadside::Right);
+    ASSERT_TRUE(weapon.TryFireFromBroadside(Broadside::Right));
+    weapon.ChangeBallType(weapon.BallType() == CannonballType::Normal ? CannonballType::Chain : CannonballType::Normal);
+    EXPECT_EQ(side.State(), WeaponSectorState::Shooting);
+
+    PlayAt(60, Constants::GunFirstShootDelayMax + 0.05);
+    EXPECT_EQ(Lent("Ball"), 0);
+    EXPECT_EQ(side.State(), WeaponSectorState::Reloading);
+    PlayAt(60, own->Dummy().Main.Reload);
+    EXPECT_EQ(side.State(), WeaponSectorState::Ready);
 }
 
 // Beyond the edge the turn-back takes the helm and brings her round; once she is inside again, the rudder and the

@@ -67,7 +67,7 @@ void GunSquad::PrepareFiringSolution(CannonballType type, Vec3 targetShip, bool 
 }
 
 void GunSquad::UpdateSquad() {
-    if (IsFiring() && _nextShotTime < GameTime()) FireGun();
+    if (_gunIndex <= LastIndex() && _nextShotTime < GameTime()) FireGun();
 }
 
 void GunSquad::FireGun() {

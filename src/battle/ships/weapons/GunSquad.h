@@ -29,7 +29,8 @@ public:
     bool IsFull() const;
     bool IsLoaded() const { return _reloadTimeEnd < GameTime(); }
     bool IsReloading() const { return !IsLoaded(); }
-    bool IsFiring() const { return _gunIndex <= LastIndex(); }
+    /// The next shot of a volley is due later. An ammunition change ends the volley, not that wait.
+    bool IsFiring() const { return _nextShotTime > GameTime(); }
     bool IsReady() const { return IsLoaded() && !IsFiring(); }
     /// A fresh guess at the seconds that a whole volley and its reload take.
     float ReloadTime() const;
