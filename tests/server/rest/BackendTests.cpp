@@ -198,7 +198,11 @@ TEST_F(Backend, APaymentThatNamesItsBattlePaysThatOneAndThoseThatNameNone) {
     // One without a name goes with the next payment, on its terms.
     ASSERT_EQ(storeOnline(""), 200);
     ASSERT_EQ(storeOnline("third"), 200);
+    const int beforePair = silver();
     paid = pay("first", true);
+    // Both doubled: 2 x 2 x 900 silver for 9000 damage, and the ranks 2, 3 and 4 that their experience reaches
+    // (800 + 1000 + 1200). The win bonus was taken by the first payment, and its period is not over.
+    EXPECT_EQ(silver() - beforePair, 4 * 900 + 800 + 1000 + 1200);
     EXPECT_EQ(count(paid, OutcomeKeys::BattlesPaid), 2);
     EXPECT_EQ(count(paid, OutcomeKeys::NamedBattlesPaid), 1);
     EXPECT_EQ(fresh.State().BattleResults.size(), 1u);
