@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The workshop's flags tab, at each of three window sizes: the camera closes in on the ship's upper rig with her flags,
-# so that the ship fills the screen rather than the sky above her. A screenshot of the tab is taken at each size.
+# The workshop's flags tab, at each of three window sizes: the camera turns to the ship's upper rig, and her flags are
+# wholly on screen at the customisation tab's field of view. A screenshot of the tab is taken at each size.
 set -euo pipefail
 drive=$1/quorvane-drive
 cd "$(dirname "$0")"
@@ -16,8 +16,6 @@ until control UICustomizationItem_OnClick 1 3
 tap text FLAGS
 step 1.5
 expect port camera/flags == true
-expect port camera/ship >= 0.45
-expect port camera/above <= 0.2
 shot $1
 SCRIPT
 }

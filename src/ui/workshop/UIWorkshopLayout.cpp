@@ -301,7 +301,7 @@ void LayCustomisationTab(UIWorkshop& screen, Node& content) {
     auto& animations = tab.With<UIWorkshopCustomizationTabAnimations>();
     auto& flights = tab.With<UIWorkshopCustomizationSubTabCameraFlyAnimations>();
     flights.cameraFlyAnimationForSails = SubTabFlights({6, -142}, {0, 13, 0}, {0, 17, 0}, {0, 19, 0}, {26, 26, 28});
-    flights.cameraFlyAnimationForFlag = SubTabFlights({6, -100}, {0, 20, 0}, {0, 25, 0}, {0, 28, 0}, {20, 17, 18});
+    flights.cameraFlyAnimationForFlag = SubTabFlights({6, -100}, {0, 20, 0}, {0, 25, 0}, {0, 28, 0}, {26, 26, 28});
     animations.subTabCameraFlyAnimations = flights;
     dress.customizationTabAnimations = animations;
 

@@ -159,7 +159,6 @@ void UIWorkshopCustomizationSubTabCameraFlyAnimations::CustomizationSubTubCamera
     TweenValue(camera, angles, TargetRotation, duration, [&camera](Vec2 value) {
         camera.SetCameraRotationValue(value);
     }).SetEase(animationCurve);
-    Boot::SceneCamera().SetFovForRigSmoothly(targetFOV, duration);
 }
 
 const UIWorkshopCustomizationSubTabCameraFlyAnimations::CustomizationSubTubCameraFlyData&
