@@ -48,11 +48,18 @@ look_both() {
 worst=0
 measured=0
 held_up=0
+after_verdict=0
 measure() {
     local owner viewer apart
     for pair in "a|b" "b|a"; do
         IFS='|' read -r owner viewer <<<"$pair"
         jq -e '.value.online' <<<"${seen[$owner]}" >/dev/null || fail "not online: ${seen[$owner]}"
+        # With its verdict the room lets every player leave, and a game sinks the ships of those who left: her copy
+        # stays where she went down, while her owner sails on until his own results come up.
+        if jq -e '.value.finished' <<<"${seen[$viewer]}" >/dev/null; then
+            after_verdict=$((after_verdict + 1))
+            continue
+        fi
         if ! steady "${track[$owner]}" "${seen[$owner]}" "${seen[$viewer]}"; then
             held_up=$((held_up + 1))
             continue
@@ -157,7 +164,8 @@ for name in a b; do
 done
 echo "online_battle: a's guns did $(hurt b b a) to b, b's guns $(hurt a a b) to a"
 echo "online_battle: all $measured copies of a ship whose game and line ran steadily were within 3 m of her," \
-    "the worst $worst m; $held_up were of a ship whose game, or the line to her, was held up"
+    "the worst $worst m; $held_up were of a ship whose game, or the line to her, was held up, and $after_verdict were" \
+    "seen after the verdict"
 ((measured > 0)) || fail "no copy had a ship whose game ran steadily"
 
 both 'key W up'

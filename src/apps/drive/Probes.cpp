@@ -283,7 +283,7 @@ JsonValue Battle() {
     battle.Set("online", IsInOnlineRoom()).Set("ships", ships);
     // Whether this game runs the bots, and speaks for the room.
     battle.Set("master", IsInOnlineRoom() && App::Find<P2PNet>()->IsMaster());
-    if (const Match* match = App::Find<Match>()) battle.Set("map", match->MapName());
+    if (const Match* match = App::Find<Match>()) battle.Set("map", match->MapName()).Set("finished", match->Finished());
     return battle;
 }
 
