@@ -350,7 +350,7 @@ protected:
     void SetUp() override {
         theClock = &clock;
         ASSERT_TRUE(LaunchEditedToPort(
-            [this](Server::Account& account) {
+            [](Server::Account& account) {
                 account.player.Update("money/silver", Silver);
                 account.player.Update("money/gold", Gold);
                 account.player.Update("chests/bronze", 1);
