@@ -25,10 +25,7 @@ protected:
     void SetUp() override {
         engine.emplace(EngineOptions{.dataDir = folder.Path(), .clock = &clock, .seed = 1});
         proxy.emplace(servers->BackendPort(), &clock);
-        engine->Get<Preferences>().SetString("terms_of_use_accepted", "true");
-        TutorialProgress().SetCurrentStep(TutorialEnums::Finished);
-        RegisterContent(*engine);
-        StartGame({.backendUrl = proxy->Url()});
+        StartTheGame(proxy->Url());
         ASSERT_TRUE(ReachPort());
         Play(0.5);
     }

@@ -125,7 +125,7 @@ public:
     std::optional<Server::HeldPorts> held;
     std::optional<Quorvane::GameEngine> engine;
 
-private:
+    /// Starts the game of an engine already made, with the terms accepted and the tutorial done, at that backend.
     void StartTheGame(const std::string& backendUrl) {
         using namespace Quorvane;
         engine->Get<Preferences>().SetString("terms_of_use_accepted", "true");
@@ -134,5 +134,6 @@ private:
         StartGame({.backendUrl = backendUrl});
     }
 
+private:
     int _port = 0;
 };

@@ -27,20 +27,12 @@ bool IsAShipChange(const httplib::Request& request) {
 /// A captain of two ships in the port, whose game reaches the backend through a proxy that can refuse a request.
 struct ChangingShips : testing::Test, WholeGame {
     void SetUp() override {
-        engine.emplace(EngineOptions{.dataDir = folder.Path(), .clock = &clock, .seed = 1});
-        StopServers();
-        Server::EditStoredPlayer(folder.Path() / "server", engine->Get<Platform::Device>().Id(), clock,
-                                 [](Server::Account& account) {
-                                     auto& player = account.player;
-                                     ASSERT_TRUE(player.Update("ships/8", player.Common().StateShipData).Success);
-                                 });
-        StartServers();
-        proxy.emplace(servers->BackendPort());
-        engine->Get<Preferences>().SetString("terms_of_use_accepted", "true");
-        TutorialProgress().SetCurrentStep(TutorialEnums::Finished);
-        RegisterContent(*engine);
-        StartGame({.backendUrl = proxy->Url()});
-        ASSERT_TRUE(ReachPort());
+        ASSERT_TRUE(LaunchEditedToPort(
+            [](Server::Account& account) {
+                auto& player = account.player;
+                ASSERT_TRUE(player.Update("ships/8", player.Common().StateShipData).Success);
+            },
+            [this] { return proxy.emplace(servers->BackendPort()).Url(); }));
         Play(1);
         first = App::PlayerData().Player().CurrentShip;
         ASSERT_NE(first, Second);
